@@ -25,8 +25,8 @@ public:
     static constexpr wchar_t kPodklasa[] = L"CMrezaUPreseku";
     // Version 2 adds the cutting index, the tiling flags and the sheets; version 3 the sheets'
     // corners and whole flags, and refuses side points no mesh has; version 4 the tiling state
-    // and data.
-    static constexpr unsigned short kVerzija = 4;
+    // and data; version 5 the bent sheets' own profiles.
+    static constexpr unsigned short kVerzija = 5;
     static constexpr int kNajveciIndeksSecenja = 9999;
 
     // Side points of a mesh in section: none, on one side of the line, on the other.
@@ -103,7 +103,7 @@ public:
 
     template <class O, class Op> static void Polja(O& o, Op& op, int verzija)
     {
-        const int verzijaTable = verzija < 3 ? 2 : 3;
+        const int verzijaTable = verzija < 3 ? 2 : verzija < 5 ? 3 : 4;
         op(o.m_geometrija) && op(o.m_dUpravnaDuzina) && op(o.m_nBocneTacke) && op(o.m_strStilKotiranja) &&
             (verzija < 2 ||
              (op(o.m_nIndeksSecenja) && op(o.m_bUpravno) && op(o.m_bObrnutiSmer) &&

@@ -107,6 +107,9 @@ void CPoplocavanje::PostaviPoliMrezeUPreseku(const CPoliLinija3d& linija, int up
 {
     m_bUpravno = upravno ? 1 : 0;
     m_savijanja.clear();
+    m_linijaPreseka = linija;
+    CTransform uRavan;
+    if (linija.Ravanska(uRavan, CToler::gDefltTol)) m_linijaPreseka.Transformisi(uRavan);
     double duzina = 0;
     for (int i = 1; i + 1 < linija.BrojCvorova(); ++i)
     {
@@ -303,6 +306,15 @@ int CPoplocavanje::Poplocaj()
                             duzi.Add(CDuz2d(d1, d2));
                         }
                 komad.PostaviNizDuzijSavijanja2d(duzi);
+                // A piece bent with the line keeps the stretch of the line it covers.
+                CPoliLinija3d profil;
+                if (duzi.GetSize() > 0 && m_linijaPreseka.DajPodPoliLiniju3d(
+                                              gd.GetMinTeme().GetX(), gd.GetMaxTeme().GetX(), profil, tol))
+                {
+                    CPoliLinija2d ravan;
+                    profil.GetProjektovanuPoli2dSaLukovima(ravan, tol);
+                    tabla.PostaviPoliMrezeUPreseku(ravan);
+                }
             }
             tabla.SetPovrsina(komad);
             tabla.SetCela(cela);

@@ -7,6 +7,7 @@
 #include "entitystore/Id.h"
 #include "coresvc/OCArray.h"
 #include "entitystore/Tabla.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
 
 #include <vector>
 
@@ -66,7 +67,8 @@ private:
     double m_dMetaraPoJedinici;
     double m_dToler;
     OCArray<CTabla> m_tabli;
-    // Where the developed line bends, along the area's x.
+    // Where the developed line bends, along the area's x; the line, laid into its plane.
     std::vector<double> m_savijanja;
+    CPoliLinija3d m_linijaPreseka;
     int m_bUpravno = 0;
 };

@@ -1,12 +1,14 @@
 // A sheet of a tiled mesh and the mesh's reference sheet. A sheet keeps its corner in the plane
 // of the mesh's area, the outline of its piece in true size in its own frame (x along B, y along
 // L, drawing units) with its bend lines, whether it is laid whole, its diagonal kind and its
-// cutting index. The reference sheet gives the direction of the sheets' length, the direction
+// cutting index; a sheet of a mesh in section bent with it keeps its own profile. The reference
+// sheet gives the direction of the sheets' length, the direction
 // across it and the slope angle of the sheets.
 #pragma once
 
 #include "entitystore/EntityStoreApi.h"
 #include "geometryzvx/areas/Povrsina2dSDuzimaSavijanja.h"
+#include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/primitives/Tacka2d.h"
 #include "geometryzvx/primitives/Vektor.h"
 
@@ -140,17 +142,23 @@ public:
     void SetDijagonala(int dijagonala) { m_nDijagonala = dijagonala; }
     int GetIndexSecenja() const { return m_nIndexSecenja; }
     void SetIndexSecenja(int index) { m_nIndexSecenja = index; }
+    // A sheet of a mesh in section bent with its line: the stretch of the line it covers, in the
+    // line's plane (drawing units). None on a flat sheet and on a sheet of an older record.
+    bool ImaLiPoliMrezeUPreseku() const { return m_poliMrezeUPreseku.BrojCvorova() > 1; }
+    const CPoliLinija2d& DajPoliMrezeUPreseku() const { return m_poliMrezeUPreseku; }
+    void PostaviPoliMrezeUPreseku(const CPoliLinija2d& poli) { m_poliMrezeUPreseku = poli; }
 
     // The record's layouts: 1 stored no index as 0 (read as −1), 2 the index as it is, 3 adds
-    // the corner and the whole flag.
-    static constexpr int kVerzija = 3;
+    // the corner and the whole flag, 4 the profile of a sheet in section.
+    static constexpr int kVerzija = 4;
     template <class O, class Op> static bool Polja(O& o, Op& op, int verzija = kVerzija)
     {
         const bool procitana =
             op(o.m_povrsina) && op(o.m_dB) && op(o.m_dL) && op(o.m_tacke[0]) && op(o.m_tacke[1]) &&
             op(o.m_tacke[2]) && op(o.m_tacke[3]) && op(o.m_nDijagonala) && op(o.m_nIndexSecenja) &&
             (verzija < 3 ||
-             (op(o.m_refTacka) && op(o.m_bCela) && op.Uslov(o.m_bCela == 0 || o.m_bCela == 1)));
+             (op(o.m_refTacka) && op(o.m_bCela) && op.Uslov(o.m_bCela == 0 || o.m_bCela == 1))) &&
+            (verzija < 4 || op(o.m_poliMrezeUPreseku));
         if constexpr (!std::is_const_v<O>)
             if (procitana && verzija < 2 && o.m_nIndexSecenja == 0) o.m_nIndexSecenja = -1;
         return procitana;
@@ -166,4 +174,5 @@ private:
     int m_nDijagonala = edTLD;
     // −1: none.
     int m_nIndexSecenja = -1;
+    CPoliLinija2d m_poliMrezeUPreseku;
 };

@@ -958,9 +958,9 @@ TEST_F(MrezaZapisTest, OlderRecordsOutOfRangeReadWithDefaults)
     zameni(tekst, "CMreza\n 70\n2\n",
            " 90\n3\n 90\n4\n 90\n1\n 90\n1\n  1\nMreze\n 90\n1\n 90\n1\n 90\n1\n 90\n1\n 90\n0\n",
            " 90\n9\n 90\n4\n 90\n1\n 90\n5\n  1\nMreze\n");
-    // The mesh in section as version 2, its sheet without corner and whole flag, side points 7,
-    // and without version 4's tiling state and data, the last ten values of its record.
-    const std::string presek = "CMrezaUPreseku\n 70\n4\n";
+    // The mesh in section as version 2, its sheet without corner, whole flag and profile, side
+    // points 7, and without version 4's tiling state and data, the last ten values of its record.
+    const std::string presek = "CMrezaUPreseku\n 70\n5\n";
     zameni(tekst, presek, presek, "CMrezaUPreseku\n 70\n2\n");
     {
         const size_t kraj = tekst.find("\n  0\n", tekst.find("CMrezaUPreseku\n 70\n2\n")) + 1;
@@ -970,8 +970,8 @@ TEST_F(MrezaZapisTest, OlderRecordsOutOfRangeReadWithDefaults)
         ASSERT_EQ(" 90\n", tekst.substr(i, 4));
         tekst.erase(i, kraj - i);
     }
-    zameni(tekst, "CMrezaUPreseku\n 70\n2\n", " 90\n1\n 90\n2\n 70\n1\n 40\n3\n 40\n0\n 90\n1\n",
-           " 90\n1\n 90\n2\n");
+    zameni(tekst, "CMrezaUPreseku\n 70\n2\n",
+           " 90\n1\n 90\n2\n 70\n1\n 40\n3\n 40\n0\n 90\n1\n 70\n1\n 90\n0\n", " 90\n1\n 90\n2\n");
     zameni(tekst, "CMrezaUPreseku\n 70\n2\n", " 90\n1\n  1\nPresek\n", " 90\n7\n  1\nPresek\n");
     for (int krug : {0, 1})
     {

@@ -575,6 +575,48 @@ TEST(PoplocavanjeTest, MeshInSection)
     EXPECT_EQ(0, mreza.GetArrayTabli().GetSize());
 }
 
+// A slab of 3.50 bent down 0.50 over its edge, B along the line: the sheet over the bend keeps
+// the stretch of the line it covers, from its start over the bend to the line's end; the flat
+// sheet keeps none.
+TEST(PoplocavanjeTest, ASheetBentWithTheLineKeepsItsOwnProfile)
+{
+    CPozicijaMreze pozicija;
+    pozicija.SetB(2.15);
+    pozicija.SetL(6.0);
+    pozicija.SetDB(0.15);
+    pozicija.SetDL(0.30);
+    CMrezaUPreseku mreza;
+    mreza.SetGeometriju(CGeometrijaSipke(Poli({CTacka(0, 0, 0), CTacka(3.5, 0, 0), CTacka(3.5, -0.5, 0)})));
+    mreza.SetUpravnuDuzinu(2.5);
+    mreza.SetUpravno(1);
+    ASSERT_EQ(
+        1, CMrezaUPreseku::PoplocajMrezuUPreseku(mreza, pozicija, 1.0, 0.05, nullptr, nullptr, nullptr, 1));
+    const OCArray<CTabla>& table = mreza.GetArrayTabli();
+    int savijenih = 0;
+    for (int i = 0; i < table.GetSize(); ++i)
+    {
+        SCOPED_TRACE(i);
+        const CTabla& t = table[i];
+        ASSERT_EQ(t.DajNizDuzijSavijanja2d().GetSize() > 0, t.ImaLiPoliMrezeUPreseku());
+        if (!t.ImaLiPoliMrezeUPreseku()) continue;
+        ++savijenih;
+        // Two legs as long as the sheet, the second the slab's edge.
+        const CPoliLinija2d& p = t.DajPoliMrezeUPreseku();
+        ASSERT_EQ(3, p.BrojCvorova());
+        const double prvi = (p.GetCvor(1) - p.GetCvor(0)).Duzina(),
+                     drugi = (p.GetCvor(2) - p.GetCvor(1)).Duzina();
+        EXPECT_NEAR(t.GetB(), prvi + drugi, 1e-6);
+        EXPECT_NEAR(0.5, drugi, 1e-6);
+    }
+    EXPECT_EQ(1, savijenih);
+    EXPECT_GE(table.GetSize(), 2);
+    // Without bending no sheet keeps a profile.
+    ASSERT_EQ(
+        1, CMrezaUPreseku::PoplocajMrezuUPreseku(mreza, pozicija, 1.0, 0.05, nullptr, nullptr, nullptr, 0));
+    for (int i = 0; i < mreza.GetArrayTabli().GetSize(); ++i)
+        EXPECT_FALSE(mreza.GetArrayTabli()[i].ImaLiPoliMrezeUPreseku()) << i;
+}
+
 // The frame follows the reference sheet: the slab and its sheet turned by 30° about (5, 5) and
 // moved tile as before, sheet corners turned with them.
 TEST(PoplocavanjeTest, TurnedFrame)

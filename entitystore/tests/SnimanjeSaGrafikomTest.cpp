@@ -92,8 +92,8 @@ TEST_F(SnimanjeSaGrafikomTest, TheSavedTextStaysTheSameByteForByte)
         UzorciEntiteta::CUzorci uzorci;
         const std::string tekst = Snimljen(uzorci.db);
         EXPECT_GT(Broj(tekst, "\n310\n"), 50u);
-        EXPECT_EQ(99993u, tekst.size());
-        EXPECT_EQ(787308411992770759ull, Fnv(tekst));
+        EXPECT_EQ(100005u, tekst.size());
+        EXPECT_EQ(17265169607302376923ull, Fnv(tekst));
     }
     Popuni(1500);
     const std::string tekst = Snimljen(m_db);

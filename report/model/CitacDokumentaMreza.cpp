@@ -270,8 +270,17 @@ void CCitacDokumenta::CitajSpecifikacijuMreza(int bSecond, CPoglavlje& poglavlje
                         z.m_dWidth = t.GetB() * u;
                         z.m_dLength = t.GetL() * u;
                         z.m_dRectArea = z.m_dNetArea = z.m_dWidth * z.m_dLength;
-                        // A sheet bent along the section draws the section's line.
-                        if (t.DajNizDuzijSavijanja2d().GetSize() > 0)
+                        // A bent sheet draws its own profile; one of an older record, without
+                        // it, the section's whole line.
+                        if (t.ImaLiPoliMrezeUPreseku())
+                        {
+                            z.m_nSectionShape = (int)profili.size();
+                            CGeometrijaSipke profil;
+                            profil.SetPoliLinija3d(CPoliLinija3d(t.DajPoliMrezeUPreseku(), CToler::gDefltTol),
+                                                   CToler::gDefltTol);
+                            profili.push_back(profil);
+                        }
+                        else if (t.DajNizDuzijSavijanja2d().GetSize() > 0)
                         {
                             z.m_nSectionShape = (int)profili.size();
                             profili.push_back(m->GetGeometriju());

@@ -329,6 +329,48 @@ TEST_F(CitacMrezaTest, BentSheetsFollowTheirScheduleOption)
     EXPECT_EQ("1/1/0 2/-1/0", Redosled(Specifikacija(1, druga)));
 }
 
+// Two lapped sheets of one section, the second bent over the slab's edge: the bent one sketches
+// its own profile only (as a section drawn as just that stretch would), the flat one nothing.
+TEST_F(CitacMrezaTest, ABentSheetSketchesItsOwnProfile)
+{
+    auto savijenaTabla = [](int indeks, bool sopstveni)
+    {
+        CTabla t = Tabla(215, 300, indeks);
+        CPovrsina2dSDuzimaSavijanja povrsina = t.GetPovrsina();
+        CArray<CDuz2d, CDuz2d const&> duzi;
+        duzi.Add(CDuz2d(CTacka2d(0, 185), CTacka2d(215, 185)));
+        povrsina.PostaviNizDuzijSavijanja2d(duzi);
+        t.SetPovrsina(povrsina);
+        if (sopstveni)
+        {
+            CPoliLinija2d profil;
+            profil.DodajSegment(CDuz2d(CTacka2d(300, 0), CTacka2d(485, 0)), CToler::gDefltTol, false);
+            profil.DodajSegment(CDuz2d(CTacka2d(485, 0), CTacka2d(485, -30)), CToler::gDefltTol, false);
+            t.PostaviPoliMrezeUPreseku(profil);
+        }
+        return t;
+    };
+    // The slab 4.85 long and its edge 0.30 down, three legs with the far edge's.
+    CGeometrijaSipke linija;
+    linija.SetPoliLinija3d(
+        Poli({CTacka(0, 0, 0), CTacka(485, 0, 0), CTacka(485, -30, 0), CTacka(400, -30, 0)}),
+        CToler::gDefltTol);
+    UPreseku(Pozicija(1, m_f1), {Tabla(315, 300, 1), savijenaTabla(2, true)}, 1, linija);
+    // The same sheet in a section drawn as its stretch alone, from a record without profiles.
+    CGeometrijaSipke deo;
+    deo.SetPoliLinija3d(Poli({CTacka(300, 0, 0), CTacka(485, 0, 0), CTacka(485, -30, 0)}), CToler::gDefltTol);
+    UPreseku(Pozicija(2, m_f1), {savijenaTabla(1, false)}, 1, deo);
+
+    const CPoglavlje p = Specifikacija();
+    ASSERT_EQ("1/1/0 1/2/0 2/1/0", Redosled(p));
+    EXPECT_EQ(0, Red(p, 0).m_sketch.GetSegmentSlotCount());
+    const ClKarikiranaSipka& sopstvena = Red(p, 1).m_sketch;
+    const ClKarikiranaSipka& kaoDeo = Red(p, 2).m_sketch;
+    ASSERT_TRUE(sopstvena.IsLoaded());
+    EXPECT_GT(sopstvena.GetSegmentSlotCount(), 0);
+    EXPECT_EQ(kaoDeo.GetSegmentSlotCount(), sopstvena.GetSegmentSlotCount());
+}
+
 TEST_F(CitacMrezaTest, TheScheduleFlagCountsInPlanOnly)
 {
     const CId poz = Pozicija(1, m_f1);
