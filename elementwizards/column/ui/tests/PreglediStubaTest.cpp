@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -445,6 +446,53 @@ TEST_F(TabelaTest, HeaderAndRowOfTheFirstColumnType)
     // The section's dimensions.
     EXPECT_EQ(1, std::count(tekstovi.begin(), tekstovi.end(), "H"));
     EXPECT_EQ(1, std::count(tekstovi.begin(), tekstovi.end(), "B"));
+}
+
+// The row's section: six bar dots, three by two, lying symmetric in the section's outline.
+TEST_F(TabelaTest, TheSectionShowsSixBarsSymmetricInItsOutline)
+{
+    auto p = Napravi<CEditWithGCStubPreview>();
+    const auto pozivi = Pozivi(*p);
+    // The outline: the closed rectangle 1200 by 500.
+    const gfx::SOutputCall* obris = nullptr;
+    for (const auto& c : pozivi)
+    {
+        if (c.points.size() != 5 || c.points[0].x != c.points[4].x || c.points[0].y != c.points[4].y)
+            continue;
+        const double w = std::abs(c.points[1].x - c.points[0].x) + std::abs(c.points[2].x - c.points[1].x);
+        const double h = std::abs(c.points[1].y - c.points[0].y) + std::abs(c.points[2].y - c.points[1].y);
+        if (h > 0 && std::abs(w / h - 2.4) < 0.05) obris = &c;
+    }
+    ASSERT_TRUE(obris);
+    LONG x0 = obris->points[0].x, x1 = x0, y0 = obris->points[0].y, y1 = y0;
+    for (const POINT& q : obris->points)
+        x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+    std::vector<std::pair<double, double>> tacke;
+    // A dot is a pixel or a small disc, by the scale.
+    for (const auto& c : pozivi)
+        if (c.name == "SetPixel" && c.points.size() == 1)
+            tacke.push_back({(double)c.points[0].x, (double)c.points[0].y});
+        else if (c.name == "Ellipse" && c.points.size() == 2)
+            tacke.push_back({(c.points[0].x + c.points[1].x) / 2.0, (c.points[0].y + c.points[1].y) / 2.0});
+    ASSERT_EQ(6u, tacke.size());
+    std::set<long> xs, ys;
+    for (const auto& [x, y] : tacke)
+    {
+        xs.insert(std::lround(x));
+        ys.insert(std::lround(y));
+        EXPECT_GT(x, x0);
+        EXPECT_LT(x, x1);
+        EXPECT_GT(y, y0);
+        EXPECT_LT(y, y1);
+        // Its mirror images about the outline's middle are dots too.
+        for (auto [mx, my] : {std::pair{x0 + x1 - x, y}, std::pair{x, y0 + y1 - y}})
+            EXPECT_TRUE(std::any_of(tacke.begin(), tacke.end(),
+                                    [&](const auto& t)
+                                    { return std::abs(t.first - mx) <= 1 && std::abs(t.second - my) <= 1; }))
+                << x << "," << y;
+    }
+    EXPECT_EQ(3u, xs.size());
+    EXPECT_EQ(2u, ys.size());
 }
 
 TEST_F(TabelaTest, ExampleLabelsOnlyWhenAskedAndOutsideTheZoomAllExtents)
