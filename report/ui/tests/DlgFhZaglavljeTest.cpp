@@ -9,6 +9,9 @@
 #include "settings/RepZaglavljeNodeRichText.h"
 #include "settings/ReportSettings.h"
 #include "testkit/ScratchFolder.h"
+#include "gfx/CDC.h"
+#include "gfx/Gdi.h"
+#include "ui/CImageList.h"
 #include "ui/RtfText.h"
 #include "ui/TestDriver.h"
 #include "ui/Timers.h"
@@ -214,6 +217,68 @@ TEST_F(DlgFhZaglavljeTest, TheToolbarFollowsTheSelectionWhileThePageIsCurrent)
             s.m_Editor.SetSel(0, skriveno == eBtnDisabled ? 2 : 0);
             uit::AdvanceClock(400);
             EXPECT_EQ(skriveno, s.GetButtonState(CDlgFhZaglavlje::edCut));
+        });
+}
+
+// The toolbar's two strips: each icon a sign of whole 2 x 2 points on a 5 x 7 grid (black, the
+// colour's red), the mixed strip the same signs in grey with every other point of each.
+TEST_F(DlgFhZaglavljeTest, TheToolbarStripsDrawEverySignWholeOrEveryOtherPoint)
+{
+    Otvori(
+        [&](CFormatHartijeDlg&, CDlgFhZaglavlje&)
+        {
+            const COLORREF kPozadina = RGB(255, 255, 255);
+            const int n = CDlgFhZaglavlje::kBrojDugmadi;
+            auto slika = [&](UINT id)
+            {
+                CImageList lista;
+                EXPECT_TRUE(lista.Create(id, 16, 8, RGB(192, 192, 192)));
+                EXPECT_EQ(n, lista.GetImageCount());
+                HDC dc = gfx::CreateSurfaceDC(16 * n, 16);
+                CDC* cdc = CDC::FromHandle(dc);
+                cdc->FillSolidRect(0, 0, 16 * n, 16, kPozadina);
+                for (int i = 0; i < lista.GetImageCount(); ++i)
+                    lista.Draw(cdc, i, POINT{16 * i, 0}, ILD_NORMAL);
+                std::vector<COLORREF> px(16 * n * 16);
+                for (int y = 0; y < 16; ++y)
+                    for (int x = 0; x < 16 * n; ++x)
+                        px[y * 16 * n + x] = ::GetPixel(dc, x, y);
+                DeleteDC(dc);
+                return px;
+            };
+            const std::vector<COLORREF> normalna = slika(CDlgFhZaglavlje::kSlikeDugmadi);
+            const std::vector<COLORREF> mesovita = slika(CDlgFhZaglavlje::kSlikeMesovito);
+            auto u = [&](const std::vector<COLORREF>& px, int i, int x, int y)
+            { return px[y * 16 * n + 16 * i + x]; };
+            for (int i = 0; i < n; ++i)
+            {
+                SCOPED_TRACE(i);
+                const COLORREF znak = i == CDlgFhZaglavlje::edBoja ? RGB(200, 0, 0) : RGB(0, 0, 0);
+                int tacaka = 0;
+                for (int y = 0; y < 16; ++y)
+                    for (int x = 0; x < 16; ++x)
+                    {
+                        const bool naMrezi = x >= 3 && x < 13 && y >= 1 && y < 15;
+                        const COLORREF c = u(normalna, i, x, y);
+                        if (c == kPozadina)
+                        {
+                            EXPECT_EQ(kPozadina, u(mesovita, i, x, y)) << x << "," << y;
+                            continue;
+                        }
+                        ASSERT_TRUE(naMrezi) << x << "," << y;
+                        EXPECT_EQ(znak, c) << x << "," << y;
+                        // The point's whole 2 x 2 block is the sign's.
+                        const int bx = 3 + (x - 3) / 2 * 2, by = 1 + (y - 1) / 2 * 2;
+                        for (int d = 0; d < 4; ++d)
+                            EXPECT_EQ(znak, u(normalna, i, bx + d % 2, by + d / 2)) << x << "," << y;
+                        const bool parna = ((x - bx) + (y - by)) % 2 == 0;
+                        EXPECT_EQ(parna ? RGB(128, 128, 128) : kPozadina, u(mesovita, i, x, y))
+                            << x << "," << y;
+                        ++tacaka;
+                    }
+                // Every sign has at least a stroke of seven points.
+                EXPECT_GE(tacaka, 4 * 7);
+            }
         });
 }
 
