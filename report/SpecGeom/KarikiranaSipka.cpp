@@ -13,6 +13,8 @@
 #include "entitystore/creation/Otvoreno.h"
 #include "geometryzvx/bars/ModifikatorPoliLinije3d.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
 #include "geometryzvx/series/LinijaSerije.h"
@@ -291,6 +293,56 @@ void ClKarikiranaSipka::SetPolylineWithLaws(const ClGePolyline3d& p, const CArra
                 preklop, sopstveniPogled);
 }
 
+namespace
+{
+// The segment lengths of every bar the schedule counts of a variable polyline position, bar by
+// bar, at the parameters of its sections; none for another position.
+void DuzineSipki(const APozicijaSipke& pozicija, std::vector<std::vector<double>>& duzine)
+{
+    duzine.clear();
+    const auto* var = dynamic_cast<const CVarPozicijaSipke*>(&pozicija);
+    if (!var || var->GetGeometrijuSipke().GetTip() != tgsPoli) return;
+    const CToler& tol = CToler::gDefltTol;
+    CArray<double, double> parametri;
+    var->GetLinijaSerije().GetParametrePresekaZaCrtanje(parametri, 0, nullptr, 0);
+    for (int i = 0; i < parametri.GetSize(); ++i)
+    {
+        CPoliLinija3d sipka;
+        double osnovni = 0;
+        var->GetReprezentaNaParam(parametri[i], 0, 0, sipka, osnovni, tol, nullptr);
+        std::vector<double> d;
+        for (int j = 0; j < sipka.BrojSegmenata(); ++j)
+        {
+            CDuz duz;
+            CLuk luk;
+            d.push_back(sipka.GetSegment(j, duz, luk, tol) == ASegment3d::SG_LUK3D ? luk.Duzina()
+                                                                                   : duz.Duzina());
+        }
+        duzine.push_back(d);
+    }
+}
+
+// A segment that varies from bar to bar lists its length on each bar, after the header of one
+// group of them all, as the law table reads it.
+void UnosiZakona(const std::vector<std::vector<double>>& duzine, CArray<SZakonPromene>& zakoni)
+{
+    const int n = (int)duzine.size();
+    if (n == 0) return;
+    for (int j = 0; j < zakoni.GetSize(); ++j)
+    {
+        SZakonPromene& z = zakoni[j];
+        // The range alone, first to last, has no entries to list.
+        if (z.m_nTip != SZakonPromene::etOdDo || z.m_arrDuzineSeg.GetSize() > 0) continue;
+        if (!std::all_of(duzine.begin(), duzine.end(),
+                         [&](const std::vector<double>& d) { return j < (int)d.size(); }))
+            continue;
+        z.m_arrDuzineSeg.Add(SDuzinaSeg(-n, 0, 0));
+        for (const std::vector<double>& d : duzine)
+            z.m_arrDuzineSeg.Add(SDuzinaSeg(d[j], 0, 0));
+    }
+}
+} // namespace
+
 void ClKarikiranaSipka::SetFromPosition(CId pozicija)
 {
     FreeSegments();
@@ -300,6 +352,7 @@ void ClKarikiranaSipka::SetFromPosition(CId pozicija)
     int kukaP = 0, kukaK = 0, obrnutaP = 0, obrnutaK = 0, V = 0, konstantna = 1;
     double ugao = 0, duzina = 0, preklop = 0;
     CGeometrijaSipke G2;
+    std::vector<std::vector<double>> duzineSipki;
     {
         CBaseManager mgr(nullptr, etlLevel1);
         CId idDokumenta;
@@ -400,10 +453,12 @@ void ClKarikiranaSipka::SetFromPosition(CId pozicija)
             }
         }
         konstantna = CVirtualInterface::Konstantna(p.get());
+        if (!konstantna && m_nIndeksPreseka < 0) DuzineSipki(*p, duzineSipki);
     }
 
     m_nBrojPonavljanja = 1;
     CVarPozicijaSipke::InicijalizacijaZakonaPromeneSegmenata(pozicija, m_aZakoniPromene);
+    if (!konstantna && m_nIndeksPreseka < 0) UnosiZakona(duzineSipki, m_aZakoniPromene);
     if (konstantna)
     {
         const ClGePolyline3d spojena = P.MergeSegments();

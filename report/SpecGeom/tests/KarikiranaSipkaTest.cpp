@@ -325,11 +325,22 @@ TEST_F(KarikiranaPromenljivaTest, TheMiddleBarKeepsItsLawsAndASectionsBarTakesDe
     ASSERT_TRUE(srednja.IsLoaded());
     const double duzinaSredine = Ukupno(srednja.GetPolyline());
     EXPECT_NEAR(40, duzinaSredine, 1e-6);
+    // The position's laws, a varying segment listing its length on each bar the schedule counts
+    // (60 at x 100 down to 20 at x 0), one group of them all.
     CArray<SZakonPromene> zakoni;
     CVarPozicijaSipke::InicijalizacijaZakonaPromeneSegmenata(id, zakoni);
     ASSERT_EQ(zakoni.GetSize(), srednja.GetLaws().GetSize());
     for (int j = 0; j < zakoni.GetSize(); ++j)
-        EXPECT_TRUE(zakoni[j] == srednja.GetLaws()[j]);
+    {
+        const SZakonPromene& z = srednja.GetLaws()[j];
+        EXPECT_EQ(zakoni[j].m_nTip, z.m_nTip);
+        EXPECT_EQ(zakoni[j].Konstanta(), z.Konstanta());
+        if (z.m_nTip != SZakonPromene::etOdDo) continue;
+        ASSERT_EQ(parametri.GetSize() + 1, z.m_arrDuzineSeg.GetSize());
+        EXPECT_EQ(-parametri.GetSize(), z.m_arrDuzineSeg[0].m_dPrva);
+        for (int i = 0; i < parametri.GetSize(); ++i)
+            EXPECT_NEAR(20 + 40 * (1 - parametri[i]), z.m_arrDuzineSeg[i + 1].m_dPrva, 0.5) << i;
+    }
     EXPECT_EQ(1, ClKarikiranaSipka::CTabelaZakona(srednja.GetLaws()).ImaZakon(0));
 
     ClKarikiranaSipka izvan;
@@ -347,6 +358,41 @@ TEST_F(KarikiranaPromenljivaTest, TheMiddleBarKeepsItsLawsAndASectionsBarTakesDe
     ASSERT_GT(prvi.GetLaws().GetSize(), 0);
     for (int j = 0; j < prvi.GetLaws().GetSize(); ++j)
         EXPECT_EQ(0, tabela.ImaZakon(j));
+}
+
+// The line under a variable position's sketch, from the bars the schedule counts: the range and
+// step of evenly changing lengths, or every value when asked or when the bars are too few; none
+// for a constant one.
+TEST_F(KarikiranaPromenljivaTest, TheLawLineShowsTheBarsTheScheduleCounts)
+{
+    const struct
+    {
+        const char* ime;
+        double od, doo, razmak;
+        int sve;
+        const wchar_t* linija;
+    } slucajevi[] = {
+        {"evenly changing", 20, 60, 25, 0, L"a = 20 - 60 da = 10"},
+        {"evenly changing, every value", 20, 60, 25, 1, L"a = 60, 50, 40, 30, 20"},
+        {"three bars", 20, 60, 50, 0, L"a = 60, 40, 20"},
+        {"constant", 30, 30, 25, 0, nullptr},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        const CId id = Dodaj(PromenljivaPozicija(c.od, c.doo, c.razmak));
+        ClKarikiranaSipka s;
+        s.SetFromPosition(id);
+        ASSERT_TRUE(s.IsLoaded());
+        EXPECT_EQ(1, s.Layout(nullptr, 100, 1, nullptr, 1, 0, 0, c.sve, 1, 0, 0));
+        if (!c.linija)
+        {
+            EXPECT_EQ(0, s.GetTextLines().GetSize());
+            continue;
+        }
+        ASSERT_EQ(1, s.GetTextLines().GetSize());
+        EXPECT_EQ(CString(c.linija), s.GetTextLines()[0]);
+    }
 }
 
 // Variable by its kind, but not a variable position's class.
