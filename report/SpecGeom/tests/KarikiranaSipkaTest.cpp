@@ -4,6 +4,8 @@
 #include "report/SpecGeom/KarikiranaSipka.h"
 #include "coresvc/Assert.h"
 #include "entitystore/CelikItem.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/Propis.h"
 #include "entitystore/OblikovanjeArmatureItem.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
@@ -25,6 +27,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <numbers>
 #include <sstream>
 #include <vector>
 
@@ -141,6 +144,46 @@ TEST_F(KarikiranaSipkaTest, SlotsAreOnePerSegmentAndHookOrOneForACircleOrSpiral)
         EXPECT_EQ(1, a.GetSegmentSlotCount());
         EXPECT_EQ(1, b.GetSegmentSlotCount());
         EXPECT_EQ(1, b.GetLaws().GetSize());
+    }
+}
+
+// A bar whose shaping bends its hooks by a right angle, or a little more, draws both hooks in its
+// sketch, each with its bend mark.
+TEST_F(KarikiranaSipkaTest, RightAngleHooksDrawAtBothEnds)
+{
+    COblikovanjeArmatureItem standardno;
+    {
+        CBaseManager mgr;
+        const CDokument* d = CDokument::getR(mgr);
+        ASSERT_TRUE(d);
+        const CCelikItem* celik = d->GetPropis().GetCelik(L"B500B");
+        ASSERT_TRUE(celik && celik->GetOblArm(L"12"));
+        standardno = *celik->GetOblArm(L"12");
+        mgr.closeobj(d);
+    }
+    for (double ugao : {std::numbers::pi / 2, std::numbers::pi / 2 + 1e-9, 0.75 * std::numbers::pi})
+    {
+        SCOPED_TRACE(ugao);
+        ClKarikiranaSipka s;
+        s.SetFromPosition(Prava(
+            [&](APozicijaSipke& p)
+            {
+                p.SetTipKuke(1, 1);
+                p.SetTipKuke(2, 1);
+                COblikovanjeArmatureItem posebno = standardno;
+                posebno.SetAlfa(ugao);
+                p.SetOblikovanje(posebno, 1);
+            }));
+        ASSERT_TRUE(s.IsLoaded());
+        ASSERT_EQ(3, s.GetSegmentSlotCount());
+        ASSERT_EQ(1, s.Layout(nullptr, 100, 1, nullptr, 1, 0, 0, 0, 1, 1, 0));
+        ClGePolyline3d ravna;
+        OCArray<CObelezavanjeOblikovanja> oznake;
+        const ClGePolyline3d crtez = s.BuildLayoutPolyline(ravna, &oznake);
+        EXPECT_EQ(1, ravna.GetSegmentCount());
+        // Each hook adds its tail and bend.
+        EXPECT_GE(crtez.GetSegmentCount(), 5);
+        EXPECT_EQ(2, oznake.GetSize());
     }
 }
 
