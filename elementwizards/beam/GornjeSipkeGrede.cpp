@@ -144,7 +144,10 @@ bool CWizardKontGreda::NapraviGornjeSipkeDelova(SSipkeGrede& izlaz, const CToler
         // The top bars of the part lap in the part: their bond from their depth in it.
         const double w = GetVrednostCelika(gen.Propis(), p.m_strCelikUzengije, p.m_strOblArmUzengije);
         const double fi = GetVrednostCelika(gen.Propis(), p.m_strCelikGornja, p.m_strOblArmGornja);
-        const bool dobro = DobroPrianjanje(p.m_dVisina, c + w + fi / 2);
+        // The bar inside the stirrup, whose axis lies at the cover: half the stirrup and half the bar
+        // further in.
+        const double uvuceno = c + (w + fi) / 2;
+        const bool dobro = DobroPrianjanje(p.m_dVisina, uvuceno);
         const double t = DajDuzinuSidrenja(2, p.m_strCelikGornja, p.m_strOblArmGornja, dobro);
         double xs = 0, xe = 0;
         GraniceDela(deo, xs, xe);
@@ -181,7 +184,7 @@ bool CWizardKontGreda::NapraviGornjeSipkeDelova(SSipkeGrede& izlaz, const CToler
         if (CToler::ManjiJednak((b - a) * s, 0, tol)) continue;
 
         CPoliLinija3d poli;
-        p.LinijaGornjeSipke(a, b, -c - w, c - p.m_dVisina + w, DajPocetakSekundarnih(deo), poli, s, tol);
+        p.LinijaGornjeSipke(a, b, -uvuceno, uvuceno - p.m_dVisina, DajPocetakSekundarnih(deo), poli, s, tol);
         if (!gen.DodajSipku(poli, p.m_strCelikGornja, p.m_strOblArmGornja, p.m_nBrojGornja, deo, true, tol))
             return false;
     }

@@ -83,13 +83,14 @@ bool CWizardKontGreda::NapraviSipkeOslonaca(SSipkeGrede& izlaz, const CToler& to
         const double dL = levi ? precnikUzengije(*levi) : 0, dR = desni ? precnikUzengije(*desni) : 0;
         const double dMax = std::max(dL, dR);
         const double D = GetVrednostCelika(gen.Propis(), celik, oblArm);
-        // Top bars: poor bond when either neighbour is deep enough for it at their depth.
-        const double odVrha = c + dMax + D / 2;
+        // The bar inside the stirrup, whose axis lies at the cover: half the stirrup and half the bar
+        // further in. Top bars: poor bond when either neighbour is deep enough for it there.
+        const double odVrha = c + (dMax + D) / 2;
         const bool dobro = (!levi || DobroPrianjanje(levi->m_dVisina, odVrha)) &&
                            (!desni || DobroPrianjanje(desni->m_dVisina, odVrha));
         const double A1 = DajDuzinuSidrenja(1, celik, oblArm, dobro),
                      A2 = DajDuzinuSidrenja(2, celik, oblArm, dobro);
-        const double y = -(c + dMax);
+        const double y = -odVrha;
         const double wi = DajSirinuOslonca(i), osa = DajOsuOslonca(i), xR = osa + wi / 2;
 
         // The anchored end from the inner face x0 through the support, k = +1 outwards along -x
@@ -103,7 +104,7 @@ bool CWizardKontGreda::NapraviSipkeOslonaca(SSipkeGrede& izlaz, const CToler& to
             const double x1 = x0 - k * I;
             t.emplace_back(x1, y, 0);
             if (CToler::VeciJednak(I, A1, tol)) return t;
-            const double ostatak = A1 - I, raspolozivo = sused.m_dVisina - 2 * (dMax + c);
+            const double ostatak = A1 - I, raspolozivo = sused.m_dVisina - 2 * odVrha;
             double v = 0;
             if (CToler::Manji(ostatak, raspolozivo, tol))
             {

@@ -16,8 +16,8 @@ class SipkeOslonacaTest : public GredaFixture
 
 // Ø12 in C25/30: anchorage and lap in good bond, and in the poor bond of top bars in beams
 // deeper than 250 mm (bond stress 0.7 of the good one: l_b 0.69 m, lap 1.5 x 0.69 = 1.04 m); top
-// level under Ø8 stirrups.
-constexpr double A2 = 0.73, A2slabo = 1.04, T = -0.038;
+// level: the bars' axes inside Ø8 stirrups whose axes lie at the cover, 0.03 + (0.008 + 0.012) / 2.
+constexpr double A2 = 0.73, A2slabo = 1.04, T = -0.04;
 
 TEST_F(SipkeOslonacaTest, InnerSupportsReachIntoBothSpansAndLapAtMidspanOverABareSpan)
 {
@@ -31,14 +31,15 @@ TEST_F(SipkeOslonacaTest, InnerSupportsReachIntoBothSpansAndLapAtMidspanOverABar
     ASSERT_TRUE(g.NapraviSipkeOslonaca(izlaz, Tol()));
     ASSERT_EQ((std::vector<int>{0, 1, 2}), izlaz.delovi);
     // The beams are 0.4 m deep: their top bars lap in poor bond. Support 1 from 5.3 to 5.6:
-    // rho*L + A2 = 1.0 + 1.04 into each span, under the larger stirrup.
-    OcekujCvorove(UMestu(izlaz, 1), {{5.3 - 2.04, -0.04, 0}, {5.6 + 2.04, -0.04, 0}}, s, "inner");
+    // rho*L + A2 = 1.0 + 1.04 into each span, inside the larger stirrup
+    // (0.03 + (0.010 + 0.012) / 2).
+    OcekujCvorove(UMestu(izlaz, 1), {{5.3 - 2.04, -0.041, 0}, {5.6 + 2.04, -0.041, 0}}, s, "inner");
     // The ends are anchored in supports 0 and 2: 0.3 - c short of 0.70, down by the height
-    // (0.324), back by the rest 0.106 rounded up to 0.15.
-    OcekujCvorove(UMestu(izlaz, 0), {{0.18, -0.362, 0}, {0.03, -0.362, 0}, {0.03, T, 0}, {2.34, T, 0}}, s,
+    // (0.4 - 2 x 0.04 = 0.32), back by the rest 0.11 rounded up to 0.15.
+    OcekujCvorove(UMestu(izlaz, 0), {{0.18, -0.36, 0}, {0.03, -0.36, 0}, {0.03, T, 0}, {2.34, T, 0}}, s,
                   "first");
     OcekujCvorove(UMestu(izlaz, 2),
-                  {{8.56, -0.04, 0}, {10.87, -0.04, 0}, {10.87, -0.36, 0}, {10.72, -0.36, 0}}, s, "last");
+                  {{8.56, -0.041, 0}, {10.87, -0.041, 0}, {10.87, -0.359, 0}, {10.72, -0.359, 0}}, s, "last");
 
     // Span 1 without top bars: supports 1 and 2 end (A2 + L)/2 into it and overlap by A2.
     g = Greda(2);
@@ -47,8 +48,8 @@ TEST_F(SipkeOslonacaTest, InnerSupportsReachIntoBothSpansAndLapAtMidspanOverABar
     ASSERT_EQ(3u, izlaz.instance.size());
     OcekujCvorove(UMestu(izlaz, 1), {{3.26, T, 0}, {5.6 + (A2slabo + 5) / 2, T, 0}}, s, "support 1");
     OcekujCvorove(UMestu(izlaz, 2),
-                  {{10.6 - (A2slabo + 5) / 2, T, 0}, {10.87, T, 0}, {10.87, -0.362, 0}, {10.72, -0.362, 0}},
-                  s, "support 2");
+                  {{10.6 - (A2slabo + 5) / 2, T, 0}, {10.87, T, 0}, {10.87, -0.36, 0}, {10.72, -0.36, 0}}, s,
+                  "support 2");
 
     // A left cantilever without top bars: support 0 reaches to c from its free end.
     g = Greda(1);
@@ -121,28 +122,28 @@ TEST_F(SipkeOslonacaTest, AnEndSupportAnchorsStraightDownOrDownAndBack)
          1,
          1,
          0,
-         {{0.03, -0.362, 0}, {0.03, T, 0}, {2.64, T, 0}}},
+         {{0.03, -0.36, 0}, {0.03, T, 0}, {2.64, T, 0}}},
         {"down by the available height and back",
          0.3,
          0.4,
          1,
          1,
          0,
-         {{0.18, -0.362, 0}, {0.03, -0.362, 0}, {0.03, T, 0}, {2.34, T, 0}}},
+         {{0.18, -0.36, 0}, {0.03, -0.36, 0}, {0.03, T, 0}, {2.34, T, 0}}},
         {"a rest beyond the height: down by it and back",
          0.3,
          0.4,
          1,
          0,
          0,
-         {{0.18, -0.362, 0}, {0.03, -0.362, 0}, {0.03, T, 0}, {2.34, T, 0}}},
-        {"rest above the height: down and back by 0.21 rounded",
+         {{0.18, -0.36, 0}, {0.03, -0.36, 0}, {0.03, T, 0}, {2.34, T, 0}}},
+        {"rest above the height 0.216: down by it and back by 0.214 rounded",
          0.3,
          0.296,
          1,
          0,
          0,
-         {{0.28, T - 0.22, 0}, {0.03, T - 0.22, 0}, {0.03, T, 0}, {2.34, T, 0}}},
+         {{0.28, T - 0.216, 0}, {0.03, T - 0.216, 0}, {0.03, T, 0}, {2.34, T, 0}}},
         // 0.2 m deep: good bond.
         {"mode 2: the whole rest down", 0.3, 0.2, 2, 1, 0, {{0.03, T - 0.25, 0}, {0.03, T, 0}, {2.03, T, 0}}},
         {"mode 1: down and back",
@@ -151,7 +152,7 @@ TEST_F(SipkeOslonacaTest, AnEndSupportAnchorsStraightDownOrDownAndBack)
          1,
          1,
          0,
-         {{0.18, T - 0.124, 0}, {0.03, T - 0.124, 0}, {0.03, T, 0}, {2.03, T, 0}}},
+         {{0.18, T - 0.12, 0}, {0.03, T - 0.12, 0}, {0.03, T, 0}, {2.03, T, 0}}},
         {"no anchorage", 0.3, 0.4, 1, 1, 1, {{0.3, T, 0}, {1.3, T, 0}}},
         {"too low for a down leg: no return either", 0.3, 0.07, 1, 1, 0, {{0.03, T, 0}, {2.03, T, 0}}},
         {"support as wide as the cover: no leg", 0.03, 0.4, 1, 1, 0, {{0.03, T, 0}, {2.07, T, 0}}},
