@@ -464,6 +464,9 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
             checked);
         EXPECT_EQ(0, checked) << faults;
     }
+    // The placed meshes with their sheets' labels: the drawing and its plot.
+    for (const char* file : {"demo-mesh-labels.dxf", "demo-mesh-labels.png"})
+        expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     EXPECT_EQ(Entiteti(folder / "start" / "demo-positions.dxf", "S4KOTA").size() + 1,
