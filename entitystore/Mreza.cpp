@@ -4,6 +4,11 @@
 #include "entitystore/Dokument.h"
 #include "entitystore/IndeksiSecenja.h"
 #include "entitystore/Poplocavanje.h"
+#include "entitystore/PozicijaMreze.h"
+#include "entitystore/TekstUCrtezu.h"
+#include "geometryzvx/dimensions/Tekst.h"
+#include "geometryzvx/primitives/Gabarit2d.h"
+#include "settings/TumacJezikaKote_Mreza.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/primitives/Transform2d.h"
 #include "settings/KonfigListaStilaKote_Mreza.h"
@@ -241,6 +246,104 @@ Acad::ErrorStatus CMreza::transformBy(const AcGeMatrix3d& xform)
     return Acad::eOk;
 }
 
+int CMreza::IndexGlavneTable() const
+{
+    for (int k = 0; k < (int)m_tabli.GetSize(); ++k)
+        if (m_tabli[k].GetIndexSecenja() < 0) return k;
+    return m_tabli.GetSize() > 0 ? 0 : -1;
+}
+
+void CMreza::NacrtajNatpise(AcGiWorldDraw* wd, bool zajednickaDijagonala) const
+{
+    if (!database() || m_tabli.GetSize() == 0) return;
+    CBaseManager mgr(database(), etlLevel1);
+    const CDokument* d = CDokument::getR(mgr);
+    if (!d) return;
+    const double metara = d->GetKolikoJeMetaraACADUnit();
+    const double k = metara > 0 ? d->GetRazmera() / metara * GetKoefVelKote() : 0;
+    const auto* lista = dynamic_cast<const CKonfigListaStilaKote_Mreza*>(
+        d->GetStilKoteR().ConfigListR((int)EKlasaStilaKotiranja::Mreza));
+    const auto* pozicija = dynamic_cast<const CPozicijaMreze*>(mgr.getobjR(GetParent()));
+    if (k > 0 && lista && lista->Count() > 0 && pozicija)
+    {
+        const CPodaciStilaKote_Mreza& stil = lista->DataSetR(std::max(0, lista->Find(m_strStilKotiranja)));
+        const epgTekstKote& tekst = CEntityDrawSettings::GetTekstKote(EKlasaStilaKotiranja::Mreza, tiMreza);
+        const TekstUCrtezu::SStilReda red = TekstUCrtezu::StilReda(tekst, k);
+        const double zazor =
+            CEntityDrawSettings::GetKotnaLinija(EKlasaStilaKotiranja::Mreza, tiMreza).m_dZazor * k;
+        CTumacJezikaKote_Mreza tumac;
+        tumac.m_nPozicija = pozicija->GetRedniBroj();
+        tumac.m_sTekstPozicije = pozicija->DajStrDodatnuOznaku();
+        tumac.m_nBrojKomada = GetBrojTabli();
+        tumac.m_sOznakaMreze = pozicija->GetNazivMreze();
+        tumac.m_dSirinaTable = pozicija->GetB();
+        tumac.m_dDuzinaTable = pozicija->GetL();
+        tumac.m_dPreklopPoSirini = pozicija->GetDB();
+        tumac.m_dPreklopPoDuzini = pozicija->GetDL();
+        tumac.m_sKomentar = GetKomentar();
+        tumac.m_bObostrano = GetObostrano() != 0;
+        tumac.m_sOznakaObostrano = stil.m_strObostrano;
+        tumac.m_FormatDuzine = stil.m_formatDuzine;
+        tumac.m_FormatPozicije = tekst.m_FormatPozicije;
+        const CPovrsina3d& oblast = m_oblast.GetPovrsinaPO();
+        const CTransform& uProstor = oblast.GetTransform();
+        CTacka o(0, 0, 0), x(1, 0, 0), y(0, 1, 0);
+        for (CTacka* t : {&o, &x, &y})
+            t->Transformisi(uProstor);
+        const CVektor n = Tekst::VidljivaNormala(CVektor::CrossProductNorm(x - o, y - o));
+        // The label centred on the middle of a diagonal in the area's plane, along it.
+        auto natpis = [&](CTacka2d a, CTacka2d b, int podbroj, const CDvaFormataTekstaKote& par)
+        {
+            CTacka pa(a.GetX(), a.GetY(), 0), pb(b.GetX(), b.GetY(), 0);
+            pa.Transformisi(uProstor);
+            pb.Transformisi(uProstor);
+            const CVektor pravac = pb - pa;
+            if (pravac.IsNull(CToler::gDefltTol)) return;
+            const CVektor u = pravac.Normal(CToler::gDefltTol);
+            const CVektor gore = CVektor::CrossProductNorm(n, u);
+            const CTacka sredina = pa + pravac * 0.5;
+            tumac.m_nPodbroj = podbroj;
+            OCArray<COznaceniTekst> redovi[2];
+            for (int r = 0; r < 2; ++r)
+            {
+                if (!tumac.DajNizOznacenihTekstova(r == 0 ? par.m_prviFormat : par.m_drugiFormat, redovi[r],
+                                                   d))
+                    redovi[r].RemoveAll();
+                const CTacka pocetak = sredina - u * (TekstUCrtezu::DuzinaReda(redovi[r], red) / 2);
+                TekstUCrtezu::NapisiRed(wd, redovi[r], pocetak, n, u, gore, zazor, r == 0, red);
+            }
+        };
+        if (zajednickaDijagonala)
+        {
+            const CGabarit2d g = oblast.GetPovrsina2d().GetGabarit();
+            if (stil.DajJeLiZajednicka()) natpis(g.GetMinTeme(), g.GetMaxTeme(), -1, stil.m_zajednickaKota);
+        }
+        else
+        {
+            const int glavna = IndexGlavneTable();
+            for (int t = 0; t < (int)m_tabli.GetSize(); ++t)
+            {
+                const CTabla& tabla = m_tabli[t];
+                const bool zajednicka = t == glavna || m_bSvudaGlavnaKota;
+                if (!(zajednicka ? stil.DajJeLiZajednicka() : stil.DajJeLiPojedinacna())) continue;
+                CTacka2d a, b;
+                if (!tabla.DajDijagonaluZaCrtanje(a, b))
+                {
+                    a = tabla.GetTLD1();
+                    b = tabla.GetTLD2();
+                }
+                const CTransform2d uOblast = tabla.UOblast(m_refTabla);
+                a.Transformisi(uOblast);
+                b.Transformisi(uOblast);
+                natpis(a, b, tabla.GetIndexSecenja(),
+                       zajednicka ? stil.m_zajednickaKota : stil.m_posebnaKota);
+            }
+        }
+    }
+    if (pozicija) mgr.closeobj(pozicija);
+    mgr.closeobj(d);
+}
+
 Adesk::Boolean CMreza::Nacrtaj(AcGiWorldDraw* wd)
 {
     const auto& boje = gEntDrawSett.getR().m_Mreza.m_Boja;
@@ -296,5 +399,6 @@ Adesk::Boolean CMreza::Nacrtaj(AcGiWorldDraw* wd)
         dijagonala(a, b, &uOblast);
     }
     wd->subEntityTraits().setSelectionMarker(0);
+    NacrtajNatpise(wd, zajednicka);
     return true;
 }

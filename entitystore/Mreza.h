@@ -151,6 +151,16 @@ public:
     // The switch "common diagonal" of the mesh's dimension style (the document's first mesh
     // style when the name is not there); 0 outside a drawing.
     int JeLiZajednickaDijagonala() const;
+    // The sheet that carries the common label: the first whole sheet (no cutting index), else
+    // sheet 0; -1 without sheets.
+    int IndexGlavneTable() const;
+    // The labels of the mesh's dimension style, each centred on the middle of a diagonal and read
+    // along it by the readable-text limits: on the main sheet (on every sheet with the main
+    // dimension everywhere) the common label, on the others the separate one, each naming its
+    // sheet's cutting index; under a common diagonal one common label on the diagonal of the
+    // area's extents. A label whose switch the style clears is not drawn; nothing outside a
+    // drawing or a position.
+    void NacrtajNatpise(AcGiWorldDraw* wd, bool zajednickaDijagonala) const;
 
     // The keys of the area's segments: (ring << 16) | segment, ring 0 the outline, k hole k.
     void GetNizSeg(CArray<unsigned, unsigned>& kljucevi) const;
@@ -207,6 +217,7 @@ protected:
     // 1 TDD1-TDD2, other none) in the settings' diagonal colour. Under a common diagonal only
     // sheet 0 has one, the area's (CPovrsina2d::GetDijagonalu, the first for the mesh's kind 0, the
     // second for 1, none for others).
+    // Then the labels of the sheets (see NacrtajNatpise).
     Adesk::Boolean Nacrtaj(AcGiWorldDraw* wd) override;
 
     ZAPIS_NIVOA(CMreza, AInstanca)

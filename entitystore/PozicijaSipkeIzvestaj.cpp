@@ -57,20 +57,36 @@ double Skretanje(const CVektor& a, const CVektor& b, const CVektor& n)
 
 struct SOblik
 {
-    CString noge; // "l..@w..@" of every leg
+    CString noge; // "l..@[r..@]w..@" of every leg
     int duzina = 0;
     int komada = 0;
 };
 
-// The legs of the bent bar, sharp cornered, in millimetres; false for a bar the record cannot
-// describe.
-bool Noge(const APozicijaSipke& pozicija, const CGeometrijaSipke& g, double mmPoJedinici, SOblik& oblik,
-          const CToler& tol)
+// One bend of the bent bar: its radius at the axis (mm) and its signed angle (degrees).
+struct SSavijanje
+{
+    double r = 0;
+    double ugao = 0;
+};
+
+// How far a leg reaches past the start of its bend: to the crossing of the two legs up to 90
+// degrees, to the bend's tangent across the leg beyond.
+double Produzetak(const SSavijanje& s)
+{
+    const double a = std::fabs(s.ugao) / kStepeni;
+    return a <= std::numbers::pi / 2 + 1e-9 ? s.r * std::tan(a / 2) : s.r;
+}
+
+// The bar as the schedule measures it (bent, with its bend arcs and hooks), written as legs to the
+// corners of their bends, each bend with its angle after the leg and its radius when it is not
+// the mandrel's; the length is the bent bar's. False for a bar the record cannot describe.
+bool Noge(const APozicijaSipke& pozicija, const CGeometrijaSipke& g, double mmPoJedinici, double rTrna,
+          SOblik& oblik, const CToler& tol)
 {
     if (g.GetTip() != tgsPoli || g.GetPoliLinija3d().BrojSegmenata() == 0) return false;
     // A bar type the standard lacks bends with its first item and is written all the same.
     CPoliLinija3d poli;
-    pozicija.DajPolilinijuSavijenuBezLukova(g, poli, nullptr);
+    pozicija.DajSavijenuPoliliniju(g, poli, nullptr, true, true, nullptr);
     if (poli.BrojSegmenata() == 0) return false;
     CTransform T;
     CVektor normala;
@@ -87,12 +103,28 @@ bool Noge(const APozicijaSipke& pozicija, const CGeometrijaSipke& g, double mmPo
         if (luk[i]) return lukovi[i];
         return duzi[i];
     };
+
+    double duzina = 0, noga = 0;
+    auto savij = [&](const SSavijanje& s)
+    {
+        const double e = Produzetak(s);
+        CString zapis;
+        zapis.Format(L"l%d@", Celo(noga + e));
+        if (std::fabs(s.r - rTrna) > 0.5)
+        {
+            CString r;
+            r.Format(L"r%d@", Celo(s.r));
+            zapis += r;
+        }
+        CString w;
+        w.Format(L"w%d@", Celo(s.ugao));
+        oblik.noge += zapis + w;
+        noga = e;
+    };
     for (int i = 0; i < n; ++i)
     {
-        const int l = Celo(segment(i).Duzina() * mmPoJedinici);
-        oblik.duzina += l;
-        CString noga;
-        double ugao = 0;
+        const double l = segment(i).Duzina() * mmPoJedinici;
+        duzina += l;
         if (luk[i])
         {
             const CLuk& a = lukovi[i];
@@ -100,16 +132,25 @@ bool Noge(const APozicijaSipke& pozicija, const CGeometrijaSipke& g, double mmPo
                                     PocetniPravac(a) * CVektor(a.GetTeme1(), a.Linear(0.5)), normala) < 0
                                     ? -1
                                     : 1;
-            ugao = smer * std::fabs(a.UgaonaDuzina()) * kStepeni;
-            noga.Format(L"l%d@r%d@", l, Celo(a.GetRadius() * mmPoJedinici));
+            // A bend of more than a half turn is written as equal bends of at most a half turn.
+            const double ugao = std::fabs(a.UgaonaDuzina()) * kStepeni;
+            const int delova = std::max(1, (int)std::ceil(ugao / 180 - 1e-9));
+            for (int k = 0; k < delova; ++k)
+                savij({a.GetRadius() * mmPoJedinici, smer * ugao / delova});
         }
         else
-            noga.Format(L"l%d@", l);
-        if (i + 1 < n) ugao += Skretanje(KrajnjiPravac(segment(i)), PocetniPravac(segment(i + 1)), normala);
-        CString w;
-        w.Format(L"w%d@", Celo(ugao));
-        oblik.noge += noga + w;
+            noga += l;
+        // Two straight legs meeting at a corner the bending left sharp.
+        if (i + 1 < n && !luk[i] && !luk[i + 1])
+        {
+            const double ugao = Skretanje(KrajnjiPravac(segment(i)), PocetniPravac(segment(i + 1)), normala);
+            if (std::fabs(ugao) > 1e-6) savij({0, ugao});
+        }
     }
+    CString kraj;
+    kraj.Format(L"l%d@w0@", Celo(noga));
+    oblik.noge += kraj;
+    oblik.duzina = Celo(duzina);
     return true;
 }
 } // namespace
@@ -125,13 +166,18 @@ void APozicijaSipke::DajIzlazZaBVBS(const OCArray<CGeometrijaSipke>& geometrije,
     const COblikovanjeArmatureItem item = dokument.Oblikovanje(*this);
     const double mmPoJedinici = dokument.metaraPoJedinici * 1000;
 
-    // Equal shapes together, in the order they first come (the legs give the length).
+    // The mandrel and the bar as the header gives them; bends of that radius need no radius.
+    const double trn = GetUzengija() ? item.GetR3() : item.GetR2();
+    const int s = Celo(trn * 1000), d = Celo(item.GetPrecnik() * 1000);
+    const double rTrna = (s + d) / 2.0;
+
+    // Equal shapes together, in the order they first come.
     std::vector<SOblik> oblici;
     std::map<std::wstring, size_t> indeksi;
     for (int i = 0; i < n; ++i)
     {
         SOblik oblik;
-        if (!Noge(*this, geometrije[i], mmPoJedinici, oblik, tol)) return;
+        if (!Noge(*this, geometrije[i], mmPoJedinici, rTrna, oblik, tol)) return;
         // The pieces spread over the bars, none lost to rounding.
         oblik.komada = (int)((long long)komada * (i + 1) / n - (long long)komada * i / n);
         const auto [mesto, novi] = indeksi.emplace(std::wstring(oblik.noge), oblici.size());
@@ -141,16 +187,27 @@ void APozicijaSipke::DajIzlazZaBVBS(const OCArray<CGeometrijaSipke>& geometrije,
             oblici[mesto->second].komada += oblik.komada;
     }
 
-    const double trn = GetUzengija() ? item.GetR3() : item.GetR2();
+    // The bars of one position that differ are told apart by their ordinal after the mark.
+    int razlicitih = 0;
+    for (const SOblik& o : oblici)
+        razlicitih += o.komada > 0;
+    int redni = 0;
     for (const SOblik& o : oblici)
     {
         if (o.komada <= 0) continue;
+        CString oznaka;
+        oznaka.Format(L"%s-%d", (const wchar_t*)BezGranicnika(oplata), GetRedniBroj());
+        if (razlicitih > 1)
+        {
+            CString deo;
+            deo.Format(L"-%d", ++redni);
+            oznaka += deo;
+        }
         CString telo;
-        telo.Format(L"BF2D@H%s%sp%s-%d@l%d@n%lld@e%.3f@d%d@g%s@s%d@%s%sG%sC", kOznakaProjekta, kOznakaCrteza,
-                    (const wchar_t*)BezGranicnika(oplata), GetRedniBroj(), o.duzina,
-                    (long long)o.komada * kolicina, item.GetMasa() * o.duzina / 1000,
-                    Celo(item.GetPrecnik() * 1000), (const wchar_t*)BezGranicnika(GetStrCelik()),
-                    Celo(trn * 1000), kOznakaProizvodjaca, kOznakaSloja, (const wchar_t*)o.noge);
+        telo.Format(L"BF2D@H%s%si@p%s@l%d@n%lld@e%.3f@d%d@g%s@s%d@%s%sG%sC", kOznakaProjekta, kOznakaCrteza,
+                    (const wchar_t*)oznaka, o.duzina, (long long)o.komada * kolicina,
+                    item.GetMasa() * o.duzina / 1000, d, (const wchar_t*)BezGranicnika(GetStrCelik()), s,
+                    kOznakaProizvodjaca, kOznakaSloja, (const wchar_t*)o.noge);
         CString kraj;
         kraj.Format(L"%d@\r\n", KontrolniZbirBVBS(telo));
         zapis += telo + kraj;

@@ -445,6 +445,46 @@ TEST_F(KomandaPoplocavanjePloceSerijamaTest, BottomZoneLabelsEverySeriesOnItsLay
     ProveriOznake(*m_db, serije, kote, m_strStil, lejer, *procitan);
 }
 
+// A trapezoid 6 m long, 4 m and 3 m high, tiled both ways: the bars across the slanted edge and
+// those above the lower corner change their length. Each variable series defines its position
+// and is counted: 31 bars 20 cm apart from x = 2 to 598 cm, and 5 between y = 3 and 4 m; the
+// labels show them.
+TEST_F(KomandaPoplocavanjePloceSerijamaTest, TheVariableSeriesOfATrapezoidIsLabelledWithItsCount)
+{
+    for (const wchar_t* t : {L"pt 0,0,0", L"pt 600,0,0", L"pt 600,300,0", L"pt 0,400,0"})
+        host::Input().Push(t);
+    Answer({L"kw Zatvori"});
+    m_vozac.m_koraci.push_back([](Dlg& d, Komanda&) { Klik(d, IDOK); });
+    Komanda k;
+    Pokreni(k);
+    std::vector<CId> serije, kote;
+    Procitaj(serije, kote);
+    std::vector<int> komada;
+    CBaseManager mgr;
+    for (const CId& id : serije)
+    {
+        auto* s = dynamic_cast<CPromSerijaUosnovi*>(mgr.getentR(id));
+        if (!s) continue;
+        EXPECT_TRUE(s->GetOriginalna());
+        komada.push_back(s->KolicinaZaSpecifikaciju());
+        mgr.closeent(s);
+    }
+    std::sort(komada.begin(), komada.end());
+    EXPECT_EQ((std::vector<int>{5, 31}), komada);
+    // Position, count, diameter and spacing: 1 of 31 and 2 of 5 bars Ø12 / 20 cm, 3 the 16 constant
+    // bars below the lower corner.
+    std::vector<std::wstring> oznake;
+    for (const CId& id : kote)
+    {
+        auto* kota = dynamic_cast<CKota*>(mgr.getentR(id));
+        ASSERT_TRUE(kota);
+        oznake.push_back(kota->TekstualniOpis().GetString());
+        mgr.closeent(kota);
+    }
+    std::sort(oznake.begin(), oznake.end());
+    EXPECT_EQ((std::vector<std::wstring>{L"131%%c12/20 cm", L"25%%c12/20 cm", L"316%%c12/20 cm"}), oznake);
+}
+
 // A formwork with room for one position: the tiling stops at the second direction, and the
 // command shows the error the engine reported, once.
 TEST_F(KomandaPoplocavanjePloceSerijamaTest, TheCommandTellsWhatTheTilingReported)

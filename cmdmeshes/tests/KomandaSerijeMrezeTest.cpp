@@ -132,6 +132,19 @@ TEST_F(KomandaSerijeMrezeTest, TheAreaIsTiledWithTheSheetsOfTheChosenPosition)
                 {
                     EXPECT_EQ(5, cele);
                     EXPECT_EQ((std::set<int>{1, 2, 3}), indeksi);
+                    // The drawn labels name them as the schedule does: each cut sheet its position
+                    // (5, in Roman numerals by the mesh text's format) and index, each whole one its
+                    // position. Five whole sheets 6.00 m long below, the cut one right of them 6.00 m
+                    // long (1), the five above them cut to the area's top (2) and the corner (3).
+                    AcGiWorldDraw wd;
+                    const_cast<::CMreza&>(m).worldDraw(&wd);
+                    std::multiset<std::wstring> pozicije;
+                    for (const auto& t : wd.geometry().primitives())
+                        if (t.kind == AcGiWorldGeometry::Primitive::kText && t.text.starts_with(L"V"))
+                            pozicije.insert(t.text);
+                    EXPECT_EQ((std::multiset<std::wstring>{L"V", L"V", L"V", L"V", L"V", L"V-1", L"V-2",
+                                                           L"V-2", L"V-2", L"V-2", L"V-2", L"V-3"}),
+                              pozicije);
                 }
                 EXPECT_EQ(0u, indeksi.count(0));
             });

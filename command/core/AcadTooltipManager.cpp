@@ -1,4 +1,5 @@
 #include "command/core/AcadTooltipManager.h"
+#include "coresvc/HostText.h"
 #include "classlib/CMap.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
@@ -72,7 +73,8 @@ Acad::ErrorStatus CAcadTooltipManager::monitorInputPoint(
                     podRazred = kStilUzengije;
                 kota.SetStilKotiranja(dokument->GetStilKoteR().DajDefaultNazivStila(klasa, podRazred));
                 kota.AddEntity(id, AcGePoint3d(0, 1, 0));
-                const CString opis = kota.TekstualniOpis();
+                // As the label reads in the drawing: the host's control codes turned into their signs.
+                const CString opis = ConvertAcadEscSeq(kota.TekstualniOpis(), 0, false);
                 if (!opis.IsEmpty())
                 {
                     if (nOpisa > 0) tekst += L"\n";

@@ -1102,6 +1102,8 @@ void CPoplOblastiSer::NapraviSeriju(CId& id, CPoliLinija3d& sipka, int& nObrnuto
     else
     {
         auto* serija = new CPromSerijaUosnovi;
+        // The series defines the new position: it is the one the schedule counts.
+        serija->SetOriginalna(1);
         serija->SetOblastSerije(var->GetOblastSerije());
         serija->SetUgao(0);
         serija->SetReprezent(0);
@@ -1117,6 +1119,34 @@ void CPoplOblastiSer::NapraviSeriju(CId& id, CPoliLinija3d& sipka, int& nObrnuto
     // Added to the drawing it took the current layer.
     id = DodajPozicijuISeriju(p.m_idOplata, std::move(pozicija), std::move(novaSerija), p.m_idLejer);
 }
+
+namespace
+{
+// The turn side of a leg at this end: the one the end record gives, unless the bar already turns
+// at its other end; then the side that takes both legs to the same face (a U, never a Z).
+int StranaKraka(CGeometrijaSipke const& sipka, eOblikSidrenja oblik, double L, double l, int obrtanje,
+                int pocetak, CToler const& tol)
+{
+    CPoliLinija3d const& p = sipka.GetPoliLinija3d();
+    const int n = p.BrojSegmenata();
+    if (oblik == eosProduzenje || n < 2 || p.DaLiJeLinija(tol)) return obrtanje;
+    CGeometrijaSipke proba(sipka);
+    CPoliLinija3d krak;
+    if (!proba.Sidrenje(krak, oblik, L, l, 0, obrtanje, pocetak, 1, tol) || krak.BrojCvorova() < 2)
+        return obrtanje;
+    const CVektor novi = krak.GetCvor(1) - krak.GetCvor(0);
+    // Along the bar from this end, the first segment that leaves the end segment's line.
+    auto cvor = [&](int i) { return p.GetCvor(pocetak ? i : n - i); };
+    const CVektor pravac = cvor(1) - cvor(0);
+    for (int i = 1; i < n; i++)
+    {
+        const CVektor v = cvor(i + 1) - cvor(i);
+        if (v.IsNull(tol) || v.Kolinearan(pravac, tol)) continue;
+        return CVektor::SkalarniProizvod(novi, v) < 0 ? 1 - obrtanje : obrtanje;
+    }
+    return obrtanje;
+}
+} // namespace
 
 int CPoplOblastiSer::OblikujKraj(CPodaciSidrenjaSerije const& sidrenje, CGeometrijaSipke& sipka,
                                  CGeometrijaSipke* rep, CPoliLinija3d& razlika, bool& bResetKuke, int nPravac)
@@ -1152,11 +1182,13 @@ int CPoplOblastiSer::OblikujKraj(CPodaciSidrenjaSerije const& sidrenje, CGeometr
     auto korak = [&](eOblikSidrenja oblik, double L, double l)
     {
         CPoliLinija3d dodato;
-        zadnji = sipka.Sidrenje(dodato, oblik, L, l, 0, obrtanje, pocetak, 1, tol);
+        const int strana = StranaKraka(sipka, oblik, L, l, obrtanje, pocetak, tol);
+        zadnji = sipka.Sidrenje(dodato, oblik, L, l, 0, strana, pocetak, 1, tol);
         if (rep)
         {
             CPoliLinija3d r;
-            rep->Sidrenje(r, oblik, L, l, 0, obrtanje, pocetak, 1, tol);
+            rep->Sidrenje(r, oblik, L, l, 0, StranaKraka(*rep, oblik, L, l, obrtanje, pocetak, tol), pocetak,
+                          1, tol);
         }
         if (!zadnji || dodato.BrojSegmenata() == 0) return;
         if (razlika.BrojSegmenata() == 0)
@@ -1203,7 +1235,9 @@ int CPoplOblastiSer::OblikujKraj(CPodaciSidrenjaSerije const& sidrenje, CGeometr
     {
         CGeometrijaSipke kopija = uSlabu();
         CPoliLinija3d krak;
-        zadnji = kopija.Sidrenje(krak, eosJedanKrak, H, 0, 0, obrtanje, pocetak, 1, tol);
+        zadnji =
+            kopija.Sidrenje(krak, eosJedanKrak, H, 0, 0,
+                            StranaKraka(kopija, eosJedanKrak, H, 0, obrtanje, pocetak, tol), pocetak, 1, tol);
         return kopija;
     };
 

@@ -35,7 +35,9 @@ bool CWizardKontGreda::NapraviDonjeSipke(SSipkeGrede& izlaz, const CToler& tol) 
         const double dS = GetVrednostCelika(gen.Propis(), p.m_strCelikUzengije, p.m_strOblArmUzengije);
         const double dB = GetVrednostCelika(gen.Propis(), p.m_strCelikDonja, p.m_strOblArmDonja);
         const double A = DajDuzinuSidrenja(2, p.m_strCelikDonja, p.m_strOblArmDonja);
-        const double y = -p.m_dVisina + c + dS;
+        // The bar inside the stirrup, whose axis lies at the cover: half the stirrup and half the bar
+        // further in.
+        const double y = -p.m_dVisina + c + (dS + dB) / 2;
         double xs = 0, xe = 0;
         GraniceDela(deo, xs, xe);
         const auto nastavlja = [&](const CDeoGrede* q)
@@ -54,7 +56,7 @@ bool CWizardKontGreda::NapraviDonjeSipke(SSipkeGrede& izlaz, const CToler& tol) 
             if (nastavlja(q))
                 x0 = xs - std::min(A, Ws + q->m_dDuzina - c);
             else
-                NapraviSidrenjeKraja(1, kukaPoc, p.m_dDuzina, Ws, p.m_dVisina, dS, dB, s, A, tol);
+                NapraviSidrenjeKraja(1, kukaPoc, p.m_dDuzina, Ws, p.m_dVisina, (dS + dB) / 2, dB, s, A, tol);
         }
         double x1 = xe - c;
         if (deo != n)
@@ -65,7 +67,7 @@ bool CWizardKontGreda::NapraviDonjeSipke(SSipkeGrede& izlaz, const CToler& tol) 
             if (nastavlja(r))
                 x1 = xe + std::min(A, Ws + r->m_dDuzina - c);
             else
-                NapraviSidrenjeKraja(0, kukaKraj, p.m_dDuzina, Ws, p.m_dVisina, dS, dB, s, A, tol);
+                NapraviSidrenjeKraja(0, kukaKraj, p.m_dDuzina, Ws, p.m_dVisina, (dS + dB) / 2, dB, s, A, tol);
         }
         if (CToler::ManjiJednak((x1 - x0) * s, 0, tol)) continue;
 

@@ -141,7 +141,14 @@ bool CWizardKontGreda::NapraviGornjeSipkeDelova(SSipkeGrede& izlaz, const CToler
     {
         const CDeoGrede& p = DajDeoPoRedu(deo);
         if (!p.m_nBrojGornja) continue;
-        const double t = DajDuzinuSidrenja(2, p.m_strCelikGornja, p.m_strOblArmGornja);
+        // The top bars of the part lap in the part: their bond from their depth in it.
+        const double w = GetVrednostCelika(gen.Propis(), p.m_strCelikUzengije, p.m_strOblArmUzengije);
+        const double fi = GetVrednostCelika(gen.Propis(), p.m_strCelikGornja, p.m_strOblArmGornja);
+        // The bar inside the stirrup, whose axis lies at the cover: half the stirrup and half the bar
+        // further in.
+        const double uvuceno = c + (w + fi) / 2;
+        const bool dobro = DobroPrianjanje(p.m_dVisina, uvuceno);
+        const double t = DajDuzinuSidrenja(2, p.m_strCelikGornja, p.m_strOblArmGornja, dobro);
         double xs = 0, xe = 0;
         GraniceDela(deo, xs, xe);
         CString celik, oblArm;
@@ -155,7 +162,7 @@ bool CWizardKontGreda::NapraviGornjeSipkeDelova(SSipkeGrede& izlaz, const CToler
             const double k = deo == n ? 2 : 1;
             if (broj)
             {
-                const double D = DajDuzinuSidrenja(2, celik, oblArm);
+                const double D = DajDuzinuSidrenja(2, celik, oblArm, dobro);
                 a = xs + k * rho * p.m_dDuzina + D - std::max(t, D);
             }
             else
@@ -168,7 +175,7 @@ bool CWizardKontGreda::NapraviGornjeSipkeDelova(SSipkeGrede& izlaz, const CToler
             const double k = deo == -1 ? 2 : 1;
             if (broj)
             {
-                const double E = DajDuzinuSidrenja(2, celik, oblArm);
+                const double E = DajDuzinuSidrenja(2, celik, oblArm, dobro);
                 b = xe - k * rho * p.m_dDuzina - E + std::max(t, E);
             }
             else
@@ -176,9 +183,8 @@ bool CWizardKontGreda::NapraviGornjeSipkeDelova(SSipkeGrede& izlaz, const CToler
         }
         if (CToler::ManjiJednak((b - a) * s, 0, tol)) continue;
 
-        const double w = GetVrednostCelika(gen.Propis(), p.m_strCelikUzengije, p.m_strOblArmUzengije);
         CPoliLinija3d poli;
-        p.LinijaGornjeSipke(a, b, -c - w, c - p.m_dVisina + w, DajPocetakSekundarnih(deo), poli, s, tol);
+        p.LinijaGornjeSipke(a, b, -uvuceno, uvuceno - p.m_dVisina, DajPocetakSekundarnih(deo), poli, s, tol);
         if (!gen.DodajSipku(poli, p.m_strCelikGornja, p.m_strOblArmGornja, p.m_nBrojGornja, deo, true, tol))
             return false;
     }

@@ -62,12 +62,12 @@ bool CWizardKontGreda::NapraviSipkeOslonaca(SSipkeGrede& izlaz, const CToler& to
     const double s = gen.Faktor(), c = m_dZastitniSloj, rho = m_dDuzinaOjacanja;
     const auto precnikUzengije = [&](const CDeoGrede& p)
     { return GetVrednostCelika(gen.Propis(), p.m_strCelikUzengije, p.m_strOblArmUzengije); };
-    const auto preklop = [&](int oslonac)
+    const auto preklop = [&](int oslonac, bool dobro)
     {
         CString celik, oblArm;
         int broj = 0;
         DajGrupuOslonca(oslonac, celik, oblArm, broj);
-        return DajDuzinuSidrenja(2, celik, oblArm);
+        return DajDuzinuSidrenja(2, celik, oblArm, dobro);
     };
 
     for (int i = 0; i <= n; ++i)
@@ -83,8 +83,14 @@ bool CWizardKontGreda::NapraviSipkeOslonaca(SSipkeGrede& izlaz, const CToler& to
         const double dL = levi ? precnikUzengije(*levi) : 0, dR = desni ? precnikUzengije(*desni) : 0;
         const double dMax = std::max(dL, dR);
         const double D = GetVrednostCelika(gen.Propis(), celik, oblArm);
-        const double A1 = DajDuzinuSidrenja(1, celik, oblArm), A2 = DajDuzinuSidrenja(2, celik, oblArm);
-        const double y = -(c + dMax);
+        // The bar inside the stirrup, whose axis lies at the cover: half the stirrup and half the bar
+        // further in. Top bars: poor bond when either neighbour is deep enough for it there.
+        const double odVrha = c + (dMax + D) / 2;
+        const bool dobro = (!levi || DobroPrianjanje(levi->m_dVisina, odVrha)) &&
+                           (!desni || DobroPrianjanje(desni->m_dVisina, odVrha));
+        const double A1 = DajDuzinuSidrenja(1, celik, oblArm, dobro),
+                     A2 = DajDuzinuSidrenja(2, celik, oblArm, dobro);
+        const double y = -odVrha;
         const double wi = DajSirinuOslonca(i), osa = DajOsuOslonca(i), xR = osa + wi / 2;
 
         // The anchored end from the inner face x0 through the support, k = +1 outwards along -x
@@ -98,7 +104,7 @@ bool CWizardKontGreda::NapraviSipkeOslonaca(SSipkeGrede& izlaz, const CToler& to
             const double x1 = x0 - k * I;
             t.emplace_back(x1, y, 0);
             if (CToler::VeciJednak(I, A1, tol)) return t;
-            const double ostatak = A1 - I, raspolozivo = sused.m_dVisina - 2 * (dMax + c);
+            const double ostatak = A1 - I, raspolozivo = sused.m_dVisina - 2 * odVrha;
             double v = 0;
             if (CToler::Manji(ostatak, raspolozivo, tol))
             {
@@ -139,9 +145,9 @@ bool CWizardKontGreda::NapraviSipkeOslonaca(SSipkeGrede& izlaz, const CToler& to
         if (levi)
         {
             const double P = levi->m_dDuzina;
-            double Q = leviKonzola
-                           ? (levi->m_nBrojGornja ? 2 * rho * P + A2 : P - c)
-                           : (levi->m_nBrojGornja ? rho * P + A2 : (std::max(A2, preklop(i - 1)) + P) / 2);
+            double Q = leviKonzola ? (levi->m_nBrojGornja ? 2 * rho * P + A2 : P - c)
+                                   : (levi->m_nBrojGornja ? rho * P + A2
+                                                          : (std::max(A2, preklop(i - 1, dobro)) + P) / 2);
             Q = std::min(Q, P);
             if (CToler::Veci(Q, 0, tol))
             {
@@ -156,9 +162,9 @@ bool CWizardKontGreda::NapraviSipkeOslonaca(SSipkeGrede& izlaz, const CToler& to
         if (desni)
         {
             const double P = desni->m_dDuzina;
-            double Q = desniKonzola
-                           ? (desni->m_nBrojGornja ? 2 * rho * P + A2 : P - c)
-                           : (desni->m_nBrojGornja ? rho * P + A2 : (std::max(A2, preklop(i + 1)) + P) / 2);
+            double Q = desniKonzola ? (desni->m_nBrojGornja ? 2 * rho * P + A2 : P - c)
+                                    : (desni->m_nBrojGornja ? rho * P + A2
+                                                            : (std::max(A2, preklop(i + 1, dobro)) + P) / 2);
             Q = std::min(Q, P);
             if (CToler::Veci(Q, 0, tol))
             {

@@ -715,7 +715,15 @@ double CWizardKontGreda::DajPocetakSekundarnih(int deo) const
 
 // Lengths, anchorage and the orientation of bars
 
-double CWizardKontGreda::DajDuzinuSidrenja(int vrsta, const CString& celik, const CString& oblArm) const
+bool CWizardKontGreda::DobroPrianjanje(double visina, double odVrha)
+{
+    const CToler& tol = CToler::gDefltTol;
+    return CToler::ManjiJednak(visina, 0.25, tol) || CToler::ManjiJednak(visina - odVrha, 0.25, tol) ||
+           (CToler::Veci(visina, 0.6, tol) && CToler::VeciJednak(odVrha, 0.3, tol));
+}
+
+double CWizardKontGreda::DajDuzinuSidrenja(int vrsta, const CString& celik, const CString& oblArm,
+                                           bool dobroPrianjanje) const
 {
     if (m_bBezSidrenja) return 0;
     CBaseManager mgr;
@@ -728,7 +736,8 @@ double CWizardKontGreda::DajDuzinuSidrenja(int vrsta, const CString& celik, cons
     if (!beton) return 0;
     // The standard's pair: anchorage lengths without the lap switch, lap lengths with it.
     double duzina = 0, druga = 0;
-    beton->GetDuzineSidrenja(celik, oblArm, duzina, druga, vrsta == 1 ? 0 : 1, 1, &propis);
+    beton->GetDuzineSidrenja(celik, oblArm, duzina, druga, vrsta == 1 ? 0 : 1, dobroPrianjanje ? 1 : 0,
+                             &propis);
     return duzina;
 }
 

@@ -196,7 +196,13 @@ public:
     // The anchorage length (kind 1) or the lap length (any other kind) of a bar group in the
     // concrete m_strBetonZaSidrenje, metres; 0 with anchorage switched off, without a document,
     // for a concrete the drawing's standard lacks and for a bar group it lacks.
-    double DajDuzinuSidrenja(int vrsta, const CString& celik, const CString& oblArm) const;
+    // With poor bond (dobroPrianjanje false) the bond stress is 0.7 of the good one.
+    double DajDuzinuSidrenja(int vrsta, const CString& celik, const CString& oblArm,
+                             bool dobroPrianjanje = true) const;
+    // The bond of a bar whose axis lies odVrha below the top of a section visina deep (metres):
+    // good within 250 mm of the bottom, in sections up to 250 mm deep, and more than 300 mm below
+    // the top of sections deeper than 600 mm; poor elsewhere.
+    static bool DobroPrianjanje(double visina, double odVrha);
     // Raises the length to the minimum and rounds it up to the step m_dZaokruzivanje; a step of
     // 0 leaves it as it is.
     void ZaokruziDuzinu(double& duzina, double minimum) const;

@@ -441,7 +441,9 @@ TEST_F(IzvestajTest, ABentBarGivesOneRecordOfItsLegs)
     const std::vector<std::wstring> redovi = Redovi(Bvbs(id));
     ASSERT_EQ(1u, redovi.size());
     const std::wstring& r = redovi[0];
-    EXPECT_EQ(L"BF2D@Hj!#$ZZ01ZZ$#!@r!#$ZZ02ZZ$#!@pF1-1@l1000@n30@e0.888@d12@gB500B@s48@"
+    // Legs to the corner, the mandrel's bend (48 / 2 + 12 / 2 = 30 mm at the axis) taken off the
+    // length: 1000 - 2 x 30 + 30 x pi / 2 = 987 mm, 0.888 kg/m x 0.987 m = 0.876 kg.
+    EXPECT_EQ(L"BF2D@Hj!#$ZZ01ZZ$#!@r!#$ZZ02ZZ$#!@i@pF1-1@l987@n30@e0.876@d12@gB500B@s48@"
               L"v!#$ZZ03ZZ$#!@a!#$ZZ04ZZ$#!@Gl400@w90@l600@w0@C",
               r.substr(0, r.rfind(L"@C") + 2));
     OcekujZbir(r);
@@ -450,7 +452,7 @@ TEST_F(IzvestajTest, ABentBarGivesOneRecordOfItsLegs)
     const CId desno = Konstantna({CTacka(0, 0, 0), CTacka(40, 0, 0), CTacka(40, -60, 0)}, L"12", 1);
     const std::vector<std::wstring> d = Redovi(Bvbs(desno, L"F@1\r\n"));
     ASSERT_EQ(1u, d.size());
-    EXPECT_NE(std::wstring::npos, d[0].find(L"@pF1-2@l1000@n3@")) << d[0];
+    EXPECT_NE(std::wstring::npos, d[0].find(L"@pF1-2@l987@n3@")) << d[0];
     EXPECT_NE(std::wstring::npos, d[0].find(L"@Gl400@w-90@l600@w0@C")) << d[0];
     OcekujZbir(d[0]);
     const CId prava = Konstantna({CTacka(0, 0, 0), CTacka(600, 0, 0)}, L"12", 4);
@@ -478,12 +480,14 @@ TEST_F(IzvestajTest, VariableBarsGiveARecordPerShapeEqualOnesTogether)
         EXPECT_NE(std::wstring::npos, r.find(L"@n6@")) << r;
         OcekujZbir(r);
     }
-    EXPECT_NE(std::wstring::npos, razlicite[0].find(L"@l3000@")) << razlicite[0];
-    EXPECT_NE(std::wstring::npos, razlicite[4].find(L"@l2000@")) << razlicite[4];
-    // All five of 2.50 m: one record of 10 pieces times 3.
+    // Each length its own mark after the position's, in the order of the bars.
+    EXPECT_NE(std::wstring::npos, razlicite[0].find(L"@pF1-1-1@l3000@")) << razlicite[0];
+    EXPECT_NE(std::wstring::npos, razlicite[1].find(L"@pF1-1-2@l2750@")) << razlicite[1];
+    EXPECT_NE(std::wstring::npos, razlicite[4].find(L"@pF1-1-5@l2000@")) << razlicite[4];
+    // All five of 2.50 m: one record of 10 pieces times 3, marked as the position.
     const std::vector<std::wstring> jednake = Redovi(Bvbs(Promenljiva(250, 250, 1)));
     ASSERT_EQ(1u, jednake.size());
-    EXPECT_NE(std::wstring::npos, jednake[0].find(L"@l2500@n30@")) << jednake[0];
+    EXPECT_NE(std::wstring::npos, jednake[0].find(L"@pF1-2@l2500@n30@")) << jednake[0];
 }
 
 TEST_F(IzvestajTest, ASpiralOrANonPlanarBarHasNoRecord)
@@ -715,13 +719,14 @@ TEST_F(IzvestajTest, BlockReferencesWithProductEntitiesAreExploded)
     EXPECT_EQ(1, linija);
     EXPECT_EQ(0, referenci);
 }
-// A drawn arc of the bar is a leg of its own: its length, its radius and its turn, to the left
-// positive, to the right negative; the joint from a straight leg along its tangent turns by 0.
-TEST_F(IzvestajTest, AnArcOfTheBarIsALegWithItsRadiusAndTurn)
+// A drawn arc of the bar is a bend after the leg: the leg to the corner (400 + 500 mm), the arc's
+// radius, its turn to the left positive, to the right negative, and the rest of the corner as the
+// last leg; the length is the bar's, 400 + 785 mm.
+TEST_F(IzvestajTest, AnArcOfTheBarIsABendWithItsRadiusAfterTheLeg)
 {
     const double s = std::sqrt(0.5);
     for (const auto& [y, noge] :
-         {std::pair{50.0, L"@Gl400@w0@l785@r500@w90@C"}, std::pair{-50.0, L"@Gl400@w0@l785@r500@w-90@C"}})
+         {std::pair{50.0, L"@Gl900@r500@w90@l500@w0@C"}, std::pair{-50.0, L"@Gl900@r500@w-90@l500@w0@C"}})
     {
         SCOPED_TRACE(y);
         CPoliLinija3d poli;
@@ -742,6 +747,26 @@ TEST_F(IzvestajTest, AnArcOfTheBarIsALegWithItsRadiusAndTurn)
         EXPECT_NE(std::wstring::npos, redovi[0].find(noge)) << redovi[0];
         OcekujZbir(redovi[0]);
     }
+}
+
+// A hook is a bend of its own angle after the leg, with the hook's radius when it is not the
+// mandrel's, never a sharp corner short of a half turn.
+TEST_F(IzvestajTest, AHookIsABendOfItsAngle)
+{
+    const CId id = Konstantna({CTacka(0, 0, 0), CTacka(100, 0, 0)}, L"12", 1);
+    Pozicija(id,
+             [](APozicijaSipke& p)
+             {
+                 p.SetStrCelik(L"GA240/360");
+                 p.SetTipKuke(2, etkKuka);
+             });
+    const std::vector<std::wstring> redovi = Redovi(Bvbs(id));
+    ASSERT_EQ(1u, redovi.size());
+    // The half turn of the smooth grade's hook, radius 48 / 2 + 12 / 2 = 30 mm: the legs reach
+    // past the arc by its radius, 1000 + 43 - 2 x 30 + 30 x pi = 1077 mm.
+    EXPECT_NE(std::wstring::npos, redovi[0].find(L"@l1077@n3@e0.956@d12@gGA240/360@s48@")) << redovi[0];
+    EXPECT_NE(std::wstring::npos, redovi[0].find(L"@Gl1000@w180@l43@w0@C")) << redovi[0];
+    OcekujZbir(redovi[0]);
 }
 
 // The turns are signed about the bar's own normal; a bent bar without one takes its plane's.

@@ -815,11 +815,13 @@ TEST_F(MrezaZapisTest, MeshesDrawTheirOutlineAndLine)
     m->worldDraw(&wd);
     mgr.closeent(m);
     ASSERT_FALSE(wd.geometry().primitives().empty());
-    // But for its two sheets' diagonals, which take the diagonal colour.
+    // But for its two sheets' diagonals, which take the diagonal colour, and the sheets' labels,
+    // drawn under no marker.
     const int bojaDijagonale = gEntDrawSett.getR().m_Mreza.m_Boja.m_nBojaDijagonale;
     int dijagonala = 0;
     for (const auto& p : wd.geometry().primitives())
     {
+        if (p.selectionMarker == 0) continue;
         if (p.color == bojaDijagonale && p.selectionMarker >= 8)
             ++dijagonala;
         else
@@ -1185,6 +1187,97 @@ TEST_F(MrezaUPresekuCrtanjeTest, LappedSheetsAreDrawnALayerOfWiresAside)
             EXPECT_NEAR(s.komadi[i].y, nacrtani[i].y, 1e-6) << i;
         }
     }
+}
+
+// Each sheet carries its label on the middle of its diagonal, along it: the main sheet the
+// common one, the others the separate one naming their cutting index, so that the schedule's cut
+// pieces are found on the drawing. Turned upside down, the labels still read from the bottom.
+TEST_F(MrezaZapisTest, EverySheetIsLabelledWithItsCuttingIndex)
+{
+    auto stil = [&](int zajednickaDijag, int pojedinacna)
+    {
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getW(mgr);
+        auto* lista = dynamic_cast<CKonfigListaStilaKote_Mreza*>(
+            d->GetStilKoteW().ConfigListW((int)EKlasaStilaKotiranja::Mreza));
+        lista->DataSetW(0).PostaviJeLiZajednickaDijag(zajednickaDijag);
+        lista->DataSetW(0).PostaviJeLiPojedinacna(pojedinacna);
+        mgr.closeobj(d);
+    };
+    struct STekst
+    {
+        std::wstring tekst;
+        CVektor pravac;
+        CTacka tacka;
+    };
+    auto tekstovi = [&](int svuda, double okret)
+    {
+        CBaseManager mgr(&m_db);
+        auto* m = static_cast<CMreza*>(mgr.getentW(m_mreza));
+        m->SetSvudaGlavnaKota(svuda);
+        m->transformBy(AcGeMatrix3d::rotation(okret, AcGeVector3d(0, 0, 1)));
+        AcGiWorldDraw wd;
+        m->worldDraw(&wd);
+        m->transformBy(AcGeMatrix3d::rotation(-okret, AcGeVector3d(0, 0, 1)));
+        mgr.closeent(m);
+        std::vector<STekst> out;
+        for (const auto& p : wd.geometry().primitives())
+            if (p.kind == AcGiWorldGeometry::Primitive::kText)
+                out.push_back({p.text, CVektor(p.direction), CTacka(p.points[0])});
+        return out;
+    };
+    auto samo = [](const std::vector<STekst>& t)
+    {
+        std::wstring s;
+        for (const STekst& x : t)
+            s += (s.empty() ? L"" : L"|") + x.tekst;
+        return s;
+    };
+    // Position 12 (XII in the drawing's format) of sheets 2 x 3 and 3 x 3, cut pieces 1 and 2.
+    {
+        CBaseManager mgr(&m_db);
+        auto* m = static_cast<CMreza*>(mgr.getentR(m_mreza));
+        ASSERT_EQ(1, m->GetArrTabli()[0].GetIndexSecenja());
+        ASSERT_EQ(2, m->GetArrTabli()[1].GetIndexSecenja());
+        EXPECT_EQ(0, m->IndexGlavneTable()) << "no whole sheet: the first";
+        mgr.closeent(m);
+    }
+    const std::wstring zajednicka1 = L"XII-1|2Q188+3Q257+4R188|600 cm|x|215 cm";
+    EXPECT_EQ(zajednicka1 + L"|" + L"XII-2|2Q188+3Q257+4R188|600 cm|x|215 cm", samo(tekstovi(1, 0)));
+    const std::vector<STekst> t = tekstovi(0, 0);
+    EXPECT_EQ(zajednicka1 + L"|XII-2", samo(t));
+    // Along each sheet's diagonal as drawn, its middle between the label's two ends.
+    {
+        CBaseManager mgr(&m_db);
+        auto* m = static_cast<CMreza*>(mgr.getentR(m_mreza));
+        for (int k : {0, 1})
+        {
+            const CTabla& tabla = m->GetArrTabli()[k];
+            CTacka2d a, b;
+            ASSERT_TRUE(tabla.DajDijagonaluZaCrtanje(a, b));
+            a.Transformisi(tabla.UOblast(m->GetRefTablaR()));
+            b.Transformisi(tabla.UOblast(m->GetRefTablaR()));
+            const CVektor d = CVektor(b.GetX() - a.GetX(), b.GetY() - a.GetY(), 0).Normal(CToler::gDefltTol);
+            const STekst& x = t[k == 0 ? 0 : 5];
+            const CVektor u = x.pravac.Normal(CToler::gDefltTol);
+            EXPECT_NEAR(1.0, std::fabs(CVektor::SkalarniProizvod(d, u)), 1e-9) << k;
+            // The middle of the diagonal lies ahead of the text's start, within the height of a marked row
+            // of its line.
+            const CTacka sredina((a.GetX() + b.GetX()) / 2, (a.GetY() + b.GetY()) / 2, 0);
+            EXPECT_GT(CVektor::SkalarniProizvod(sredina - x.tacka, u), 0) << k;
+            EXPECT_LT(((sredina - x.tacka) * u).Duzina(), 3 * 10.0) << k;
+        }
+        mgr.closeent(m);
+    }
+    // Turned by 180 degrees the labels read the other way along the same diagonals.
+    for (const STekst& x : tekstovi(0, std::numbers::pi))
+        EXPECT_GE(x.pravac.GetX(), 0) << std::string(x.tekst.begin(), x.tekst.end());
+    // Without separate labels only the main sheet is labelled; under a common diagonal one common
+    // label on the area's, no cutting index.
+    stil(0, 0);
+    EXPECT_EQ(zajednicka1, samo(tekstovi(0, 0)));
+    stil(1, 1);
+    EXPECT_EQ(L"XII|2Q188+3Q257+4R188|600 cm|x|215 cm", samo(tekstovi(0, 0)));
 }
 
 } // namespace MrezaTests

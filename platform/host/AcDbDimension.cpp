@@ -19,6 +19,7 @@ namespace
 {
 // The DIMLFAC variable in a style override of the extended data.
 const short kDimlfacCode = 144;
+const short kDimscaleCode = 40;
 // The flag of group 70 that every dimension with a block of its own carries.
 const int kOwnBlockFlag = 32;
 
@@ -72,11 +73,11 @@ AcDbObjectId RecordNamed(AcDbDatabase* db, const std::wstring& name,
     return id;
 }
 
-std::unique_ptr<AcDbEntity> Arrow(const AcGePoint3d& tip, const AcGeVector3d& towards)
+std::unique_ptr<AcDbEntity> Arrow(const AcGePoint3d& tip, const AcGeVector3d& towards, double scale)
 {
     const AcGeVector3d across(-towards.y, towards.x, 0);
-    const AcGePoint3d base = tip + towards * AcDbDimension::kArrowSize;
-    const double half = AcDbDimension::kArrowSize / 6;
+    const AcGePoint3d base = tip + towards * (AcDbDimension::kArrowSize * scale);
+    const double half = AcDbDimension::kArrowSize * scale / 6;
     auto arrow = std::make_unique<AcDbPolyline>();
     for (const AcGePoint3d& p : {tip, base + across * half, base - across * half})
         arrow->addVertexAt(arrow->numVerts(), AcGePoint2d(p.x, p.y));
@@ -144,6 +145,15 @@ Acad::ErrorStatus AcDbDimension::setDimlfac(double factor)
     return Acad::eOk;
 }
 
+Acad::ErrorStatus AcDbDimension::setDimscale(double scale)
+{
+    if (!std::isfinite(scale) || !(scale > 0)) return Acad::eInvalidInput;
+    m_dimscale = scale;
+    m_hasDimscale = true;
+    changed();
+    return Acad::eOk;
+}
+
 AcDbObjectId AcDbDimension::dimBlockId() const
 {
     return RecordNamed(database(), m_blockName, &AcDbDatabase::getBlockTable);
@@ -175,6 +185,7 @@ std::vector<std::unique_ptr<AcDbEntity>> AcDbDimension::shownEntities() const
                                  m_dimLine + d * d.dotProduct(m_xLine2 - m_dimLine)};
     const AcGePoint3d from[2] = {m_xLine1, m_xLine2};
     const AcGeVector3d side(-d.y, d.x, 0);
+    const double k = dimscale();
     std::vector<std::unique_ptr<AcDbEntity>> shown;
     for (int i = 0; i < 2; ++i)
     {
@@ -182,20 +193,20 @@ std::vector<std::unique_ptr<AcDbEntity>> AcDbDimension::shownEntities() const
         AcGeVector3d to = ends[i] - from[i];
         to.z = 0;
         const AcGeVector3d s = Unit(to, side);
-        shown.push_back(
-            std::make_unique<AcDbLine>(from[i] + s * kExtensionOffset, ends[i] + s * kExtensionBeyond));
+        shown.push_back(std::make_unique<AcDbLine>(from[i] + s * (kExtensionOffset * k),
+                                                   ends[i] + s * (kExtensionBeyond * k)));
     }
     shown.push_back(std::make_unique<AcDbLine>(ends[0], ends[1]));
     const AcGeVector3d along = Unit(ends[1] - ends[0], d);
-    shown.push_back(Arrow(ends[0], along));
-    shown.push_back(Arrow(ends[1], -along));
+    shown.push_back(Arrow(ends[0], along, k));
+    shown.push_back(Arrow(ends[1], -along, k));
     // The text reads from left to right, or upwards.
     const AcGeVector3d reading = d.x < -1e-12 || (std::fabs(d.x) <= 1e-12 && d.y < 0) ? -d : d;
     auto text = std::make_unique<AcDbMText>();
     const AcGePoint3d middle = ends[0] + (ends[1] - ends[0]) / 2;
-    text->setLocation(middle + AcGeVector3d(-reading.y, reading.x, 0) * kTextGap);
+    text->setLocation(middle + AcGeVector3d(-reading.y, reading.x, 0) * (kTextGap * k));
     text->setContents(formattedText().c_str());
-    text->setTextHeight(kTextHeight);
+    text->setTextHeight(kTextHeight * k);
     text->setRotation(AngleOf(reading));
     text->setAttachment(AcDbMText::kBottomCenter);
     shown.push_back(std::move(text));
@@ -228,7 +239,7 @@ Acad::ErrorStatus AcDbDimension::writeCloseRefusal() const
     const AcGePoint3d middle = textMiddle();
     const AcGeVector3d d = direction();
     for (double v : {m_xLine1.x, m_xLine1.y, m_xLine1.z, m_xLine2.x, m_xLine2.y, m_xLine2.z, m_dimLine.x,
-                     m_dimLine.y, m_dimLine.z, middle.x, middle.y, middle.z, d.x, d.y, m_dimlfac})
+                     m_dimLine.y, m_dimLine.z, middle.x, middle.y, middle.z, d.x, d.y, m_dimlfac, m_dimscale})
         if (!std::isfinite(v)) return Acad::eInvalidInput;
     return ownFinite() ? Acad::eOk : Acad::eInvalidInput;
 }
@@ -309,6 +320,8 @@ Acad::ErrorStatus AcDbDimension::dwgOutFields(AcDbDwgFiler* filer) const
     filer->writeString(m_style.c_str());
     filer->writeBool(m_hasDimlfac);
     filer->writeDouble(m_dimlfac);
+    filer->writeBool(m_hasDimscale);
+    filer->writeDouble(m_dimscale);
     return filer->writeString(m_blockName.c_str());
 }
 
@@ -323,6 +336,9 @@ Acad::ErrorStatus AcDbDimension::dwgInFields(AcDbDwgFiler* filer)
     filer->readBool(&has);
     m_hasDimlfac = has;
     filer->readDouble(&m_dimlfac);
+    filer->readBool(&has);
+    m_hasDimscale = has;
+    filer->readDouble(&m_dimscale);
     Acad::ErrorStatus es = readText(filer, m_blockName);
     m_blockStale = m_blockName.empty();
     return es;
@@ -344,13 +360,21 @@ Acad::ErrorStatus AcDbDimension::dxfOutFields(AcDbDxfFiler* filer) const
     WritePoint(filer, 13, m_xLine1);
     WritePoint(filer, 14, m_xLine2);
     dxfOutOwn(filer);
-    if (m_hasDimlfac)
+    if (m_hasDimlfac || m_hasDimscale)
     {
         filer->writeString(1001, L"ACAD");
         filer->writeString(1000, L"DSTYLE");
         filer->writeString(1002, L"{");
-        filer->writeInt16(1070, kDimlfacCode);
-        filer->writeDouble(1040, m_dimlfac);
+        if (m_hasDimscale)
+        {
+            filer->writeInt16(1070, kDimscaleCode);
+            filer->writeDouble(1040, m_dimscale);
+        }
+        if (m_hasDimlfac)
+        {
+            filer->writeInt16(1070, kDimlfacCode);
+            filer->writeDouble(1040, m_dimlfac);
+        }
         filer->writeString(1002, L"}");
     }
     return filer->filerStatus();
@@ -401,14 +425,26 @@ Acad::ErrorStatus AcDbDimension::dxfInFields(AcDbDxfFiler* filer)
             if (filer->readResBuf(&rb) != Acad::eOk || rb.restype != e.code ||
                 std::wcscmp(rb.resval.rstring, e.text))
                 return refuse();
-        if (filer->readResBuf(&rb) != Acad::eOk || rb.restype != 1070 || rb.resval.rint != kDimlfacCode ||
-            filer->readResBuf(&rb) != Acad::eOk || rb.restype != 1040 || !std::isfinite(rb.resval.rreal))
-            return refuse();
-        m_dimlfac = rb.resval.rreal;
-        m_hasDimlfac = true;
-        if (filer->readResBuf(&rb) != Acad::eOk || rb.restype != 1002 ||
-            std::wcscmp(rb.resval.rstring, L"}") || !filer->atEOF())
-            return refuse();
+        // Pairs of a variable's code and its value, each variable once, up to the closing brace.
+        bool prazno = true;
+        for (;;)
+        {
+            if (filer->readResBuf(&rb) != Acad::eOk) return refuse();
+            if (rb.restype == 1002)
+            {
+                if (prazno || std::wcscmp(rb.resval.rstring, L"}") || !filer->atEOF()) return refuse();
+                break;
+            }
+            const short kod = rb.restype == 1070 ? rb.resval.rint : 0;
+            if ((kod != kDimlfacCode && kod != kDimscaleCode) || filer->readResBuf(&rb) != Acad::eOk ||
+                rb.restype != 1040 || !std::isfinite(rb.resval.rreal))
+                return refuse();
+            bool& ima = kod == kDimlfacCode ? m_hasDimlfac : m_hasDimscale;
+            if (ima || (kod == kDimscaleCode && !(rb.resval.rreal > 0))) return refuse();
+            ima = true;
+            (kod == kDimlfacCode ? m_dimlfac : m_dimscale) = rb.resval.rreal;
+            prazno = false;
+        }
     }
     m_blockStale = m_blockName.empty();
     return filer->filerStatus();

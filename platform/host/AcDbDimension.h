@@ -37,6 +37,11 @@ public:
     // Sets the override (saved as the style override of the dimension's extended data).
     Acad::ErrorStatus setDimlfac(double factor);
     bool hasDimlfacOverride() const { return m_hasDimlfac; }
+    // The overall scale of the sizes above (DIMSCALE): the override when one is set, else 1.
+    double dimscale() const { return m_hasDimscale ? m_dimscale : 1.0; }
+    // A scale that is not finite or not above 0 is refused (eInvalidInput).
+    Acad::ErrorStatus setDimscale(double scale);
+    bool hasDimscaleOverride() const { return m_hasDimscale; }
     // The anonymous block of what the dimension shows; null before its first write close.
     AcDbObjectId dimBlockId() const;
     const wchar_t* dimBlockName() const { return m_blockName.c_str(); }
@@ -93,6 +98,8 @@ private:
     std::wstring m_style; // kept by name, as files name it
     double m_dimlfac = 1.0;
     bool m_hasDimlfac = false;
+    double m_dimscale = 1.0;
+    bool m_hasDimscale = false;
     std::wstring m_blockName;
     bool m_blockStale = true; // what it shows changed since the block was made
 };

@@ -315,6 +315,51 @@ TEST_F(DimensionTest, DimensionsSaveAsDimensionRecordsAndReadBackUnchanged)
     EXPECT_EQ(saved, SaveAs(back, "b.dxf"));
 }
 
+// The overall scale (DIMSCALE) sizes what the dimension draws: a text of 2.5 x 5 = 12.5 units,
+// arrows of 12.5; it is saved with the linear factor in the style override and read back.
+TEST_F(DimensionTest, TheOverallScaleSizesTheTextAndArrowsAndIsSaved)
+{
+    AcDbDatabase db;
+    auto* dim =
+        new AcDbRotatedDimension(0, AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0), AcGePoint3d(0, -20, 0));
+    EXPECT_DOUBLE_EQ(1, dim->dimscale());
+    for (double zlo : {0.0, -1.0, std::nan("")})
+        EXPECT_EQ(Acad::eInvalidInput, dim->setDimscale(zlo));
+    EXPECT_FALSE(dim->hasDimscaleOverride());
+    ASSERT_EQ(Acad::eOk, dim->setDimscale(5));
+    dim->setDimlfac(0.01);
+    double visina = 0, strelica = 0;
+    for (const std::unique_ptr<AcDbEntity>& e : dim->shownEntities())
+        if (auto* t = dynamic_cast<AcDbMText*>(e.get()))
+            visina = t->textHeight();
+        else if (auto* p = dynamic_cast<AcDbPolyline*>(e.get()))
+        {
+            AcGePoint2d a, b;
+            p->getPointAt(0, a);
+            p->getPointAt(1, b);
+            strelica = std::fabs(b.x - a.x);
+        }
+    EXPECT_DOUBLE_EQ(12.5, visina);
+    EXPECT_DOUBLE_EQ(12.5, strelica);
+    const AcDbObjectId id = Append(db, dim);
+    const std::string saved = SaveAs(db, "s.dxf");
+    EXPECT_EQ("", ValidateDxf(saved));
+    EXPECT_NE(std::string::npos, saved.find("1002\n{\n1070\n40\n1040\n5\n1070\n144\n1040\n0.01\n1002\n}\n"))
+        << saved;
+    AcDbDatabase back(false);
+    std::wstring why;
+    ASSERT_EQ(Acad::eOk, back.dxfIn(os::Utf8ToWide(Path("s.dxf")).c_str(), &why)) << os::WideToUtf8(why);
+    AcDbObjectId same;
+    ASSERT_EQ(Acad::eOk, back.getAcDbObjectId(same, false, id.handle()));
+    AcDbRotatedDimension* read = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(read, same, AcDb::kForRead));
+    EXPECT_TRUE(read->hasDimscaleOverride());
+    EXPECT_DOUBLE_EQ(5, read->dimscale());
+    EXPECT_DOUBLE_EQ(0.01, read->dimlfac());
+    read->close();
+    EXPECT_EQ(saved, SaveAs(back, "t.dxf"));
+}
+
 // A DIMENSION record the host cannot read stays a proxy that keeps its groups.
 TEST_F(DimensionTest, DimensionRecordsTheHostCannotReadStayProxies)
 {
@@ -333,7 +378,9 @@ TEST_F(DimensionTest, DimensionRecordsTheHostCannotReadStayProxies)
         {"an unknown flag", " 70\n32\n", " 70\n288\n"},
         {"no type", " 70\n32\n", ""},
         {"a group of no dimension", " 70\n32\n", " 70\n32\n 71\n5\n"},
-        {"another style variable", "1070\n144\n", "1070\n40\n"},
+        {"another style variable", "1070\n144\n", "1070\n140\n"},
+        {"a variable twice", "1070\n144\n1040\n2\n", "1070\n144\n1040\n2\n1070\n144\n1040\n2\n"},
+        {"an overall scale of 0", "1070\n144\n1040\n2\n", "1070\n40\n1040\n0\n"},
         {"another application", "1001\nACAD\n", "1001\nS4\n"},
         {"an open override", "1002\n}\n", ""},
         {"a rotation missing", " 50\n0\n", ""},

@@ -449,6 +449,24 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
                        rc);
         EXPECT_GT(std::atof(x.c_str()), 60.0) << x;
     }
+    // The trapezoid slab: the drawing, its plot, the report's BVBS file and print. The file holds
+    // a record per bar of the 31 and the 5 of changing length and one of the 16 constant bars,
+    // which the guideline checker reads back to their cut lengths.
+    for (const char* file :
+         {"demo-trapezoid.dxf", "demo-trapezoid.png", "demo-trapezoid.bvbs", "demo-trapezoid.pdf"})
+        expectedFiles.push_back(file);
+    if (std::system("test -x /usr/bin/python3") == 0)
+    {
+        int checked = -1;
+        const std::string faults = RunProgram(
+            "/usr/bin/python3 " + std::string(STV_SOURCE_DIR) + "/report/export/tests/bvbs_check.py '" +
+                (folder / "start" / "demo-trapezoid.bvbs").string() + "' --at-least 37 2>&1",
+            checked);
+        EXPECT_EQ(0, checked) << faults;
+    }
+    // The placed meshes with their sheets' labels: the drawing and its plot.
+    for (const char* file : {"demo-mesh-labels.dxf", "demo-mesh-labels.png"})
+        expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     EXPECT_EQ(Entiteti(folder / "start" / "demo-positions.dxf", "S4KOTA").size() + 1,

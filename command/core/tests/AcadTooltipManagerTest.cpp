@@ -1,4 +1,5 @@
 #include "command/core/AcadTooltipManager.h"
+#include "coresvc/HostText.h"
 #include "testkit/ArmaturaFixture.h"
 #include "host/Aced.h"
 #include "host/DocManager.h"
@@ -55,7 +56,7 @@ protected:
         kota.SetKlasaStilaKotiranja(Sipka);
         kota.SetStilKotiranja(stil);
         kota.AddEntity(id, AcGePoint3d(0, 1, 0));
-        return kota.TekstualniOpis().GetString();
+        return ConvertAcadEscSeq(kota.TekstualniOpis(), 0, false).GetString();
     }
 
     std::vector<CId> Sipke(int n)
@@ -170,6 +171,19 @@ TEST_F(AcadTooltipManagerTest, TheTextIsCutTo1024Characters)
     ASSERT_GE(jedna.size(), dug.size());
     EXPECT_EQ((jedna + L"\n" + jedna).substr(0, 1024), Tooltip(sipke));
     zapamceni.Postavi(Sipka, bio, 0);
+}
+
+// The hover text reads as the label: the diameter sign, not the host's control code.
+TEST_F(AcadTooltipManagerTest, TheDiameterCodeShowsAsItsSign)
+{
+    const CString stil = DodajStil(L"Fi", L"%p%%c%f");
+    CDefaultStilKoteEntiteta& zapamceni = CDefaultStilKoteEntiteta::Objekat();
+    const CString bio = zapamceni.Daj(Sipka, 0);
+    zapamceni.Postavi(Sipka, stil, 0);
+    const std::wstring t = Tooltip(Sipke(1));
+    zapamceni.Postavi(Sipka, bio, 0);
+    EXPECT_EQ(std::wstring::npos, t.find(L"%%")) << t;
+    EXPECT_NE(std::wstring::npos, t.find(L"\u00D8")) << t;
 }
 
 TEST_F(AcadTooltipManagerTest, HoveringOverABarShowsItsLabel)

@@ -14,6 +14,7 @@
 #include "entitystore/EntityIterator.h"
 #include "entitystore/Serija.h"
 #include "entitystore/VarPozicijaSipke.h"
+#include "entitystore/VirtualInterface.h"
 #include "testkit/PoliLinijaIzTacaka.h"
 #include "testkit/TestKlase.h"
 #include "testkit/OpisPrimitiva.h"
@@ -1481,6 +1482,19 @@ TEST_F(PoplocavanjeTest, FreeEdgesBendTheBarEnds)
         const CPoliLinija3d sipka = poz->GetGeometrijuSipke().GetPoliLinija3d();
         mgr.closeobj(poz);
         EXPECT_EQ(sipka.BrojSegmenata(), 5);
+        // Both ends bend to the same face: the four bends turn the same way (a U with its returns,
+        // not a Z).
+        std::vector<int> skretanja;
+        for (int j = 1; j + 1 < sipka.BrojCvorova(); j++)
+        {
+            const CVektor a = sipka.GetCvor(j) - sipka.GetCvor(j - 1),
+                          b = sipka.GetCvor(j + 1) - sipka.GetCvor(j);
+            const double z = a.GetX() * b.GetY() - a.GetY() * b.GetX();
+            skretanja.push_back(z > 0 ? 1 : z < 0 ? -1 : 0);
+        }
+        ASSERT_EQ(skretanja.size(), 4u);
+        EXPECT_NE(skretanja[0], 0);
+        EXPECT_EQ(skretanja, std::vector<int>(4, skretanja[0]));
         EXPECT_NEAR(sipka.Duzina(), ocekivano[i], 1e-6);
         for (CPoliLinija3d const& b : Procitaj(ids[i].m_id).sipke)
             EXPECT_NEAR(b.Duzina(), ocekivano[i], 1e-6);
@@ -1772,9 +1786,14 @@ TEST_F(PoplocavanjeTest, RightTrapezoidGivesOneVariableSeries)
     std::vector<CPoliLinija3d> sipke;
     s->DajSipke(sipke);
     const COblastSerije oblast = s->GetOblastSerije();
+    // The series defines its position: the schedule and the label count every bar it draws.
+    EXPECT_TRUE(s->GetOriginalna());
+    EXPECT_EQ(s->KolicinaZaSpecifikaciju(), (int)sipke.size());
     auto* poz = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjR(s->GetParent()));
     mgr.closeent(s);
     ASSERT_TRUE(poz);
+    EXPECT_EQ(poz->BrojKomadaZaSpecifikaciju(), (int)sipke.size());
+    EXPECT_EQ(CVirtualInterface::SBrojKomadaZaSpecifikaciju(poz).Ukupno(), (int)sipke.size());
     EXPECT_EQ(poz->GetRedniBroj(), 1);
     EXPECT_EQ(poz->GetGeometrijuSipke().GetPoliLinija3d().BrojSegmenata(), 1);
     for (int j = 0; j < poz->GetBrojFunSeg(); j++)

@@ -2,6 +2,9 @@
 // wide, from c at a cantilever's free end.
 #include "GredaFixture.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace DonjeSipkeGredeTests
 {
 namespace
@@ -10,8 +13,31 @@ class DonjeSipkeGredeTest : public GredaFixture
 {
 };
 
-// Bottom level under Ø8 stirrups in a part 0.4 high, and the hook's top.
-constexpr double Y = -0.362, G = -0.038;
+// Bottom level in a part 0.4 high and the hook's top: the axes of Ø12 bars inside Ø8 stirrups whose
+// axes lie at the cover, 0.03 + (0.008 + 0.012) / 2 in from the faces.
+constexpr double Y = -0.36, G = -0.04;
+
+// Whatever its diameter, a bar lies inside the stirrup as the cross section draws it: the Ø8
+// stirrup's axis at the cover 0.03, its inner face at 0.034, a bar's axis half its diameter above.
+TEST_F(DonjeSipkeGredeTest, TheBarsAxisLiesHalfItsDiameterInsideTheStirrup)
+{
+    for (const auto& [precnik, nivo] :
+         {std::pair{L"12", -0.6 + 0.034 + 0.006}, std::pair{L"20", -0.6 + 0.034 + 0.01},
+          std::pair{L"8", -0.6 + 0.034 + 0.004}})
+    {
+        CWizardKontGreda g = Greda(1);
+        g.DajPolje(0).m_dVisina = 0.6;
+        g.DajPolje(0).m_strOblArmDonja = precnik;
+        SSipkeGrede izlaz;
+        ASSERT_TRUE(g.NapraviDonjeSipke(izlaz, Tol()));
+        ASSERT_EQ(1u, izlaz.instance.size());
+        const CPoliLinija3d p = UMestu(izlaz, 0);
+        double najnize = 0;
+        for (int i = 0; i < p.BrojCvorova(); ++i)
+            najnize = std::min(najnize, p.GetCvor(i).GetY() / s);
+        EXPECT_NEAR(nivo, najnize, 1e-9) << (const wchar_t*)CString(precnik);
+    }
+}
 
 TEST_F(DonjeSipkeGredeTest, RunsContinueIntoPartsAtLeastAsHighAndAreHookedElsewhere)
 {
@@ -23,7 +49,7 @@ TEST_F(DonjeSipkeGredeTest, RunsContinueIntoPartsAtLeastAsHighAndAreHookedElsewh
         double sirinaOslonca, visina1;
         std::vector<std::vector<CTacka>> sipke;
     } slucajevi[] = {
-        // The lap 0.73 needs 0.27 in, 0.324 up and 0.15 (0.136 rounded up to 12 D) back.
+        // The lap 0.73 needs 0.27 in, 0.32 up and 0.15 (0.14 rounded up to 12 D) back.
         {"single span: hooked at both ends",
          1,
          false,
@@ -45,7 +71,7 @@ TEST_F(DonjeSipkeGredeTest, RunsContinueIntoPartsAtLeastAsHighAndAreHookedElsewh
          0.3,
          0.6,
          {{{0.18, G, 0}, {0.03, G, 0}, {0.03, Y, 0}, {6.03, Y, 0}},
-          {{5.33, G, 0}, {5.33, -0.562, 0}, {10.87, -0.562, 0}, {10.87, G, 0}}}},
+          {{5.33, G, 0}, {5.33, -0.56, 0}, {10.87, -0.56, 0}, {10.87, G, 0}}}},
         {"a left cantilever starts c from its free end",
          1,
          true,

@@ -138,8 +138,8 @@ TEST_F(GornjeSipkeGredeTest, RunsLapWithTheSupportBarsOrCrossBareSupports)
         ASSERT_EQ(c.krajevi.size(), izlaz.instance.size()) << c.naziv;
         for (size_t i = 0; i < c.krajevi.size(); ++i)
         {
-            OcekujCvorove(UMestu(izlaz, i),
-                          {{c.krajevi[i].first, -0.038, 0}, {c.krajevi[i].second, -0.038, 0}}, s, c.naziv);
+            OcekujCvorove(UMestu(izlaz, i), {{c.krajevi[i].first, -0.04, 0}, {c.krajevi[i].second, -0.04, 0}},
+                          s, c.naziv);
             EXPECT_EQ(2, static_cast<const ASipka&>(*izlaz.instance[i]).GetKolicina());
         }
     }
@@ -175,14 +175,14 @@ TEST_F(GornjeSipkeGredeTest, DipsOfSpanZeroLieFromTheAxisOfItsLeftSupport)
     SSipkeGrede izlaz;
     ASSERT_TRUE(g.NapraviGornjeSipkeDelova(izlaz, Tol()));
     ASSERT_EQ(1u, izlaz.instance.size());
-    // Axis of support 0 at 5.15; height 0.4 puts yB at 0.03 - 0.4 + 0.008.
-    const double T = -0.038, B = -0.362;
+    // Axis of support 0 at 5.15; height 0.4 puts yB at 0.03 - 0.4 + (0.008 + 0.012) / 2.
+    const double T = -0.04, B = -0.36;
     OcekujCvorove(UMestu(izlaz, 0),
                   {{5.03, T, 0},
-                   {5.975 - 0.324, T, 0},
+                   {5.975 - 0.32, T, 0},
                    {5.975, B, 0},
                    {6.325, B, 0},
-                   {6.325 + 0.324, T, 0},
+                   {6.325 + 0.32, T, 0},
                    {10.57, T, 0}},
                   s, "span 0");
 }

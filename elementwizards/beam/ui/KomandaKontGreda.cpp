@@ -151,12 +151,14 @@ void KotirajOplatu(const CWizardKontGreda& greda, const CTransform& polozaj)
     for (const CTacka& t : tacke)
         najniza = std::min(najniza, t.GetY());
     const double y = najniza - greda.m_dOdstojanjeKote;
+    const double razmera = RazmeraKota();
     for (size_t i = 0; i + 1 < tacke.size(); ++i)
     {
         auto* kota = new AcDbRotatedDimension(0, tacke[i].GetAcGePoint(), tacke[i + 1].GetAcGePoint(),
                                               CTacka(tacke[i].GetX(), y, 0).GetAcGePoint(), nullptr, stil);
         kota->transformBy(polozaj.GetAcGeMatrix3d());
         kota->setDimlfac(1.0);
+        kota->setDimscale(razmera);
         if (!DodajUModel(kota)) delete kota;
     }
 }

@@ -1,4 +1,5 @@
 #include "elementwizards/beam/ui/PreseciKontGrede.h"
+#include "elementwizards/beam/ui/RasporedKontGrede.h"
 #include "elementwizards/beam/GeneratorSipkiGrede.h"
 #include "elementwizards/beam/WizardKontGreda.h"
 #include "cmdsections/engine/MaterijalizujReprezenta.h"
@@ -124,6 +125,7 @@ void KotirajPresekGrede(const std::vector<CTacka>& kotaH, const std::vector<CTac
     const double sigma = uvecanje.GetScale();
     if (!(sigma > 0)) return;
     const double a = greda.m_dOdstojanjeKote / sigma;
+    const double razmera = RazmeraKota();
     CTransform t = uvecanje;
     t.DodajTransform(polozaj);
     const auto dodaj = [&](double ugao, const CTacka& p1, const CTacka& p2, const CTacka& linija)
@@ -132,6 +134,7 @@ void KotirajPresekGrede(const std::vector<CTacka>& kotaH, const std::vector<CTac
                                               linija.GetAcGePoint(), nullptr, stil);
         kota->transformBy(t.GetAcGeMatrix3d());
         kota->setDimlfac(1.0 / sigma);
+        kota->setDimscale(razmera);
         if (!DodajUModel(kota, false))
         {
             delete kota;

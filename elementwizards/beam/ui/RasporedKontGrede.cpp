@@ -118,6 +118,20 @@ void SRasporedKontGrede::Citaj(const CWizardKontGreda& greda)
     g = 0.3 * greda.NajvecaVisina() * u;
 }
 
+double RazmeraKota()
+{
+    double s = 1;
+    {
+        CBaseManager mgr;
+        if (const CDokument* d = CDokument::getR(mgr))
+        {
+            s = d->GetRazmera();
+            mgr.closeobj(d);
+        }
+    }
+    return 0.001 * s * FaktorCrteza();
+}
+
 double NapraviTekst(CString const& tekst, CTacka const& tacka, double ugao, CTransform const& transform,
                     double faktor)
 {

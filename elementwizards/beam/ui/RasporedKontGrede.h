@@ -38,6 +38,9 @@ struct SRasporedKontGrede
     void Citaj(const CWizardKontGreda& greda);
 };
 
+// The overall scale of the host dimensions the beam draws: their sizes, millimetres on paper,
+// in drawing units at the drawing's scale.
+double RazmeraKota();
 // A text of product style 13, left and bottom aligned at the point, turned by the angle, then
 // moved by the transform; its height s * (font height of the style) * u * faktor. Its height
 // in drawing units, 0 when model space does not take it (the text is then deleted).

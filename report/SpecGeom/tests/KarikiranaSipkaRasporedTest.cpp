@@ -849,9 +849,15 @@ TEST_F(KarikiranaSipkaRasporedTest, LabelsAgreeWithTheBendingRecord)
             pp->DajIzlazZaBVBS(geometrije, 1, L"F1", zapis, CToler::gDefltTol);
         }
         const std::wstring rec(zapis);
-        std::wsmatch m;
-        ASSERT_TRUE(std::regex_search(rec, m, std::wregex(L"@l(\\d+)@n"))) << rec;
-        const double l = std::stod(m[1].str());
+        // The legs of the geometry block, to their corners as the sketch labels them.
+        const size_t blok = rec.find(L"@G");
+        ASSERT_NE(std::wstring::npos, blok) << rec;
+        double l = 0;
+        const std::wstring geometrija = rec.substr(blok);
+        const std::wregex noga(L"@[G]?l(\\d+)@");
+        for (auto it = std::wsregex_iterator(geometrija.begin(), geometrija.end(), noga);
+             it != std::wsregex_iterator(); ++it)
+            l += std::stod((*it)[1].str());
         std::vector<double> uglovi;
         const std::wregex w(L"@w(-?\\d+)@");
         for (auto it = std::wsregex_iterator(rec.begin(), rec.end(), w); it != std::wsregex_iterator(); ++it)

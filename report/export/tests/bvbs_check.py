@@ -6,14 +6,22 @@ usage: bvbs_check.py FILE [--at-least N]
 Written from the guideline's rules alone. Each line is a record: a type (BF2D, BF3D, BFWE, BFMA,
 BFGT, BFAU), then blocks, each a capital letter followed by fields, each field a small letter, its
 value and "@". The checks: the blocks in the order H, G, ..., C; only the header letters of the
-type; numbers written with "." and nothing else; for bent bars the header length within 1 mm of
-the sum of the leg and arc lengths and the last bending angle 0; the checksum
+type; numbers written with "." and nothing else; for bent bars the header length (the cut length)
+within 1 mm, and half a millimetre per leg for the rounding, of the bar the geometry describes,
+and the last bending angle 0; the checksum
 96 - (sum of the codes from the first character through "C") mod 32, in 65..96; ASCII only; every
-line ending in CR LF; no placeholder "ZZ0" left. Prints one line per fault and ends with 1 when it
+line ending in CR LF; no placeholder "ZZ0" left.
+
+The geometry block is read as legs, each "l" followed by the bend after it: "r" its radius at the
+bar's axis when it is not the mandrel's (half of s plus half of d), then "w" its angle (at most
+180 degrees either way). Legs reach to the crossing of their lines for bends up to 90 degrees and
+to the tangent of the bend across the leg beyond, so the bar is the legs less 2e - r a per bend
+of angle a, e = r tan(a/2), or r past 90 degrees. Prints one line per fault and ends with 1 when it
 found any, 0 otherwise; with --at-least the file must hold that many records. Ends with 2 when the
 file cannot be read.
 """
 
+import math
 import re
 import sys
 
@@ -100,11 +108,39 @@ def check_record(line):
         angles = [float(v) for n, v in geometry if n == "w"]
         if not legs:
             faults.append("a geometry block without legs")
-        elif "l" in header and abs(float(header["l"]) - sum(legs)) > 1:
-            faults.append(f"length {header['l']} but the legs sum to {sum(legs):g}")
+        else:
+            length, leg_faults = developed_length(geometry, header)
+            faults += leg_faults
+            if not leg_faults and "l" in header and abs(float(header["l"]) - length) > 1 + 0.5 * len(legs):
+                faults.append(f"length {header['l']} but the geometry gives {length:.1f}")
         if not angles or angles[-1] != 0:
             faults.append("the last bending angle is not 0")
     return faults
+
+
+def developed_length(geometry, header):
+    """The bar's length along its axis from the legs and bends of a geometry block."""
+    mandrel = (float(header.get("s", 0)) + float(header.get("d", 0))) / 2
+    length, faults, radius, legs = 0.0, [], None, 0
+    for name, value in geometry:
+        if name == "l":
+            length += float(value)
+            legs += 1
+            radius = None
+        elif name == "r":
+            radius = float(value)
+            if radius < 0:
+                faults.append(f"a negative bending radius {value}")
+        elif name == "w":
+            angle = abs(float(value))
+            if angle > 180:
+                faults.append(f"a bending angle {value} beyond 180")
+                continue
+            r = mandrel if radius is None else radius
+            a = math.radians(angle)
+            e = r * math.tan(a / 2) if angle <= 90 else r
+            length -= 2 * e - r * a
+    return length, faults
 
 
 def check_file(data):

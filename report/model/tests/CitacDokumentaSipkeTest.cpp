@@ -175,8 +175,8 @@ TEST_F(CitacSipkiTest, BendingRecordsOnePerPositionInVisitingOrder)
     CPoglavlje p;
     m_citac->CitajSpecifikacijuSipki(p, 1, 0, nullptr);
     ASSERT_EQ(5, p.m_bvbsRecords.GetSize());
-    // Visiting order: 5, 2, 2, 3, 1; the variable one counts its five bars.
-    const char* const brojevi[] = {"F1-5@", "F1-2@", "F1-2@", "F1-3@", "F1-1@"};
+    // Visiting order: 5, 2, 2, 3, 1; the variable one counts its five bars, each length marked.
+    const char* const brojevi[] = {"F1-5@", "F1-2@", "F1-2@", "F1-3@", "F1-1-1@"};
     for (int i = 0; i < 5; ++i)
         EXPECT_NE(-1, p.m_bvbsRecords[i].Find(CString(brojevi[i]))) << i;
     // Five bars of different heights: five shapes of one bar each, three elements.
@@ -186,6 +186,7 @@ TEST_F(CitacSipkiTest, BendingRecordsOnePerPositionInVisitingOrder)
         ++oblika;
     EXPECT_EQ(5, oblika) << (const wchar_t*)promenljiva;
     EXPECT_NE(-1, promenljiva.Find(L"@n3@"));
+    EXPECT_NE(-1, promenljiva.Find(L"@pF1-1-5@"));
 }
 
 TEST_F(CitacSipkiTest, GradesFormworksAndTheSourceOfOneDrawing)

@@ -78,18 +78,23 @@ TEST_F(BvbsSkriptaTest, TheProposedFileHoldsEveryRecordWithTheMarksAndPassesTheC
     ASSERT_TRUE(std::filesystem::exists(fajl)) << "the drawing's name with .bvbs\n" << out;
     const std::string sadrzaj = Procitaj(fajl);
     EXPECT_EQ(std::string::npos, sadrzaj.find("ZZ0"));
-    // Every line carries the four marks; the bar shapes of the schedule's positions, each once.
+    // Every line carries the four marks and an empty plan index; the bar shapes of the schedule's
+    // positions, each once and under a mark of its own: the variable position 1 numbers its
+    // lengths.
     std::istringstream redovi(sadrzaj);
-    std::set<std::string> pozicije, vec;
-    for (std::string red; std::getline(redovi, red);)
+    std::set<std::string> pozicije, oznake;
+    int zapisa = 0;
+    for (std::string red; std::getline(redovi, red); ++zapisa)
     {
-        EXPECT_EQ(0u, red.rfind("BF2D@HjMost 1@rCadj@p", 0)) << red;
+        EXPECT_EQ(0u, red.rfind("BF2D@HjMost 1@rCadj@i@p", 0)) << red;
         EXPECT_NE(std::string::npos, red.find("@v@aS1@G")) << red;
-        EXPECT_TRUE(vec.insert(red).second) << red;
         const size_t p = red.find("@p") + 2;
-        pozicije.insert(red.substr(p, red.find('@', p) - p));
+        const std::string oznaka = red.substr(p, red.find('@', p) - p);
+        EXPECT_TRUE(oznake.insert(oznaka).second) << red;
+        pozicije.insert(oznaka.substr(0, oznaka.find('-', oznaka.find('-') + 1)));
     }
     EXPECT_EQ((std::set<std::string>{"Oplata-1", "Oplata-3"}), pozicije) << sadrzaj;
+    EXPECT_GT(zapisa, 2) << sadrzaj;
 
     if (!ImaPython()) GTEST_SKIP() << "python3 is not installed";
     std::string provera;
@@ -112,13 +117,18 @@ TEST_F(BvbsSkriptaTest, CancelWritesNothingAndAFileThatCannotBeWrittenSaysSo)
 TEST_F(BvbsSkriptaTest, TheCheckerTakesSoundRecordsAndRefusesBrokenOnes)
 {
     if (!ImaPython()) GTEST_SKIP() << "python3 is not installed";
-    // Hand-made records, their checksums summed by hand from the guideline's rule.
-    const std::string zdravi = "BF2D@Hj1@r001@p1@l2480@n2@e2.191@d16@gB500B@s64@Gl1240@w90@l1240@w0@C66@\r\n"
-                               "BF2D@Hjproj@rdrw@p7@l3142@n4@e4.960@d16@gB500B@s64@Gl500@w0@l2142@r1000@w0@"
-                               "l500@w0@C96@\r\n"
-                               "BFWE@Hj1@r2@p3@n1@C80@\r\n";
+    // Hand-made records, their checksums summed by hand from the guideline's rule. The cut
+    // lengths: an L of legs 1240 + 1240 bent on the mandrel (64 / 2 + 16 / 2 = 40 mm at the axis)
+    // is 2480 - 2 x 40 + 40 x pi / 2 = 2463; a 500 mm leg, a quarter arc of radius 1000 and a
+    // 500 mm leg are 500 + 1571 + 500 = 2571; a half-turn hook of radius 30 past a 1000 mm leg
+    // is 1000 + 43 - 2 x 30 + 30 x pi = 1077.
+    const std::string zdravi =
+        "BF2D@Hj1@r001@i@p1@l2463@n2@e3.887@d16@gB500B@s64@Gl1240@w90@l1240@w0@C75@\r\n"
+        "BF2D@Hjproj@rdrw@i2@p7@l2571@n4@e4.057@d16@gB500B@s64@Gl1500@r1000@w90@l1500@w0@C68@\r\n"
+        "BF2D@Hp9@l1077@n3@d12@s48@Gl1000@w180@l43@w0@C78@\r\n"
+        "BFWE@Hj1@r2@p3@n1@C80@\r\n";
     std::string out;
-    EXPECT_EQ(0, Proveri(Pisi("zdravi.bvbs", zdravi), out, 3)) << out;
+    EXPECT_EQ(0, Proveri(Pisi("zdravi.bvbs", zdravi), out, 4)) << out;
     EXPECT_EQ(0, Proveri(Pisi("prazan.bvbs", ""), out)) << out;
 
     const std::string prvi = zdravi.substr(0, zdravi.find("\r\n") + 2);
@@ -137,6 +147,9 @@ TEST_F(BvbsSkriptaTest, TheCheckerTakesSoundRecordsAndRefusesBrokenOnes)
          "BF2D@Hj1@r001@p1@l2480@n2@e2,191@d16@gB500B@s64@Gl1240@w90@l1240@w0@C68@\r\n"},
         {"legs that miss the length", "BF2D@Hp1@l2480@n2@d16@Gl1240@w90@l1238@w0@C86@\r\n"},
         {"a last angle not 0", "BF2D@Hp1@l2480@n2@d16@Gl1240@w90@l1240@w90@C68@\r\n"},
+        {"the legs' sum as the length of a bent bar",
+         "BF2D@Hj1@r001@i@p1@l2480@n2@e3.913@d16@gB500B@s64@Gl1240@w90@l1240@w0@C86@\r\n"},
+        {"a bend beyond a half turn", "BF2D@Hp9@l1077@n3@d12@s48@Gl1000@w181@l43@w0@C77@\r\n"},
         {"the geometry before the header", "BF2D@Gl10@w0@Hp1@l10@C78@\r\n"},
         {"a letter the header lacks", "BF2D@Hp1@l10@n1@d8@z5@Gl10@w0@C68@\r\n"},
         {"an unknown type", "BF9D@Hp1@C79@\r\n"},

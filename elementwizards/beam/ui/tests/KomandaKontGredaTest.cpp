@@ -25,6 +25,7 @@
 #include "entitystore/Wizard.h"
 #include "entitystore/creation/Otvoreno.h"
 #include "host/AcDbDimension.h"
+#include "host/AcDbMText.h"
 #include "host/AcDbEntity.h"
 #include "host/AcDbPolyline.h"
 #include "host/AcDbText.h"
@@ -320,6 +321,36 @@ TEST_F(KomandaKontGredaTest, BeamGoesIntoTheCurrentFormworkLinkedToItsStoredInpu
     Pokreni(druga, kraj);
     ASSERT_EQ(2u, Wizardi().size());
     EXPECT_EQ(w[0], Wizardi()[0]);
+}
+
+// The chain's texts and arrows stand 2.5 mm high on paper: at 1:50 in a drawing in centimetres
+// 2.5 x 50 = 125 mm, 12.5 drawing units.
+TEST_F(KomandaKontGredaTest, DimensionTextsStandTheirPaperHeightAtTheDrawingsScale)
+{
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        ASSERT_TRUE(d);
+        d->SetRazmera(50);
+        d->SetKolikoJeMetaraACADUnit(0.01);
+        mgr.closeobj(d);
+    }
+    Pokreni(Greda(),
+            {L"dialog 26031", kG1, kNapred, L"dialog 26033", kNapred, L"dialog 26036", kNapred, L"pt 0,0"});
+    const std::vector<AcDbObjectId> kote = UModelu(L"AcDbRotatedDimension");
+    ASSERT_FALSE(kote.empty());
+    for (const AcDbObjectId& id : kote)
+    {
+        AcDbRotatedDimension* k = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(k, id, AcDb::kForRead));
+        EXPECT_DOUBLE_EQ(5, k->dimscale());
+        for (const std::unique_ptr<AcDbEntity>& e : k->shownEntities())
+            if (auto* t = dynamic_cast<AcDbMText*>(e.get()))
+            {
+                EXPECT_DOUBLE_EQ(12.5, t->textHeight());
+            }
+        k->close();
+    }
 }
 
 TEST_F(KomandaKontGredaTest, CancelAtThePlacementKeepsOnlyTheStoredInput)
