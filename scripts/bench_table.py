@@ -428,6 +428,13 @@ ROWS = [
         joined(peer(["PngWrite"], ["PngBound"], "libpng, rows unfiltered, deflate level 1, from rows in memory (`PngBound`)",
                     aim=1.5, word="bound"),
                note(lambda r: f"cairo {t(r.ms('PngCairo'))}"))),
+    Row("pdf-print", Run(X, "PdfPrint/"),
+        "Printing a report into a PDF: 2 → 20 A4 pages of a 40-row table, each cell's borders its own segments, "
+        "a sketch every other row, a text a cell (`PdfPrint`)",
+        joined(peer(["PdfPrint/2", "PdfPrint/6", "PdfPrint/20"], ["CairoPdfPrint/2", "CairoPdfPrint/6", "CairoPdfPrint/20"],
+                    "plain cairo drawing the same pages into a PDF, the clip set once a page, a pen's segments one path "
+                    "(`CairoPdfPrint`)", aim=1.3, word="cairo"),
+               growth([("PdfPrint/2", "PdfPrint/20", 2, 20)], "n"))),
     # command_bench
     Row("ppoz-all-bars", Run(K, "^BM_PPozSveSipke/"),
         "PPoz on every bar of a position, 1 000 → 100 000 bars moved into another position",
@@ -614,6 +621,14 @@ ROWS = [
                note(lambda r: "bars at 1 000 / 100 000: " + " / ".join(
                    f"{n(r.counter(c, 'sipki'))} (first-fit decreasing {n(r.counter(c, 'ffd_sipki'))})"
                    for c in ("BM_NapraviPlanSecenja/30/1000", "BM_NapraviPlanSecenja/30/100000"))))),
+    Row("cutting-plan-kinds", Run(R, "^BM_NapraviPlanSecenjaVrste/"),
+        "Bar cutting plan as the report runs it, the whole driver, 150 → 5 000 kinds of 20 pieces (0.5-11.5 m, "
+        "stock 12 m); its stock bars beside first-fit decreasing",
+        joined(growth([("BM_NapraviPlanSecenjaVrste/150", "BM_NapraviPlanSecenjaVrste/1500", 150, 1500),
+                       ("BM_NapraviPlanSecenjaVrste/500", "BM_NapraviPlanSecenjaVrste/5000", 500, 5000)], "n log n"),
+               note(lambda r: "bars at 150 / 5 000 kinds: " + " / ".join(
+                   f"{n(r.counter(c, 'sipki'))} (first-fit decreasing {n(r.counter(c, 'ffd_sipki'))})"
+                   for c in ("BM_NapraviPlanSecenjaVrste/150", "BM_NapraviPlanSecenjaVrste/5000"))))),
     Row("cutting-plan-family", Run(R, "^BM_PorodicaPlanova$"),
         "Bar cutting plans of 60 rebar-like groups (stock 6 / 12 / 14 m, lengths 0.5-11.5 m): bars against the lower bound",
         cutting_family),
