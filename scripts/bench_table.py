@@ -642,9 +642,19 @@ ROWS = [
         growth([("BM_XmlExportOrderPositions/500", "BM_XmlExportOrderPositions/5000", 500, 5000)], "n log n")),
     Row("xml-export-items", Run(R, "^BM_XmlExport(OrderPositions|AppendItems)/"), "XML export: items written into the document, 1 000 → 10 000",
         growth([("BM_XmlExportAppendItems/1000", "BM_XmlExportAppendItems/10000", 1000, 10000)], "n")),
-    Row("xml-export-picture", Run(R, "^BM_XmlExportBarPicture$"),
-        "XML export: the JPEG sketch of one bar item at 1 280 x 1 024",
-        targets([("picture", "BM_XmlExportBarPicture", None)])),
+    Row("xml-export-picture", Run(R, "^BM_XmlExportBarPicture"),
+        "XML export: the JPEG sketch of one bar item at 1 280 x 1 024, drawn and encoded (`BM_XmlExportBarPicture`)",
+        peer(["BM_XmlExportBarPicture"], ["BM_XmlExportBarPictureBound"],
+             "libjpeg encoding the same pixels from RGB rows in memory, nothing drawn (`BM_XmlExportBarPictureBound`)",
+             aim=1.5, word="bound")),
+    Row("xml-export-pictures", Run(R, "^BM_XmlExportBarItemsWithPictures/"),
+        "XML export with pictures as a user meets it: 200 → 2 000 variable positions of five bars (1 000 → 10 000 "
+        "items, each with its 1 280 x 1 024 JPEG), the document built and written",
+        joined(growth([("BM_XmlExportBarItemsWithPictures/200", "BM_XmlExportBarItemsWithPictures/2000", 200, 2000)], "n"),
+               note(lambda r: "process peak " + " / ".join(
+                   f"{r.counter(c, 'peakMB'):.0f} MB" for c in
+                   ("BM_XmlExportBarItemsWithPictures/200", "BM_XmlExportBarItemsWithPictures/2000")) +
+                   " (the whole document is held until it is written)"))),
     Row("table-break", Run(R, "^BM_(FitTableSketchesToColumn|BreakTableIntoPages)/"),
         "Report table of 1 000 → 10 000 rows: sketches fitted to their column / broken into pages",
         growth([("BM_FitTableSketchesToColumn/1000", "BM_FitTableSketchesToColumn/10000", 1000, 10000),

@@ -83,13 +83,14 @@ void BM_XmlExportBarItemsWithPictures(benchmark::State& state)
     std::FILE* sink = std::fopen("/dev/null", "wb");
     for (auto _ : state)
     {
+        // Written as the export writes its file, as it is made.
         CMarkup xml(CMarkup::Build);
+        if (sink) xml.StreamTo(sink);
         xml.AddElem(L"Orders");
         xml.IntoElem();
         CXMLExportEngine::Exporter exporter(&xml, &quiet, n, 1280, 1024);
         CXMLExportEngine::ForEachPosition(exporter);
         xml.OutOfElem();
-        // Written as the export writes its file.
         benchmark::DoNotOptimize(xml.WriteDocUtf8(sink));
     }
     if (sink) std::fclose(sink);
