@@ -654,7 +654,7 @@ ROWS = [
                note(lambda r: "process peak " + " / ".join(
                    f"{r.counter(c, 'peakMB'):.0f} MB" for c in
                    ("BM_XmlExportBarItemsWithPictures/200", "BM_XmlExportBarItemsWithPictures/2000")) +
-                   " (the whole document is held until it is written)"))),
+                   " (the document written to its file as it is made)"))),
     Row("table-break", Run(R, "^BM_(FitTableSketchesToColumn|BreakTableIntoPages)/"),
         "Report table of 1 000 → 10 000 rows: sketches fitted to their column / broken into pages",
         growth([("BM_FitTableSketchesToColumn/1000", "BM_FitTableSketchesToColumn/10000", 1000, 10000),
