@@ -257,6 +257,29 @@ def startup(r):
             f"{x(ratio)} (median of the pairs), {verdict(ratio <= 1.1)}")
 
 
+def host_steps(items):
+    """Steps of a host script after the OPEN of 5 000 / 50 000 / 100 000 bars (the counter step_ms of
+    each case): items of (label, case, target in ms at 50 000 bars or None); their growth against n."""
+
+    def row(r):
+        against, today, ratios, ok = [], [], [], True
+        for label, case, target in items:
+            v = [r.counter(f"{case}/{b}", "step_ms") for b in (5000, 50000, 100000)]
+            # Below a millisecond the difference of two runs is the noise of their processor times.
+            today.append(f"{label}: {' / '.join(t(x_) if x_ >= 1 else '< 1 ms' for x_ in v)}")
+            ratio = f"{label}: {x(v[2] / v[0] / 20) + ' of n' if v[0] >= 1 else 'below the resolution'}"
+            if target:
+                against.append(f"{label} at 50 000 bars < {g(target, 'ms')}")
+                ratio += f", at 50 000 bars {x(v[1] / target)} of target"
+                ok = ok and v[1] < target
+            ratios.append(ratio)
+        return ("; ".join(against) + "; n: 20x size → 20x time",
+                "; ".join(today) + " (5 000 / 50 000 / 100 000 bars)",
+                "; ".join(ratios) + f", {verdict(ok)}")
+
+    return row
+
+
 def thread(r):
     delay = r.ms("ThreadInterruptDelay")
     first = r.counter("ThreadPartialFlushInterval", "first_ms")
@@ -756,6 +779,12 @@ ROWS = [
     # cadhost_bench
     Row("startup", Run(H, "^BM_HostStartUpOverBareLoad", 5),
         "Start-up of the host program with the plug-in: new drawing, empty script, quit", startup),
+    Row("host-script", Run(H, "^BM_Host(FirstHoverAfterOpen|LaterHover|Vident)/[0-9]", 1),
+        "The host program running a script after the OPEN of a drawing of the example drawing's bar on a grid: "
+        "the first HOVER over a bar, a later one, Vident opened and closed with OK (processor time of the script "
+        "with the step less that without it, medians of 5 pairs)",
+        host_steps([("first HOVER", "BM_HostFirstHoverAfterOpen", 50), ("later HOVER", "BM_HostLaterHover", None),
+                    ("Vident", "BM_HostVident", 200)])),
 ]
 
 
