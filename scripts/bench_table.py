@@ -768,6 +768,11 @@ ROWS = [
     Row("formwork-specifiers", Run(F, "^SpecCeleOplate/Uzorak/"),
         "Specifiers of a whole formwork made and laid out, 300 → 3 000 positions",
         growth([("SpecCeleOplate/Uzorak/300", "SpecCeleOplate/Uzorak/3000", 300, 3000)], "n")),
+    Row("ospec-whole", Run(F, "^SpecCeleOplate/Cela/"),
+        "OSpec after its dialog: the formwork's bars gathered, a specifier made for each, the block laid out and added "
+        "to the drawing, 500 → 5 000 positions",
+        joined(targets([("5 000 positions", "SpecCeleOplate/Cela/5000", 200)]),
+               growth([("SpecCeleOplate/Cela/500", "SpecCeleOplate/Cela/5000", 500, 5000)], "n"))),
     # settings_bench
     Row("report-settings", Run(T, "^(Kopija|Poredjenje|DelimicniCrc)/"),
         "Report settings as the format dialog uses them on each change: copy, compare, partial CRC, 700 bar-schedule columns",
