@@ -17,6 +17,8 @@
 #include "geometryzvx/primitives/Transform.h"
 #include "settings/ZakonPromene.h"
 
+#include <cstdint>
+#include <memory>
 #include <type_traits>
 
 template <class T> class OCArray;
@@ -177,6 +179,9 @@ public:
     // corners; mapa gets the source segment of each output segment for a polyline bar. Returns ok.
     int DajSavijenuPoliliniju(const CGeometrijaSipke& g, CPoliLinija3d& out, OCArray<int>* mapa, bool zaobli,
                               bool saKukama, int* ok) const;
+    // The position's own geometry bent with its end kinds and rounded corners, kept while the
+    // position's record and the drawing's bending rules stay the same (its bars share it).
+    int DajSavijenuGeometrijuSipke(CGeometrijaSipke& out) const;
     // The same with the given end kinds in place of the position's.
     int DajSavijenuPolilinijuSaKukama(const CGeometrijaSipke& g, CPoliLinija3d& out, bool zaobli, int kuka1,
                                       int kuka2) const;
@@ -298,6 +303,19 @@ private:
     mutable bool m_bZapisTabeleZastareo = false;
     int m_nBrojOsvezavanjaZapisaTabele = 0;
     CPecatSadrzaja m_pecatSadrzaja;
+    // The bent geometry kept, with the stamps it was made at. A copy of the position starts
+    // without it.
+    class CSavijena
+    {
+    public:
+        CSavijena() = default;
+        CSavijena(const CSavijena&) {}
+        CSavijena& operator=(const CSavijena&) { return *this; }
+        uint64_t pecatPozicije = 0, pecatPravila = 0;
+        int ok = 0;
+        std::shared_ptr<const CGeometrijaSipke> geometrija;
+    };
+    mutable CSavijena m_savijena;
 };
 
 class ENTITYSTORE_API CPozicijaSipke : public APozicijaSipke

@@ -10,6 +10,7 @@
 #include "geometryzvx/primitives/Toler.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace
 {
@@ -77,6 +78,40 @@ int APozicijaSipke::DajSavijenuPoliliniju(const CGeometrijaSipke& g, CPoliLinija
                             saKukama ? GetTipKuke(2) : etkSlobodan, false);
     if (ok) *ok = uspeh;
     return uspeh;
+}
+
+namespace
+{
+std::mutex gSavijene;
+} // namespace
+
+int APozicijaSipke::DajSavijenuGeometrijuSipke(CGeometrijaSipke& out) const
+{
+    uint64_t pecat = 0, pravila = 0;
+    if (database() && !isWriteEnabled()) pecat = PecatSadrzaja();
+    if (pecat) pravila = SDokumentSavijanja::Pecat(database());
+    if (pravila)
+    {
+        std::lock_guard zakljucan(gSavijene);
+        if (m_savijena.geometrija && m_savijena.pecatPozicije == pecat && m_savijena.pecatPravila == pravila)
+        {
+            out = *m_savijena.geometrija;
+            return m_savijena.ok;
+        }
+    }
+    CPoliLinija3d savijena;
+    const int ok = DajSavijenuPoliliniju(GetGeometrijuSipke(), savijena, nullptr, true, true, nullptr);
+    out = CGeometrijaSipke(savijena);
+    if (pravila)
+    {
+        auto kept = std::make_shared<const CGeometrijaSipke>(out);
+        std::lock_guard zakljucan(gSavijene);
+        m_savijena.pecatPozicije = pecat;
+        m_savijena.pecatPravila = pravila;
+        m_savijena.ok = ok;
+        m_savijena.geometrija = std::move(kept);
+    }
+    return ok;
 }
 
 int APozicijaSipke::DajSavijenuPolilinijuSaKukama(const CGeometrijaSipke& g, CPoliLinija3d& out, bool zaobli,

@@ -61,14 +61,14 @@ int ASipka::DajSavijenuGeometriju(CGeometrijaSipke& out, CArray<int>* mapa) cons
     if (mapa) mapa->RemoveAll();
     const APozicijaSipke* pozicija = Pozicija();
     if (!pozicija) return 0;
+    if (!mapa) return pozicija->DajSavijenuGeometrijuSipke(out);
     CPoliLinija3d savijena;
     OCArray<int> izvori;
-    const int ok = pozicija->DajSavijenuPoliliniju(pozicija->GetGeometrijuSipke(), savijena,
-                                                   mapa ? &izvori : nullptr, true, true, nullptr);
+    const int ok = pozicija->DajSavijenuPoliliniju(pozicija->GetGeometrijuSipke(), savijena, &izvori, true,
+                                                   true, nullptr);
     out = CGeometrijaSipke(savijena);
-    if (mapa)
-        for (int i = 0; i < izvori.GetSize(); ++i)
-            mapa->Add(izvori[i]);
+    for (int i = 0; i < izvori.GetSize(); ++i)
+        mapa->Add(izvori[i]);
     return ok;
 }
 

@@ -257,6 +257,29 @@ def startup(r):
             f"{x(ratio)} (median of the pairs), {verdict(ratio <= 1.1)}")
 
 
+def host_steps(items):
+    """Steps of a host script after the OPEN of 5 000 / 50 000 / 100 000 bars (the counter step_ms of
+    each case): items of (label, case, target in ms at 50 000 bars or None); their growth against n."""
+
+    def row(r):
+        against, today, ratios, ok = [], [], [], True
+        for label, case, target in items:
+            v = [r.counter(f"{case}/{b}", "step_ms") for b in (5000, 50000, 100000)]
+            # Below a millisecond the difference of two runs is the noise of their processor times.
+            today.append(f"{label}: {' / '.join(t(x_) if x_ >= 1 else '< 1 ms' for x_ in v)}")
+            ratio = f"{label}: {x(v[2] / v[0] / 20) + ' of n' if v[0] >= 1 else 'below the resolution'}"
+            if target:
+                against.append(f"{label} at 50 000 bars < {g(target, 'ms')}")
+                ratio += f", at 50 000 bars {x(v[1] / target)} of target"
+                ok = ok and v[1] < target
+            ratios.append(ratio)
+        return ("; ".join(against) + "; n: 20x size → 20x time",
+                "; ".join(today) + " (5 000 / 50 000 / 100 000 bars)",
+                "; ".join(ratios) + f", {verdict(ok)}")
+
+    return row
+
+
 def thread(r):
     delay = r.ms("ThreadInterruptDelay")
     first = r.counter("ThreadPartialFlushInterval", "first_ms")
@@ -428,6 +451,13 @@ ROWS = [
         joined(peer(["PngWrite"], ["PngBound"], "libpng, rows unfiltered, deflate level 1, from rows in memory (`PngBound`)",
                     aim=1.5, word="bound"),
                note(lambda r: f"cairo {t(r.ms('PngCairo'))}"))),
+    Row("pdf-print", Run(X, "PdfPrint/"),
+        "Printing a report into a PDF: 2 → 20 A4 pages of a 40-row table, each cell's borders its own segments, "
+        "a sketch every other row, a text a cell (`PdfPrint`)",
+        joined(peer(["PdfPrint/2", "PdfPrint/6", "PdfPrint/20"], ["CairoPdfPrint/2", "CairoPdfPrint/6", "CairoPdfPrint/20"],
+                    "plain cairo drawing the same pages into a PDF, the clip set once a page, a pen's segments one path "
+                    "(`CairoPdfPrint`)", aim=1.3, word="cairo"),
+               growth([("PdfPrint/2", "PdfPrint/20", 2, 20)], "n"))),
     # command_bench
     Row("ppoz-all-bars", Run(K, "^BM_PPozSveSipke/"),
         "PPoz on every bar of a position, 1 000 → 100 000 bars moved into another position",
@@ -614,6 +644,14 @@ ROWS = [
                note(lambda r: "bars at 1 000 / 100 000: " + " / ".join(
                    f"{n(r.counter(c, 'sipki'))} (first-fit decreasing {n(r.counter(c, 'ffd_sipki'))})"
                    for c in ("BM_NapraviPlanSecenja/30/1000", "BM_NapraviPlanSecenja/30/100000"))))),
+    Row("cutting-plan-kinds", Run(R, "^BM_NapraviPlanSecenjaVrste/"),
+        "Bar cutting plan as the report runs it, the whole driver, 150 → 5 000 kinds of 20 pieces (0.5-11.5 m, "
+        "stock 12 m); its stock bars beside first-fit decreasing",
+        joined(growth([("BM_NapraviPlanSecenjaVrste/150", "BM_NapraviPlanSecenjaVrste/1500", 150, 1500),
+                       ("BM_NapraviPlanSecenjaVrste/500", "BM_NapraviPlanSecenjaVrste/5000", 500, 5000)], "n log n"),
+               note(lambda r: "bars at 150 / 5 000 kinds: " + " / ".join(
+                   f"{n(r.counter(c, 'sipki'))} (first-fit decreasing {n(r.counter(c, 'ffd_sipki'))})"
+                   for c in ("BM_NapraviPlanSecenjaVrste/150", "BM_NapraviPlanSecenjaVrste/5000"))))),
     Row("cutting-plan-family", Run(R, "^BM_PorodicaPlanova$"),
         "Bar cutting plans of 60 rebar-like groups (stock 6 / 12 / 14 m, lengths 0.5-11.5 m): bars against the lower bound",
         cutting_family),
@@ -627,9 +665,19 @@ ROWS = [
         growth([("BM_XmlExportOrderPositions/500", "BM_XmlExportOrderPositions/5000", 500, 5000)], "n log n")),
     Row("xml-export-items", Run(R, "^BM_XmlExport(OrderPositions|AppendItems)/"), "XML export: items written into the document, 1 000 → 10 000",
         growth([("BM_XmlExportAppendItems/1000", "BM_XmlExportAppendItems/10000", 1000, 10000)], "n")),
-    Row("xml-export-picture", Run(R, "^BM_XmlExportBarPicture$"),
-        "XML export: the JPEG sketch of one bar item at 1 280 x 1 024",
-        targets([("picture", "BM_XmlExportBarPicture", None)])),
+    Row("xml-export-picture", Run(R, "^BM_XmlExportBarPicture"),
+        "XML export: the JPEG sketch of one bar item at 1 280 x 1 024, drawn and encoded (`BM_XmlExportBarPicture`)",
+        peer(["BM_XmlExportBarPicture"], ["BM_XmlExportBarPictureBound"],
+             "libjpeg encoding the same pixels from RGB rows in memory, nothing drawn (`BM_XmlExportBarPictureBound`)",
+             aim=1.5, word="bound")),
+    Row("xml-export-pictures", Run(R, "^BM_XmlExportBarItemsWithPictures/"),
+        "XML export with pictures as a user meets it: 200 → 2 000 variable positions of five bars (1 000 → 10 000 "
+        "items, each with its 1 280 x 1 024 JPEG), the document built and written",
+        joined(growth([("BM_XmlExportBarItemsWithPictures/200", "BM_XmlExportBarItemsWithPictures/2000", 200, 2000)], "n"),
+               note(lambda r: "process peak " + " / ".join(
+                   f"{r.counter(c, 'peakMB'):.0f} MB" for c in
+                   ("BM_XmlExportBarItemsWithPictures/200", "BM_XmlExportBarItemsWithPictures/2000")) +
+                   " (the document written to its file as it is made)"))),
     Row("table-break", Run(R, "^BM_(FitTableSketchesToColumn|BreakTableIntoPages)/"),
         "Report table of 1 000 → 10 000 rows: sketches fitted to their column / broken into pages",
         growth([("BM_FitTableSketchesToColumn/1000", "BM_FitTableSketchesToColumn/10000", 1000, 10000),
@@ -720,6 +768,11 @@ ROWS = [
     Row("formwork-specifiers", Run(F, "^SpecCeleOplate/Uzorak/"),
         "Specifiers of a whole formwork made and laid out, 300 → 3 000 positions",
         growth([("SpecCeleOplate/Uzorak/300", "SpecCeleOplate/Uzorak/3000", 300, 3000)], "n")),
+    Row("ospec-whole", Run(F, "^SpecCeleOplate/Cela/"),
+        "OSpec after its dialog: the formwork's bars gathered, a specifier made for each, the block laid out and added "
+        "to the drawing, 500 → 5 000 positions",
+        joined(targets([("5 000 positions", "SpecCeleOplate/Cela/5000", 200)]),
+               growth([("SpecCeleOplate/Cela/500", "SpecCeleOplate/Cela/5000", 500, 5000)], "n"))),
     # settings_bench
     Row("report-settings", Run(T, "^(Kopija|Poredjenje|DelimicniCrc)/"),
         "Report settings as the format dialog uses them on each change: copy, compare, partial CRC, 700 bar-schedule columns",
@@ -731,6 +784,12 @@ ROWS = [
     # cadhost_bench
     Row("startup", Run(H, "^BM_HostStartUpOverBareLoad", 5),
         "Start-up of the host program with the plug-in: new drawing, empty script, quit", startup),
+    Row("host-script", Run(H, "^BM_Host(FirstHoverAfterOpen|LaterHover|Vident)/[0-9]", 1),
+        "The host program running a script after the OPEN of a drawing of the example drawing's bar on a grid: "
+        "the first HOVER over a bar, a later one, Vident opened and closed with OK (processor time of the script "
+        "with the step less that without it, medians of 5 pairs)",
+        host_steps([("first HOVER", "BM_HostFirstHoverAfterOpen", 50), ("later HOVER", "BM_HostLaterHover", None),
+                    ("Vident", "BM_HostVident", 200)])),
 ]
 
 

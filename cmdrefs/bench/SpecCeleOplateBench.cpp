@@ -101,6 +101,39 @@ void Uzorak(benchmark::State& state)
     }
     state.SetComplexityN(n);
 }
+// The whole command after its dialog: the formwork's entities gathered, a specifier made for each,
+// the block laid out at the point and added to the drawing, 500 to 5 000 positions, each round on
+// a drawing of its own.
+void Cela(benchmark::State& state)
+{
+    const int n = (int)state.range(0);
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        const CId oplata = Crtez(n);
+        state.ResumeTiming();
+        OCArray<CId> entiteti;
+        int bezEntiteta = 0;
+        gfnDajEntiteteZaSpecifikatoreOplate(oplata, 1, 1, entiteti, bezEntiteta);
+        CSpecCeleOplateJigSample uzorak;
+        uzorak.m_nNacin = 0;
+        uzorak.m_dSirina = 2000;
+        uzorak.m_dRazmakStubaca = 10;
+        uzorak.m_bRavnomerno = 1;
+        for (int i = 0; i < entiteti.GetSize(); ++i)
+            uzorak.Napravi(entiteti[i]);
+        uzorak.Rasporedi(CTacka(0, 500, 0));
+        if (uzorak.BrojSpecifikatora() != n) state.SkipWithError("specifiers not made");
+        uzorak.DodajUCrtez();
+        state.PauseTiming();
+        AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+        delete db;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(Cela)->Name("SpecCeleOplate/Cela")->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(Uzorak)
     ->Name("SpecCeleOplate/Uzorak")
     ->Arg(300)

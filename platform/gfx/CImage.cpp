@@ -1,5 +1,6 @@
 #include "gfx/CImage.h"
-#include "gfx/Image.h"
+#include "gfx/HandleTable.h"
+#include "gfx/Surface.h"
 
 #include <csetjmp>
 #include <cstdio>
@@ -10,6 +11,19 @@
 
 namespace
 {
+// Whether a 0x00RRGGBB word lies in memory as blue, green, red, unused: the encoder's BGRX rows.
+bool WordsAsBytes()
+{
+#ifdef JCS_EXTENSIONS
+    const uint32_t word = 0x00010203;
+    unsigned char bytes[4];
+    std::memcpy(bytes, &word, 4);
+    return bytes[0] == 3 && bytes[1] == 2 && bytes[2] == 1;
+#else
+    return false;
+#endif
+}
+
 struct SJpegError
 {
     jpeg_error_mgr manager;
@@ -24,9 +38,10 @@ void Fail(j_common_ptr info)
 void Quiet(j_common_ptr, int) {}
 void QuietMessage(j_common_ptr) {}
 
-// Encodes rows of RGB bytes; *out is malloc'd by the library, or stays null on failure. Holds no
-// object with a destructor, for the jump back.
-bool Encode(const unsigned char* rgb, int width, int height, int quality, unsigned char** out,
+// Encodes the surface's rows, each handed to the encoder as it stands where the library reads
+// 0x00RRGGBB words, else through one row of RGB bytes; *out is malloc'd by the library, or stays
+// null on failure. Holds no object with a destructor, for the jump back.
+bool Encode(const gfx::CSurface& surface, unsigned char* row, int quality, unsigned char** out,
             unsigned long* size)
 {
     jpeg_compress_struct info;
@@ -44,17 +59,35 @@ bool Encode(const unsigned char* rgb, int width, int height, int quality, unsign
     }
     jpeg_create_compress(&info);
     jpeg_mem_dest(&info, out, size);
+    const int width = surface.Width();
     info.image_width = (JDIMENSION)width;
-    info.image_height = (JDIMENSION)height;
+    info.image_height = (JDIMENSION)surface.Height();
+    const bool direct = WordsAsBytes() && surface.Format() == gfx::EFormat::Rgb24;
+#ifdef JCS_EXTENSIONS
+    info.input_components = direct ? 4 : 3;
+    info.in_color_space = direct ? JCS_EXT_BGRX : JCS_RGB;
+#else
     info.input_components = 3;
     info.in_color_space = JCS_RGB;
+#endif
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height)
     {
-        JSAMPROW row = const_cast<unsigned char*>(rgb + (size_t)info.next_scanline * width * 3);
-        jpeg_write_scanlines(&info, &row, 1);
+        const int y = (int)info.next_scanline;
+        JSAMPROW samples = row;
+        if (direct)
+            samples = (JSAMPROW)surface.Row(y);
+        else
+            for (int x = 0; x < width; ++x)
+            {
+                const uint32_t c = surface.Get(x, y);
+                row[3 * x] = (unsigned char)(c >> 16);
+                row[3 * x + 1] = (unsigned char)(c >> 8);
+                row[3 * x + 2] = (unsigned char)c;
+            }
+        jpeg_write_scanlines(&info, &samples, 1);
     }
     jpeg_finish_compress(&info);
     jpeg_destroy_compress(&info);
@@ -113,21 +146,15 @@ void CImage::ReleaseDC()
 bool CImage::SaveJpeg(std::vector<unsigned char>& bytes, int quality) const
 {
     if (!m_bitmap || quality < 1 || quality > 100) return false;
-    const gfx::Image pixels(m_bitmap);
-    if (pixels.Width() != m_width || pixels.Height() != m_height) return false;
-    std::vector<unsigned char> rgb((size_t)m_width * m_height * 3);
-    unsigned char* p = rgb.data();
-    for (int y = 0; y < m_height; ++y)
-        for (int x = 0; x < m_width; ++x)
-        {
-            const COLORREF c = pixels.At(x, y);
-            *p++ = GetRValue(c);
-            *p++ = GetGValue(c);
-            *p++ = GetBValue(c);
-        }
+    std::shared_ptr<gfx::SObject> object = gfx::CHandleTable::Instance().Find(m_bitmap, OBJ_BITMAP);
+    if (!object) return false;
+    const gfx::CSurface& surface = *std::get<std::shared_ptr<gfx::CSurface>>(object->data);
+    if (surface.Width() != m_width || surface.Height() != m_height) return false;
+    surface.BeginDirect();
+    std::vector<unsigned char> row((size_t)m_width * 3);
     unsigned char* out = nullptr;
     unsigned long size = 0;
-    if (!Encode(rgb.data(), m_width, m_height, quality, &out, &size)) return false;
+    if (!Encode(surface, row.data(), quality, &out, &size)) return false;
     bytes.insert(bytes.end(), out, out + size);
     std::free(out);
     return true;

@@ -95,7 +95,33 @@ struct SFace
     double upem = 1000, winAscent = 800, winDescent = 200, aveWidth = 500, maxWidth = 1000;
     LONG weight = FW_NORMAL;
     bool italic = false, fixedPitch = false, symbolEncoded = false;
+    // The glyph index and the advance in font units of the first 256 characters, once asked.
+    struct SGlyph
+    {
+        FT_UInt index = 0;
+        FT_Fixed advance = 0;
+        bool known = false;
+    };
+    std::array<SGlyph, 256> glyphs{};
 };
+
+// The glyph index of the character and its advance in font units (the average width where the
+// face has none).
+SFace::SGlyph Glyph(SFace& s, wchar_t c)
+{
+    SFace::SGlyph g;
+    const bool kept = c >= 0 && c < 256;
+    if (kept && s.glyphs[(size_t)c].known) return s.glyphs[(size_t)c];
+    g.advance = (FT_Fixed)s.aveWidth;
+    if (s.face)
+    {
+        g.index = FT_Get_Char_Index(s.face, (FT_ULong)c);
+        if (FT_Get_Advance(s.face, g.index, FT_LOAD_NO_SCALE, &g.advance)) g.advance = (FT_Fixed)s.aveWidth;
+    }
+    g.known = true;
+    if (kept) s.glyphs[(size_t)c] = g;
+    return g;
+}
 
 // What a font description resolves to: its face, size, weight and style.
 struct SFontKey
@@ -441,17 +467,10 @@ void Advances(SFonts& f, const LOGFONTW& font, const wchar_t* text, int count, i
         return;
     }
     const SResolved& r = Resolved(f, font);
-    const SFace& s = *r.face;
+    SFace& s = *r.face;
     const double scale = r.scale * r.xScale;
     for (int i = 0; i < count; ++i)
-    {
-        wchar_t c = r.symbol ? SymbolToUnicode(text[i]) : text[i];
-        FT_Fixed advance = (FT_Fixed)s.aveWidth;
-        if (s.face &&
-            FT_Get_Advance(s.face, FT_Get_Char_Index(s.face, (FT_ULong)c), FT_LOAD_NO_SCALE, &advance))
-            advance = (FT_Fixed)s.aveWidth;
-        widths[i] = (int)std::lround(advance * scale);
-    }
+        widths[i] = (int)std::lround(Glyph(s, r.symbol ? SymbolToUnicode(text[i]) : text[i]).advance * scale);
 }
 
 struct SListed
@@ -566,7 +585,7 @@ void LayoutText(const LOGFONTW& font, const wchar_t* text, int count, const int*
         return;
     }
     const SResolved& r = Resolved(f, font);
-    const SFace& s = *r.face;
+    SFace& s = *r.face;
     const double scale = r.scale;
     run.metrics = r.metrics;
     run.em = s.upem * scale;
@@ -581,7 +600,7 @@ void LayoutText(const LOGFONTW& font, const wchar_t* text, int count, const int*
     for (int i = 0; i < count; ++i)
     {
         const wchar_t c = symbol ? SymbolToUnicode(text[i]) : text[i];
-        const unsigned long index = s.face ? FT_Get_Char_Index(s.face, (FT_ULong)c) : 0;
+        const unsigned long index = s.face ? Glyph(s, c).index : 0;
         run.glyphs.push_back(STextRun::SGlyph{index, (double)x});
         x = std::clamp<int64_t>(x + (advances ? advances[i] : widths[(size_t)i]), -far, far);
     }

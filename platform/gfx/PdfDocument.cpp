@@ -43,9 +43,12 @@ public:
         cairo_matrix_translate(&m_base, origin.x, origin.y);
         m_dc = CreateCompatibleDC(nullptr);
         SetGraphicsMode(m_dc, GM_ADVANCED);
+        m_d = CHandleTable::Instance().FindDc(m_dc);
     }
     ~CPageDrawer()
     {
+        Flush();
+        if (m_clipped) cairo_restore(m_cr);
         for (size_t i = 1; i < m_objects.size(); ++i)
             if (m_objects[i]) DeleteObject(m_objects[i]);
         DeleteDC(m_dc);
@@ -62,13 +65,94 @@ public:
         for (size_t offset = 0; offset < image.size();)
         {
             const ENHMETARECORD* record = (const ENHMETARECORD*)(image.data() + offset);
-            if (!Shape(record) && !Mapping(record))
+            if (!Line(record) && !Shape(record) && !Mapping(record))
                 PlayEnhMetaFileRecord(m_dc, table, record, (UINT)m_objects.size());
             offset += record->nSize;
         }
+        Flush();
     }
 
 private:
+    // The points of a polyline or polygon record as a path.
+    static void Points(cairo_t* cr, const ENHMETARECORD* record, bool polygon)
+    {
+        const bool small = record->iType == EMR_POLYLINE16 || record->iType == EMR_POLYGON16;
+        const DWORD count = Field<DWORD>(record, 24);
+        for (DWORD i = 0; i < count; ++i)
+        {
+            POINT p;
+            if (small)
+            {
+                const POINTS s = Field<POINTS>(record, 28 + 4 * (size_t)i);
+                p = POINT{s.x, s.y};
+            }
+            else
+                p = Field<POINT>(record, 28 + 8 * (size_t)i);
+            i ? cairo_line_to(cr, p.x, p.y) : cairo_move_to(cr, p.x, p.y);
+        }
+        if (polygon) cairo_close_path(cr);
+    }
+
+    // Draws a line or polyline record, which strokes without a fill: consecutive ones of the same
+    // pen, scale and clip are one path, stroked when something else comes. False for every other
+    // record.
+    bool Line(const ENHMETARECORD* record)
+    {
+        if (record->iType != EMR_LINETO && record->iType != EMR_POLYLINE16 && record->iType != EMR_POLYLINE)
+            return false;
+        POINT from{0, 0};
+        if (record->iType == EMR_LINETO) GetCurrentPositionEx(m_dc, &from);
+        SPen pen;
+        {
+            std::lock_guard lock(m_d->Mutex());
+            pen = m_d->Pen();
+        }
+        if (pen.style != PS_NULL)
+        {
+            const double scale = WorldScale();
+            if (!m_stroke || !SamePen(*m_stroke, pen) || m_strokeScale != scale || !SameClip())
+            {
+                Flush();
+                Begin();
+                SetPen(pen, scale);
+                cairo_new_path(m_cr);
+                m_stroke = std::move(pen);
+                m_strokeScale = scale;
+            }
+            World();
+            if (record->iType == EMR_LINETO)
+            {
+                const POINT to = Field<POINT>(record, 8);
+                cairo_move_to(m_cr, from.x, from.y), cairo_line_to(m_cr, to.x, to.y);
+            }
+            else
+                Points(m_cr, record, false);
+        }
+        if (record->iType == EMR_LINETO)
+        {
+            const POINT to = Field<POINT>(record, 8);
+            MoveToEx(m_dc, to.x, to.y, nullptr);
+        }
+        return true;
+    }
+
+    static bool SamePen(const SPen& a, const SPen& b)
+    {
+        return a.style == b.style && a.geometric == b.geometric && a.extended == b.extended &&
+               a.width == b.width && a.colour == b.colour && a.endCap == b.endCap && a.join == b.join &&
+               a.user == b.user;
+    }
+
+    // Strokes the lines gathered (pen widths are pixels of the page).
+    void Flush()
+    {
+        if (!m_stroke) return;
+        cairo_set_matrix(m_cr, &m_base);
+        cairo_stroke(m_cr);
+        cairo_restore(m_cr);
+        m_stroke.reset();
+    }
+
     // Draws a record that draws; false for every other record.
     bool Shape(const ENHMETARECORD* record)
     {
@@ -76,46 +160,14 @@ private:
         auto box = [&] { return Field<RECT>(record, 8); };
         switch (record->iType)
         {
-        case EMR_LINETO:
-        {
-            POINT from{0, 0};
-            GetCurrentPositionEx(m_dc, &from);
-            const POINT to = point(8);
-            Paint([&](cairo_t* cr) { cairo_move_to(cr, from.x, from.y), cairo_line_to(cr, to.x, to.y); },
-                  false);
-            MoveToEx(m_dc, to.x, to.y, nullptr);
-            return true;
-        }
-        case EMR_POLYLINE16:
         case EMR_POLYGON16:
-        case EMR_POLYLINE:
         case EMR_POLYGON:
-        {
-            const bool small = record->iType == EMR_POLYLINE16 || record->iType == EMR_POLYGON16;
-            const bool polygon = record->iType == EMR_POLYGON16 || record->iType == EMR_POLYGON;
-            const DWORD count = Field<DWORD>(record, 24);
-            Paint(
-                [&](cairo_t* cr)
-                {
-                    for (DWORD i = 0; i < count; ++i)
-                    {
-                        POINT p;
-                        if (small)
-                        {
-                            const POINTS s = Field<POINTS>(record, 28 + 4 * (size_t)i);
-                            p = POINT{s.x, s.y};
-                        }
-                        else
-                            p = point(28 + 8 * (size_t)i);
-                        i ? cairo_line_to(cr, p.x, p.y) : cairo_move_to(cr, p.x, p.y);
-                    }
-                    if (polygon) cairo_close_path(cr);
-                },
-                polygon);
+            Flush();
+            Paint([&](cairo_t* cr) { Points(cr, record, true); }, true);
             return true;
-        }
         case EMR_RECTANGLE:
         {
+            Flush();
             const RECT r = box();
             Paint([&](cairo_t* cr)
                   { cairo_rectangle(cr, r.left, r.top, r.right - r.left, r.bottom - r.top); },
@@ -125,6 +177,7 @@ private:
         case EMR_ELLIPSE:
         case EMR_ARC:
         {
+            Flush();
             const RECT r = box();
             const double cx = (r.left + (double)r.right) / 2, cy = (r.top + (double)r.bottom) / 2;
             const double rx = (r.right - r.left) / 2.0, ry = (r.bottom - r.top) / 2.0;
@@ -153,6 +206,7 @@ private:
         {
             const POINT p = point(8);
             const COLORREF colour = Field<COLORREF>(record, 16);
+            Flush();
             Begin();
             World();
             cairo_rectangle(m_cr, p.x, p.y, 1, 1);
@@ -162,9 +216,11 @@ private:
             return true;
         }
         case EMR_STRETCHDIBITS:
+            Flush();
             Picture(Field<EMRSTRETCHDIBITS>(record, 0), record);
             return true;
         case EMR_EXTTEXTOUTW:
+            Flush();
             Text(record);
             return true;
         default:
@@ -172,19 +228,37 @@ private:
         }
     }
 
-    // Starts a drawing: device pixels, inside the clip region.
+    // Whether the clip set on the page is the device context's.
+    bool SameClip()
+    {
+        std::lock_guard lock(m_d->Mutex());
+        return m_d->ClipRegion() == m_clip;
+    }
+
+    // Starts a drawing: device pixels, inside the clip region. The clip stays set on the page
+    // while the device context's is the same.
     void Begin()
     {
+        if (!SameClip())
+        {
+            if (m_clipped) cairo_restore(m_cr);
+            m_clipped = false;
+            {
+                std::lock_guard lock(m_d->Mutex());
+                m_clip = m_d->ClipRegion();
+            }
+            if (m_clip)
+            {
+                cairo_save(m_cr);
+                m_clipped = true;
+                cairo_set_matrix(m_cr, &m_base);
+                for (const RECT& r : m_clip->Rectangles())
+                    cairo_rectangle(m_cr, r.left, r.top, r.right - r.left, r.bottom - r.top);
+                cairo_clip(m_cr);
+            }
+        }
         cairo_save(m_cr);
         cairo_set_matrix(m_cr, &m_base);
-        std::shared_ptr<CDeviceContext> d = CHandleTable::Instance().FindDc(m_dc);
-        std::lock_guard lock(d->Mutex());
-        if (const std::optional<CRegion>& clip = d->ClipRegion())
-        {
-            for (const RECT& r : clip->Rectangles())
-                cairo_rectangle(m_cr, r.left, r.top, r.right - r.left, r.bottom - r.top);
-            cairo_clip(m_cr);
-        }
     }
 
     // The page mapping of the page's drawing; false for every other record.
@@ -209,9 +283,8 @@ private:
     // The world transform followed by the page mapping.
     XFORM Ukupno()
     {
-        std::shared_ptr<CDeviceContext> d = CHandleTable::Instance().FindDc(m_dc);
-        std::lock_guard lock(d->Mutex());
-        return d->Transform();
+        std::lock_guard lock(m_d->Mutex());
+        return m_d->Transform();
     }
 
     // Logical coordinates: the world transform and the page mapping in front of the pixels.
@@ -305,7 +378,7 @@ private:
     // Fills the path with the brush (when asked) and strokes it with the pen.
     void Paint(const std::function<void(cairo_t*)>& path, bool fill)
     {
-        std::shared_ptr<CDeviceContext> d = CHandleTable::Instance().FindDc(m_dc);
+        const std::shared_ptr<CDeviceContext>& d = m_d;
         SPen pen;
         SBrush brush;
         COLORREF text, background;
@@ -443,7 +516,14 @@ private:
     cairo_t* m_cr;
     cairo_matrix_t m_base;
     HDC m_dc;
+    std::shared_ptr<CDeviceContext> m_d;
     std::vector<HGDIOBJ> m_objects;
+    // The clip set on the page (m_clipped: a saved state holds it).
+    std::optional<CRegion> m_clip;
+    bool m_clipped = false;
+    // The pen of the lines gathered into the current path, while there are any.
+    std::optional<SPen> m_stroke;
+    double m_strokeScale = 0;
 };
 } // namespace
 

@@ -23,6 +23,12 @@ public:
     std::vector<RECT> Rectangles() const;
 
     bool IsEmpty() const { return m_box.right <= m_box.left || m_box.bottom <= m_box.top; }
+    // The same pixels in the same spans.
+    friend bool operator==(const CRegion& a, const CRegion& b)
+    {
+        return a.m_box.left == b.m_box.left && a.m_box.top == b.m_box.top && a.m_box.right == b.m_box.right &&
+               a.m_box.bottom == b.m_box.bottom && a.m_rowStart == b.m_rowStart && a.m_rows == b.m_rows;
+    }
     bool IsRectangle() const { return m_rows.empty(); }
     const RECT& Box() const { return m_box; }
     // NULLREGION, SIMPLEREGION or COMPLEXREGION.

@@ -49,7 +49,7 @@ void CApertureIndex::Build(AcDbDatabase* db)
                 m_always.push_back(place);
                 continue;
             }
-            if (PlanBox(*entity, box))
+            if (PlanBound(*entity, box))
             {
                 boxes.push_back({box[0], box[1], box[2], box[3]});
                 places.push_back(place);

@@ -32,23 +32,40 @@ void AddArc(Chain& chain, SXY c, double r, double a0, double sweep)
     }
 }
 
-// The arc from s through m to e; a line when the three points are in one line.
-Chain ThreePointArc(SXY s, SXY m, SXY e)
+// The circle through s, m and e; false when the three points are in one line.
+bool ThreePointCircle(SXY s, SXY m, SXY e, SXY& c, double& r)
 {
     const double d = 2 * (s.x * (m.y - e.y) + m.x * (e.y - s.y) + e.x * (s.y - m.y));
-    if (std::fabs(d) < 1e-12) return {s, m, e};
+    if (std::fabs(d) < 1e-12) return false;
     const double ss = s.x * s.x + s.y * s.y, mm = m.x * m.x + m.y * m.y, ee = e.x * e.x + e.y * e.y;
-    const SXY c{(ss * (m.y - e.y) + mm * (e.y - s.y) + ee * (s.y - m.y)) / d,
-                (ss * (e.x - m.x) + mm * (s.x - e.x) + ee * (m.x - s.x)) / d};
-    const double r = std::hypot(s.x - c.x, s.y - c.y);
+    c = {(ss * (m.y - e.y) + mm * (e.y - s.y) + ee * (s.y - m.y)) / d,
+         (ss * (e.x - m.x) + mm * (s.x - e.x) + ee * (m.x - s.x)) / d};
+    r = std::hypot(s.x - c.x, s.y - c.y);
+    return true;
+}
+
+// The arc from s through m to e about c: its start angle and sweep (negative clockwise); false
+// when the three points are in one line.
+bool ThreePointSweep(SXY s, SXY m, SXY e, SXY& c, double& r, double& a0, double& sweep)
+{
+    if (!ThreePointCircle(s, m, e, c, r)) return false;
     const double twoPi = 2 * std::numbers::pi;
     const auto angle = [&](SXY p) { return std::atan2(p.y - c.y, p.x - c.x); };
     const auto ccw = [&](double from, double to)
     { return std::fmod(std::fmod(to - from, twoPi) + twoPi, twoPi); };
-    const double a0 = angle(s);
-    double sweep = ccw(a0, angle(e));
+    a0 = angle(s);
+    sweep = ccw(a0, angle(e));
     // Counter-clockwise unless the middle point lies the other way round.
     if (ccw(a0, angle(m)) > sweep) sweep -= twoPi;
+    return true;
+}
+
+// The arc from s through m to e; a line when the three points are in one line.
+Chain ThreePointArc(SXY s, SXY m, SXY e)
+{
+    SXY c;
+    double r, a0, sweep;
+    if (!ThreePointSweep(s, m, e, c, r, a0, sweep)) return {s, m, e};
     Chain chain;
     AddArc(chain, c, r, a0, sweep);
     return chain;
@@ -202,6 +219,73 @@ bool PlanBox(AcDbEntity& entity, double box[4])
             box[2] = std::max(box[2], p.x);
             box[3] = std::max(box[3], p.y);
             any = true;
+        }
+    return any;
+}
+
+bool PlanBound(AcDbEntity& entity, double box[4])
+{
+    AcGiWorldDraw wd;
+    entity.worldDraw(&wd);
+    const auto* polyline = dynamic_cast<const AcDbPolyline*>(&entity);
+    const bool closed = polyline && polyline->isClosed();
+    bool any = false;
+    const auto add = [&](double x0, double y0, double x1, double y1)
+    {
+        if (!any) box[0] = x0, box[1] = y0, box[2] = x1, box[3] = y1;
+        box[0] = std::min(box[0], x0);
+        box[1] = std::min(box[1], y0);
+        box[2] = std::max(box[2], x1);
+        box[3] = std::max(box[3], y1);
+        any = true;
+    };
+    const auto point = [&](const AcGePoint3d& p) { add(p.x, p.y, p.x, p.y); };
+    // A circle's box holds every chord point of the circle.
+    const auto circle = [&](SXY c, double r) { add(c.x - r, c.y - r, c.x + r, c.y + r); };
+    for (const auto& p : wd.geometry().primitives())
+        switch (p.kind)
+        {
+        case AcGiWorldGeometry::Primitive::kPolyline:
+        case AcGiWorldGeometry::Primitive::kPolygon:
+            for (const AcGePoint3d& q : p.points)
+                point(q);
+            break;
+        case AcGiWorldGeometry::Primitive::kCircularArc:
+            if (p.points.size() == 3)
+            {
+                SXY c;
+                double r, a0, sweep;
+                for (const AcGePoint3d& q : p.points)
+                    point(q);
+                if (ThreePointSweep(XY(p.points[0]), XY(p.points[1]), XY(p.points[2]), c, r, a0, sweep))
+                {
+                    // The circle's extremes the arc passes; a margin for the chords' rounding.
+                    const double from = sweep >= 0 ? a0 : a0 + sweep, twoPi = 2 * std::numbers::pi;
+                    for (int k = 0; k < 4; ++k)
+                        if (std::fmod(std::fmod(k * std::numbers::pi / 2 - from, twoPi) + twoPi, twoPi) <=
+                            std::fabs(sweep))
+                        {
+                            const double x = k == 0 ? r : k == 2 ? -r : 0, y = k == 1 ? r : k == 3 ? -r : 0;
+                            add(c.x + x, c.y + y, c.x + x, c.y + y);
+                        }
+                    const double margin = 1e-9 * (r + std::fabs(c.x) + std::fabs(c.y));
+                    add(box[0] - margin, box[1] - margin, box[2] + margin, box[3] + margin);
+                }
+            }
+            break;
+        case AcGiWorldGeometry::Primitive::kCircle:
+            if (!p.points.empty()) circle(XY(p.points[0]), p.radius);
+            break;
+        case AcGiWorldGeometry::Primitive::kPline:
+        {
+            std::vector<AcGePoint3d> points = p.points;
+            if (closed && points.size() > 1) points.push_back(points.front());
+            for (const SXY& q : Pline(points, p.bulges))
+                add(q.x, q.y, q.x, q.y);
+            break;
+        }
+        case AcGiWorldGeometry::Primitive::kText:
+            break;
         }
     return any;
 }

@@ -19,6 +19,9 @@ Adesk::LongPtr MarkerAt(AcDbEntity& entity, const AcGePoint3d& point, double rad
 // The plan box (x0, y0, x1, y1) of the points the aperture tests look at; false when the entity
 // draws nothing they look at.
 bool PlanBox(AcDbEntity& entity, double box[4]);
+// A plan box holding that one, its arcs bounded whole rather than by their chords: cheaper, for
+// an index that tests what it finds.
+bool PlanBound(AcDbEntity& entity, double box[4]);
 // True when something the entity draws crosses or touches the fence, a chain of world points.
 bool CrossesFence(AcDbEntity& entity, const std::vector<AcGePoint3d>& fence);
 } // namespace host

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <tuple>
 
 namespace
 {
@@ -42,6 +43,57 @@ TEST(CImageTest, SavesWhatWasDrawnAsAJpegOfItsSize)
         EXPECT_LT(red[1], 60);
         EXPECT_GT(white[1], 200);
         EXPECT_GT(white[2], 200);
+    }
+}
+
+// The JPEG of a bitmap is the one libjpeg makes of its pixels as rows of RGB bytes, byte for byte,
+// at widths whose rows need no padding and whose rows do, at two qualities.
+TEST(CImageTest, TheJpegIsTheOneOfThePixelsAsRgbRows)
+{
+    for (auto [w, h, quality] : {std::tuple{7, 5, 75}, std::tuple{640, 480, 75}, std::tuple{333, 17, 95}})
+    {
+        CImage image;
+        ASSERT_TRUE(image.Create(w, h, 32));
+        CDC* dc = CDC::FromHandle(image.GetDC());
+        ASSERT_TRUE(dc);
+        std::srand(w);
+        for (int i = 0; i < 60; ++i)
+            dc->FillSolidRect(std::rand() % w, std::rand() % h, 1 + std::rand() % 40, 1 + std::rand() % 40,
+                              RGB(std::rand() % 256, std::rand() % 256, std::rand() % 256));
+        std::vector<unsigned char> rgb;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+            {
+                const COLORREF c = dc->GetPixel(x, y);
+                rgb.insert(rgb.end(), {GetRValue(c), GetGValue(c), GetBValue(c)});
+            }
+        image.ReleaseDC();
+        std::vector<unsigned char> bytes;
+        ASSERT_TRUE(image.SaveJpeg(bytes, quality));
+
+        jpeg_compress_struct info;
+        jpeg_error_mgr error;
+        info.err = jpeg_std_error(&error);
+        jpeg_create_compress(&info);
+        unsigned char* out = nullptr;
+        unsigned long size = 0;
+        jpeg_mem_dest(&info, &out, &size);
+        info.image_width = (JDIMENSION)w;
+        info.image_height = (JDIMENSION)h;
+        info.input_components = 3;
+        info.in_color_space = JCS_RGB;
+        jpeg_set_defaults(&info);
+        jpeg_set_quality(&info, quality, TRUE);
+        jpeg_start_compress(&info, TRUE);
+        while (info.next_scanline < info.image_height)
+        {
+            JSAMPROW row = rgb.data() + (size_t)info.next_scanline * w * 3;
+            jpeg_write_scanlines(&info, &row, 1);
+        }
+        jpeg_finish_compress(&info);
+        jpeg_destroy_compress(&info);
+        EXPECT_TRUE(bytes == std::vector<unsigned char>(out, out + size)) << w << " x " << h;
+        std::free(out);
     }
 }
 

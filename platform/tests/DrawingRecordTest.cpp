@@ -375,6 +375,12 @@ TEST_F(DrawingRecordTest, EachEntityHitAndCrossedAroundItsBox)
         if (it->getEntity(e, AcDb::kForRead) != Acad::eOk) continue;
         double box[4] = {0, 0, 0, 0};
         const bool boxed = host::PlanBox(*e, box);
+        // The index's bound holds the box of the points tested.
+        double bound[4] = {0, 0, 0, 0};
+        EXPECT_EQ(boxed, host::PlanBound(*e, bound)) << uzorak::Utf8(e->isA()->name());
+        EXPECT_TRUE(!boxed ||
+                    (bound[0] <= box[0] && bound[1] <= box[1] && bound[2] >= box[2] && bound[3] >= box[3]))
+            << uzorak::Utf8(e->isA()->name());
         r += uzorak::Utf8(e->isA()->name()) + ": box " +
              (boxed ? n(box[0]) + "," + n(box[1]) + " .. " + n(box[2]) + "," + n(box[3]) : "none");
         const double mx = (box[0] + box[2]) / 2, my = (box[1] + box[3]) / 2;

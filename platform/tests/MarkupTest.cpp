@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
 
 namespace MarkupTests
 {
@@ -131,6 +133,68 @@ TEST(MarkupTest, BuiltTextIsUtf8AndClosesWhatIsOpen)
     std::FILE* other = std::tmpfile();
     EXPECT_FALSE(read.WriteDocUtf8(other));
     std::fclose(other);
+}
+
+// A document streamed as it is made writes the text of one built whole, holding little of it at a
+// time; a write that fails makes the last write fail.
+TEST(MarkupTest, AStreamedDocumentWritesTheSameTextHoldingLittle)
+{
+    auto build = [](CMarkup& xml, size_t& largest)
+    {
+        largest = 0;
+        xml.AddElem(L"Orders");
+        xml.IntoElem();
+        const std::wstring picture(20000, L'A');
+        for (int i = 0; i < 400; ++i)
+        {
+            xml.AddElem(L"Item");
+            xml.SetAttrib(L"n", i);
+            xml.IntoElem();
+            xml.AddElem(L"id", std::to_wstring(i).c_str());
+            xml.AddElem(L"picture", picture.c_str());
+            if (i % 7 == 0)
+            {
+                xml.AddElem(L"empty");
+                xml.IntoElem();
+                xml.OutOfElem();
+            }
+            xml.OutOfElem();
+            largest = std::max(largest, xml.GetDocUtf8().size());
+        }
+    };
+    CMarkup whole(CMarkup::Build);
+    size_t held = 0;
+    build(whole, held);
+    const std::string expected = whole.GetDocUtf8();
+    ASSERT_GT(expected.size(), 8000000u);
+
+    std::FILE* file = std::tmpfile();
+    ASSERT_TRUE(file);
+    CMarkup streamed(CMarkup::Build);
+    ASSERT_TRUE(streamed.StreamTo(file));
+    build(streamed, held);
+    EXPECT_LT(held, 1200000u);
+    ASSERT_TRUE(streamed.WriteDocUtf8(file));
+    std::string written(std::ftell(file), '\0');
+    std::rewind(file);
+    EXPECT_EQ(written.size(), std::fread(written.data(), 1, written.size(), file));
+    std::fclose(file);
+    EXPECT_TRUE(written == expected);
+
+    // A stream that takes no bytes.
+    const std::string path = testing::TempDir() + "markup-read-only.xml";
+    std::fclose(std::fopen(path.c_str(), "w"));
+    std::FILE* readOnly = std::fopen(path.c_str(), "r");
+    ASSERT_TRUE(readOnly);
+    CMarkup failing(CMarkup::Build);
+    ASSERT_TRUE(failing.StreamTo(readOnly));
+    build(failing, held);
+    EXPECT_FALSE(failing.WriteDocUtf8(readOnly));
+    std::fclose(readOnly);
+    std::remove(path.c_str());
+    CMarkup read;
+    EXPECT_FALSE(read.StreamTo(stdout));
+    EXPECT_FALSE(CMarkup(CMarkup::Build).StreamTo(nullptr));
 }
 } // namespace
 

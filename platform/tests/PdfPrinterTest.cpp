@@ -191,6 +191,101 @@ TEST_F(PdfPrinterTest, ThePageMappingPlacesWhatIsDrawn)
     EXPECT_NEAR(1200 + 600, crno.bottom, 2);
 }
 
+// The pixels of each page of a document at 600 pixels per inch, without antialiasing.
+std::vector<std::vector<unsigned char>> PagePixels(const std::filesystem::path& pdf, int pages, int& width,
+                                                   int& height)
+{
+    int exitCode = 0;
+    const std::filesystem::path stem = pdf.parent_path() / "page";
+    RunProgram("pdftoppm -r 600 -aa no -aaVector no '" + pdf.string() + "' '" + stem.string() + "'",
+               exitCode);
+    std::vector<std::vector<unsigned char>> result;
+    if (exitCode != 0) return result;
+    for (int page = 1; page <= pages; ++page)
+    {
+        std::ifstream in(stem.string() + "-" + std::to_string(page) + ".ppm", std::ios::binary);
+        std::string magic;
+        int maximum = 0;
+        in >> magic >> width >> height >> maximum;
+        in.get();
+        std::vector<unsigned char> rgb((size_t)width * height * 3);
+        in.read((char*)rgb.data(), (std::streamsize)rgb.size());
+        result.push_back(in ? rgb : std::vector<unsigned char>());
+    }
+    return result;
+}
+
+// Lines and polylines of a pen gathered into one stroke print as each drawn on its own: a page
+// that changes the pen before every line (grouped = false) beside one that draws all lines of a
+// pen in turn, under a clip that changes between two lines of one pen, before a fill that covers
+// some of them.
+TEST_F(PdfPrinterTest, LinesOfOnePenPrintAsEachDrawnAlone)
+{
+    const std::filesystem::path pdf = m_folder / "lines.pdf";
+    HDC dc = gfx::CreatePdfPrinterDC(pdf.wstring(), 50, 50);
+    ASSERT_TRUE(dc);
+    DOCINFOW info{sizeof(DOCINFOW), L"Stavrix", nullptr, nullptr, 0};
+    ASSERT_GT(StartDocW(dc, &info), 0);
+    const DWORD dashes[2] = {30, 20};
+    LOGBRUSH red{BS_SOLID, RGB(255, 0, 0), 0};
+    const HPEN pens[4] = {CreatePen(PS_SOLID, 0, RGB(0, 0, 0)), CreatePen(PS_SOLID, 12, RGB(0, 0, 255)),
+                          CreatePen(PS_DASH, 1, RGB(0, 128, 0)),
+                          ExtCreatePen(PS_GEOMETRIC | PS_USERSTYLE | PS_ENDCAP_FLAT, 6, &red, 2, dashes)};
+    for (bool grouped : {false, true})
+    {
+        ASSERT_GT(StartPage(dc), 0);
+        for (int pass = 0; pass < (grouped ? 4 : 1); ++pass)
+            for (int i = 0; i < 16; ++i)
+            {
+                if (grouped && i % 4 != pass) continue;
+                SelectObject(dc, pens[i % 4]);
+                const int y = 60 + 40 * i;
+                MoveToEx(dc, 50, y, nullptr);
+                LineTo(dc, 1100, y + (i % 3) * 7);
+                const POINT zigzag[4] = {
+                    {50 + 60 * i, 800}, {80 + 60 * i, 900}, {50 + 60 * i, 1000}, {80 + 60 * i, 1100}};
+                Polyline(dc, zigzag, 4);
+            }
+        // Two lines of one pen, the clip changed between them: the first whole, the second cut.
+        SelectObject(dc, pens[0]);
+        MoveToEx(dc, 50, 730, nullptr);
+        LineTo(dc, 1100, 730);
+        HRGN left = CreateRectRgn(0, 0, 600, 1181);
+        SelectClipRgn(dc, left);
+        MoveToEx(dc, 50, 760, nullptr);
+        LineTo(dc, 1100, 760);
+        SelectClipRgn(dc, nullptr);
+        DeleteObject(left);
+        LineTo(dc, 1100, 790);
+        HBRUSH grey = CreateSolidBrush(RGB(128, 128, 128));
+        SelectObject(dc, grey);
+        SelectObject(dc, GetStockObject(NULL_PEN));
+        Rectangle(dc, 700, 40, 900, 700);
+        SelectObject(dc, GetStockObject(BLACK_PEN));
+        SelectObject(dc, GetStockObject(WHITE_BRUSH));
+        DeleteObject(grey);
+        ASSERT_GT(EndPage(dc), 0);
+    }
+    ASSERT_GT(EndDoc(dc), 0);
+    DeleteDC(dc);
+    for (HPEN pen : pens)
+        DeleteObject(pen);
+
+    int width = 0, height = 0;
+    const std::vector<std::vector<unsigned char>> pages = PagePixels(pdf, 2, width, height);
+    if (pages.size() != 2) GTEST_SKIP() << "pdftoppm is missing";
+    ASSERT_FALSE(pages[0].empty());
+    EXPECT_TRUE(pages[0] == pages[1]);
+    auto at = [&](int x, int y) { return pages[1][((size_t)y * width + x) * 3]; };
+    // A one-pixel line lands on its row or the one above.
+    auto line = [&](int x, int y) { return std::min(at(x, y - 1), at(x, y)) < 128; };
+    EXPECT_TRUE(line(1000, 730)); // drawn before the clip
+    EXPECT_TRUE(line(500, 760));
+    EXPECT_FALSE(line(1000, 760));        // cut by the clip
+    EXPECT_TRUE(line(1100, 770));         // after the clip is gone
+    EXPECT_EQ(at(800, 60 + 40 * 4), 128); // the fill over the lines
+}
+
 TEST_F(PdfPrinterTest, AMetafileRecordedForThePrinterDescribesThePrinter)
 {
     HDC printer = gfx::CreatePdfPrinterDC((m_folder / "a4.pdf").wstring(), 210, 297);

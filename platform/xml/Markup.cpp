@@ -475,6 +475,7 @@ bool CMarkup::BuildAdd(const wchar_t* name, const wchar_t* text)
     }
     else if (m_open.empty() && m_bRootDone)
         return false; // one root only
+    Spill();
     m_pending.exists = m_bRootDone = true;
     m_pending.entered = false;
     m_pending.name = os::WideToUtf8(name);
@@ -498,7 +499,22 @@ bool CMarkup::BuildOut()
     m_pending.exists = false;
     m_built += "</" + m_open.back() + ">\r\n";
     m_open.pop_back();
+    Spill();
     return true;
+}
+
+bool CMarkup::StreamTo(std::FILE* file)
+{
+    if (!m_bBuild || !file) return false;
+    m_stream = file;
+    return true;
+}
+
+void CMarkup::Spill()
+{
+    if (!m_stream || m_built.size() < (1u << 20)) return;
+    if (std::fwrite(m_built.data(), 1, m_built.size(), m_stream) != m_built.size()) m_streamFailed = true;
+    m_built.clear();
 }
 
 std::string CMarkup::BuiltTail() const
@@ -523,7 +539,7 @@ std::string CMarkup::GetDocUtf8() const
 
 bool CMarkup::WriteDocUtf8(std::FILE* file) const
 {
-    if (!m_bBuild || !file) return false;
+    if (!m_bBuild || !file || m_streamFailed) return false;
     const std::string tail = BuiltTail();
     return std::fwrite(m_built.data(), 1, m_built.size(), file) == m_built.size() &&
            std::fwrite(tail.data(), 1, tail.size(), file) == tail.size();

@@ -36,6 +36,11 @@ public:
     std::string GetDocUtf8() const;
     // The same text written to the stream without a copy of it; false when a write fails.
     bool WriteDocUtf8(std::FILE* file) const;
+    // A built document goes to the stream as it is made: whenever the text no later element can
+    // change passes a megabyte, it is written and let go. GetDocUtf8 then holds only the text not
+    // yet written, and WriteDocUtf8 to the same stream writes the rest (false when any write
+    // failed). False for a document read by SetDoc or a null stream.
+    bool StreamTo(std::FILE* file);
     const CString& GetError() const { return m_strError; }
 
     // The next sibling after the main position (the first element of the parent without one)
@@ -94,8 +99,13 @@ private:
     // What closes the built text: the pending element and the end tags of the open ones.
     std::string BuiltTail() const;
 
+    // Writes the finished text to the stream once it is long enough.
+    void Spill();
+
     bool m_bBuild = false;
     std::string m_built;
+    std::FILE* m_stream = nullptr;
+    bool m_streamFailed = false;
     std::vector<std::string> m_open; // entered elements whose start tags are written
     SPending m_pending;
     bool m_bRootDone = false;

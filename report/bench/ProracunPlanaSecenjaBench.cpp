@@ -276,4 +276,45 @@ BENCHMARK(BM_NapraviPlanSecenja)
     ->Args({45, 30000})
     ->Args({30, 100000})
     ->Unit(benchmark::kMillisecond);
+
+// The whole driver as the report runs it over a growing number of kinds: n kinds of 20 pieces
+// each, lengths uniform in 0.5-11.5 m to the centimetre, stock 12 m; beside it first-fit
+// decreasing on the same pieces.
+void BM_NapraviPlanSecenjaVrste(benchmark::State& state)
+{
+    BrojOpsega(30);
+    const int vrsta = (int)state.range(0);
+    auto napuni = [vrsta](CProracunPlanaSecenja& p)
+    {
+        std::mt19937 slucajni(2025);
+        std::uniform_real_distribution<double> duzina(0.5, 11.5);
+        for (int i = 0; i < vrsta; ++i)
+            p.DodajVrstu(CId(), -1, 20, std::round(duzina(slucajni) * 100) / 100);
+        p.PripremiRedosled();
+    };
+    int sipki = 0;
+    for (auto _ : state)
+    {
+        CProracunPlanaSecenja p(12, 1);
+        napuni(p);
+        OCArray<CId> predugacke;
+        p.NapraviPlanSecenja(predugacke, tol);
+        sipki = 0;
+        for (int c : p.m_aBrojSipki)
+            sipki += c;
+        benchmark::DoNotOptimize(sipki);
+    }
+    CProracunPlanaSecenja dato(12, 1);
+    napuni(dato);
+    dato.m_aBrojSipki.Add(sipki);
+    Rezultat(state, dato);
+    state.counters["ffd_sipki"] = PrvoUklapanje(dato);
+    state.SetComplexityN(vrsta);
+}
+BENCHMARK(BM_NapraviPlanSecenjaVrste)
+    ->Arg(150)
+    ->Arg(500)
+    ->Arg(1500)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond);
 } // namespace

@@ -8,6 +8,7 @@
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/creation/Otvoreno.h"
 #include "entitystore/creation/PlanKreiranja.h"
+#include "testkit/JpegDecode.h"
 #include "testkit/PromenljivaPozicija.h"
 #include "testkit/TestKlase.h"
 #include "host/DbDatabase.h"
@@ -16,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -81,13 +83,14 @@ void BM_XmlExportBarItemsWithPictures(benchmark::State& state)
     std::FILE* sink = std::fopen("/dev/null", "wb");
     for (auto _ : state)
     {
+        // Written as the export writes its file, as it is made.
         CMarkup xml(CMarkup::Build);
+        if (sink) xml.StreamTo(sink);
         xml.AddElem(L"Orders");
         xml.IntoElem();
         CXMLExportEngine::Exporter exporter(&xml, &quiet, n, 1280, 1024);
         CXMLExportEngine::ForEachPosition(exporter);
         xml.OutOfElem();
-        // Written as the export writes its file.
         benchmark::DoNotOptimize(xml.WriteDocUtf8(sink));
     }
     if (sink) std::fclose(sink);
@@ -121,4 +124,51 @@ void BM_XmlExportBarPicture(benchmark::State& state)
     state.counters["bytes"] = (double)bytes.size();
 }
 BENCHMARK(BM_XmlExportBarPicture)->Unit(benchmark::kMillisecond);
+
+// The bound of the picture's encoding: libjpeg at the same quality from RGB rows held in memory,
+// the pixels of the bar's picture.
+void BM_XmlExportBarPictureBound(benchmark::State& state)
+{
+    const SCrtez crtez(1);
+    CMarkup xml(CMarkup::Build);
+    SQuiet quiet;
+    CXMLExportEngine::Exporter exporter(&xml, &quiet, 1, 1280, 1024);
+    CBaseManager mgr;
+    TOtvoreno<const APozicijaSipke> bar(mgr, crtez.bars[0]);
+    std::vector<unsigned char> bytes;
+    exporter.DrawBarImage(*bar, 0, bytes);
+    const JpegDecode::SSlika picture = JpegDecode::Procitaj(bytes);
+    if (!picture.ok)
+    {
+        state.SkipWithError("the picture does not decode");
+        return;
+    }
+    for (auto _ : state)
+    {
+        jpeg_compress_struct info;
+        jpeg_error_mgr error;
+        info.err = jpeg_std_error(&error);
+        jpeg_create_compress(&info);
+        unsigned char* out = nullptr;
+        unsigned long size = 0;
+        jpeg_mem_dest(&info, &out, &size);
+        info.image_width = (JDIMENSION)picture.width;
+        info.image_height = (JDIMENSION)picture.height;
+        info.input_components = 3;
+        info.in_color_space = JCS_RGB;
+        jpeg_set_defaults(&info);
+        jpeg_set_quality(&info, 75, TRUE);
+        jpeg_start_compress(&info, TRUE);
+        while (info.next_scanline < info.image_height)
+        {
+            JSAMPROW row = const_cast<unsigned char*>(picture.At(0, (int)info.next_scanline));
+            jpeg_write_scanlines(&info, &row, 1);
+        }
+        jpeg_finish_compress(&info);
+        jpeg_destroy_compress(&info);
+        benchmark::DoNotOptimize(out);
+        std::free(out);
+    }
+}
+BENCHMARK(BM_XmlExportBarPictureBound)->Unit(benchmark::kMillisecond);
 } // namespace

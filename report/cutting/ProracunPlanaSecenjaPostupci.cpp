@@ -61,15 +61,30 @@ void CProracunPlanaSecenja::PoboljsajPopunu(CPopunjenaDuzina& popuna, const CTol
 
     using CPromene = std::vector<std::pair<int, int>>;
     CPromene najboljePromene, promene;
+    // The trials search by index alone: the orders of the first fit learn the counts of the kinds
+    // changed when the bar is chosen.
+    auto kolicina = [&](int vrsta, int razlika)
+    {
+        m_aKomadi[vrsta].m_nKomada += razlika;
+        m_poIndeksu.Promeni(vrsta, Slobodna(vrsta));
+    };
+    auto uskladi = [&](const CPromene& izmene)
+    {
+        for (const auto& [vrsta, razlika] : izmene)
+        {
+            m_poRedosledu.Promeni(vrsta, Slobodna(vrsta));
+            m_dugackiPoRedosledu.Promeni(vrsta, Slobodna(vrsta));
+        }
+    };
     auto promeni = [&](int vrsta, int razlika)
     {
-        PromeniKolicinu(vrsta, razlika);
+        kolicina(vrsta, razlika);
         promene.emplace_back(vrsta, razlika);
     };
     auto ponisti = [&]()
     {
         for (auto it = promene.rbegin(); it != promene.rend(); ++it)
-            PromeniKolicinu(it->first, -it->second);
+            kolicina(it->first, -it->second);
         promene.clear();
     };
     int dopuna = 0;
@@ -79,7 +94,7 @@ void CProracunPlanaSecenja::PoboljsajPopunu(CPopunjenaDuzina& popuna, const CTol
         const int q = p.m_aIndeksi[x];
         const double d = m_aKomadi[q].m_dDuzina;
         const int dugacak = m_aKomadi[q].m_bDugacak;
-        PromeniKolicinu(q, 1);
+        kolicina(q, 1);
         for (int k = 0; k < m_aKomadi.GetSize(); ++k)
         {
             const CPodaciPozSipkeZaPlanSecenja& zamena = m_aKomadi[k];
@@ -117,9 +132,10 @@ void CProracunPlanaSecenja::PoboljsajPopunu(CPopunjenaDuzina& popuna, const CTol
                 {
                     // Too long a search: the best bar so far, with its counts.
                     ponisti();
-                    PromeniKolicinu(q, -1);
+                    kolicina(q, -1);
                     for (const auto& [vrsta, razlika] : najboljePromene)
-                        PromeniKolicinu(vrsta, razlika);
+                        kolicina(vrsta, razlika);
+                    uskladi(najboljePromene);
                     popuna = najbolja;
                     return;
                 }
@@ -135,6 +151,8 @@ void CProracunPlanaSecenja::PoboljsajPopunu(CPopunjenaDuzina& popuna, const CTol
                 najbolja = proba;
                 if (CToler::Jednaki(o, 0, tol))
                 {
+                    promene.emplace_back(q, 1);
+                    uskladi(promene);
                     popuna = najbolja;
                     return;
                 }
@@ -144,9 +162,10 @@ void CProracunPlanaSecenja::PoboljsajPopunu(CPopunjenaDuzina& popuna, const CTol
             }
             ponisti();
         }
-        PromeniKolicinu(q, -1);
+        kolicina(q, -1);
     }
     popuna = najbolja;
     for (const auto& [vrsta, razlika] : najboljePromene)
-        PromeniKolicinu(vrsta, razlika);
+        kolicina(vrsta, razlika);
+    uskladi(najboljePromene);
 }

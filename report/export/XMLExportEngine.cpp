@@ -101,6 +101,12 @@ bool CXMLExportEngine::Export(AXMLExportController* controller)
     Calculator calculator;
     if (!controller || !ForEachPosition(calculator)) return false;
 
+    os::CTempFile file;
+    static const char kDeclaration[] = "<?xml version=\"1.0\"?>\r\n";
+    // A file that cannot be made fails the export after the walk, as one that cannot be written.
+    const bool open = file.Create(m_path) && std::fwrite(kDeclaration, 1, sizeof kDeclaration - 1,
+                                                         file.Stream()) == sizeof kDeclaration - 1;
+    if (open) m_markup.StreamTo(file.Stream());
     m_markup.AddElem(L"Orders");
     m_markup.IntoElem();
     m_markup.AddElem(L"descProjectName", m_projectName);
@@ -112,16 +118,5 @@ bool CXMLExportEngine::Export(AXMLExportController* controller)
     m_message = exporter.GetFailure();
     if (!m_message.IsEmpty()) return false;
     m_markup.OutOfElem();
-    return WriteFile();
-}
-
-bool CXMLExportEngine::WriteFile() const
-{
-    os::CTempFile file;
-    if (!file.Create(m_path)) return false;
-    static const char kDeclaration[] = "<?xml version=\"1.0\"?>\r\n";
-    if (std::fwrite(kDeclaration, 1, sizeof kDeclaration - 1, file.Stream()) != sizeof kDeclaration - 1 ||
-        !m_markup.WriteDocUtf8(file.Stream()))
-        return false;
-    return file.Commit();
+    return open && m_markup.WriteDocUtf8(file.Stream()) && file.Commit();
 }

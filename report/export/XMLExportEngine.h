@@ -50,9 +50,10 @@ public:
     CXMLExportEngine(const CString& path, const CString& projectName, const CString& customerName,
                      const CString& projectId, const CString& drawingId, int imageWidth, int imageHeight);
 
-    // Builds the document and writes the file; false when the drawing cannot be walked or two
-    // items of one formwork get one id (no file is written then) or the file cannot be written
-    // (the old one stays).
+    // Builds the document and writes the file as it is made: the declaration line and the
+    // document as UTF-8, through a temporary file beside the path that replaces it only when all
+    // is written. False, nothing changed, when the drawing cannot be walked or two items of one
+    // formwork get one id or the file cannot be written (the old one stays).
     bool Export(AXMLExportController* controller) override;
 
     // Every position of the working drawing: the formworks in the document's order, in each its
@@ -60,10 +61,6 @@ public:
     // the formwork's list). Nothing is written to the drawing. False when an id of the lists does
     // not open as what the list holds, or there is no document: the rest is still visited.
     static bool ForEachPosition(Worker& worker);
-
-    // The declaration line and the document as UTF-8, through a temporary file beside the path
-    // that replaces it only when all is written; false, nothing changed, when that fails.
-    bool WriteFile() const;
 
     // Why the last export wrote no file when the drawing itself is at fault (an item id met twice
     // in one formwork), for the command line; empty otherwise.

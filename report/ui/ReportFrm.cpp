@@ -32,12 +32,16 @@
 #include "host/Aced.h"
 #include "host/DbDatabase.h"
 #include "host/DocManager.h"
+#include "host/DwgFiler.h"
+#include "host/DbSymbolTable.h"
 #include "host/CWinApp.h"
 #include "host/HostAppServices.h"
 #include "ui/CMenu.h"
 #include "ui/CStatic.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 IMPLEMENT_DYNCREATE(CReportFrm, CFrameWnd)
 
@@ -103,6 +107,33 @@ CString ZaPrikaz(const CString& tekst)
     if (gPySubLang.GetCurrentCharacterSet() != ClTranslator::GetDisplayCharacterSet())
         rezultat = Latinizator(rezultat, (unsigned)gPySubLang.GetCurrentCodePage());
     return rezultat;
+}
+
+// The drawing's text styles as filed, one record after another: what the product entities draw
+// their texts with.
+std::vector<BYTE> ZapisStilovaTeksta(AcDbDatabase* crtez)
+{
+    std::vector<BYTE> zapis;
+    AcDbTextStyleTable* tabela = nullptr;
+    if (!crtez || crtez->getTextStyleTable(tabela, AcDb::kForRead) != Acad::eOk) return zapis;
+    AcDbSymbolTableIterator* it = nullptr;
+    tabela->newIterator(it);
+    std::unique_ptr<AcDbSymbolTableIterator> vlasnik(it);
+    for (it->start(); it && !it->done(); it->step())
+    {
+        AcDbSymbolTableRecord* zapisStila = nullptr;
+        if (it->getRecord(zapisStila, AcDb::kForRead) != Acad::eOk) continue;
+        AcDbDwgFiler filer(AcDb::kDHL_CURRENT, AcDb::kUndoFiler);
+        filer.setDatabase(crtez);
+        zapisStila->dwgOutFields(&filer);
+        zapisStila->close();
+        const std::vector<BYTE>& bajtovi = filer.bytes();
+        const size_t duzina = bajtovi.size();
+        zapis.insert(zapis.end(), (const BYTE*)&duzina, (const BYTE*)&duzina + sizeof duzina);
+        zapis.insert(zapis.end(), bajtovi.begin(), bajtovi.end());
+    }
+    tabela->close();
+    return zapis;
 }
 } // namespace
 
@@ -291,8 +322,11 @@ void CReportFrm::VratiPodesavanjaUCrtez()
         const double metara = dokument->GetKolikoJeMetaraACADUnit();
         mgr.closeobj(dokument);
         servisi->setWorkingDatabase(crtez);
+        // The entities draw nothing of the report's settings: they are drawn again only when
+        // their text styles changed.
+        const std::vector<BYTE> stilovi = ZapisStilovaTeksta(crtez);
         UpdateDatabaseTextStyles(metara, razmera);
-        RegenEntities(false);
+        if (ZapisStilovaTeksta(crtez) != stilovi) RegenEntities(false);
         servisi->setWorkingDatabase(radni);
     }
     UnlockCurrentDocumentIfLocked(zakljucao);

@@ -20,8 +20,12 @@
 #include "host/HostAppServices.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 CPodaciZbirneRekapitulacije* gpPodaciZbirneRekapitulacije = nullptr;
@@ -45,11 +49,73 @@ CString Promenljiva(const wchar_t* ime)
     return tekst;
 }
 
+// The drawings read beside while the files are chosen, each with the time and size of its file,
+// kept for the recapitulation that follows; what it does not take goes at the end of the command.
+class CProcitaniCrtezi
+{
+public:
+    CProcitaniCrtezi() { s_aktivni = this; }
+    ~CProcitaniCrtezi() { s_aktivni = nullptr; }
+    CProcitaniCrtezi(const CProcitaniCrtezi&) = delete;
+    CProcitaniCrtezi& operator=(const CProcitaniCrtezi&) = delete;
+
+    static void Sacuvaj(const CString& putanja, AcDbDatabase* baza)
+    {
+        if (!s_aktivni)
+        {
+            delete baza;
+            return;
+        }
+        Uzmi(putanja).reset();
+        s_aktivni->m_crtezi.push_back({putanja, Pecat(putanja), std::unique_ptr<AcDbDatabase>(baza)});
+    }
+    // The drawing kept for the file while the file is as it was when read; null otherwise.
+    static std::unique_ptr<AcDbDatabase> Uzmi(const CString& putanja)
+    {
+        if (!s_aktivni) return nullptr;
+        std::vector<SCrtez>& crtezi = s_aktivni->m_crtezi;
+        for (size_t i = 0; i < crtezi.size(); ++i)
+            if (crtezi[i].putanja.CompareNoCase(putanja) == 0)
+            {
+                std::unique_ptr<AcDbDatabase> baza = std::move(crtezi[i].baza);
+                const bool isti = crtezi[i].pecat == Pecat(putanja);
+                crtezi.erase(crtezi.begin() + (std::ptrdiff_t)i);
+                return isti ? std::move(baza) : nullptr;
+            }
+        return nullptr;
+    }
+
+private:
+    using SPecat = std::pair<std::filesystem::file_time_type, std::uintmax_t>;
+    struct SCrtez
+    {
+        CString putanja;
+        SPecat pecat;
+        std::unique_ptr<AcDbDatabase> baza;
+    };
+    static SPecat Pecat(const CString& putanja)
+    {
+        std::error_code greska;
+        const std::filesystem::path fajl(std::wstring((const wchar_t*)putanja));
+        const auto vreme = std::filesystem::last_write_time(fajl, greska);
+        const auto velicina = std::filesystem::file_size(fajl, greska);
+        return greska ? SPecat() : SPecat(vreme, velicina);
+    }
+    std::vector<SCrtez> m_crtezi;
+    static CProcitaniCrtezi* s_aktivni;
+};
+CProcitaniCrtezi* CProcitaniCrtezi::s_aktivni = nullptr;
+
 // The steps both share: the file read beside, the working drawing, an open document's.
 AcDbDatabase* Potrazi(const CString& putanja, EIzvor& izvor)
 {
     izvor = EIzvor::kNijedan;
     if (!CFiler::fileexists(putanja)) return nullptr;
+    if (std::unique_ptr<AcDbDatabase> procitan = CProcitaniCrtezi::Uzmi(putanja))
+    {
+        izvor = EIzvor::kNovi;
+        return procitan.release();
+    }
     auto baza = std::make_unique<AcDbDatabase>(false, true);
     if (baza->readDwgFile(putanja, 32, false, L"") == Acad::eOk)
     {
@@ -80,7 +146,7 @@ bool DaLiSeCrtezMozeProcitati(const CString& putanja)
 {
     EIzvor izvor;
     AcDbDatabase* baza = Potrazi(putanja, izvor);
-    if (izvor == EIzvor::kNovi) delete baza;
+    if (izvor == EIzvor::kNovi) CProcitaniCrtezi::Sacuvaj(putanja, baza);
     return izvor != EIzvor::kNijedan;
 }
 
@@ -184,6 +250,8 @@ void NapraviZbirnuRekapitulaciju(const CStringArray& putanje)
 void ZbRek()
 {
     CStringArray putanje;
+    // Each drawing read once: when its file is checked, then taken by the recapitulation.
+    CProcitaniCrtezi procitani;
     if (!IzaberiCrteze(putanje)) return;
     NapraviZbirnuRekapitulaciju(putanje);
 }

@@ -469,11 +469,28 @@ TEST_F(ReportFrmTest, TheFirstCloseWritesTheSettingsAndAnUnchangedSecondWritesNo
     Zatvori();
     EXPECT_EQ(regen + 1, BrojRegenerisanja()) << "nothing changed, nothing written";
 
-    // A change is written back.
+    // A change is written back; the entities, which draw nothing of it, are drawn again only
+    // when their text styles change (here with the drawing's scale).
     ASSERT_TRUE(CreateReportFrame(nullptr));
     GetReportFrame()->GetReportSettings().m_strUkupno = L"Ukupno 2";
     Zatvori();
+    EXPECT_EQ(regen + 1, BrojRegenerisanja());
+    ASSERT_TRUE(CreateReportFrame(nullptr));
+    GetReportFrame()->GetReportSettings().m_strUkupno = L"Ukupno 3";
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        ASSERT_TRUE(d);
+        EXPECT_TRUE(d->SetRazmera(d->GetRazmera() * 2));
+        mgr.closeobj(d);
+    }
+    Zatvori();
     EXPECT_EQ(regen + 2, BrojRegenerisanja());
+    CBaseManager mgr;
+    CDokument* d = CDokument::getR(mgr);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(CString(L"Ukupno 3"), d->GetReportSettingsR().m_strUkupno);
+    mgr.closeobj(d);
 }
 
 TEST_F(ReportFrmTest, TheSettingsGoBackToTheReportsDrawingAfterASwitchAndNowhereOnceItIsGone)

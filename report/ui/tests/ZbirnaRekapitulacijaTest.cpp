@@ -460,5 +460,46 @@ TEST_F(DijalogTest, AnEditToAnotherRowsPathIsRefused)
     CStringArray putanje;
     EXPECT_FALSE(IzaberiCrteze(putanje));
 }
+// The side drawings of the open report: whether each holds product data.
+std::vector<bool> SaPodacima(CReportFrm& okvir)
+{
+    std::vector<bool> s;
+    const OCArray<AcDbDatabase*>& crtezi = okvir.GetSideDrawings();
+    for (int i = 0; i < crtezi.GetSize(); ++i)
+    {
+        CBaseManager mgr(crtezi[i], etlLevel1);
+        CId id;
+        s.push_back(CDokument::exists(mgr, id));
+    }
+    return s;
+}
+
+// The command reads a drawing once, when its file is checked in the dialog; a file changed since
+// is read again as it is now.
+TEST_F(DijalogTest, TheSummaryTakesTheDrawingsReadForTheCheckUnlessTheirFilesChanged)
+{
+    for (const bool promenjen : {false, true})
+    {
+        SCOPED_TRACE(promenjen);
+        ASSERT_EQ(Acad::eOk, m_db.dxfOut(m_b));
+        m_podaci.m_PrethodniSpisak.m_Fajlovi.RemoveAll();
+        m_dijalog.m_provera = [&](CDlgZbirnaRekapitulacija& d)
+        {
+            CStringArray izbor;
+            izbor.Add(m_b);
+            d.DodajPutanje(izbor);
+            // Another content, of another size: a drawing without product data.
+            if (promenjen)
+                std::filesystem::copy_file(m_c.GetString(), m_b.GetString(),
+                                           std::filesystem::copy_options::overwrite_existing);
+            d.EndDialog(IDOK);
+        };
+        ZbRek();
+        CReportFrm* okvir = GetReportFrame();
+        ASSERT_TRUE(okvir);
+        EXPECT_EQ(std::vector<bool>{!promenjen}, SaPodacima(*okvir));
+        okvir->DestroyWindow();
+    }
+}
 } // namespace
 } // namespace ZbirnaRekapitulacijaTests

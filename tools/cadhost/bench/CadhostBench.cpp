@@ -14,15 +14,18 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cmath>
 #include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sched.h>
 #include <sstream>
 #include <spawn.h>
 #include <string>
+#include <utility>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -162,6 +165,99 @@ void HostStartUpOverBareLoad(benchmark::State& state, const std::string& folder)
     state.counters["bare_ms"] = bareSeconds * 1e3 / ratios.size();
 }
 
+// The example drawing with its bar copied n times onto a square grid 100 m apart, each copy under a
+// handle of its own: a drawing of n bars of one position as a user saved it, graphics included.
+std::string GridDrawing(int bars)
+{
+    std::ifstream in(STV_SOURCE_DIR "/scripts/demo-positions.dxf", std::ios::binary);
+    const std::string demo((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t begin = demo.find("  0\nS4SIPKA\n");
+    const size_t end = demo.find("  0\n", begin + 4);
+    if (begin == std::string::npos || end == std::string::npos) return "";
+    std::vector<std::pair<std::string, std::string>> groups;
+    std::istringstream lines(demo.substr(begin, end - begin));
+    for (std::string code, value; std::getline(lines, code) && std::getline(lines, value);)
+        groups.emplace_back(code, value);
+    // The bar's transform: the rows of a 3 x 4 matrix after its class marker, the moves 4th and 8th.
+    std::vector<size_t> matrix;
+    bool bar = false;
+    for (size_t i = 0; i < groups.size(); ++i)
+    {
+        bar = bar || (groups[i].first == "100" && groups[i].second == "ASipka");
+        if (bar && groups[i].first == " 40") matrix.push_back(i);
+    }
+    if (matrix.size() < 12 || groups.size() < 2 || groups[1].first != "  5") return "";
+    const int side = (int)std::ceil(std::sqrt((double)bars));
+    std::string copies;
+    char text[32];
+    for (int i = 0; i < bars; ++i)
+    {
+        snprintf(text, sizeof text, "%X", 0x100000 + i);
+        groups[1].second = text;
+        snprintf(text, sizeof text, "%d", 10000 * (i % side));
+        groups[matrix[3]].second = text;
+        snprintf(text, sizeof text, "%d", 10000 * (i / side));
+        groups[matrix[7]].second = text;
+        for (const auto& [code, value] : groups)
+            copies += code + "\n" + value + "\n";
+    }
+    return demo.substr(0, end) + copies + demo.substr(end);
+}
+
+// A script's step as the host program runs it after the OPEN of a drawing of n bars: the processor
+// time of the host running the script with the step, less that of the same script without it, each
+// iteration a pair of runs (which first alternates); the counters give the medians of the pairs
+// (step_ms) and of the runs without the step (open_ms, the start-up and the open).
+void HostScriptStep(benchmark::State& state, const std::string& folder, const std::string& before,
+                    const std::string& step)
+{
+    CScratch scratch;
+    const int bars = (int)state.range(0);
+    const std::string drawing = "bars" + std::to_string(bars) + ".dxf";
+    const std::string text = GridDrawing(bars);
+    if (text.empty())
+    {
+        state.SkipWithError("no example bar");
+        return;
+    }
+    std::ofstream(scratch.Path(drawing.c_str()), std::ios::binary) << text;
+    const std::string open = "OPEN " + scratch.Path(drawing.c_str()) + "\n" + before;
+    std::ofstream(scratch.Path("without.scr")) << open << "QUIT\n";
+    std::ofstream(scratch.Path("with.scr")) << open << step << "QUIT\n";
+    const std::vector<std::string> commands[2] = {{folder + "/cadhost", scratch.Path("with.scr")},
+                                                  {folder + "/cadhost", scratch.Path("without.scr")}};
+    double cpu = 0;
+    for (const std::vector<std::string>& command : commands)
+        if (Run(command, cpu) != 0)
+        {
+            state.SkipWithError(("cannot run " + command[0]).c_str());
+            return;
+        }
+    std::vector<double> steps, opens;
+    for (auto _ : state)
+    {
+        double seconds[2];
+        for (int k = 0; k < 2; ++k)
+        {
+            const int which = (k + (int)steps.size()) % 2;
+            double child = 0;
+            if (Run(commands[which], child) != 0)
+                state.SkipWithError(("cannot run " + commands[which][0]).c_str());
+            seconds[which] = child;
+        }
+        steps.push_back(seconds[0] - seconds[1]);
+        opens.push_back(seconds[1]);
+    }
+    if (steps.empty()) return;
+    const auto median = [](std::vector<double>& v)
+    {
+        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["step_ms"] = median(steps) * 1e3;
+    state.counters["open_ms"] = median(opens) * 1e3;
+}
+
 // Loads the plug-in and the modules of the folder as the loader does and ends at once, before
 // their statics end (which write settings); 0 when each loads.
 [[noreturn]] void LoadModules(const std::string& folder)
@@ -195,6 +291,22 @@ void RegisterFor(const std::string& folder, const std::string& suffix)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->MinTime(4);
+    // The first cursor move over a bar after the open, a later one, and the visibility dialog
+    // opened and closed with OK (the drawing regenerated).
+    const std::string hover = "HOVER 0,0\n", later = "HOVER 10000,0\n";
+    const std::string vident = "Vident\ndialog 1015\nok\n";
+    const std::pair<const char*, std::pair<std::string, std::string>> steps[] = {
+        {"BM_HostFirstHoverAfterOpen", {"", hover}},
+        {"BM_HostLaterHover", {hover, later}},
+        {"BM_HostVident", {"", vident}}};
+    for (const auto& [name, script] : steps)
+        benchmark::RegisterBenchmark((name + suffix).c_str(), HostScriptStep, folder, script.first,
+                                     script.second)
+            ->Arg(5000)
+            ->Arg(50000)
+            ->Arg(100000)
+            ->Iterations(5)
+            ->Unit(benchmark::kMillisecond);
 }
 } // namespace
 
