@@ -1462,6 +1462,89 @@ TEST_F(CadHostTest, EditOfTheExampleDrawingsRecordsOpensItsDialogAndCancelKeepsT
 // The beam wizard's demo lines on an empty drawing: an outside reader takes the saved drawing
 // without errors, with the formwork on its layer, the chain at factor 1 and the beam's bars,
 // series and one stored input.
+// The kinds of the entities of the drawing that carry proxy graphics (group 92 of their common
+// part), one entry per entity.
+std::multiset<std::string> SaGrafikom(const fs::path& crtez)
+{
+    std::ifstream in(crtez);
+    std::vector<std::string> linije;
+    for (std::string l; std::getline(in, l);)
+    {
+        const size_t p = l.find_first_not_of(' ');
+        linije.push_back(p == std::string::npos ? std::string() : l.substr(p));
+    }
+    std::multiset<std::string> vrste;
+    for (size_t i = 0; i + 1 < linije.size(); i += 2)
+    {
+        if (linije[i] != "0") continue;
+        bool zajednicki = false;
+        for (size_t k = i + 2; k + 1 < linije.size() && linije[k] != "0"; k += 2)
+        {
+            if (linije[k] == "100") zajednicki = linije[k + 1] == "AcDbEntity";
+            if (zajednicki && linije[k] == "92")
+            {
+                vrste.insert(linije[i + 1]);
+                break;
+            }
+        }
+    }
+    return vrste;
+}
+
+// The pixels of the PNG that are not white; -1 when it cannot be read.
+long ObojeniPikseli(const fs::path& slika)
+{
+    cairo_surface_t* png = cairo_image_surface_create_from_png(slika.c_str());
+    if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS)
+    {
+        cairo_surface_destroy(png);
+        return -1;
+    }
+    cairo_surface_flush(png);
+    const int w = cairo_image_surface_get_width(png), h = cairo_image_surface_get_height(png);
+    const int stride = cairo_image_surface_get_stride(png);
+    const unsigned char* data = cairo_image_surface_get_data(png);
+    long obojeni = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            obojeni += (((const uint32_t*)(data + (size_t)y * stride))[x] & 0xFFFFFF) != 0xFFFFFF;
+    cairo_surface_destroy(png);
+    return obojeni;
+}
+
+// Vident hides both formworks of the positions drawing: neither the plot nor the saved proxy
+// graphics hold their bars, series, meshes, sections, constructive reinforcement, BAMTEC area or
+// the labels of those; the section symbol, no formwork's, stays. Showing them again draws the
+// drawing as before, pixel for pixel.
+TEST_F(CadHostTest, FormworksHiddenByVidentDrawNothingUntilShownAgain)
+{
+    fs::create_directories(folder / "start");
+    fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-positions.dxf",
+                  folder / "start" / "demo-positions.dxf");
+    const fs::path script = folder / "vis.scr";
+    const std::string prozor = " -70,-40 140,340\n";
+    const std::string vident = "Vident\ndialog 1015\nrcell 2035 0 2\nok\n";
+    std::ofstream(script) << "OPEN demo-positions.dxf\nSAVEAS shown.dxf\nPLOT shown.png" + prozor + vident +
+                                 "SAVEAS hidden.dxf\nPLOT hidden.png" + prozor + vident +
+                                 "SAVEAS again.dxf\nPLOT again.png" + prozor;
+    const std::string out = Run(script.string());
+    ASSERT_EQ(exitCode, 0) << out;
+    const std::multiset<std::string> simboli = {"S4SIMBOLPRESEKAIZVORISTE", "S4SIMBOLPRESEKAODREDISTE"};
+    const std::multiset<std::string> sve = SaGrafikom(folder / "start" / "shown.dxf");
+    EXPECT_EQ(17u, sve.size());
+    for (const char* vrsta : {"S4SIPKA", "S4KONSTSERIJAPOPRECNIPRESEK", "S4MREZA", "S4MONTARM", "S4KOTA",
+                              "S4SPECIFIKATOR", "S6OBLASTZABAMTEC"})
+        EXPECT_EQ(1u, sve.count(vrsta)) << vrsta;
+    EXPECT_EQ(simboli, SaGrafikom(folder / "start" / "hidden.dxf"));
+    EXPECT_EQ(sve, SaGrafikom(folder / "start" / "again.dxf"));
+    const long prikazano = ObojeniPikseli(folder / "start" / "shown.png");
+    const long sakriveno = ObojeniPikseli(folder / "start" / "hidden.png");
+    ASSERT_GT(prikazano, 0);
+    EXPECT_GT(sakriveno, 0); // the section symbol
+    EXPECT_LT(sakriveno, prikazano / 2);
+    EXPECT_EQ(prikazano, ObojeniPikseli(folder / "start" / "again.png"));
+}
+
 TEST_F(CadHostTest, BeamWizardDrawsItsFormworkChainBarsSpecifiersAndTitleForAnOutsideReader)
 {
     const fs::path script = folder / "beam.scr";
