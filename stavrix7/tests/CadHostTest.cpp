@@ -1545,6 +1545,48 @@ TEST_F(CadHostTest, FormworksHiddenByVidentDrawNothingUntilShownAgain)
     EXPECT_EQ(prikazano, ObojeniPikseli(folder / "start" / "again.png"));
 }
 
+// Kontpr along a 4 m section line in a fresh drawing: 41 bars at the default 10 cm, seen end on.
+// The plot of a window 420 x 20 around the line (1800 / 420 pixels a unit, 100 of margin) marks
+// each bar point and leaves the room between two bars blank, but at the dimension's leader.
+TEST_F(CadHostTest, KontprPlotsAMarkAtEachBarOfTheSection)
+{
+    const fs::path script = folder / "kontpr.scr";
+    std::ofstream(script) << "Kontpr\npt 0,-1000\npt 400,-1000\nenter\ndialog 23003\nclick 4\npt 0,0\n"
+                             "pt 0,250\ndialog 23003\nok\npt 200,-1000\npt 200,-940\nangle 0\n"
+                             "PLOT kontpr.png -10,-1010 410,-990\n";
+    const std::string out = Run(script.string());
+    ASSERT_EQ(exitCode, 0) << out;
+    cairo_surface_t* png = cairo_image_surface_create_from_png((folder / "start" / "kontpr.png").c_str());
+    ASSERT_EQ(CAIRO_STATUS_SUCCESS, cairo_surface_status(png));
+    cairo_surface_flush(png);
+    const int width = cairo_image_surface_get_width(png), height = cairo_image_surface_get_height(png);
+    ASSERT_EQ(2000, width);
+    const unsigned char* data = cairo_image_surface_get_data(png);
+    const int stride = cairo_image_surface_get_stride(png);
+    const double s = 1800.0 / 420;
+    // The coloured pixels within r units of the world point.
+    auto obojeni = [&](double x, double y, double r)
+    {
+        int n = 0;
+        const int px = (int)std::lround(100 + (x + 10) * s), py = (int)std::lround(100 + (-990 - y) * s);
+        const int d = (int)(r * s);
+        for (int j = std::max(0, py - d); j <= std::min(height - 1, py + d); ++j)
+            for (int i = std::max(0, px - d); i <= std::min(width - 1, px + d); ++i)
+                n += (((const uint32_t*)(data + (size_t)j * stride))[i] & 0xFFFFFF) != 0xFFFFFF;
+        return n;
+    };
+    for (int k = 0; k <= 40; ++k)
+    {
+        SCOPED_TRACE(k);
+        EXPECT_GT(obojeni(10.0 * k, -1000, 1.5), 10);
+        if (k < 40 && k != 19 && k != 20)
+        {
+            EXPECT_EQ(0, obojeni(10.0 * k + 5, -1000, 1));
+        }
+    }
+    cairo_surface_destroy(png);
+}
+
 TEST_F(CadHostTest, BeamWizardDrawsItsFormworkChainBarsSpecifiersAndTitleForAnOutsideReader)
 {
     const fs::path script = folder / "beam.scr";
