@@ -742,6 +742,30 @@ TEST_F(CadHostTest, ExampleDrawingsRenderInAnOutsideReaderWhereTheProductDrawsTh
     EXPECT_EQ(count, seen) << report;
 }
 
+// Every text the product draws into the example script's drawings, in a fresh settings store,
+// faces the viewer and reads from the bottom or the right of the sheet: the labels of series in
+// plan and in section, of section symbols at both ends and of the beam wizard's cut marks.
+TEST_F(CadHostTest, ExampleDrawingsTextsAreAllReadable)
+{
+    if (std::system("/usr/bin/python3 -c 'import ezdxf' 2>/dev/null") != 0)
+        GTEST_SKIP() << "python3-ezdxf is not installed";
+    KopirajUlazeDema();
+    Run(std::string(STV_SOURCE_DIR) + "/scripts/demo.scr");
+    ASSERT_EQ(exitCode, 0);
+    std::string drawings;
+    for (const char* crtez : {"demo-variable-plan.dxf", "demo-variable-longitudinal.dxf",
+                              "demo-positions.dxf", "demo-section-symbol.dxf", "demo-beam-wizard.dxf"})
+        ASSERT_TRUE(fs::exists(folder / "start" / crtez)) << crtez;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder / "start"))
+        if (entry.path().extension() == ".dxf") drawings += " '" + entry.path().string() + "'";
+    int status = -1;
+    const std::string report = RunProgram("/usr/bin/python3 " + std::string(STV_SOURCE_DIR) +
+                                              "/stavrix7/tests/text_directions.py" + drawings + " 2>&1",
+                                          status);
+    EXPECT_EQ(0, status) << report;
+    EXPECT_EQ("", report);
+}
+
 // A cross-section series of 7 bars 10 apart along y = -100, plotted to PNG through a window
 // 80 x 10 around it: 22.5 pixels a unit, 100 pixels of margin; the PDF of the drawing holds
 // the series' labels as text. A plot that cannot be made says why and leaves the file alone.
