@@ -7,6 +7,7 @@
 #include "entitystore/Sipka.h"
 #include "host/DocManager.h"
 #include "host/HostAppServices.h"
+#include "host/TextCodes.h"
 #include "settings/Funkcionalnost.h"
 
 #include <algorithm>
@@ -88,6 +89,8 @@ Acad::ErrorStatus CAcadTooltipManager::monitorInputPoint(
         mgr.closeobj(dokument);
     }
     if (tekst.IsEmpty()) return Acad::eOk;
+    // The host shows the tooltip as it stands: its control codes as a reader sees them.
+    tekst = CString(host::ShownText(tekst.GetString()).c_str());
     const int n = std::min(tekst.GetLength(), kNajduziTekst);
     std::copy_n(tekst.GetString(), n, m_tooltip);
     m_tooltip[n] = L'\0';
