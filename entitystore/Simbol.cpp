@@ -320,7 +320,12 @@ CSimbolPresekaOdrediste::SMere CSimbolPresekaOdrediste::Mere(const CString& gore
     const double k = JedinicaPoMetru(database()) * m_dScaleFactor;
     const epgFont& font = gEntDrawSett.getR().m_SimbolPreseka.m_Odrediste.m_Font;
     const double visina = font.m_dVisina * k;
-    return {visina, epgKotnaLinija().m_dZazor * k, SirinaTeksta(gore, visina, font.m_dFaktorSirine),
+    // The rows stand off the line as a bar label's do, with the mark size of the symbol label.
+    TekstUCrtezu::SStilReda stil;
+    stil.visina = stil.visinaOznacenog = visina;
+    stil.faktorSirine = font.m_dFaktorSirine;
+    stil.velicinaSimbola = 1.2;
+    return {visina, TekstUCrtezu::OdmakReda({}, stil), SirinaTeksta(gore, visina, font.m_dFaktorSirine),
             SirinaTeksta(dole, visina, font.m_dFaktorSirine)};
 }
 
