@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -166,8 +167,8 @@ protected:
         model->close();
         return r;
     }
-    // The lines and texts written so far erased.
-    void Obrisi()
+    // Each entity of the model space opened in the mode, handed to f and closed.
+    void ZaSvaki(AcDb::OpenMode mode, const std::function<void(AcDbEntity*)>& f)
     {
         AcDbBlockTable* blokovi = nullptr;
         ASSERT_EQ(Acad::eOk, m_db.getBlockTable(blokovi, AcDb::kForRead));
@@ -179,12 +180,21 @@ protected:
         for (; !it->done(); it->step())
         {
             AcDbEntity* e = nullptr;
-            if (it->getEntity(e, AcDb::kForWrite) != Acad::eOk) continue;
-            if (AcDbLine::cast(e) || AcDbText::cast(e) || AcDbMText::cast(e)) e->erase();
+            if (it->getEntity(e, mode) != Acad::eOk) continue;
+            f(e);
             e->close();
         }
         delete it;
         model->close();
+    }
+    // The lines and texts written so far erased.
+    void Obrisi()
+    {
+        ZaSvaki(AcDb::kForWrite,
+                [](AcDbEntity* e)
+                {
+                    if (AcDbLine::cast(e) || AcDbText::cast(e) || AcDbMText::cast(e)) e->erase();
+                });
     }
     static std::wstring ImeStila(const AcDbObjectId& id)
     {
@@ -293,54 +303,39 @@ TEST_F(TableDrawingExportTest, NumbersStayInsideTheirCells)
         tabela.m_chapters.Add(p);
         const SProcitano r = Napisi(tabela, CTacka(100, 200, 0));
         ASSERT_FALSE(r.linije.empty());
-        AcDbBlockTable* blokovi = nullptr;
-        ASSERT_EQ(Acad::eOk, m_db.getBlockTable(blokovi, AcDb::kForRead));
-        AcDbBlockTableRecord* model = nullptr;
-        blokovi->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead);
-        blokovi->close();
-        AcDbBlockTableRecordIterator* it = nullptr;
-        model->newIterator(it);
         int brojeva = 0;
-        for (; !it->done(); it->step())
-        {
-            AcDbEntity* e = nullptr;
-            if (it->getEntity(e, AcDb::kForRead) != Acad::eOk) continue;
-            std::wstring tekst;
-            AcGePoint3d sidro;
-            if (auto* t = AcDbText::cast(e))
-                tekst = t->textString(), sidro = t->alignmentPoint();
-            else if (auto* m = AcDbMText::cast(e))
-                tekst = m->contents(), sidro = m->location();
-            const bool broj = !tekst.empty() &&
-                              tekst.find_first_not_of(L"0123456789.,*-") == std::wstring::npos &&
-                              tekst.find_first_of(L"0123456789") != std::wstring::npos;
-            if (!broj)
-            {
-                e->close();
-                continue;
-            }
-            AcGiWorldDraw wd;
-            e->worldDraw(&wd);
-            e->close();
-            ASSERT_EQ(1u, wd.geometry().primitives().size());
-            const AcGiWorldGeometry::Primitive& p = wd.geometry().primitives()[0];
-            const double x0 = p.points.at(0).x, x1 = x0 + host::ShownTextWidth(&m_db, tekst, p.height);
-            // The column lines that reach the text's base line, nearest to its anchor.
-            double levo = -1e300, desno = 1e300;
-            for (const auto& [a, b] : r.linije)
-                if (std::abs(a.x - b.x) < 1e-9 && std::min(a.y, b.y) <= p.points[0].y &&
-                    std::max(a.y, b.y) >= p.points[0].y)
+        ZaSvaki(AcDb::kForRead,
+                [&](AcDbEntity* e)
                 {
-                    if (a.x < sidro.x) levo = std::max(levo, a.x);
-                    if (a.x > sidro.x) desno = std::min(desno, a.x);
-                }
-            SCOPED_TRACE(std::string(tekst.begin(), tekst.end()));
-            EXPECT_GE(x0, levo);
-            EXPECT_LE(x1, desno);
-            ++brojeva;
-        }
-        delete it;
-        model->close();
+                    std::wstring tekst;
+                    AcGePoint3d sidro;
+                    if (auto* t = AcDbText::cast(e))
+                        tekst = t->textString(), sidro = t->alignmentPoint();
+                    else if (auto* m = AcDbMText::cast(e))
+                        tekst = m->contents(), sidro = m->location();
+                    if (tekst.empty() || tekst.find_first_not_of(L"0123456789.,*-") != std::wstring::npos ||
+                        tekst.find_first_of(L"0123456789") == std::wstring::npos)
+                        return;
+                    AcGiWorldDraw wd;
+                    e->worldDraw(&wd);
+                    ASSERT_EQ(1u, wd.geometry().primitives().size());
+                    const AcGiWorldGeometry::Primitive& p = wd.geometry().primitives()[0];
+                    const double x0 = p.points.at(0).x,
+                                 x1 = x0 + host::ShownTextWidth(&m_db, tekst, p.height);
+                    // The column lines that reach the text's base line, nearest to its anchor.
+                    double levo = -1e300, desno = 1e300;
+                    for (const auto& [a, b] : r.linije)
+                        if (std::abs(a.x - b.x) < 1e-9 && std::min(a.y, b.y) <= p.points[0].y &&
+                            std::max(a.y, b.y) >= p.points[0].y)
+                        {
+                            if (a.x < sidro.x) levo = std::max(levo, a.x);
+                            if (a.x > sidro.x) desno = std::min(desno, a.x);
+                        }
+                    SCOPED_TRACE(std::string(tekst.begin(), tekst.end()));
+                    EXPECT_GE(x0, levo);
+                    EXPECT_LE(x1, desno);
+                    ++brojeva;
+                });
         EXPECT_GT(brojeva, 3);
     }
 }
