@@ -51,25 +51,26 @@ CDlgEditSimbolaPreseka::CDlgEditSimbolaPreseka(CWnd* parent)
 void CDlgEditSimbolaPreseka::RegistrujResurse(HINSTANCE module)
 {
     s_hModul = module;
-    CSablonDijaloga s(IDD, ZA_PREVOD(L"Editovanje simbola preseka"), 351, 253, 40);
+    // The right column is wide enough for the two check boxes of an end side by side.
+    CSablonDijaloga s(IDD, ZA_PREVOD(L"Editovanje simbola preseka"), 401, 253, 40);
     s.DodajPregled(kPregled, 5, 5, 200, 220);
-    s.DodajGrupu(ZA_PREVOD(L"Stil kotiranja"), 210, 5, 136, 30);
-    s.DodajKombo(kStil, 215, 17, 125);
-    s.DodajGrupu(ZA_PREVOD(L"Labela"), 210, 38, 136, 30);
-    s.DodajPolje(kLabela, 215, 50, 70);
-    s.DodajPotvrdu(kDekadni, L"$$5!", 290, 50, 22, BS_AUTOCHECKBOX);
-    s.DodajPotvrdu(kSlova, L"$$A!", 315, 50, 22, BS_AUTOCHECKBOX);
-    s.DodajGrupu(ZA_PREVOD(L"Pocetak"), 210, 71, 136, 30);
-    s.DodajPotvrdu(kPrikazi1, ZA_PREVOD(L"Prikazi simbol"), 215, 83, 62, BS_AUTO3STATE);
-    s.DodajPotvrdu(kObrni1, ZA_PREVOD(L"Obrni stranu"), 280, 83, 62, BS_AUTO3STATE);
-    s.DodajGrupu(ZA_PREVOD(L"Kraj"), 210, 104, 136, 30);
-    s.DodajPotvrdu(kPrikazi2, ZA_PREVOD(L"Prikazi simbol"), 215, 116, 62, BS_AUTO3STATE);
-    s.DodajPotvrdu(kObrni2, ZA_PREVOD(L"Obrni stranu"), 280, 116, 62, BS_AUTO3STATE);
-    s.DodajPotvrdu(kUpravanTekst, ZA_PREVOD(L"Upravan tekst"), 215, 140, 125, BS_3STATE);
-    s.DodajPotvrdu(kJednodelan, ZA_PREVOD(L"Jednodelan"), 215, 155, 125, BS_3STATE);
-    s.DodajPotvrdu(kPostaviZaDefault, ZA_PREVOD(L"Postavi za default"), 215, 175, 125, BS_AUTOCHECKBOX);
+    s.DodajGrupu(ZA_PREVOD(L"Stil kotiranja"), 210, 5, 186, 30);
+    s.DodajKombo(kStil, 215, 17, 175);
+    s.DodajGrupu(ZA_PREVOD(L"Labela"), 210, 38, 186, 30);
+    s.DodajPolje(kLabela, 215, 50, 120);
+    s.DodajPotvrdu(kDekadni, L"$$5!", 340, 50, 22, BS_AUTOCHECKBOX);
+    s.DodajPotvrdu(kSlova, L"$$A!", 365, 50, 22, BS_AUTOCHECKBOX);
+    s.DodajGrupu(ZA_PREVOD(L"Pocetak"), 210, 71, 186, 30);
+    s.DodajPotvrdu(kPrikazi1, ZA_PREVOD(L"Prikazi simbol"), 215, 83, 86, BS_AUTO3STATE);
+    s.DodajPotvrdu(kObrni1, ZA_PREVOD(L"Obrni stranu"), 305, 83, 86, BS_AUTO3STATE);
+    s.DodajGrupu(ZA_PREVOD(L"Kraj"), 210, 104, 186, 30);
+    s.DodajPotvrdu(kPrikazi2, ZA_PREVOD(L"Prikazi simbol"), 215, 116, 86, BS_AUTO3STATE);
+    s.DodajPotvrdu(kObrni2, ZA_PREVOD(L"Obrni stranu"), 305, 116, 86, BS_AUTO3STATE);
+    s.DodajPotvrdu(kUpravanTekst, ZA_PREVOD(L"Upravan tekst"), 215, 140, 175, BS_3STATE);
+    s.DodajPotvrdu(kJednodelan, ZA_PREVOD(L"Jednodelan"), 215, 155, 175, BS_3STATE);
+    s.DodajPotvrdu(kPostaviZaDefault, ZA_PREVOD(L"Postavi za default"), 215, 175, 175, BS_AUTOCHECKBOX);
     // OK is the default button: no hidden one.
-    s.RegistrujSaOk(module, 232, 232);
+    s.RegistrujSaOk(module, 282, 232);
 }
 
 void CDlgEditSimbolaPreseka::DoDataExchange(CDataExchange* dx)

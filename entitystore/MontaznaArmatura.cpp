@@ -672,5 +672,40 @@ Adesk::Boolean CMontaznaArmatura::Nacrtaj(AcGiWorldDraw* wd)
         const AcGePoint3d tacke[2] = {sipke[i].GetTeme1().GetAcGePoint(), sipke[i].GetTeme2().GetAcGePoint()};
         wd->geometry().polyline(2, tacke, nullptr, (Adesk::LongPtr)i + 1);
     }
+    if (m_nVrsta == evPresek) CrtajKrsticeUPreseku(wd);
     return true;
+}
+
+void CMontaznaArmatura::KrsticeUPreseku(std::vector<CDuz>& kraci) const
+{
+    kraci.clear();
+    OCArray<CTacka> tacke;
+    DajTackiceZaCrtanje(tacke);
+    if (tacke.GetSize() == 0) return;
+    // Seen along the bars: a cross in the plane across them, its arms a fifth of the spacing.
+    CVektor n = Jedinicni(m_normala);
+    if (n.IsNull(CToler::gDefltTol)) n = CVektor::zVektor;
+    CVektor e1 = Jedinicni(CVektor::yVektor * n);
+    if (e1.IsNull(CToler::gDefltTol)) e1 = Jedinicni(n * CVektor::xVektor);
+    const CVektor e2 = Jedinicni(n * e1);
+    const double razmak = m_nBrojKomada > 1 ? GetStvarniRazmak() : m_dRazmak;
+    const double d = 0.2 * razmak * GetScaleFactor();
+    if (!(d > 0) || !std::isfinite(d)) return;
+    for (int i = 0; i < tacke.GetSize(); ++i)
+    {
+        const CTacka& p = tacke[i];
+        kraci.emplace_back(p - (e1 + e2) * d, p + (e1 + e2) * d);
+        kraci.emplace_back(p - (e1 - e2) * d, p + (e1 - e2) * d);
+    }
+}
+
+void CMontaznaArmatura::CrtajKrsticeUPreseku(AcGiWorldDraw* wd) const
+{
+    std::vector<CDuz> kraci;
+    KrsticeUPreseku(kraci);
+    for (size_t i = 0; i < kraci.size(); ++i)
+    {
+        const AcGePoint3d tacke[2] = {kraci[i].GetTeme1().GetAcGePoint(), kraci[i].GetTeme2().GetAcGePoint()};
+        wd->geometry().polyline(2, tacke, nullptr, (Adesk::LongPtr)(i / 2) + 1);
+    }
 }

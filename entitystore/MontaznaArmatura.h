@@ -92,6 +92,8 @@ public:
     void OsveziParametreSipakaZaSlucaj3();
     // The stations of kind 3 (where the bars pierce the section) as drawn.
     void DajTackiceZaCrtanje(OCArray<CTacka>& tacke) const;
+    // Kind 3 seen in the section: the two arms of a cross at each station, station by station.
+    void KrsticeUPreseku(std::vector<CDuz>& kraci) const;
 
     // Width, spacing and count together (a count below 1 becomes 1).
     void SetLEN(double sirina, double razmak, int brojKomada);
@@ -183,6 +185,7 @@ public:
 protected:
     // The bars in the own colour or the settings' colour of assembly reinforcement.
     Adesk::Boolean Nacrtaj(AcGiWorldDraw* wd) override;
+    void CrtajKrsticeUPreseku(AcGiWorldDraw* wd) const;
 
     ZAPIS_NIVOA(CMontaznaArmatura, AInstanca)
 

@@ -224,14 +224,13 @@ void CPoprecniPresek::NacrtajOznaku(AcGiWorldDraw* wd, const CTacka& tacka, cons
     manager.closeobj(dokument);
     const TekstUCrtezu::SStilReda stil = TekstUCrtezu::StilReda(
         CEntityDrawSettings::GetTekstKote(EKlasaStilaKotiranja::PoprecniPresek, tiNema), k);
-    const double zazor = gEntDrawSett.getR().m_PoprecniPresek.m_KotnaLinija.m_dZazor * k;
     OCArray<COznaceniTekst> redovi[2];
     DajTekstoveKote(brojKomada, redovi[0], redovi[1]);
     const CVektor n = Normala();
     const CVektor u = pravac.IsNull(CToler::gDefltTol) ? OsaX() : pravac.Normal(CToler::gDefltTol);
     const CVektor gore = CVektor::CrossProductNorm(n, u);
     for (int r = 0; r < 2; ++r)
-        TekstUCrtezu::NapisiRed(wd, redovi[r], tacka, n, u, gore, zazor, r == 0, stil);
+        TekstUCrtezu::NapisiRed(wd, redovi[r], tacka, n, u, gore, r == 0, stil);
 }
 
 Adesk::Boolean CPoprecniPresek::Nacrtaj(AcGiWorldDraw* wd)

@@ -8,6 +8,7 @@
 #include "entitystore/Mreza.h"
 #include "entitystore/MrezaUPreseku.h"
 #include "entitystore/NatpisReference.h"
+#include "entitystore/PoprecniPresek.h"
 #include "entitystore/PozicijaMreze.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Serija.h"
@@ -19,6 +20,7 @@
 #include "settings/KonfigListaStilaKote_Mreza.h"
 #include "settings/TumacJezikaKote_MontArm.h"
 #include "settings/TumacJezikaKote_Mreza.h"
+#include "settings/TumacJezikaKote_PoprecniPresek.h"
 #include "settings/TumacJezikaKote_MrezaUPoprecnomPreseku.h"
 #include "settings/TumacJezikaKote_Serija.h"
 #include "settings/TumacJezikaKote_Sipka.h"
@@ -109,6 +111,11 @@ void PopuniTumaca(ATumacJezikaKote& tumac, const SPodaci& p)
         Popuni(*t, p);
     else if (auto* t = dynamic_cast<CTumacJezikaKote_MontArm*>(&tumac))
         Popuni(*t, p);
+    else if (auto* t = dynamic_cast<CTumacJezikaKote_PoprecniPresek*>(&tumac))
+    {
+        Popuni(*t, p);
+        t->m_nBrojKomada = p.komada;
+    }
     else if (auto* t = dynamic_cast<CTumacJezikaKote_Mreza*>(&tumac))
     {
         t->m_nPozicija = p.pozicija;
@@ -588,6 +595,9 @@ ReferencaDetalji::SNatpis ReferencaDetalji::Natpis(AcDbDatabase* db, const CId& 
         if (auto* serija = dynamic_cast<const ASerija*>(instanca))
             for (const CSegmentLinijeSerije& segment : serija->GetLinijaSerije().GetSegmenteLS())
                 podaci.razmaci.Add(segment.GetRazmak() * natpis.metara);
+        // A cross section counts the bars it cuts.
+        if (auto* presek = dynamic_cast<const CPoprecniPresek*>(instanca))
+            podaci.komada = presek->BrojPreseka();
         if (auto* montazna = dynamic_cast<const CMontaznaArmatura*>(instanca))
         {
             const double metara = dokument->GetKolikoJeMetaraACADUnit();

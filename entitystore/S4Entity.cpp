@@ -2,6 +2,7 @@
 #include "entitystore/ArxSadrzalac.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/EntityIterator.h"
+#include "entitystore/Referenca.h"
 #include "entitystore/S4Object.h"
 #include "host/AcGiWorldDraw.h"
 #include "host/DbDatabase.h"
@@ -26,6 +27,38 @@ int S4Entity::StatusSakrivanja() const
     return parent && !parent->GetVidljiv() ? 2 : 0;
 }
 
+namespace
+{
+// An object switched invisible among the parents, up from the given one (position, formwork).
+bool NevidljivRoditelj(CId roditelj)
+{
+    // The chain is short (position, formwork, document); the bound guards a corrupt cycle.
+    for (int korak = 0; korak < 8 && !roditelj.IsNull(); ++korak)
+    {
+        auto* objekat = dynamic_cast<const S4Object*>(roditelj.GetObjectId().object());
+        if (!objekat) return false;
+        if (!objekat->GetVidljiv()) return true;
+        roditelj = objekat->GetParent();
+    }
+    return false;
+}
+} // namespace
+
+bool S4Entity::SakrivenSRoditeljem() const
+{
+    auto* referenca = dynamic_cast<const AReferenca*>(this);
+    if (!referenca) return NevidljivRoditelj(m_idParent);
+    // A reference goes with what it labels: hidden when every labelled entity is.
+    const int broj = referenca->CountEntities();
+    for (int i = 0; i < broj; ++i)
+    {
+        auto* entitet = dynamic_cast<const S4Entity*>(referenca->GetEntity(i).GetObjectId().object());
+        if (!entitet || dynamic_cast<const AReferenca*>(entitet) || !entitet->SakrivenSRoditeljem())
+            return false;
+    }
+    return broj > 0;
+}
+
 bool S4Entity::UnlockCurrentLayer(AcDbDatabase* db)
 {
     if (!db) db = acdbHostApplicationServices()->workingDatabase();
@@ -42,6 +75,7 @@ Adesk::Boolean S4Entity::subWorldDraw(AcGiWorldDraw* wd)
     if (database() && !database()->productVisible()) return true;
     if (!SopstvenoVidljiv()) return true;
     if (m_bSakriven && gm_eStatusSakrivanja != essOtkrivanje) return true;
+    if (SakrivenSRoditeljem()) return true;
     return Nacrtaj(wd);
 }
 

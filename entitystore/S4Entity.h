@@ -1,7 +1,7 @@
 // The base of the entity model's entities: a parent (soft id), a dimension size factor and a
 // hidden flag. An entity draws nothing while its drawing's product visibility is off, nor while
-// it is hidden unless the hiding command picks entities to reveal, nor while it is switched
-// invisible itself.
+// it is hidden unless the hiding command picks entities to reveal, nor while it, its position or
+// its formwork is switched invisible.
 #pragma once
 
 #include "entitystore/Id.h"
@@ -41,6 +41,9 @@ public:
     void SetSakriven(int sakriven) { m_bSakriven = sakriven; }
     // 0 shown, 1 hidden itself, 2 hidden with its parent (the parent object is not visible).
     int StatusSakrivanja() const;
+    // Switched invisible with its position or its formwork (an object up the parent chain is
+    // not visible); a reference when every entity it labels is.
+    bool SakrivenSRoditeljem() const;
 
     // The step of the hiding command: not running, waiting for a choice, picking to hide,
     // picking to reveal (hidden entities then draw so that they can be picked).

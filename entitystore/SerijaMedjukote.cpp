@@ -2,6 +2,9 @@
 #include "entitystore/Dokument.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Serija.h"
+#include "entitystore/TekstUCrtezu.h"
+#include "geometryzvx/dimensions/Tekst.h"
+#include "geometryzvx/primitives/Vektor2d.h"
 #include "geometryzvx/series/PodaciMedjukoteSerije.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "settings/EntityDrawSettings.h"
@@ -12,6 +15,7 @@
 #include "host/AcGiWorldDraw.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -105,17 +109,27 @@ void ASerija::IspisivanjeMedjukota(const CLinijaSerije& geometrija, const CLinij
             tumac.m_arrRazmaci.RemoveAll();
             tumac.m_arrRazmaci.Add(z.m_dRazmak * metara);
             if (z.m_PravacTeksta.Duzina() <= 0 || z.m_Normala.Duzina() <= 0) continue;
-            const CVektor u = z.m_PravacTeksta.Normal(CToler::gDefltTol);
+            CVektor u = z.m_PravacTeksta.Normal(CToler::gDefltTol);
             const CVektor nor = z.m_Normala.Normal(CToler::gDefltTol);
+            // In a plan rows that would read upside down read the other way over the same
+            // stretch, the upper row above the line as read.
+            const CVektor2d u2(u.GetX(), u.GetY());
+            const bool obrnut = std::fabs(nor.GetZ()) > 1 - CToler::gDefltTol.GetVektorToler() &&
+                                Tekst::CitljiviPravac(u2) != u2;
+            if (obrnut) u = u * -1;
             // Across the text line, towards the upper row.
             const CVektor gore = nor * u;
             const CString redovi[2] = {tumac.DajRed(s.stil->m_medjukota.m_prviFormat, d),
                                        tumac.DajRed(s.stil->m_medjukota.m_drugiFormat, d)};
-            const CTacka pocetak[2] = {z.m_TackaKote + gore * zazor, z.m_TackaKote - gore * (zazor + visina)};
             for (int r = 0; r < 2; ++r)
-                if (!redovi[r].IsEmpty())
-                    wd->geometry().text(pocetak[r].GetAcGePoint(), nor.GetAcGeVector(), u.GetAcGeVector(),
-                                        visina, 1.0, 0.0, redovi[r]);
+            {
+                if (redovi[r].IsEmpty()) continue;
+                CTacka pocetak =
+                    r == 0 ? z.m_TackaKote + gore * zazor : z.m_TackaKote - gore * (zazor + visina);
+                if (obrnut) pocetak = pocetak - u * TekstUCrtezu::SirinaTeksta(redovi[r], visina, 1.0);
+                wd->geometry().text(pocetak.GetAcGePoint(), nor.GetAcGeVector(), u.GetAcGeVector(), visina,
+                                    1.0, 0.0, redovi[r]);
+            }
             if (s.bPovezana && !z.m_TackaKote.IsEqual(z.m_TackaNaSegmentu, CToler::gDefltTol))
             {
                 const AcGePoint3d veza[2] = {z.m_TackaKote.GetAcGePoint(),

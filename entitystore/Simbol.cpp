@@ -17,6 +17,7 @@
 #include "host/DbSymbolTable.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 ACRX_DEFINE_MEMBERS(ASimbol)
@@ -249,10 +250,21 @@ Adesk::Boolean CSimbolPresekaIzvoriste::Nacrtaj(AcGiWorldDraw* wd)
             tacka = tacka + w * (ravnanje == CNizOznacenihTekstova::eIznad ? visina : -visina);
         // Centred on the point where the ending's label stands in its middle.
         const int polozaj = kraj.m_ePolozajLabele;
+        const double sirina = SirinaTeksta(tekst, visina, podesavanja.m_Font.m_dFaktorSirine);
         if (kraj.m_bTekstDuzStrelice ? polozaj == 1 || polozaj == 3 : polozaj == 0 || polozaj == 2)
-            tacka = tacka - pravac * (SirinaTeksta(tekst, visina, podesavanja.m_Font.m_dFaktorSirine) / 2);
+            tacka = tacka - pravac * (sirina / 2);
+        // A label that would read upside down reads the other way over the same stretch, on the
+        // side the move above gave it.
+        if (std::fabs(normala.GetZ()) > 1 - tol.GetVektorToler() && citljiv != d)
+        {
+            tacka = tacka + pravac * sirina;
+            pravac = pravac * -1;
+        }
+        // Written facing the viewer, in the same box.
+        const CVektor prema = Tekst::VidljivaNormala(normala);
+        if (prema != normala) tacka = tacka + CVektor::CrossProductNorm(normala, pravac) * visina;
         osobine.setColor((Adesk::UInt16)podesavanja.m_Font.m_nBoja);
-        NapisiTekst(wd, tacka, normala, pravac, visina, tekst);
+        NapisiTekst(wd, tacka, prema, pravac, visina, tekst);
     }
     return true;
 }
@@ -308,7 +320,12 @@ CSimbolPresekaOdrediste::SMere CSimbolPresekaOdrediste::Mere(const CString& gore
     const double k = JedinicaPoMetru(database()) * m_dScaleFactor;
     const epgFont& font = gEntDrawSett.getR().m_SimbolPreseka.m_Odrediste.m_Font;
     const double visina = font.m_dVisina * k;
-    return {visina, epgKotnaLinija().m_dZazor * k, SirinaTeksta(gore, visina, font.m_dFaktorSirine),
+    // The rows stand off the line as a bar label's do, with the mark size of the symbol label.
+    TekstUCrtezu::SStilReda stil;
+    stil.visina = stil.visinaOznacenog = visina;
+    stil.faktorSirine = font.m_dFaktorSirine;
+    stil.velicinaSimbola = 1.2;
+    return {visina, TekstUCrtezu::OdmakReda({}, stil), SirinaTeksta(gore, visina, font.m_dFaktorSirine),
             SirinaTeksta(dole, visina, font.m_dFaktorSirine)};
 }
 

@@ -193,10 +193,48 @@ Acad::ErrorStatus CSpecifikator::transformBy(const AcGeMatrix3d& xform)
     return Acad::eOk;
 }
 
+namespace
+{
+// The head of a column on one line: its first line, then its second.
+CString NaslovKolone(const CPodaciIspisaStubicaTablice& kolona)
+{
+    CString naslov = kolona.m_strNaslov;
+    if (!kolona.m_strNaslov2.IsEmpty()) naslov += (naslov.IsEmpty() ? L"" : L" ") + kolona.m_strNaslov2;
+    return naslov;
+}
+
+// The columns as drawn (h the plain row height): each as wide as its format says, widened where
+// its head or a cell would not fit between the padding at both sides.
+std::vector<double> SirineKolona(const CPodaciIspisaTablice& podaci, double razmera, double h)
+{
+    const double ts = podaci.m_dVisinaTeksta * razmera;
+    const double red = podaci.m_dVisinaReda > 0 ? podaci.m_dVisinaReda * razmera : h;
+    const double zaglavlje = podaci.m_dVisinaZaglavlja > 0 ? podaci.m_dVisinaZaglavlja * razmera : h;
+    std::vector<double> sirine;
+    for (int k = 0; k < podaci.m_kolone.GetSize(); ++k)
+    {
+        const CPodaciIspisaStubicaTablice& kolona = podaci.m_kolone[k];
+        double w = kolona.m_dSirina * razmera;
+        auto stane = [&](const CString& tekst, double visinaReda)
+        {
+            if (!tekst.IsEmpty())
+                w = std::max(w, TekstUCrtezu::SirinaTeksta(tekst, ts, 1.0) + std::max(0.0, visinaReda - ts));
+        };
+        stane(NaslovKolone(kolona), zaglavlje);
+        for (int i = 0; i < kolona.m_celije.GetSize(); ++i)
+            stane(kolona.m_celije[i], red);
+        sirine.push_back(std::isfinite(w) ? w : 0.0);
+    }
+    return sirine;
+}
+} // namespace
+
 double CSpecifikator::SirinaTrake(const CPodaciIspisaTablice& podaci, double h, double razmera) const
 {
     if (m_bTablicaBezPratecihRedova && m_dShirinaTabliceACU != 0) return m_dShirinaTabliceACU;
-    const double sirina = podaci.DajSirinuTablice(razmera, 1.0);
+    double sirina = 0;
+    for (double w : SirineKolona(podaci, razmera, h))
+        sirina += w;
     return sirina > 0 ? sirina : 10 * h;
 }
 
@@ -472,10 +510,11 @@ void Tablica(const CSpecifikator& s, const CPodaciIspisaTablice& podaci, const C
     p.Duz(t(x0, y0), t(x0, yk));
     p.Duz(t(x1, y0), t(x1, yk));
     double x = x0;
+    const std::vector<double> sirine = SirineKolona(podaci, razmera, h);
     for (int k = 0; k < podaci.m_kolone.GetSize(); ++k)
     {
         const CPodaciIspisaStubicaTablice& kolona = podaci.m_kolone[k];
-        const double w = kolona.m_dSirina * razmera;
+        const double w = sirine[k];
         if (k > 0) p.Duz(t(x, y0), t(x, yc));
         auto upisi = [&](const CString& tekst, double dno, double visinaReda)
         {
@@ -486,9 +525,7 @@ void Tablica(const CSpecifikator& s, const CPodaciIspisaTablice& podaci, const C
             const int ravnanje = CSpecifikator::Ravnanje(kolona.m_nRavnanje) ? kolona.m_nRavnanje : 0;
             p.tekstovi.push_back({t(polozaj[ravnanje], dno + zazor), ts, tekst});
         };
-        CString naslov = kolona.m_strNaslov;
-        if (!kolona.m_strNaslov2.IsEmpty()) naslov += (naslov.IsEmpty() ? L"" : L" ") + kolona.m_strNaslov2;
-        upisi(naslov, y0 - zaglavlje, zaglavlje);
+        upisi(NaslovKolone(kolona), y0 - zaglavlje, zaglavlje);
         for (int i = 0; i < n; ++i)
             upisi(kolona.m_celije[i], y0 - zaglavlje - (i + 1) * red, red);
         x += w;

@@ -223,6 +223,10 @@ public:
                      std::isfinite(o.m_dUgaoObrtanjaSpec) && Zastavica(o.m_bObrtY));
     }
     static bool Ravnanje(int r) { return r >= 0 && r <= 2; }
+    // The band's width for the print data (h the plain row height): the width without the
+    // table's rows when set, else the table's with each column widened to its head and cells,
+    // else ten rows.
+    double SirinaTrake(const CPodaciIspisaTablice& podaci, double h, double razmera) const;
 
 protected:
     bool IzbaciEntitet(const CId& id) override;
@@ -231,9 +235,6 @@ protected:
     ZAPIS_NIVOA(CSpecifikator, AReferenca)
 
 private:
-    // The band's width for the print data: the width without the table's rows when set, else the
-    // table's, else ten rows.
-    double SirinaTrake(const CPodaciIspisaTablice& podaci, double h, double razmera) const;
     // The frame's four corners in the drawing (lower-left, lower-right, upper-right, upper-left).
     bool UglaviOkvira(CTacka uglovi[4]) const;
     void Crtaj(AcGiWorldDraw* wd, bool samoOkvir) const;

@@ -81,8 +81,14 @@ double DuzinaReda(const OCArray<COznaceniTekst>& komadi, const SStilReda& stil)
     return duzina;
 }
 
+double OdmakReda(const OCArray<COznaceniTekst>& komadi, const SStilReda& stil)
+{
+    const CGeometrijaOznacenihTekstova raspored = Raspored(stil);
+    return ImaOznaku(komadi, stil) ? raspored.RazmakVertOznacen() : raspored.RazmakVertNormal();
+}
+
 void NapisiRed(AcGiWorldDraw* wd, const OCArray<COznaceniTekst>& komadi, const CTacka& tacka0,
-               const CVektor& normala, const CVektor& pravac0, const CVektor& gore0, double zazor, bool iznad,
+               const CVektor& normala, const CVektor& pravac0, const CVektor& gore0, bool iznad,
                const SStilReda& stil)
 {
     // In a plan a row that would read upside down by the readable-text limits reads the other
@@ -98,8 +104,7 @@ void NapisiRed(AcGiWorldDraw* wd, const OCArray<COznaceniTekst>& komadi, const C
     }
     const bool oznake = ImaOznaku(komadi, stil);
     const CGeometrijaOznacenihTekstova raspored = Raspored(stil);
-    // Room across the line for the marks that reach past their text.
-    const double odmak = zazor + (oznake ? raspored.RazmakVertOznacen() : 0);
+    const double odmak = OdmakReda(komadi, stil);
     AcGiSubEntityTraits& osobine = wd->subEntityTraits();
     const Adesk::UInt16 boja = osobine.color();
     auto uSvet = [&](const CTacka2d& p) { return tacka + pravac * p.GetX() + gore * p.GetY(); };

@@ -66,9 +66,12 @@ struct SStilReda
 ENTITYSTORE_API SStilReda StilReda(const epgTekstKote& tekst, double k);
 // The length of the row along its direction.
 ENTITYSTORE_API double DuzinaReda(const OCArray<COznaceniTekst>& komadi, const SStilReda& stil);
+// How far a row stands off its line: the label layout's spacing of its pieces, marks included.
+ENTITYSTORE_API double OdmakReda(const OCArray<COznaceniTekst>& komadi, const SStilReda& stil);
 // The row from the point along pravac, above the line through it (gore the unit across the line
-// towards the upper side) or hanging below it, zazor off the line; an empty row writes nothing.
+// towards the upper side) or hanging below it, OdmakReda off the line; an empty row writes
+// nothing.
 ENTITYSTORE_API void NapisiRed(AcGiWorldDraw* wd, const OCArray<COznaceniTekst>& komadi, const CTacka& tacka,
-                               const CVektor& normala, const CVektor& pravac, const CVektor& gore,
-                               double zazor, bool iznad, const SStilReda& stil);
+                               const CVektor& normala, const CVektor& pravac, const CVektor& gore, bool iznad,
+                               const SStilReda& stil);
 } // namespace TekstUCrtezu

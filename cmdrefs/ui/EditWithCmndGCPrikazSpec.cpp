@@ -30,9 +30,7 @@ CEditWithCmndGCPrikazSpec::Rasporedi(const CSpecifikator& spec, const CPodaciIsp
     SRasporedTablice r;
     const double h = r.h =
         (CSpecifikator::gm_cdCinilacUvelVisinaTablice + 1) * podaci.m_dVisinaTeksta * razmera;
-    r.W = spec.DajTablicaBezPratecihRedova() && spec.DajShirinuTabliceACU() != 0
-              ? spec.DajShirinuTabliceACU()
-              : podaci.DajSirinuTablice(razmera, 1.0);
+    r.W = spec.SirinaTrake(podaci, h, razmera);
     r.slobodnaSirina = std::max(h, r.W - 2 * LR * h);
     if (const int N = spec.DajBrojRedovaZaSliku(); N != 0)
     {

@@ -147,6 +147,39 @@ protected:
     CPodaciSimbolaPreseka m_stara;
 };
 
+// Every check box shows its whole caption in the dialog's font, beside its box.
+TEST_F(DlgEditSimbolaPresekaTest, EveryCheckBoxShowsItsWholeCaption)
+{
+    Par(L"A");
+    int provereno = 0;
+    Edituj(Sve(),
+           [&](Dlg& d)
+           {
+               for (HWND w = ::GetWindow(d.m_hWnd, GW_CHILD); w; w = ::GetWindow(w, GW_HWNDNEXT))
+               {
+                   wchar_t klasa[32] = {}, tekst[128] = {};
+                   ::GetClassNameW(w, klasa, 32);
+                   const LONG stil = GetWindowLongW(w, GWL_STYLE) & 0x0F;
+                   if (std::wstring(klasa) != L"Button" || (stil != BS_CHECKBOX && stil != BS_AUTOCHECKBOX &&
+                                                            stil != BS_3STATE && stil != BS_AUTO3STATE))
+                       continue;
+                   const int n = ::GetWindowTextW(w, tekst, 128);
+                   HDC dc = ::GetDC(w);
+                   HGDIOBJ stari = ::SelectObject(dc, (HGDIOBJ)::SendMessageW(w, WM_GETFONT, 0, 0));
+                   SIZE velicina{};
+                   ::GetTextExtentPoint32W(dc, tekst, n, &velicina);
+                   ::SelectObject(dc, stari);
+                   ::ReleaseDC(w, dc);
+                   RECT r{};
+                   ::GetClientRect(w, &r);
+                   // The box and the gap after it.
+                   EXPECT_LE(velicina.cx + 16, r.right - r.left) << CString(tekst).GetString();
+                   ++provereno;
+               }
+           });
+    EXPECT_EQ(7, provereno);
+}
+
 TEST_F(DlgEditSimbolaPresekaTest, PairsOfTheSelection)
 {
     const SSimbolPresekaPar a = Par(L"A"), b = Par(L"B", 200);

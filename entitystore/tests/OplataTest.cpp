@@ -12,6 +12,7 @@
 #include "entitystore/Serija.h"
 #include "entitystore/Sipka.h"
 #include "testkit/PozicijeOplataFixture.h"
+#include "host/AcGiWorldDraw.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,59 @@ TEST_F(ObrisiSvePrikazeTest, ErasesTheInstancesAndTheirLabelsButKeepsThePosition
     EXPECT_EQ(5, o->GetBrojIskoriscenihPozSipki());
     EXPECT_EQ(1, o->GetBrojIskoriscenihPozMreza());
     mgr.closeobj(o);
+}
+
+// An instance draws nothing while its position or its formwork is switched invisible, and a
+// label while every entity it labels is hidden so; a label of nothing, or of one entity still
+// shown, keeps drawing.
+TEST_F(ObrisiSvePrikazeTest, InstancesAndTheirLabelsHideWithTheirPositionOrFormwork)
+{
+    const CId kotaA = Kota({m_sipka, m_serije[0]});
+    const CId kotaAB = Kota({m_sipka, m_sipkaB});
+    const CId specifikatorMreze = Specifikator(m_mrezaA);
+    const CId kotaNicega = Kota({});
+    const struct
+    {
+        const char* opis;
+        int oplataA, pozicija, mreze;
+        bool sipka, montazna, mreza, sipkaB, kota, kotaAB, specifikator;
+    } slucajevi[] = {
+        {"all shown", 1, 1, 1, false, false, false, false, false, false, false},
+        {"bar position hidden", 1, 0, 1, true, false, false, false, true, false, false},
+        {"mesh position hidden", 1, 1, 0, false, false, true, false, false, false, true},
+        {"formwork hidden", 0, 1, 1, true, true, true, false, true, false, true},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.opis);
+        MenjajObjekat<S4Object>(m_oplataA, [&](S4Object& o) { o.SetVidljiv(c.oplataA); });
+        MenjajObjekat<S4Object>(m_konst, [&](S4Object& o) { o.SetVidljiv(c.pozicija); });
+        MenjajObjekat<S4Object>(m_mrezeA, [&](S4Object& o) { o.SetVidljiv(c.mreze); });
+        CBaseManager mgr(&m_db);
+        auto sakriven = [&](const CId& id)
+        {
+            S4Entity* e = mgr.getentR(id);
+            const bool s = e && e->SakrivenSRoditeljem();
+            mgr.closeent(e);
+            return s;
+        };
+        EXPECT_EQ(c.sipka, sakriven(m_sipka));
+        EXPECT_EQ(c.sipka, sakriven(m_serije[3]));
+        EXPECT_EQ(c.montazna, sakriven(m_montaznaA));
+        EXPECT_EQ(c.mreza, sakriven(m_mrezaUPresekuA));
+        EXPECT_EQ(c.sipkaB, sakriven(m_sipkaB));
+        EXPECT_EQ(c.kota, sakriven(kotaA));
+        EXPECT_EQ(c.kotaAB, sakriven(kotaAB));
+        EXPECT_EQ(c.specifikator, sakriven(specifikatorMreze));
+        EXPECT_FALSE(sakriven(kotaNicega));
+        // What the drawing gets: nothing from a hidden entity.
+        S4Entity* e = mgr.getentR(m_sipka);
+        ASSERT_TRUE(e);
+        AcGiWorldDraw wd;
+        e->worldDraw(&wd);
+        EXPECT_EQ(c.sipka, wd.geometry().primitives().empty());
+        mgr.closeent(e);
+    }
 }
 
 // A second erasing finds nothing; a formwork outside a drawing is left as it is.

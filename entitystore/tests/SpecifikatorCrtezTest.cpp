@@ -974,6 +974,67 @@ TEST_F(SpecifikatorCrtezTest, TheTableWritesTitlesCellsAndFooterInTheirRows)
     }
 }
 
+// A column whose head or cell is wider than the column widens to hold it between the padding of
+// its rows (the header's 8.75, the row's 6.25 at each side); a wide enough column keeps its width.
+TEST_F(SpecifikatorCrtezTest, AHeadOrCellWiderThanItsColumnWidensIt)
+{
+    CSpecifikator s;
+    s.PostaviSaTablicom(1);
+    CPodaciIspisaTablice podaci;
+    podaci.m_dVisinaTeksta = kT;
+    podaci.m_dVisinaZaglavlja = 0.6;
+    podaci.m_dVisinaReda = 0.5;
+    const struct
+    {
+        double sirina;
+        int ravnanje;
+        const wchar_t *naslov, *naslov2, *celija;
+        double sirinaCrtana;
+    } kolone[] = {
+        // "Duzina sipke [m]": 16 characters of 11.25.
+        {0.5, 1, L"Duzina sipke", L"[m]", L"0.27", 180 + 17.5},
+        // The cell is the wider: 10 characters.
+        {0.2, 2, L"n", L"", L"1234567890", 112.5 + 12.5},
+        // Exactly wide enough for its head, and wider than that.
+        {(33.75 + 17.5) / 50, 0, L"kom", L"", L"1", 33.75 + 17.5},
+        {4, 0, L"Opis", L"", L"a", 200},
+    };
+    for (const auto& k : kolone)
+    {
+        CPodaciIspisaStubicaTablice kolona;
+        kolona.m_dSirina = k.sirina;
+        kolona.m_nRavnanje = k.ravnanje;
+        kolona.m_strNaslov = k.naslov;
+        kolona.m_strNaslov2 = k.naslov2;
+        kolona.m_celije.Add(k.celija);
+        podaci.m_kolone.Add(kolona);
+    }
+    OCArray<CDuz> duzi;
+    AcGiWorldDraw wd;
+    s.NacrtajTablicu(&wd, nullptr, podaci, CTacka(), 50, CSpecifikator::gm_cdCinilacUvelVisinaTablice, 50,
+                     &duzi);
+    // The column lines inside the table, after the frame, the header's and the row's lines and
+    // its two sides.
+    std::vector<double> ivice = {0};
+    for (const auto& k : kolone)
+        ivice.push_back(ivice.back() + k.sirinaCrtana);
+    ASSERT_EQ(6 + 2 + 3, duzi.GetSize());
+    EXPECT_NEAR(ivice.back(), duzi[0].GetTeme2().GetX(), 1e-9);
+    for (int i = 1; i < 4; ++i)
+        EXPECT_NEAR(ivice[i], duzi[8 + i - 1].GetTeme1().GetX(), 1e-9) << i;
+    const auto napisani = Vrste(wd.geometry().primitives(), Primitiv::kText);
+    ASSERT_EQ(8u, napisani.size());
+    for (size_t i = 0; i < napisani.size(); ++i)
+    {
+        const size_t k = i / 2;
+        const double zazor = i % 2 ? 6.25 : 8.75;
+        const double x = napisani[i].points[0].x;
+        const double sirina = TekstUCrtezu::SirinaTeksta(napisani[i].text.c_str(), kTekst, 1.0);
+        EXPECT_GE(x, ivice[k] + zazor - 1e-9) << i;
+        EXPECT_LE(x + sirina, ivice[k + 1] - zazor + 1e-9) << i;
+    }
+}
+
 // A specifier whose entity is not there lays out by its drawing's document: the row height of
 // its units and scale, the frame of one empty row; outside a drawing it has no layout.
 TEST_F(SpecifikatorCrtezTest, WithoutItsEntityTheDrawingsDocumentGivesTheRows)

@@ -1,4 +1,5 @@
 #include "host/AcDbMText.h"
+#include "host/TextCodes.h"
 #include "host/AcGiWorldDraw.h"
 #include "host/DwgFiler.h"
 #include "host/DxfFiler.h"
@@ -181,7 +182,7 @@ Adesk::Boolean AcDbMText::subWorldDraw(AcGiWorldDraw* wd)
     const double top = row == 0 ? 0.0 : (row == 1 ? block / 2 : block);
     for (size_t i = 0; i < lines.size(); ++i)
     {
-        const double width = 0.6 * m_place.height * (double)lines[i].size();
+        const double width = host::ShownTextWidth(database(), lines[i], m_place.height);
         const double along = column == 0 ? 0.0 : (column == 1 ? -width / 2 : -width);
         const AcGePoint3d at = m_place.point + x * along + y * (top - m_place.height - pitch * (double)i);
         wd->geometry().text(at, m_normal, x, m_place.height, 1.0, 0.0, lines[i].c_str());

@@ -1,4 +1,5 @@
 #include "host/AcDbText.h"
+#include "host/TextCodes.h"
 #include "host/AcDbArc.h"
 #include "host/AcGiWorldDraw.h"
 #include "host/DbDatabase.h"
@@ -250,9 +251,8 @@ Adesk::Boolean AcDbText::subWorldDraw(AcGiWorldDraw* wd)
     AcGePoint3d at = m_place.point;
     if (!isDefaultAlignment())
     {
-        // Glyphs are taken 0.6 heights wide, as multiline texts take them; no descent below the
-        // baseline.
-        const double width = 0.6 * m_place.height * (double)m_text.size();
+        // As wide as the text is shown; no descent below the baseline.
+        const double width = host::ShownTextWidth(database(), m_text, m_place.height);
         double across = 0.0, up = 0.0;
         if (m_horizontal == AcDb::kTextCenter || m_horizontal == AcDb::kTextMid) across = -width / 2;
         if (m_horizontal == AcDb::kTextRight) across = -width;

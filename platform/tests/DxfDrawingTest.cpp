@@ -1,5 +1,6 @@
 #include "testkit/DrawingTestClasses.h"
 #include "testkit/TempFolderTest.h"
+#include "host/TextCodes.h"
 #include "host/AcDb3dPolyline.h"
 #include "host/AcDbArc.h"
 #include "host/AcDbCircle.h"
@@ -567,15 +568,16 @@ TEST_F(DxfDrawingTest, TextModesAlignmentAndNormalReadBackAndPlaceTheDrawing)
         AcDb::TextVertMode vertical;
         AcGeVector3d normal;
         const char* groups; // the groups written, of 72, 73, 11 and 210
-        double dx, dy;      // where the text is drawn from the alignment point (height 2, 3 letters)
+        double dx, dy;      // where the text is drawn from the alignment point: dx in widths of the text as
+                            // shown, dy in heights (height 2)
     };
     const Case cases[] = {
         {AcDb::kTextLeft, AcDb::kTextBase, AcGeVector3d(0, 0, 1), "", 0, 0},
         {AcDb::kTextLeft, AcDb::kTextBottom, AcGeVector3d(0, 0, 1), "73 11", 0, 0},
-        {AcDb::kTextCenter, AcDb::kTextBase, AcGeVector3d(0, 0, 1), "72 11", -1.8, 0},
-        {AcDb::kTextRight, AcDb::kTextTop, AcGeVector3d(0, 0, 1), "72 73 11", -3.6, -2},
-        {AcDb::kTextMid, AcDb::kTextBase, AcGeVector3d(0, 0, 1), "72 11", -1.8, -1},
-        {AcDb::kTextFit, AcDb::kTextVertMid, AcGeVector3d(0, 0, 1), "72 73 11", 0, -1},
+        {AcDb::kTextCenter, AcDb::kTextBase, AcGeVector3d(0, 0, 1), "72 11", -0.5, 0},
+        {AcDb::kTextRight, AcDb::kTextTop, AcGeVector3d(0, 0, 1), "72 73 11", -1, -1},
+        {AcDb::kTextMid, AcDb::kTextBase, AcGeVector3d(0, 0, 1), "72 11", -0.5, -0.5},
+        {AcDb::kTextFit, AcDb::kTextVertMid, AcGeVector3d(0, 0, 1), "72 73 11", 0, -0.5},
         {AcDb::kTextLeft, AcDb::kTextBase, AcGeVector3d(0, 0.6, 0.8), "210", 0, 0},
     };
     for (const Case& c : cases)
@@ -626,8 +628,10 @@ TEST_F(DxfDrawingTest, TextModesAlignmentAndNormalReadBackAndPlaceTheDrawing)
         ASSERT_EQ(1u, wd.geometry().primitives().size());
         const AcGePoint3d at = wd.geometry().primitives()[0].points.at(0);
         const AcGePoint3d from = left ? AcGePoint3d(1, 2, 0) : AcGePoint3d(10, 20, 0);
-        EXPECT_NEAR(from.x + c.dx, at.x, 1e-9);
-        EXPECT_NEAR(from.y + c.dy, at.y, 1e-9);
+        const double width = host::ShownTextWidth(&read, L"abc", 2.0);
+        EXPECT_GT(width, 2.0);
+        EXPECT_NEAR(from.x + c.dx * width, at.x, 1e-9);
+        EXPECT_NEAR(from.y + c.dy * 2, at.y, 1e-9);
         EXPECT_EQ(saved, Save(read, "again.dxf"));
     }
 

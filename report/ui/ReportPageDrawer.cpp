@@ -1,4 +1,5 @@
 #include "report/ui/ReportPageDrawer.h"
+#include "report/Rtf/RtfDocument.h"
 #include "report/ui/RepZaglavljeRender.h"
 #include "report/ui/ReportFrm.h"
 #include "report/ui/ReportView.h"
@@ -15,7 +16,8 @@ constexpr double kVisinaTekstaPodnozja = 0.0015;
 
 CString GetReportVersionStamp()
 {
-    return L"Stavrix 7 ReportZVX";
+    // The same stamp as the footer of the RTF export of the report.
+    return GetProgramIdText();
 }
 
 CString GetReportMakerText()

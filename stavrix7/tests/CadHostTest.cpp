@@ -760,6 +760,30 @@ TEST_F(CadHostTest, ExampleDrawingsRenderInAnOutsideReaderWhereTheProductDrawsTh
     EXPECT_EQ(count, seen) << report;
 }
 
+// Every text the product draws into the example script's drawings, in a fresh settings store,
+// faces the viewer and reads from the bottom or the right of the sheet: the labels of series in
+// plan and in section, of section symbols at both ends and of the beam wizard's cut marks.
+TEST_F(CadHostTest, ExampleDrawingsTextsAreAllReadable)
+{
+    if (std::system("/usr/bin/python3 -c 'import ezdxf' 2>/dev/null") != 0)
+        GTEST_SKIP() << "python3-ezdxf is not installed";
+    KopirajUlazeDema();
+    Run(std::string(STV_SOURCE_DIR) + "/scripts/demo.scr");
+    ASSERT_EQ(exitCode, 0);
+    std::string drawings;
+    for (const char* crtez : {"demo-variable-plan.dxf", "demo-variable-longitudinal.dxf",
+                              "demo-positions.dxf", "demo-section-symbol.dxf", "demo-beam-wizard.dxf"})
+        ASSERT_TRUE(fs::exists(folder / "start" / crtez)) << crtez;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder / "start"))
+        if (entry.path().extension() == ".dxf") drawings += " '" + entry.path().string() + "'";
+    int status = -1;
+    const std::string report = RunProgram("/usr/bin/python3 " + std::string(STV_SOURCE_DIR) +
+                                              "/stavrix7/tests/text_directions.py" + drawings + " 2>&1",
+                                          status);
+    EXPECT_EQ(0, status) << report;
+    EXPECT_EQ("", report);
+}
+
 // A cross-section series of 7 bars 10 apart along y = -100, plotted to PNG through a window
 // 80 x 10 around it: 22.5 pixels a unit, 100 pixels of margin; the PDF of the drawing holds
 // the series' labels as text. A plot that cannot be made says why and leaves the file alone.
@@ -1480,6 +1504,131 @@ TEST_F(CadHostTest, EditOfTheExampleDrawingsRecordsOpensItsDialogAndCancelKeepsT
 // The beam wizard's demo lines on an empty drawing: an outside reader takes the saved drawing
 // without errors, with the formwork on its layer, the chain at factor 1 and the beam's bars,
 // series and one stored input.
+// The kinds of the entities of the drawing that carry proxy graphics (group 92 of their common
+// part), one entry per entity.
+std::multiset<std::string> SaGrafikom(const fs::path& crtez)
+{
+    std::ifstream in(crtez);
+    std::vector<std::string> linije;
+    for (std::string l; std::getline(in, l);)
+    {
+        const size_t p = l.find_first_not_of(' ');
+        linije.push_back(p == std::string::npos ? std::string() : l.substr(p));
+    }
+    std::multiset<std::string> vrste;
+    for (size_t i = 0; i + 1 < linije.size(); i += 2)
+    {
+        if (linije[i] != "0") continue;
+        bool zajednicki = false;
+        for (size_t k = i + 2; k + 1 < linije.size() && linije[k] != "0"; k += 2)
+        {
+            if (linije[k] == "100") zajednicki = linije[k + 1] == "AcDbEntity";
+            if (zajednicki && linije[k] == "92")
+            {
+                vrste.insert(linije[i + 1]);
+                break;
+            }
+        }
+    }
+    return vrste;
+}
+
+// The pixels of the PNG that are not white; -1 when it cannot be read.
+long ObojeniPikseli(const fs::path& slika)
+{
+    cairo_surface_t* png = cairo_image_surface_create_from_png(slika.c_str());
+    if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS)
+    {
+        cairo_surface_destroy(png);
+        return -1;
+    }
+    cairo_surface_flush(png);
+    const int w = cairo_image_surface_get_width(png), h = cairo_image_surface_get_height(png);
+    const int stride = cairo_image_surface_get_stride(png);
+    const unsigned char* data = cairo_image_surface_get_data(png);
+    long obojeni = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            obojeni += (((const uint32_t*)(data + (size_t)y * stride))[x] & 0xFFFFFF) != 0xFFFFFF;
+    cairo_surface_destroy(png);
+    return obojeni;
+}
+
+// Vident hides both formworks of the positions drawing: neither the plot nor the saved proxy
+// graphics hold their bars, series, meshes, sections, constructive reinforcement, BAMTEC area or
+// the labels of those; the section symbol, no formwork's, stays. Showing them again draws the
+// drawing as before, pixel for pixel.
+TEST_F(CadHostTest, FormworksHiddenByVidentDrawNothingUntilShownAgain)
+{
+    fs::create_directories(folder / "start");
+    fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-positions.dxf",
+                  folder / "start" / "demo-positions.dxf");
+    const fs::path script = folder / "vis.scr";
+    const std::string prozor = " -70,-40 140,340\n";
+    const std::string vident = "Vident\ndialog 1015\nrcell 2035 0 2\nok\n";
+    std::ofstream(script) << "OPEN demo-positions.dxf\nSAVEAS shown.dxf\nPLOT shown.png" + prozor + vident +
+                                 "SAVEAS hidden.dxf\nPLOT hidden.png" + prozor + vident +
+                                 "SAVEAS again.dxf\nPLOT again.png" + prozor;
+    const std::string out = Run(script.string());
+    ASSERT_EQ(exitCode, 0) << out;
+    const std::multiset<std::string> simboli = {"S4SIMBOLPRESEKAIZVORISTE", "S4SIMBOLPRESEKAODREDISTE"};
+    const std::multiset<std::string> sve = SaGrafikom(folder / "start" / "shown.dxf");
+    EXPECT_EQ(17u, sve.size());
+    for (const char* vrsta : {"S4SIPKA", "S4KONSTSERIJAPOPRECNIPRESEK", "S4MREZA", "S4MONTARM", "S4KOTA",
+                              "S4SPECIFIKATOR", "S6OBLASTZABAMTEC"})
+        EXPECT_EQ(1u, sve.count(vrsta)) << vrsta;
+    EXPECT_EQ(simboli, SaGrafikom(folder / "start" / "hidden.dxf"));
+    EXPECT_EQ(sve, SaGrafikom(folder / "start" / "again.dxf"));
+    const long prikazano = ObojeniPikseli(folder / "start" / "shown.png");
+    const long sakriveno = ObojeniPikseli(folder / "start" / "hidden.png");
+    ASSERT_GT(prikazano, 0);
+    EXPECT_GT(sakriveno, 0); // the section symbol
+    EXPECT_LT(sakriveno, prikazano / 2);
+    EXPECT_EQ(prikazano, ObojeniPikseli(folder / "start" / "again.png"));
+}
+
+// Kontpr along a 4 m section line in a fresh drawing: 41 bars at the default 10 cm, seen end on.
+// The plot of a window 420 x 20 around the line (1800 / 420 pixels a unit, 100 of margin) marks
+// each bar point and leaves the room between two bars blank, but at the dimension's leader.
+TEST_F(CadHostTest, KontprPlotsAMarkAtEachBarOfTheSection)
+{
+    const fs::path script = folder / "kontpr.scr";
+    std::ofstream(script) << "Kontpr\npt 0,-1000\npt 400,-1000\nenter\ndialog 23003\nclick 4\npt 0,0\n"
+                             "pt 0,250\ndialog 23003\nok\npt 200,-1000\npt 200,-940\nangle 0\n"
+                             "PLOT kontpr.png -10,-1010 410,-990\n";
+    const std::string out = Run(script.string());
+    ASSERT_EQ(exitCode, 0) << out;
+    cairo_surface_t* png = cairo_image_surface_create_from_png((folder / "start" / "kontpr.png").c_str());
+    ASSERT_EQ(CAIRO_STATUS_SUCCESS, cairo_surface_status(png));
+    cairo_surface_flush(png);
+    const int width = cairo_image_surface_get_width(png), height = cairo_image_surface_get_height(png);
+    ASSERT_EQ(2000, width);
+    const unsigned char* data = cairo_image_surface_get_data(png);
+    const int stride = cairo_image_surface_get_stride(png);
+    const double s = 1800.0 / 420;
+    // The coloured pixels within r units of the world point.
+    auto obojeni = [&](double x, double y, double r)
+    {
+        int n = 0;
+        const int px = (int)std::lround(100 + (x + 10) * s), py = (int)std::lround(100 + (-990 - y) * s);
+        const int d = (int)(r * s);
+        for (int j = std::max(0, py - d); j <= std::min(height - 1, py + d); ++j)
+            for (int i = std::max(0, px - d); i <= std::min(width - 1, px + d); ++i)
+                n += (((const uint32_t*)(data + (size_t)j * stride))[i] & 0xFFFFFF) != 0xFFFFFF;
+        return n;
+    };
+    for (int k = 0; k <= 40; ++k)
+    {
+        SCOPED_TRACE(k);
+        EXPECT_GT(obojeni(10.0 * k, -1000, 1.5), 10);
+        if (k < 40 && k != 19 && k != 20)
+        {
+            EXPECT_EQ(0, obojeni(10.0 * k + 5, -1000, 1));
+        }
+    }
+    cairo_surface_destroy(png);
+}
+
 TEST_F(CadHostTest, BeamWizardDrawsItsFormworkChainBarsSpecifiersAndTitleForAnOutsideReader)
 {
     const fs::path script = folder / "beam.scr";

@@ -26,8 +26,6 @@ constexpr double kPageWidthMm = 420, kPageHeightMm = 297;
 constexpr int kPdfPenWidth = 6;
 // The margin on each side, of the image or page.
 constexpr double kMargin = 0.05;
-// The cap height of the fonts in their em.
-constexpr double kCapHeight = 0.72;
 
 struct SDrawn
 {
@@ -78,37 +76,6 @@ std::vector<SDrawn> DrawModelSpace(AcDbDatabase& db)
     return drawn;
 }
 
-// The face of the drawing's text style "Standard": its typeface, else its font file's name.
-std::wstring TextFace(AcDbDatabase& db)
-{
-    std::wstring face = L"Arial";
-    AcDbTextStyleTable* styles = nullptr;
-    if (db.getTextStyleTable(styles, AcDb::kForRead) != Acad::eOk) return face;
-    AcDbSymbolTableRecord* record = nullptr;
-    if (styles->getAt(L"Standard", record, AcDb::kForRead) == Acad::eOk)
-    {
-        auto* style = static_cast<AcDbTextStyleTableRecord*>(record);
-        wchar_t* typeface = nullptr;
-        bool bold = false, italic = false;
-        int charset = 0, pitch = 0;
-        const wchar_t* file = nullptr;
-        if (style->font(typeface, bold, italic, charset, pitch) == Acad::eOk && typeface && *typeface)
-            face = typeface;
-        else if (style->fileName(file) == Acad::eOk && file && *file)
-        {
-            face = file;
-            const size_t slash = face.find_last_of(L"/\\");
-            if (slash != std::wstring::npos) face = face.substr(slash + 1);
-            const size_t dot = face.rfind(L'.');
-            if (dot != std::wstring::npos && dot > 0) face = face.substr(0, dot);
-        }
-        acutDelBuffer(typeface);
-        record->close();
-    }
-    styles->close();
-    return face;
-}
-
 // A device coordinate: far points stop at 2^30 pixels, a value that is not a number gives 0.
 LONG Device(double v)
 {
@@ -150,7 +117,7 @@ void DrawPath(HDC dc, const SFit& fit, const std::vector<AcGePoint3d>& points, b
 
 void DrawText(HDC dc, const SFit& fit, const Primitive& p, const std::wstring& face, COLORREF colour)
 {
-    const double pixels = p.height * fit.scale / kCapHeight;
+    const double pixels = p.height * fit.scale / host::kCapHeight;
     if (p.points.empty() || p.text.empty() || !(pixels >= 1.0) || pixels > 1e5) return;
     LOGFONTW lf{};
     lf.lfHeight = -(LONG)std::lround(pixels);
@@ -301,7 +268,7 @@ bool PlotModelSpace(AcDbDatabase& db, const std::wstring& file, const SPlotWindo
             all.push_back(d.primitive);
         if (!host::PrimitiveExtents(all, min, max)) min = AcGePoint3d(0, 0, 0), max = AcGePoint3d(1, 1, 0);
     }
-    const std::wstring face = TextFace(db);
+    const std::wstring face = host::TextFace(&db);
     if (png)
     {
         // The image takes the shape of what it shows, margins included.

@@ -3,6 +3,8 @@
 #include "testkit/ArmaturaFixture.h"
 #include "host/Aced.h"
 #include "host/DocManager.h"
+#include "host/TextCodes.h"
+#include "entitystore/PoprecniPresek.h"
 #include "settings/DefaultStilKoteEntiteta.h"
 #include "settings/Funkcionalnost.h"
 #include "settings/KonfigListaStilaKote_Sipka.h"
@@ -158,6 +160,23 @@ TEST_F(AcadTooltipManagerTest, AStirrupTakesTheStirrupStyleWhenTheOptionSeparate
     EXPECT_EQ(Oznaka(uzengija, obicni), Tooltip({uzengija}));
     zapamceni.Postavi(Sipka, bio0, 0);
     zapamceni.Postavi(Sipka, bio1, 1);
+}
+
+// The labels read as the sheet shows them, the diameter sign written out; a cross section's
+// label names its position (number 1, no bar type), as the section's own label does.
+TEST_F(AcadTooltipManagerTest, LabelsShowTheDiameterSignAndACrossSectionItsPosition)
+{
+    const CId sipka = U(m_poli, 0, new CSipka);
+    auto* p = new CPoprecniPresek;
+    for (int i = 0; i < 3; ++i)
+        p->DodajPresek(CTacka(10.0 * i, 0, 0));
+    const CId presek = U(m_poli, 2, p);
+    const std::wstring tekst = Tooltip({sipka, presek});
+    EXPECT_EQ(std::wstring::npos, tekst.find(L"%%")) << tekst;
+    const size_t red = tekst.find(L'\n');
+    ASSERT_NE(std::wstring::npos, red) << tekst;
+    EXPECT_EQ(Oznaka(sipka), tekst.substr(0, red));
+    EXPECT_EQ(L"1\u2205", tekst.substr(red + 1));
 }
 
 TEST_F(AcadTooltipManagerTest, TheTextIsCutTo1024Characters)

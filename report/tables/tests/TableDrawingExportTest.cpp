@@ -20,11 +20,14 @@
 #include "host/AcDbText.h"
 #include "host/CoordSystems.h"
 #include "host/DbSymbolTable.h"
+#include "host/AcGiWorldDraw.h"
+#include "host/TextCodes.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -164,8 +167,8 @@ protected:
         model->close();
         return r;
     }
-    // The lines and texts written so far erased.
-    void Obrisi()
+    // Each entity of the model space opened in the mode, handed to f and closed.
+    void ZaSvaki(AcDb::OpenMode mode, const std::function<void(AcDbEntity*)>& f)
     {
         AcDbBlockTable* blokovi = nullptr;
         ASSERT_EQ(Acad::eOk, m_db.getBlockTable(blokovi, AcDb::kForRead));
@@ -177,12 +180,21 @@ protected:
         for (; !it->done(); it->step())
         {
             AcDbEntity* e = nullptr;
-            if (it->getEntity(e, AcDb::kForWrite) != Acad::eOk) continue;
-            if (AcDbLine::cast(e) || AcDbText::cast(e) || AcDbMText::cast(e)) e->erase();
+            if (it->getEntity(e, mode) != Acad::eOk) continue;
+            f(e);
             e->close();
         }
         delete it;
         model->close();
+    }
+    // The lines and texts written so far erased.
+    void Obrisi()
+    {
+        ZaSvaki(AcDb::kForWrite,
+                [](AcDbEntity* e)
+                {
+                    if (AcDbLine::cast(e) || AcDbText::cast(e) || AcDbMText::cast(e)) e->erase();
+                });
     }
     static std::wstring ImeStila(const AcDbObjectId& id)
     {
@@ -275,6 +287,59 @@ TEST_F(TableDrawingExportTest, ABarSchedulePageFillsTheFreeWidthBelowThePoint)
 
 // Every way the call writes nothing: no settings, a page outside the break, a format without
 // columns; the extents stay empty and the size is (0, 0).
+// Every number of a written schedule, drawn as the host shows its text (its width in the face the
+// drawing shows texts in), lies inside its cell, between the column lines beside its anchor.
+TEST_F(TableDrawingExportTest, NumbersStayInsideTheirCells)
+{
+    for (ETipTabele tip : {eSpecifikacijaSipke, eRekapitulacijaSipke, eSpecifikacijaMreze})
+    {
+        SCOPED_TRACE((int)tip);
+        Obrisi();
+        CPoglavlje p;
+        p.m_strTitle = L"Ploca";
+        for (const wchar_t* broj : {L"14.54", L"*0.18", L"1234.56"})
+            p.m_rows.Add(new CRedTeksta(tip, broj));
+        CTabela tabela;
+        tabela.m_chapters.Add(p);
+        const SProcitano r = Napisi(tabela, CTacka(100, 200, 0));
+        ASSERT_FALSE(r.linije.empty());
+        int brojeva = 0;
+        ZaSvaki(AcDb::kForRead,
+                [&](AcDbEntity* e)
+                {
+                    std::wstring tekst;
+                    AcGePoint3d sidro;
+                    if (auto* t = AcDbText::cast(e))
+                        tekst = t->textString(), sidro = t->alignmentPoint();
+                    else if (auto* m = AcDbMText::cast(e))
+                        tekst = m->contents(), sidro = m->location();
+                    if (tekst.empty() || tekst.find_first_not_of(L"0123456789.,*-") != std::wstring::npos ||
+                        tekst.find_first_of(L"0123456789") == std::wstring::npos)
+                        return;
+                    AcGiWorldDraw wd;
+                    e->worldDraw(&wd);
+                    ASSERT_EQ(1u, wd.geometry().primitives().size());
+                    const AcGiWorldGeometry::Primitive& p = wd.geometry().primitives()[0];
+                    const double x0 = p.points.at(0).x,
+                                 x1 = x0 + host::ShownTextWidth(&m_db, tekst, p.height);
+                    // The column lines that reach the text's base line, nearest to its anchor.
+                    double levo = -1e300, desno = 1e300;
+                    for (const auto& [a, b] : r.linije)
+                        if (std::abs(a.x - b.x) < 1e-9 && std::min(a.y, b.y) <= p.points[0].y &&
+                            std::max(a.y, b.y) >= p.points[0].y)
+                        {
+                            if (a.x < sidro.x) levo = std::max(levo, a.x);
+                            if (a.x > sidro.x) desno = std::min(desno, a.x);
+                        }
+                    SCOPED_TRACE(std::string(tekst.begin(), tekst.end()));
+                    EXPECT_GE(x0, levo);
+                    EXPECT_LE(x1, desno);
+                    ++brojeva;
+                });
+        EXPECT_GT(brojeva, 3);
+    }
+}
+
 TEST_F(TableDrawingExportTest, NothingIsWrittenForAPageOutsideOrAFormatWithoutColumns)
 {
     const CTabela t = Tabela(eSpecifikacijaSipke, 2);

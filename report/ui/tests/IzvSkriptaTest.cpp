@@ -1,6 +1,8 @@
 // The host program loads the module fifteenth and runs Izv from a script on the drawing with bar
 // positions: one report window, found by its class, answered by its commands and pictured; its
 // print command prints into the printer's PDF.
+#include "report/Rtf/RtfDocument.h"
+#include "os/CodePage.h"
 #include "testkit/RunProgram.h"
 #include "testkit/ScratchFolder.h"
 
@@ -91,7 +93,7 @@ TEST_F(IzvSkriptaTest, ThePrintCommandPrintsTheReportIntoThePrintersPdf)
     ASSERT_EQ(0, kod) << tekst;
     // The bar schedule's title and the footer's stamp on the first page.
     EXPECT_NE(std::string::npos, tekst.find("Sipke - specifikacija")) << tekst;
-    EXPECT_NE(std::string::npos, tekst.find("Stavrix 7 ReportZVX")) << tekst;
+    EXPECT_NE(std::string::npos, tekst.find(os::WideToUtf8(GetProgramIdText().GetString()))) << tekst;
 
     // Position 3 of the drawing is a bar of 12 mm, 27 cm long: legs of 12, 10 and 5 cm. Its
     // sketch cell, between the position column and the diameter column and between its row's
@@ -135,7 +137,7 @@ TEST_F(IzvSkriptaTest, AChapterHiddenThroughTheTreeIsNotPrinted)
     ASSERT_EQ(0, kod) << tekst;
     EXPECT_EQ(std::string::npos, tekst.find("Sipke - specifikacija")) << tekst;
     // The rest of the report is printed.
-    EXPECT_NE(std::string::npos, tekst.find("Stavrix 7 ReportZVX")) << tekst;
+    EXPECT_NE(std::string::npos, tekst.find(os::WideToUtf8(GetProgramIdText().GetString()))) << tekst;
 }
 
 TEST_F(IzvSkriptaTest, ASecondIzvOpensNoSecondWindow)

@@ -1,6 +1,8 @@
 // The report's paged view: the order of its pages over random reports, the shown range and
 // paging, the breaking run with its messages and progress, and printing through the print
 // dialog into a PDF file.
+#include "report/Rtf/RtfDocument.h"
+#include "os/CodePage.h"
 #include "report/ui/ReportFrm.h"
 #include "report/ui/ReportView.h"
 #include "coresvc/Translator.h"
@@ -445,7 +447,7 @@ TEST_F(ReportPrintTest, ThePdfHasAPageForEveryReportPage)
     EXPECT_NE(std::string::npos, info.find("(A4)")) << info;
     const std::string tekst = RunProgram("pdftotext -f 1 -l 1 '" + Pdf().string() + "' - 2>&1", kod);
     ASSERT_EQ(0, kod) << tekst;
-    EXPECT_NE(std::string::npos, tekst.find("Stavrix 7 ReportZVX")) << tekst;
+    EXPECT_NE(std::string::npos, tekst.find(os::WideToUtf8(GetProgramIdText().GetString()))) << tekst;
 }
 } // namespace
 } // namespace ReportViewTests

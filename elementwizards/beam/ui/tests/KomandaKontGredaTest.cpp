@@ -17,6 +17,8 @@
 #include "entitystore/Referenca.h"
 #include "entitystore/Reprezent.h"
 #include "entitystore/Simbol.h"
+#include "entitystore/TekstUCrtezu.h"
+#include "host/AcGiWorldDraw.h"
 #include "settings/Funkcionalnost.h"
 #include "entitystore/ProveraVelikihKoordinata.h"
 #include "entitystore/Serija.h"
@@ -788,6 +790,121 @@ TEST_F(PreseciKontGredeTest, MagnifiedLabelsStayClearOfTheSectionsAndInsideTheFr
         for (const CTacka& p : tacke)
             EXPECT_FALSE(g.PripadaTacka(CTacka2d(p.GetX(), p.GetY()), CToler::gDefltTol));
         mgr.closeent(o);
+    }
+}
+
+// The boxes of the rows of text each label of the sections draws: the bar labels of every
+// section, the stirrup labels and the numbered section labels; pieces of one row on one base
+// line make one box.
+struct SRedTeksta
+{
+    CGabarit2d okvir;
+    double visina = 0;
+    std::wstring tekst;
+};
+
+std::vector<SRedTeksta> RedoviTeksta(AcDbEntity* e)
+{
+    AcGiWorldDraw wd;
+    e->worldDraw(&wd);
+    std::vector<SRedTeksta> redovi;
+    double osnova = 0;
+    for (const AcGiWorldGeometry::Primitive& p : wd.geometry().primitives())
+    {
+        if (p.kind != AcGiWorldGeometry::Primitive::kText || p.text.empty()) continue;
+        const CVektor2d d = CVektor2d(p.direction.x, p.direction.y).Normal(CToler::gDefltTol);
+        const CVektor2d n(-d.GetY(), d.GetX());
+        const CTacka2d t(p.points[0].x, p.points[0].y);
+        const double w = TekstUCrtezu::SirinaTeksta(CString(p.text.c_str()), p.height, p.widthFactor);
+        const double y = n.GetX() * t.GetX() + n.GetY() * t.GetY();
+        if (redovi.empty() || std::abs(y - osnova) > 1e-6)
+        {
+            redovi.emplace_back();
+            redovi.back().visina = p.height;
+            osnova = y;
+        }
+        SRedTeksta& red = redovi.back();
+        for (const CTacka2d& c : {t, t + d * w, t + n * p.height, t + d * w + n * p.height})
+            red.okvir.ProsiriZaTacku(c);
+        red.visina = std::max(red.visina, p.height);
+        red.tekst += p.text;
+    }
+    return redovi;
+}
+
+bool Preklapaju(const CGabarit2d& a, const CGabarit2d& b)
+{
+    const double e = 1e-6;
+    return a.GetMaxTeme().GetX() > b.GetMinTeme().GetX() + e &&
+           b.GetMaxTeme().GetX() > a.GetMinTeme().GetX() + e &&
+           a.GetMaxTeme().GetY() > b.GetMinTeme().GetY() + e &&
+           b.GetMaxTeme().GetY() > a.GetMinTeme().GetY() + e;
+}
+
+// Above the beam and right of it: every bar label stands at its leader's end, within one and a
+// half text heights of its line, and no two rows of text of the labels overlap.
+TEST_F(PreseciKontGredeTest, LabelsOfTheSectionsStandAtTheirLeadersAndApart)
+{
+    for (int mesto : {0, 1})
+    {
+        SCOPED_TRACE(mesto);
+        // Only what this run draws: the ids in model space after those there before.
+        const size_t pre[3] = {UModelu(L"CPoprecniPresek").size(), UModelu(L"CKota").size(),
+                               UModelu(L"CSimbolPresekaOdrediste").size()};
+        Greda().m_nMestoZaPreseke = mesto;
+        Pokreni(Greda(), kDoKraja);
+        CBaseManager mgr;
+        const auto novi = [&]<class T>(const wchar_t* klasa, size_t od, T*)
+        {
+            std::vector<T*> e = Otvori<T>(klasa, mgr);
+            for (size_t i = 0; i < std::min(od, e.size()); ++i)
+                mgr.closeent(e[i]);
+            e.erase(e.begin(), e.begin() + std::min(od, e.size()));
+            return e;
+        };
+        std::vector<SRedTeksta> svi;
+        int preseka = 0;
+        for (CPoprecniPresek* s : novi(L"CPoprecniPresek", pre[0], (CPoprecniPresek*)nullptr))
+        {
+            ASSERT_EQ(2, s->BrojKota());
+            const CTacka kraj = s->GetKota(1);
+            const std::vector<SRedTeksta> redovi = RedoviTeksta(s);
+            ASSERT_FALSE(redovi.empty());
+            for (const SRedTeksta& r : redovi)
+            {
+                SCOPED_TRACE(testing::Message() << os::WideToUtf8(r.tekst));
+                // From the leader's end, past the room a mark takes.
+                EXPECT_GE(r.okvir.GetMinTeme().GetX(), kraj.GetX() - 1e-6);
+                EXPECT_LE(r.okvir.GetMinTeme().GetX(), kraj.GetX() + r.visina);
+                EXPECT_GE(r.okvir.GetMinTeme().GetY(), kraj.GetY() - 1.5 * r.visina);
+                EXPECT_LE(r.okvir.GetMaxTeme().GetY(), kraj.GetY() + 1.5 * r.visina);
+            }
+            svi.insert(svi.end(), redovi.begin(), redovi.end());
+            ++preseka;
+            mgr.closeent(s);
+        }
+        EXPECT_GE(preseka, kRezova);
+        size_t oznaka = 0;
+        for (CKota* k : novi(L"CKota", pre[1], (CKota*)nullptr))
+        {
+            const std::vector<SRedTeksta> redovi = RedoviTeksta(k);
+            oznaka += !redovi.empty();
+            svi.insert(svi.end(), redovi.begin(), redovi.end());
+            mgr.closeent(k);
+        }
+        EXPECT_EQ((size_t)kRezova, oznaka);
+        for (CSimbolPresekaOdrediste* o :
+             novi(L"CSimbolPresekaOdrediste", pre[2], (CSimbolPresekaOdrediste*)nullptr))
+        {
+            const std::vector<SRedTeksta> redovi = RedoviTeksta(o);
+            EXPECT_EQ(2u, redovi.size());
+            svi.insert(svi.end(), redovi.begin(), redovi.end());
+            mgr.closeent(o);
+        }
+        for (size_t i = 0; i < svi.size(); ++i)
+            for (size_t j = i + 1; j < svi.size(); ++j)
+                EXPECT_FALSE(Preklapaju(svi[i].okvir, svi[j].okvir))
+                    << os::WideToUtf8(svi[i].tekst) << " over " << os::WideToUtf8(svi[j].tekst);
     }
 }
 } // namespace
