@@ -176,7 +176,7 @@ TEST_F(AcadTooltipManagerTest, LabelsShowTheDiameterSignAndACrossSectionItsPosit
     const size_t red = tekst.find(L'\n');
     ASSERT_NE(std::wstring::npos, red) << tekst;
     EXPECT_EQ(Oznaka(sipka), tekst.substr(0, red));
-    EXPECT_EQ(L"1\u2205", tekst.substr(red + 1));
+    EXPECT_EQ(L"1\u00D8", tekst.substr(red + 1));
 }
 
 TEST_F(AcadTooltipManagerTest, TheTextIsCutTo1024Characters)
