@@ -183,8 +183,8 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // The scale change: the drawing it opens, its dialog's picture, the drawing scaled and its plot.
     for (const char* file : {"demo-scale.dxf", "demo-scale-dialog.png", "demo-scaled.dxf", "demo-scaled.png"})
         expectedFiles.push_back(file);
-    // The visibility dialog's picture, the drawing and its plot.
-    for (const char* file : {"demo-visibility-dialog.png", "demo-visibility.dxf", "demo-visibility.png"})
+    // The visibility dialog's picture and the drawing, whose hidden formworks leave nothing to plot.
+    for (const char* file : {"demo-visibility-dialog.png", "demo-visibility.dxf"})
         expectedFiles.push_back(file);
     // The single mesh sheet: the drawing and its plot.
     for (const char* file : {"demo-mesh.dxf", "demo-mesh.png"})
@@ -285,6 +285,9 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
         expectedFiles.push_back(file);
     // Kota: the style dialog's picture, the drawing with one more dimension and its plot.
     for (const char* file : {"demo-dimension-styles.png", "demo-kota.dxf", "demo-kota.png"})
+        expectedFiles.push_back(file);
+    // MSpec: the beam with a specifier of each entity its section line crosses, and its plot.
+    for (const char* file : {"demo-mspec.dxf", "demo-mspec.png"})
         expectedFiles.push_back(file);
     // Vskota: the drawing with one more dimension and its plot.
     for (const char* file : {"demo-vskota.dxf", "demo-vskota.png"})
