@@ -500,7 +500,7 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
         ASSERT_EQ(1u, odredista.size());
         EXPECT_NE(odredista[0].end(), std::find(odredista[0].begin(), odredista[0].end(), "1 A"));
     }
-    // The appearance dialog gave the bar and the representative bar their own colour 5: the value
+    // The appearance dialog gave the bar and the representative bar their own colour 1: the value
     // after the comment and the schedule flag of the instance record.
     for (const char* vrsta : {"S4SIPKA", "S4REPREZENT"})
     {
@@ -508,7 +508,7 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
         ASSERT_EQ(1u, zapisi.size()) << vrsta;
         const auto instanca = std::find(zapisi[0].begin(), zapisi[0].end(), "100 AInstanca");
         ASSERT_LT(instanca + 4, zapisi[0].end()) << vrsta;
-        EXPECT_EQ("90 5", *(instanca + 4)) << vrsta;
+        EXPECT_EQ("90 1", *(instanca + 4)) << vrsta;
     }
     // The grouping put the first formwork into the group "A": the group after its record's
     // version, name, ordinal and quantity.
