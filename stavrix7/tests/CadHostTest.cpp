@@ -454,14 +454,16 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     }
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
-    EXPECT_EQ(Entiteti(folder / "start" / "demo-positions.dxf", "S4KOTA").size() + 1,
+    EXPECT_EQ(Entiteti(folder / "start" / "demo-tsipka.dxf", "S4KOTA").size() + 1,
               Entiteti(folder / "start" / "demo-kota.dxf", "S4KOTA").size());
-    // The multi-segment dimension keeps its line through the first picked point (-40, 60).
+    // The multi-segment dimension keeps its line through the first picked point (180, -40).
     const auto vskote = Entiteti(folder / "start" / "demo-vskota.dxf", "S4KOTA");
-    ASSERT_EQ(Entiteti(folder / "start" / "demo-positions.dxf", "S4KOTA").size() + 1, vskote.size());
-    EXPECT_NE(std::find(vskote.back().begin(), vskote.back().end(), "40 -40"), vskote.back().end());
+    ASSERT_EQ(Entiteti(folder / "start" / "demo-tsipka.dxf", "S4KOTA").size() + 1, vskote.size());
+    const std::vector<std::string> prva{"40 180", "40 -40"};
+    EXPECT_NE(std::search(vskote.back().begin(), vskote.back().end(), prva.begin(), prva.end()),
+              vskote.back().end());
     // Spec and TSpec added one specifier each.
-    EXPECT_EQ(Entiteti(folder / "start" / "demo-positions.dxf", "S4SPECIFIKATOR").size() + 2,
+    EXPECT_EQ(Entiteti(folder / "start" / "demo-tsipka.dxf", "S4SPECIFIKATOR").size() + 2,
               Entiteti(folder / "start" / "demo-spec.dxf", "S4SPECIFIKATOR").size());
     // OSpec added one specifier for each of the slab's four positions with an entity.
     EXPECT_EQ(Entiteti(folder / "start" / "demo-slab.dxf", "S4SPECIFIKATOR").size() + 4,
