@@ -437,21 +437,24 @@ CUzorci::CUzorci(bool primer)
     auto* par = static_cast<CSimbolPresekaIzvoriste*>(uDokumentu.getentW(idReferenci[3]));
     par->SetOdrediste(idReferenci[4]);
     uDokumentu.closeent(par);
-    // Assembly reinforcement over an area with an opening, every member set.
+    // Assembly reinforcement over an area with an opening, every member set; in the example
+    // below the bar.
+    const double nizeMontazne = primer ? -120 : 0;
+    auto A = [=](double x, double y) { return CTacka(x * mera, y * mera + nizeMontazne, 0); };
     auto* montazna = new CMontaznaArmatura;
     montazna->PostaviVrstu(CMontaznaArmatura::evOblast);
     montazna->SetStilKotiranja(L"Konstruktivna");
-    montazna->SetDuz(CDuz(T(0, 0), T(10, 0)), CVektor(0, 0, 1));
+    montazna->SetDuz(CDuz(A(0, 0), A(10, 0)), CVektor(0, 0, 1));
     montazna->SetDuzinaSipke(10 * mera);
     montazna->PostaviPoli3dPreseka3(poli, CVektor(0, 0, 1));
     {
         CPoliLinija3d rupa;
-        const CTacka temena[] = {T(1, 1), T(2, 1), T(2, 2), T(1, 2), T(1, 1)};
+        const CTacka temena[] = {A(1, 1), A(2, 1), A(2, 2), A(1, 2), A(1, 1)};
         for (int i = 0; i < 4; ++i)
             rupa.DodajSegment(CDuz(temena[i], temena[i + 1]), TPL_KRAJ, 0, CToler::gDefltTol);
         CPoliLinija2d okvirOblasti, rupa2d;
         CPoliLinija3d spolja;
-        const CTacka ivice[] = {T(0, 0), T(4, 0), T(4, 3), T(0, 3), T(0, 0)};
+        const CTacka ivice[] = {A(0, 0), A(4, 0), A(4, 3), A(0, 3), A(0, 0)};
         for (int i = 0; i < 4; ++i)
             spolja.DodajSegment(CDuz(ivice[i], ivice[i + 1]), TPL_KRAJ, 0, CToler::gDefltTol);
         spolja.GetProjektovanuPoli2d(okvirOblasti, CToler::gDefltTol);
@@ -462,7 +465,8 @@ CUzorci::CUzorci(bool primer)
         montazna->PostaviPov3dOblasti(CPovrsina3d(oblast, CTransform()));
     }
     montazna->SetRazmak(0.5 * mera);
-    montazna->OdrediPocetnuDuz2dLinijeSerije(CDuz2d(CTacka2d(0, 0), CTacka2d(1 * mera, 0)));
+    montazna->OdrediPocetnuDuz2dLinijeSerije(
+        CDuz2d(CTacka2d(0, nizeMontazne), CTacka2d(1 * mera, nizeMontazne)));
     montazna->SetCelikOblArm(L"B500B", L"8");
     montazna->PostaviRastur(1.05);
     montazna->PostaviCrtajOkvir(1);
@@ -514,7 +518,12 @@ CUzorci::CUzorci(bool primer)
     mreza->GetRefTablaW().SetPravacNagiba(1);
     mreza->GetPoplocavanje().SetIzotropna(1);
     auto* uPreseku = new CMrezaUPreseku;
-    uPreseku->SetGeometriju(CGeometrijaSipke(poli));
+    // In the example its section line, the bar's L, lies right of the mesh, apart from the bar.
+    CPoliLinija3d linijaPreseka;
+    const CVektor desno(primer ? 650 : 0, 0, 0);
+    linijaPreseka.DodajSegment(CDuz(T(0, 0) + desno, T(0, 10) + desno), TPL_KRAJ, 0, CToler::gDefltTol);
+    linijaPreseka.DodajSegment(CDuz(T(0, 10) + desno, T(5, 10) + desno), TPL_KRAJ, 0, CToler::gDefltTol);
+    uPreseku->SetGeometriju(CGeometrijaSipke(linijaPreseka));
     uPreseku->PostaviBocneTacke(CMrezaUPreseku::ebtUCvorovima);
     uPreseku->SetUpravnuDuzinu(2.5 * meraMreze);
     uPreseku->SetIndeksSecenja(9999);
