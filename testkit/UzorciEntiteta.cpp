@@ -429,9 +429,11 @@ CUzorci::CUzorci(bool primer)
     odrediste->SetLabela(L"A");
     odrediste->SetStilKotiranja(L"Presek");
     odrediste->SetIzvoriste(idReferenci[3]);
-    odrediste->SetPozicijaOdredista(T(5, 8));
+    // In the example left of the bar, clear of its labels.
+    const CTacka cilj = primer ? CTacka(-120, 60, 0) : CTacka(5, 8, 0);
+    odrediste->SetPozicijaOdredista(cilj);
     odrediste->SetPravacOdredista(CVektor(0, 1, 0));
-    odrediste->transformBy(AcGeMatrix3d::scaling(2.0, AcGePoint3d(5 * mera, 8 * mera, 0)));
+    odrediste->transformBy(AcGeMatrix3d::scaling(2.0, AcGePoint3d(cilj.GetX(), cilj.GetY(), 0)));
     dodaj(odrediste);
     // The pair names each other.
     auto* par = static_cast<CSimbolPresekaIzvoriste*>(uDokumentu.getentW(idReferenci[3]));
