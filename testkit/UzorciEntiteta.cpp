@@ -516,7 +516,9 @@ CUzorci::CUzorci(bool primer)
     mreza->GenerisiIndexeSecenja();
     mreza->SetStilKotiranja(L"Stil");
     mreza->GetRefTablaW().SetRefTacka(M2(1, 2));
-    mreza->GetRefTablaW().SetUgaoNagiba(0.25);
+    // The example's mesh lies flat: a slope lengthens its sheets in the reports (6.00 m at 0.25
+    // rad reads 6.19 m) past the cutting plan's.
+    mreza->GetRefTablaW().SetUgaoNagiba(primer ? 0 : 0.25);
     mreza->GetRefTablaW().SetPravacNagiba(1);
     mreza->GetPoplocavanje().SetIzotropna(1);
     auto* uPreseku = new CMrezaUPreseku;
