@@ -497,7 +497,9 @@ CUzorci::CUzorci(bool primer)
     uDokumentu.closeobj(o);
     auto* mreza = new CMreza;
     CPoliLinija3d okvir;
-    const CTacka uglovi[] = {M(0, 0), M(4, 0), M(4, 3), M(0, 3), M(0, 0)};
+    // In the example the area of one whole sheet, 2.15 x 6.00 m.
+    const double sirina = primer ? 2.15 : 4, visina = primer ? 6 : 3;
+    const CTacka uglovi[] = {M(0, 0), M(sirina, 0), M(sirina, visina), M(0, visina), M(0, 0)};
     for (int i = 0; i < 4; ++i)
         okvir.DodajSegment(CDuz(uglovi[i], uglovi[i + 1]), TPL_KRAJ, 0, CToler::gDefltTol);
     CPoliLinija2d kontura;
@@ -505,9 +507,17 @@ CUzorci::CUzorci(bool primer)
     int greska = 0;
     mreza->SetOblast(CPovrsina3d(CPovrsina2d(kontura, greska), CTransform()));
     CTabla tabla;
+    // In the example the whole sheet has its outline, as tiling gives it, so that it weighs.
+    if (primer)
+    {
+        CPovrsina2dSDuzimaSavijanja obris;
+        obris.PostaviPovrsinu2d(
+            CPovrsina2d(CPoliLinija2d(CGabarit2d(CTacka2d(0, 0), CTacka2d(215, 600))), greska));
+        tabla.SetPovrsina(obris);
+    }
     tabla.SetBL(2.15 * meraMreze, 6 * meraMreze);
     tabla.SetDijagonala(1);
-    tabla.SetRefTacka(M2(0.5, 0.25));
+    tabla.SetRefTacka(primer ? M2(0, 0) : M2(0.5, 0.25));
     tabla.SetCela(1);
     mreza->GetArrTabli().Add(tabla);
     mreza->SetDijagonal(1);
@@ -515,7 +525,7 @@ CUzorci::CUzorci(bool primer)
     mreza->SetAuto(1);
     mreza->GenerisiIndexeSecenja();
     mreza->SetStilKotiranja(L"Stil");
-    mreza->GetRefTablaW().SetRefTacka(M2(1, 2));
+    mreza->GetRefTablaW().SetRefTacka(primer ? M2(0, 0) : M2(1, 2));
     // The example's mesh lies flat: a slope lengthens its sheets in the reports (6.00 m at 0.25
     // rad reads 6.19 m) past the cutting plan's.
     mreza->GetRefTablaW().SetUgaoNagiba(primer ? 0 : 0.25);
