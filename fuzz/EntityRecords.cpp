@@ -135,7 +135,6 @@ std::vector<fuzz::SSeed> Seeds(int kind)
 }
 } // namespace
 
-// scripts/fuzz.sh --seeds also makes positions.dxf the example script's drawing with bar positions.
 std::vector<fuzz::SRecordCase> fuzz::EntityRecords()
 {
     fuzz::Check(RegistrujKlase(), "EntityStore does not set up");

@@ -33,7 +33,6 @@ const std::vector<SGroup>& Table()
     return table;
 }
 
-// scripts/fuzz.sh --seeds also makes entity.positions.dxf the example script's drawing.
 void WriteSeeds()
 {
     for (size_t g = 0; g < Table().size(); ++g)

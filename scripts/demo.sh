@@ -4,10 +4,13 @@
 # product's settings folder beside the store ($demo/local/). At the end it names what the run
 # produced and keeps the drawings the script saved, with a plot of each, in build/demo/, with a
 # page that shows them step by step (scripts/gallery.py); its last line names that page.
+# scripts/test.sh calls it after its own package check, with --no-bootstrap, and runs the suite
+# after it: both build build/ in this one configuration, so one after the other builds once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/bootstrap.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+[ "${1:-}" = --no-bootstrap ] || scripts/bootstrap.sh
+# The plain build, compiler warnings being errors.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTV_WERROR=ON >/dev/null
 cmake --build build
 # Every drawing the script saves, with its plots and the dialog pictures, is kept in build/demo/,
 # emptied first.
@@ -61,6 +64,9 @@ for f in "$demo"/*.dxf "$demo"/*.png "$demo"/*.pdf "$demo"/*.rtf "$demo"/*.bvbs 
     found=1
 done
 [ "$found" = 1 ] || echo "    none"
+# What the run printed, which the gallery shows under the steps without a plot.
+cp "$demo/output.txt" build/demo/demo-output.txt
+echo "  the run's transcript: build/demo/demo-output.txt"
 # The gallery leaves out, and names on standard error, what the run did not write.
-python3 scripts/gallery.py scripts/demo.scr build/demo
+python3 scripts/gallery.py scripts/demo.scr build/demo build/demo/demo-output.txt
 echo "The gallery of the run: $root/build/demo/index.html"

@@ -3,8 +3,7 @@
 # build-asan) and runs each for the given seconds (default 10), all at once.
 #   scripts/fuzz.sh [seconds] [harness ...]   the corpus grows in build-asan/fuzz/<harness>/corpus
 #                                             between runs; crash inputs go to build-asan/fuzz/<harness>/crashes
-#   scripts/fuzz.sh --seeds                   rewrites fuzz/seeds from the files the harnesses write,
-#                                             and the example drawing scripts/demo-positions.dxf
+#   scripts/fuzz.sh --seeds                   rewrites fuzz/seeds from the files the harnesses write
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/bootstrap.sh
@@ -28,9 +27,6 @@ if [ "${1:-}" = --seeds ]; then
             STV_FUZZ_SEEDS="$OLDPWD/fuzz/seeds/$name" "$OLDPWD/$h" 2>/dev/null)
         rm -rf "$scratch"
     done
-    # The example script's drawing with bar positions is the entity records' drawing seed
-    # without its group and row bytes.
-    tail -c +3 fuzz/seeds/fuzz_records/entity.positions.dxf >scripts/demo-positions.dxf
     du -sh fuzz/seeds
     exit 0
 fi

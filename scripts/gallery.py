@@ -1,14 +1,18 @@
 #!/usr/bin/env python3
 """Writes the gallery of the main job: FOLDER/index.html, a static page with one part for each step
-of SCRIPT that saves a drawing or a picture found in FOLDER.
+of SCRIPT that saves a drawing, a picture or an exported file found in FOLDER, or whose command
+lines printed something in the run's TRANSCRIPT.
 
 A comment line beginning with ";;" is the heading of a step; the step runs to the next heading
 (lines before the first heading belong to none). A part shows the heading, the step's lines up to
-its last file line (SAVEAS, PLOT, png), its plots, links to its drawings and PDF pages, and the
-pictures of its dialogs. A file that is not in FOLDER is left out and named on stderr; a file
-that a later step writes again is shown with that step only, as the folder holds its last state.
+its last file line (SAVEAS, PLOT, png, printer, or a dialog's file name field set to a BVBS, RTF
+or XML file), its plots, links to its drawings, PDF pages and exported files (an RTF document's
+PDF print <name>.rtf.pdf beside it when the folder has one), and the pictures of its dialogs. A
+step without a plot shows what its command lines printed. A file that is not in FOLDER is left
+out and named on stderr; a file that a later step writes again is shown with that step only, as
+the folder holds its last state. The transcript, copied into FOLDER, is linked at the top.
 
-usage: gallery.py SCRIPT FOLDER
+usage: gallery.py SCRIPT FOLDER [TRANSCRIPT]
 """
 
 import html
@@ -58,7 +62,40 @@ def written_file(line):
         parts = rest.split(None, 1)
         name = file_word(parts[1]) if len(parts) > 1 else None
         return ("picture", name) if name else None
+    if word == "set":
+        parts = rest.split(None, 1)
+        name = file_word(parts[1]) if len(parts) > 1 else None
+        return ("export", name) if name and name.lower().endswith(EXPORTS) else None
     return None
+
+
+# The files the report window exports, named in its dialogs' file name fields.
+EXPORTS = (".bvbs", ".rtf", ".xml")
+# The first words of the answer lines of a script: every other line runs as a command, which the
+# transcript shows as "Command: <line>".
+ANSWERS = {"int", "real", "text", "kw", "enter", "esc", "pt", "drag", "angle", "dist", "pick", "select",
+           "dialog", "set", "type", "click", "item", "spin", "cell", "rcell", "focus", "key", "ok", "cancel",
+           "end", "mouse", "wheel", "wait", "png", "msgbox", "menu", "file", "rgb", "color", "printer",
+           "window", "command", "close", "done"}
+
+
+def step_outputs(steps, transcript):
+    """Gives each step the transcript of its commands: from its first command line to the first
+    command line of the next step that has one. Commands are found in order; a prompt that takes
+    no answer leaves the next "Command:" on its line."""
+    position, starts = 0, []
+    for index, step in enumerate(steps):
+        for line in step["lines"]:
+            if line.startswith(";") or line.split()[0] in ANSWERS:
+                continue
+            found = transcript.find("Command: " + line + "\n", position)
+            if found < 0:
+                continue
+            if not starts or starts[-1][0] != index:
+                starts.append((index, found))
+            position = found + len(line) + 10
+    for (index, start), following in zip(starts, starts[1:] + [(None, len(transcript))]):
+        steps[index]["output"] = transcript[start:following[1]].rstrip()
 
 
 def read_steps(text):
@@ -67,7 +104,7 @@ def read_steps(text):
     for raw in text.splitlines():
         line = raw.strip(" \t")
         if line.startswith(";;"):
-            steps.append({"heading": line[2:].strip(), "lines": [], "files": [], "shown": 0})
+            steps.append({"heading": line[2:].strip(), "lines": [], "files": [], "shown": 0, "output": ""})
             continue
         if not steps:
             continue
@@ -100,19 +137,27 @@ def keep_present(steps, folder, warn):
                 warn(f"{name}: not in {folder}, left out of the page")
             else:
                 kept.append((kind, name))
+                if kind == "export" and name.lower().endswith(".rtf") and \
+                        os.path.isfile(os.path.join(folder, name + ".pdf")):
+                    kept.append(("pdf", name + ".pdf"))
         step["files"] = kept
 
 
-def page(steps, script_name):
+def page(steps, script_name, transcript_name=None):
     esc = html.escape
     out = ["<!DOCTYPE html>", '<html lang="en">', "<head>", '<meta charset="utf-8">',
            f"<title>{esc(script_name)}: the drawings and pictures of the run</title>",
            f"<style>{STYLE}</style>", "</head>", "<body>",
            f"<h1>{esc(script_name)}: the drawings and pictures of the run</h1>",
            "<p>Each part is one step of the script: the lines it runs, the plot of the drawing it"
-           " saves, links to the drawing and its PDF page, and the pictures of its dialogs.</p>"]
+           " saves, links to the drawing, its PDF pages and exported files, the pictures of its dialogs,"
+           " and what a step without a plot printed.</p>"]
+    if transcript_name:
+        out.append(f'<p>What the whole run printed: <a href="{esc(urllib.parse.quote(transcript_name))}">'
+                   f'{esc(transcript_name)}</a></p>')
     for step in steps:
-        if not step["files"]:
+        plotted = any(kind == "plot" for kind, _ in step["files"])
+        if not step["files"] and not step["output"]:
             continue
         out.append('<div class="step">')
         out.append(f"<h2>{esc(step['heading'])}</h2>")
@@ -127,37 +172,51 @@ def page(steps, script_name):
                            f'<a href="{url}"><img src="{url}" alt="{esc(alt)}"></a>'
                            f'<p class="name">{esc(name)}</p></div>')
             out.append("</div>")
-        links = [n for k, n in step["files"] if k in ("drawing", "pdf")]
+        links = [n for k, n in step["files"] if k in ("drawing", "pdf", "export")]
         if links:
             out.append('<p class="files">' + " ".join(
                 f'<a href="{esc(urllib.parse.quote(n))}">{esc(n)}</a>' for n in links) + "</p>")
-        out.append("<pre>" + esc("\n".join(step["lines"][: step["shown"]])) + "</pre>")
+        shown = step["shown"] if step["files"] else len(step["lines"])
+        out.append("<pre>" + esc("\n".join(step["lines"][:shown])) + "</pre>")
+        if step["output"] and not plotted:
+            out.append('<p class="name">What it printed:</p>')
+            out.append('<pre class="output">' + esc(step["output"]) + "</pre>")
         out.append("</div>")
     out += ["</body>", "</html>", ""]
     return "\n".join(out)
 
 
 def main(argv):
-    if len(argv) != 3:
-        print("usage: gallery.py SCRIPT FOLDER", file=sys.stderr)
+    if len(argv) not in (3, 4):
+        print("usage: gallery.py SCRIPT FOLDER [TRANSCRIPT]", file=sys.stderr)
         return 2
     script, folder = argv[1], argv[2]
-    try:
-        with open(script, encoding="utf-8") as f:
-            text = f.read()
-    except (OSError, UnicodeDecodeError) as e:
-        print(f"gallery.py: cannot read {script}: {e}", file=sys.stderr)
-        return 1
+    transcript = argv[3] if len(argv) == 4 else None
+    texts = []
+    for name in [script] + ([transcript] if transcript else []):
+        try:
+            with open(name, encoding="utf-8") as f:
+                texts.append(f.read())
+        except (OSError, UnicodeDecodeError) as e:
+            print(f"gallery.py: cannot read {name}: {e}", file=sys.stderr)
+            return 1
+    text = texts[0]
     if not os.path.isdir(folder):
         print(f"gallery.py: {folder} is no folder", file=sys.stderr)
         return 1
     steps = read_steps(text)
     keep_present(steps, folder, lambda text: print(f"gallery.py: {text}", file=sys.stderr))
+    transcript_name = None
+    if transcript:
+        step_outputs(steps, texts[1])
+        transcript_name = os.path.basename(transcript)
+        if not os.path.isfile(os.path.join(folder, transcript_name)):
+            transcript_name = None
     target = os.path.join(folder, "index.html")
     temporary = target + ".tmp"
     try:
         with open(temporary, "w", encoding="utf-8") as f:
-            f.write(page(steps, os.path.basename(script)))
+            f.write(page(steps, os.path.basename(script), transcript_name))
         os.replace(temporary, target)
     except OSError as e:
         print(f"gallery.py: cannot write {target}: {e}", file=sys.stderr)

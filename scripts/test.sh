@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test.
-#   scripts/test.sh             the build in build/ and its tests; in CI (CI=true) then also the
-#                               checked suite below, on machines with at least min_cores cores
+#   scripts/test.sh             the build in build/, the example script run into build/demo/ (as
+#                               scripts/demo.sh runs it: that script builds and runs it), then the
+#                               build's tests, among them those of the example script's outputs;
+#                               in CI (CI=true) a skipped test of those fails the run, and the
+#                               checked suite below follows, on machines with at least min_cores cores
 #   scripts/test.sh --sanitize  only the checked suite: everything built in build-asan with clang,
 #                               AddressSanitizer (leaks checked) and UndefinedBehaviorSanitizer,
 #                               every finding fatal; every test, and each fuzz harness for 10 seconds
@@ -30,8 +33,8 @@ if [ "${1:-}" = --sanitize ]; then
     exit
 fi
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTV_WERROR=ON >/dev/null
-cmake --build build
+# The main job: the build, then the example script; its transcript stays in build/demo/.
+scripts/demo.sh --no-bootstrap
 if [ "${CI:-}" != true ]; then
     cd build && ctest --output-on-failure -j "$(nproc)"
     exit
@@ -39,6 +42,13 @@ fi
 summary=$(mktemp)
 trap 'rm -f "$summary"' EXIT
 (cd build && ctest --output-on-failure -j "$(nproc)") | tee "$summary"
+# The tests of the example script's outputs (named *_demo) skip without build/demo/ or their
+# readers; in CI both are there, so a skip is a fault.
+skipped=$(sed -n 's/^[[:space:]]*[0-9]* - \([A-Za-z0-9_]*_demo\) (Skipped)$/\1/p' "$summary" | paste -sd ' ' -)
+if [ -n "$skipped" ]; then
+    echo "The tests of the example script's outputs skipped: $skipped"
+    exit 1
+fi
 if [ "$(nproc)" -lt "$min_cores" ]; then
     echo "The sanitizer suite and the fuzz runs are skipped: this machine has $(nproc) cores, they need" \
         "$min_cores to fit CI's time (scripts/test.sh --sanitize runs them)."

@@ -1,4 +1,5 @@
 #include "testkit/UzorciEntiteta.h"
+#include "entitystore/BazaTipskihMreza.h"
 #include "entitystore/KarakteristikeMreze.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/MontaznaArmatura.h"
@@ -197,8 +198,17 @@ bool CitajDwg(AcDbObject* objekat, AcDbDatabase& db, const std::string& bajtovi)
     return objekat->dwgInFields(&filer) == Acad::eOk;
 }
 
-CUzorci::CUzorci()
+CUzorci::CUzorci(bool primer)
 {
+    // The example drawing is in centimetres: its sketches drawn 15 times larger, its mesh in
+    // true size 2 m to the right of the bar.
+    const double mera = primer ? 15 : 1;
+    const double meraMreze = primer ? 100 : 1;
+    const double desnoMreze = primer ? 200 : 0;
+    // A point of the positions drawing's sketches, and of its mesh.
+    auto T = [mera](double x, double y) { return CTacka(x * mera, y * mera, 0); };
+    auto M2 = [=](double x, double y) { return CTacka2d(x * meraMreze + desnoMreze, y * meraMreze); };
+    auto M = [=](double x, double y) { return CTacka(M2(x, y).GetX(), M2(x, y).GetY(), 0); };
     SCrtez& c = test;
     zapisi.push_back({"drawing.dxf", 0, &c.db, Tekst(c.db)});
     CBaseManager mgr(&c.db);
@@ -250,8 +260,8 @@ CUzorci::CUzorci()
 
     // A position with its own shaping, a variable one, a bar and a representative bar.
     CPoliLinija3d poli;
-    poli.DodajSegment(CDuz(CTacka(0, 0, 0), CTacka(0, 10, 0)), TPL_KRAJ, 0, CToler::gDefltTol);
-    poli.DodajSegment(CDuz(CTacka(0, 10, 0), CTacka(5, 10, 0)), TPL_KRAJ, 0, CToler::gDefltTol);
+    poli.DodajSegment(CDuz(T(0, 0), T(0, 10)), TPL_KRAJ, 0, CToler::gDefltTol);
+    poli.DodajSegment(CDuz(T(0, 10), T(5, 10)), TPL_KRAJ, 0, CToler::gDefltTol);
     auto* pozicija = new CPozicijaSipke;
     pozicija->SetRedniBr(3);
     pozicija->SetStrTipskiNaziv(L"L1");
@@ -270,7 +280,7 @@ CUzorci::CUzorci()
     var->SetRucnoPravljena(1);
     // A straight series line of five bars; the laws stay as they are.
     CLinijaSerije linijaVar;
-    linijaVar.SetDuz(CDuz(CTacka(0, 0, 0), CTacka(200, 0, 0)), CVektor(0, 0, 1), CToler::gDefltTol);
+    linijaVar.SetDuz(CDuz(T(0, 0), T(200, 0)), CVektor(0, 0, 1), CToler::gDefltTol);
     linijaVar.SetBrojKomadaNaSegmentu(0, 5);
     var->SetLinijaSerije(linijaVar, 0);
     CDokument* d = CDokument::getR(uDokumentu);
@@ -333,14 +343,16 @@ CUzorci::CUzorci()
         }
         idSerija.push_back(serije->DodajNovi(serija, uDokumentu));
     }
-    // A cross section of two points, labelled one by one.
+    // A cross section of two points, labelled one by one (in the example far enough apart for
+    // their labels).
+    const double drugiPresek = primer ? 7 : 3;
     auto* presek = new CPoprecniPresek;
-    presek->DodajPresek(CTacka(1, 2, 0));
-    presek->DodajPresek(CTacka(3, 2, 0));
+    presek->DodajPresek(T(1, 2));
+    presek->DodajPresek(T(drugiPresek, 2));
     presek->SetStilKotiranja(L"Stil");
     presek->SetTipKotiranja(tkppPojedinacno);
-    presek->DodajKotu(CTacka(1, 4, 0));
-    presek->DodajKotu(CTacka(3, 4, 0));
+    presek->DodajKotu(T(1, 4));
+    presek->DodajKotu(T(drugiPresek, 4));
     CId idPreseka = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(2))->DodajNovi(presek, uDokumentu);
     uDokumentu.closeobj(p);
     // A dimension on the bar (by point) and the representative (by a line of three points,
@@ -348,17 +360,17 @@ CUzorci::CUzorci()
     // pair and assembly reinforcement of the formwork.
     std::vector<CId> idReferenci;
     auto* kota = new CKota;
-    kota->AddEntity(idSipke, AcGePoint3d(1, 2, 0));
+    kota->AddEntity(idSipke, AcGePoint3d(1 * mera, 2 * mera, 0));
     {
         OCArray<CTacka> linija;
-        for (const CTacka& t : {CTacka(3, 4, 0), CTacka(3, 6, 0), CTacka(2, 6, 0)})
+        for (const CTacka& t : {T(3, 4), T(3, 6), T(2, 6)})
             linija.Add(t);
         kota->AddEntity(idReprezenta, CGeometrijaKotneLinije(linija));
     }
     kota->CrtajPokazivac(false);
     kota->SetKlasaStilaKotiranja(Sipka);
     kota->SetStilKotiranja(L"Stil");
-    kota->SetPolozajTeksta(AcGePoint3d(2, 5, 0));
+    kota->SetPolozajTeksta(AcGePoint3d(2 * mera, 5 * mera, 0));
     kota->SetPravacTeksta(AcGeVector3d(0, 1, 0));
     auto* specifikator = new CSpecifikator;
     specifikator->SetEntity(idSipke);
@@ -386,9 +398,10 @@ CUzorci::CUzorci()
     specifikator->PostaviObrtY(1);
     {
         CTransform t;
-        t.Transliraj(CVektor(30, 40, 0));
+        // In the example beside the bar's bend.
+        t.Transliraj(primer ? CVektor(100, 180, 0) : CVektor(30, 40, 0));
         specifikator->SetTransform(t);
-        CTacka umetanje(1, 2, 0);
+        CTacka umetanje = T(1, 2);
         specifikator->SetDefaultKote(&umetanje);
     }
     auto dodaj = [&](S4Entity* e)
@@ -399,7 +412,7 @@ CUzorci::CUzorci()
         idReferenci.push_back(id);
     };
     auto* izvoriste = new CSimbolPresekaIzvoriste;
-    izvoriste->SetIzvoriste(CDuz(CTacka(0, 0, 0), CTacka(10, 0, 0)));
+    izvoriste->SetIzvoriste(CDuz(T(0, 0), T(10, 0)));
     izvoriste->SetZavrsetak1(ezObrnutSimbol);
     izvoriste->SetZavrsetak2(ezBez);
     izvoriste->SetUpravanTekst(1);
@@ -416,31 +429,34 @@ CUzorci::CUzorci()
     odrediste->SetLabela(L"A");
     odrediste->SetStilKotiranja(L"Presek");
     odrediste->SetIzvoriste(idReferenci[3]);
-    odrediste->SetPozicijaOdredista(CTacka(5, 8, 0));
+    // In the example left of the bar, clear of its labels.
+    const CTacka cilj = primer ? CTacka(-120, 60, 0) : CTacka(5, 8, 0);
+    odrediste->SetPozicijaOdredista(cilj);
     odrediste->SetPravacOdredista(CVektor(0, 1, 0));
-    odrediste->transformBy(AcGeMatrix3d::scaling(2.0, AcGePoint3d(5, 8, 0)));
+    odrediste->transformBy(AcGeMatrix3d::scaling(2.0, AcGePoint3d(cilj.GetX(), cilj.GetY(), 0)));
     dodaj(odrediste);
     // The pair names each other.
     auto* par = static_cast<CSimbolPresekaIzvoriste*>(uDokumentu.getentW(idReferenci[3]));
     par->SetOdrediste(idReferenci[4]);
     uDokumentu.closeent(par);
-    // Assembly reinforcement over an area with an opening, every member set.
+    // Assembly reinforcement over an area with an opening, every member set; in the example
+    // below the bar.
+    const double nizeMontazne = primer ? -120 : 0;
+    auto A = [=](double x, double y) { return CTacka(x * mera, y * mera + nizeMontazne, 0); };
     auto* montazna = new CMontaznaArmatura;
     montazna->PostaviVrstu(CMontaznaArmatura::evOblast);
     montazna->SetStilKotiranja(L"Konstruktivna");
-    montazna->SetDuz(CDuz(CTacka(0, 0, 0), CTacka(10, 0, 0)), CVektor(0, 0, 1));
-    montazna->SetDuzinaSipke(10);
+    montazna->SetDuz(CDuz(A(0, 0), A(10, 0)), CVektor(0, 0, 1));
+    montazna->SetDuzinaSipke(10 * mera);
     montazna->PostaviPoli3dPreseka3(poli, CVektor(0, 0, 1));
     {
         CPoliLinija3d rupa;
-        const CTacka temena[] = {CTacka(1, 1, 0), CTacka(2, 1, 0), CTacka(2, 2, 0), CTacka(1, 2, 0),
-                                 CTacka(1, 1, 0)};
+        const CTacka temena[] = {A(1, 1), A(2, 1), A(2, 2), A(1, 2), A(1, 1)};
         for (int i = 0; i < 4; ++i)
             rupa.DodajSegment(CDuz(temena[i], temena[i + 1]), TPL_KRAJ, 0, CToler::gDefltTol);
         CPoliLinija2d okvirOblasti, rupa2d;
         CPoliLinija3d spolja;
-        const CTacka ivice[] = {CTacka(0, 0, 0), CTacka(4, 0, 0), CTacka(4, 3, 0), CTacka(0, 3, 0),
-                                CTacka(0, 0, 0)};
+        const CTacka ivice[] = {A(0, 0), A(4, 0), A(4, 3), A(0, 3), A(0, 0)};
         for (int i = 0; i < 4; ++i)
             spolja.DodajSegment(CDuz(ivice[i], ivice[i + 1]), TPL_KRAJ, 0, CToler::gDefltTol);
         spolja.GetProjektovanuPoli2d(okvirOblasti, CToler::gDefltTol);
@@ -450,12 +466,14 @@ CUzorci::CUzorci()
         oblast.DodajRupu(rupa2d);
         montazna->PostaviPov3dOblasti(CPovrsina3d(oblast, CTransform()));
     }
-    montazna->SetRazmak(0.5);
-    montazna->OdrediPocetnuDuz2dLinijeSerije(CDuz2d(CTacka2d(0, 0), CTacka2d(1, 0)));
+    montazna->SetRazmak(0.5 * mera);
+    montazna->OdrediPocetnuDuz2dLinijeSerije(
+        CDuz2d(CTacka2d(0, nizeMontazne), CTacka2d(1 * mera, nizeMontazne)));
     montazna->SetCelikOblArm(L"B500B", L"8");
     montazna->PostaviRastur(1.05);
     montazna->PostaviCrtajOkvir(1);
-    montazna->SetRedniBroj(7);
+    // In the example drawing unnumbered, so that its position 7 clashes with nothing.
+    montazna->SetRedniBroj(primer ? 0 : 7);
     o = static_cast<COplata*>(uDokumentu.getobjW(idOplate));
     idReferenci.push_back(
         std::unique_ptr<AEntityIdArray>(o->EntityArrayW(0))->DodajNovi(montazna, uDokumentu));
@@ -467,8 +485,10 @@ CUzorci::CUzorci()
     prva.SetSipke1(0.006, 0.15);
     prva.SetSipke2(0.006, 0.15);
     prva.SetTezina(2.96);
+    CKarakteristikeMreze druga(L"Q257", 2.15, 6, 0.3, 0.3);
+    // The example drawing's meshes as the catalogue has them.
+    if (primer) gBazaTipskihMreza.Get(L"Q188", prva), gBazaTipskihMreza.Get(L"Q257", druga);
     pozicijaMreze->SetKarakteristikeMreze1(prva);
-    const CKarakteristikeMreze druga(L"Q257", 2.15, 6, 0.3, 0.3);
     pozicijaMreze->SetKarakteristikeMreze2(&druga);
     pozicijaMreze->SetB(2.15);
     o = static_cast<COplata*>(uDokumentu.getobjW(idOplate));
@@ -477,8 +497,9 @@ CUzorci::CUzorci()
     uDokumentu.closeobj(o);
     auto* mreza = new CMreza;
     CPoliLinija3d okvir;
-    const CTacka uglovi[] = {CTacka(0, 0, 0), CTacka(4, 0, 0), CTacka(4, 3, 0), CTacka(0, 3, 0),
-                             CTacka(0, 0, 0)};
+    // In the example the area of one whole sheet, 2.15 x 6.00 m.
+    const double sirina = primer ? 2.15 : 4, visina = primer ? 6 : 3;
+    const CTacka uglovi[] = {M(0, 0), M(sirina, 0), M(sirina, visina), M(0, visina), M(0, 0)};
     for (int i = 0; i < 4; ++i)
         okvir.DodajSegment(CDuz(uglovi[i], uglovi[i + 1]), TPL_KRAJ, 0, CToler::gDefltTol);
     CPoliLinija2d kontura;
@@ -486,9 +507,17 @@ CUzorci::CUzorci()
     int greska = 0;
     mreza->SetOblast(CPovrsina3d(CPovrsina2d(kontura, greska), CTransform()));
     CTabla tabla;
-    tabla.SetBL(2.15, 6);
+    // In the example the whole sheet has its outline, as tiling gives it, so that it weighs.
+    if (primer)
+    {
+        CPovrsina2dSDuzimaSavijanja obris;
+        obris.PostaviPovrsinu2d(
+            CPovrsina2d(CPoliLinija2d(CGabarit2d(CTacka2d(0, 0), CTacka2d(215, 600))), greska));
+        tabla.SetPovrsina(obris);
+    }
+    tabla.SetBL(2.15 * meraMreze, 6 * meraMreze);
     tabla.SetDijagonala(1);
-    tabla.SetRefTacka(CTacka2d(0.5, 0.25));
+    tabla.SetRefTacka(primer ? M2(0, 0) : M2(0.5, 0.25));
     tabla.SetCela(1);
     mreza->GetArrTabli().Add(tabla);
     mreza->SetDijagonal(1);
@@ -496,20 +525,27 @@ CUzorci::CUzorci()
     mreza->SetAuto(1);
     mreza->GenerisiIndexeSecenja();
     mreza->SetStilKotiranja(L"Stil");
-    mreza->GetRefTablaW().SetRefTacka(CTacka2d(1, 2));
-    mreza->GetRefTablaW().SetUgaoNagiba(0.25);
+    mreza->GetRefTablaW().SetRefTacka(primer ? M2(0, 0) : M2(1, 2));
+    // The example's mesh lies flat: a slope lengthens its sheets in the reports (6.00 m at 0.25
+    // rad reads 6.19 m) past the cutting plan's.
+    mreza->GetRefTablaW().SetUgaoNagiba(primer ? 0 : 0.25);
     mreza->GetRefTablaW().SetPravacNagiba(1);
     mreza->GetPoplocavanje().SetIzotropna(1);
     auto* uPreseku = new CMrezaUPreseku;
-    uPreseku->SetGeometriju(CGeometrijaSipke(poli));
+    // In the example its section line, the bar's L, lies right of the mesh, apart from the bar.
+    CPoliLinija3d linijaPreseka;
+    const CVektor desno(primer ? 650 : 0, 0, 0);
+    linijaPreseka.DodajSegment(CDuz(T(0, 0) + desno, T(0, 10) + desno), TPL_KRAJ, 0, CToler::gDefltTol);
+    linijaPreseka.DodajSegment(CDuz(T(0, 10) + desno, T(5, 10) + desno), TPL_KRAJ, 0, CToler::gDefltTol);
+    uPreseku->SetGeometriju(CGeometrijaSipke(linijaPreseka));
     uPreseku->PostaviBocneTacke(CMrezaUPreseku::ebtUCvorovima);
-    uPreseku->SetUpravnuDuzinu(2.5);
+    uPreseku->SetUpravnuDuzinu(2.5 * meraMreze);
     uPreseku->SetIndeksSecenja(9999);
     uPreseku->SetUpravno(1);
     uPreseku->SetObrnutiSmer(1);
     uPreseku->SetStanjePoplocanosti(2);
     CPodaciPoplocavanja poplocavanje;
-    poplocavanje.SetDB(0.35);
+    poplocavanje.SetDB(0.35 * meraMreze);
     poplocavanje.SetAutoB(2);
     uPreseku->SetPodatkePoplocavanja(poplocavanje);
     uPreseku->GetArrayTabli().Add(tabla);

@@ -53,13 +53,15 @@ struct SZapis
 };
 
 // The drawings of the samples: the test classes' one, and a document with a formwork whose
-// positions hold one record of every other kind. The wizard inputs, one of the test kind and
-// one of kind 9, which no factory makes, are read with the test kind registered while the
-// samples live (unless a registration of kind 4 lives already).
+// positions hold one record of every other kind. With primer that document is the example
+// script's drawing with bar positions: in centimetres at a readable scale (the bar's legs 1.50
+// and 0.75 m), its entities apart and its mesh one whole catalogue Q188 sheet. The wizard
+// inputs, one of the test kind and one of kind 9, which no factory makes, are read with the test
+// kind registered while the samples live (unless a registration of kind 4 lives already).
 class CUzorci
 {
 public:
-    CUzorci();
+    explicit CUzorci(bool primer = false);
     CUzorci(const CUzorci&) = delete;
     CUzorci& operator=(const CUzorci&) = delete;
 

@@ -5,8 +5,10 @@ usage: gallery_test.py fixture SOURCE_DIR   the generator on small scripts, in a
        gallery_test.py demo SOURCE_DIR      SOURCE_DIR/build/demo/index.html, once demo.sh wrote it
 
 Every image and link of a page must name a file of its folder and the page must be well-formed
-HTML for xmllint. Ends with 77 (skipped) when xmllint or the demo's page is missing, after the
-other checks passed.
+HTML for xmllint. On the demo's page every saved drawing and exported file is linked, the drawn
+extent of every plot fills at least half its picture across or down, and no two plots are the
+same bytes unless the later step names the earlier plot (saying why). Ends with 77 (skipped)
+when xmllint, the imaging library or the demo's page is missing, after the other checks passed.
 """
 
 import html.parser
@@ -83,8 +85,9 @@ def check_page(path, label):
     return True
 
 
-def run_gallery(source, script_text, files, encoding="utf-8"):
-    """Runs the generator on script_text in a fresh folder holding files; (run, folder)."""
+def run_gallery(source, script_text, files, encoding="utf-8", transcript=None):
+    """Runs the generator on script_text in a fresh folder holding files (and the transcript,
+    as out.txt); (run, folder)."""
     folder = tempfile.mkdtemp(dir=scratch.name)
     script = os.path.join(folder, "fixture.scr")
     with open(script, "wb") as f:
@@ -94,7 +97,12 @@ def run_gallery(source, script_text, files, encoding="utf-8"):
     for name in files:
         with open(os.path.join(demo, name), "wb") as f:
             f.write(b"x")
-    run = subprocess.run([sys.executable, os.path.join(source, "scripts", "gallery.py"), script, demo],
+    extra = []
+    if transcript is not None:
+        extra = [os.path.join(demo, "out.txt")]
+        with open(extra[0], "w", encoding="utf-8") as f:
+            f.write(transcript)
+    run = subprocess.run([sys.executable, os.path.join(source, "scripts", "gallery.py"), script, demo] + extra,
                          capture_output=True, text=True)
     return run, folder
 
@@ -155,6 +163,29 @@ def fixture_cases(source):
     check(page.pres[2:3] == ['text "<b>&amp;"\npng 0 "pic.png"'], f"fixture: lines read back {page.pres[2:3]}")
     check("First &amp; &lt;step&gt;" in raw, "fixture: the heading is not escaped")
 
+    # Exported files are linked, an RTF document with its print; the steps without a plot show
+    # what their commands printed, up to the next step's first command (found after a prompt
+    # on its line), a step with a plot does not.
+    script = (";; Tips\nHOVER 0,0\n;; Export\nIzv\nwindow CReportFrm\ncommand 1\ndialog 2\n"
+              'set 2096 "r.rtf"\nset 6039 "x.rtf"\nok\nset 1 "b.bvbs"\nset 2 "c.xml"\nset 3 "n.txt"\n'
+              ";; Drawn\nOPEN a.dxf\nPLOT a.png\n;; Message\nEElem\npick @0,0\n")
+    transcript = ("Command: HOVER 0,0\nTooltip:\n<1> Fi 12\nCommand: window CReportFrm\nCommand: Izv\n"
+                  "Izvestaj\nCommand: OPEN a.dxf\nDrawing opened: a.dxf\nCommand: PLOT a.png\n"
+                  "Drawing plotted: a.png\nObjekat: Command: EElem\nNije kreiran.\n")
+    run, folder = run_gallery(source, script, ["r.rtf", "r.rtf.pdf", "b.bvbs", "c.xml", "a.png", "a.dxf"],
+                              transcript=transcript)
+    path = os.path.join(folder, "demo", "index.html")
+    check(run.returncode == 0 and "x.rtf" in run.stderr, f"exports: {run.returncode} {run.stderr!r}")
+    page = read_page(path)
+    check_page(path, "exports")
+    check(page.headings == ["Tips", "Export", "Drawn", "Message"], f"exports: headings {page.headings}")
+    check(page.links == ["out.txt", "r.rtf", "r.rtf.pdf", "b.bvbs", "c.xml", "a.png"],
+          f"exports: links {page.links}")
+    outputs = [p for p in page.pres if p.startswith("Command: ")]
+    check(outputs == ["Command: HOVER 0,0\nTooltip:\n<1> Fi 12\nCommand: window CReportFrm",
+                      "Command: Izv\nIzvestaj", "Command: EElem\nNije kreiran."],
+          f"exports: what the steps printed {outputs}")
+
     # A script that cannot be read stops with a message and writes no page.
     for label, text, encoding in [("not UTF-8", ";; \u00e9\nSAVEAS a.dxf\n", "latin-1")]:
         run, folder = run_gallery(source, text, ["a.dxf"], encoding)
@@ -182,6 +213,51 @@ def fixture_cases(source):
     return with_xmllint
 
 
+def drawn_fill(path):
+    """The drawn extent of a picture (its pixels that are not white) as parts of its width and height."""
+    from PIL import Image, ImageChops
+    with Image.open(path) as picture:
+        rgb = picture.convert("RGB")
+        box = ImageChops.difference(rgb, Image.new("RGB", rgb.size, (255, 255, 255))).getbbox()
+        if not box:
+            return 0.0, 0.0
+        return (box[2] - box[0]) / rgb.width, (box[3] - box[1]) / rgb.height
+
+
+def check_plots(source, folder, page):
+    """Each plot of the page fills half its picture in one direction; no two are the same bytes
+    unless the later one's step names the earlier plot. False when the imaging library is missing."""
+    sys.path.insert(0, os.path.join(source, "scripts"))
+    import gallery
+    with open(os.path.join(source, "scripts", "demo.scr"), encoding="utf-8") as f:
+        steps = gallery.read_steps(f.read())
+    step_text = {}
+    for step in steps:
+        for kind, name in step["files"]:
+            if kind == "plot":
+                step_text[name] = "\n".join(step["lines"])
+    plots = [urllib.parse.unquote(src) for src in page.images if urllib.parse.unquote(src) in step_text]
+    check(plots, "demo page: no plots")
+    seen = {}
+    for name in plots:
+        with open(os.path.join(folder, name), "rb") as f:
+            content = f.read()
+        same = seen.get(content)
+        check(same is None or same in step_text[name],
+              f"demo page: {name} is the same picture as {same}, and its step does not say why")
+        seen.setdefault(content, name)
+    try:
+        import PIL  # noqa: F401
+    except ImportError:
+        print("python3-pil is not installed: the plots' extents are not measured, skipped")
+        return False
+    for name in plots:
+        across, down = drawn_fill(os.path.join(folder, name))
+        check(max(across, down) >= 0.5,
+              f"demo page: {name} draws over {across:.0%} of its width and {down:.0%} of its height")
+    return True
+
+
 def demo_case(source):
     """The demo's own page: its checks, each heading one of the script's, each saved drawing linked."""
     path = os.path.join(source, "build", "demo", "index.html")
@@ -199,7 +275,16 @@ def demo_case(source):
             name = line.split(None, 1)[1].strip('"')
             if os.path.isfile(os.path.join(os.path.dirname(path), name)):
                 check(urllib.parse.quote(name) in page.links, f"demo page: {name} is not linked")
-    return with_xmllint
+    # Every exported file and every PDF of the run, the RTF documents' prints among them.
+    folder = os.path.dirname(path)
+    for name in sorted(os.listdir(folder)):
+        if name.lower().endswith((".bvbs", ".rtf", ".xml", ".pdf")):
+            check(urllib.parse.quote(name) in page.links, f"demo page: {name} is not linked")
+    # The steps whose result is text show it: the tooltips of the labels, the messages.
+    for text in ("Tooltip:", "nije kreiran u radionici"):
+        check(any(text in pre for pre in page.pres), f"demo page: no step shows {text!r}")
+    with_pil = check_plots(source, folder, page)
+    return with_xmllint and with_pil
 
 
 def main(argv):

@@ -183,8 +183,8 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // The scale change: the drawing it opens, its dialog's picture, the drawing scaled and its plot.
     for (const char* file : {"demo-scale.dxf", "demo-scale-dialog.png", "demo-scaled.dxf", "demo-scaled.png"})
         expectedFiles.push_back(file);
-    // The visibility dialog's picture, the drawing and its plot.
-    for (const char* file : {"demo-visibility-dialog.png", "demo-visibility.dxf", "demo-visibility.png"})
+    // The visibility dialog's picture and the drawing, whose hidden formworks leave nothing to plot.
+    for (const char* file : {"demo-visibility-dialog.png", "demo-visibility.dxf"})
         expectedFiles.push_back(file);
     // The single mesh sheet: the drawing and its plot.
     for (const char* file : {"demo-mesh.dxf", "demo-mesh.png"})
@@ -285,6 +285,9 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
         expectedFiles.push_back(file);
     // Kota: the style dialog's picture, the drawing with one more dimension and its plot.
     for (const char* file : {"demo-dimension-styles.png", "demo-kota.dxf", "demo-kota.png"})
+        expectedFiles.push_back(file);
+    // MSpec: the beam with a specifier of each entity its section line crosses, and its plot.
+    for (const char* file : {"demo-mspec.dxf", "demo-mspec.png"})
         expectedFiles.push_back(file);
     // Vskota: the drawing with one more dimension and its plot.
     for (const char* file : {"demo-vskota.dxf", "demo-vskota.png"})
@@ -469,14 +472,16 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
         expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
-    EXPECT_EQ(Entiteti(folder / "start" / "demo-positions.dxf", "S4KOTA").size() + 1,
+    EXPECT_EQ(Entiteti(folder / "start" / "demo-tsipka.dxf", "S4KOTA").size() + 1,
               Entiteti(folder / "start" / "demo-kota.dxf", "S4KOTA").size());
-    // The multi-segment dimension keeps its line through the first picked point (-40, 60).
+    // The multi-segment dimension keeps its line through the first picked point (180, -40).
     const auto vskote = Entiteti(folder / "start" / "demo-vskota.dxf", "S4KOTA");
-    ASSERT_EQ(Entiteti(folder / "start" / "demo-positions.dxf", "S4KOTA").size() + 1, vskote.size());
-    EXPECT_NE(std::find(vskote.back().begin(), vskote.back().end(), "40 -40"), vskote.back().end());
+    ASSERT_EQ(Entiteti(folder / "start" / "demo-tsipka.dxf", "S4KOTA").size() + 1, vskote.size());
+    const std::vector<std::string> prva{"40 180", "40 -40"};
+    EXPECT_NE(std::search(vskote.back().begin(), vskote.back().end(), prva.begin(), prva.end()),
+              vskote.back().end());
     // Spec and TSpec added one specifier each.
-    EXPECT_EQ(Entiteti(folder / "start" / "demo-positions.dxf", "S4SPECIFIKATOR").size() + 2,
+    EXPECT_EQ(Entiteti(folder / "start" / "demo-tsipka.dxf", "S4SPECIFIKATOR").size() + 2,
               Entiteti(folder / "start" / "demo-spec.dxf", "S4SPECIFIKATOR").size());
     // OSpec added one specifier for each of the slab's four positions with an entity.
     EXPECT_EQ(Entiteti(folder / "start" / "demo-slab.dxf", "S4SPECIFIKATOR").size() + 4,
@@ -515,7 +520,7 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
         ASSERT_EQ(1u, odredista.size());
         EXPECT_NE(odredista[0].end(), std::find(odredista[0].begin(), odredista[0].end(), "1 A"));
     }
-    // The appearance dialog gave the bar and the representative bar their own colour 5: the value
+    // The appearance dialog gave the bar and the representative bar their own colour 1: the value
     // after the comment and the schedule flag of the instance record.
     for (const char* vrsta : {"S4SIPKA", "S4REPREZENT"})
     {
@@ -523,7 +528,7 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
         ASSERT_EQ(1u, zapisi.size()) << vrsta;
         const auto instanca = std::find(zapisi[0].begin(), zapisi[0].end(), "100 AInstanca");
         ASSERT_LT(instanca + 4, zapisi[0].end()) << vrsta;
-        EXPECT_EQ("90 5", *(instanca + 4)) << vrsta;
+        EXPECT_EQ("90 1", *(instanca + 4)) << vrsta;
     }
     // The grouping put the first formwork into the group "A": the group after its record's
     // version, name, ordinal and quantity.

@@ -95,7 +95,7 @@ TEST_F(IzvSkriptaTest, ThePrintCommandPrintsTheReportIntoThePrintersPdf)
     EXPECT_NE(std::string::npos, tekst.find("Sipke - specifikacija")) << tekst;
     EXPECT_NE(std::string::npos, tekst.find(os::WideToUtf8(GetProgramIdText().GetString()))) << tekst;
 
-    // Position 3 of the drawing is a bar of 12 mm, 27 cm long: legs of 12, 10 and 5 cm. Its
+    // Position 3 of the drawing is a bar of 12 mm, 2.37 m long: legs of 12, 150 and 75 cm. Its
     // sketch cell, between the position column and the diameter column and between its row's
     // top and the next row's, holds these leg lengths.
     const std::vector<SRec> reci =
@@ -117,7 +117,7 @@ TEST_F(IzvSkriptaTest, ThePrintCommandPrintsTheReportIntoThePrintersPdf)
     for (const SRec& r : reci)
         if (r.x0 > pozicija->x1 && r.x1 < precnik->x0 && r.y0 > vrh && r.y1 < sledeci)
             uCeliji.push_back(r.tekst);
-    for (const char* noga : {"12", "10", "5"})
+    for (const char* noga : {"12", "150", "75"})
         EXPECT_NE(uCeliji.end(), std::find(uCeliji.begin(), uCeliji.end(), noga)) << noga << "\n" << tekst;
 }
 

@@ -59,19 +59,19 @@ TEST_F(StraneSipkiSkriptaTest, ARenamedColumnAndTheBendingSplitReachThePrintedSc
                                     "command 32780\nprinter \"posle.pdf\"\nclose\n",
                                     kod);
     ASSERT_EQ(0, kod) << out;
-    // Position 3, bent, 57 pieces of 15.63 m in all.
+    // Position 3, bent, 57 pieces of 135.33 m in all.
     const std::string pre = Strana("pre.pdf", 1);
     EXPECT_NE(std::string::npos, pre.find("ozn")) << pre;
-    EXPECT_NE(std::string::npos, pre.find("15.63")) << pre;
+    EXPECT_NE(std::string::npos, pre.find("135.33")) << pre;
     EXPECT_EQ(std::string::npos, pre.find("Pozicija")) << pre;
 
     const std::string prva = Strana("posle.pdf", 1), druga = Strana("posle.pdf", 2);
     EXPECT_NE(std::string::npos, prva.find("Pozicija")) << prva;
     EXPECT_EQ(std::string::npos, prva.find("ozn")) << prva;
     EXPECT_NE(std::string::npos, prva.find("Konstruktivna armatura")) << prva;
-    EXPECT_EQ(std::string::npos, prva.find("15.63")) << "the bent position left the first schedule\n" << prva;
+    EXPECT_EQ(std::string::npos, prva.find("135.33")) << "the bent position left the first schedule\n" << prva;
     EXPECT_NE(std::string::npos, druga.find("ozn")) << druga;
-    EXPECT_NE(std::string::npos, druga.find("15.63")) << druga;
+    EXPECT_NE(std::string::npos, druga.find("135.33")) << druga;
     EXPECT_EQ(std::string::npos, druga.find("Konstruktivna armatura")) << druga;
 }
 } // namespace StraneSipkiSkriptaTests
