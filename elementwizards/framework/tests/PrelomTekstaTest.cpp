@@ -42,6 +42,7 @@ TEST(PrelomTeksta, WordsBecomeLinesAndLongWordsAreCutOnce)
         {L"\tPoprecna armatura (uzengije)", {L"Poprecna", L"armatura", L"(uzengije)"}},
         // Longer than twice the width: the rest is one line.
         {L"abcdefghijklmnopqrstuvwxyzabcdefgh", {L"abcdefghijklmno", L"pqrstuvwxyzabcdefgh"}},
+        {L"abcdefghijklmnopqrstuvwxyzabcdefghi", {L"abcdefghijklmno", L"pqrstuvwxyzabcdefghi"}},
     };
     for (const auto& s : slucajevi)
     {
