@@ -24,6 +24,17 @@ inline void PostaviPrimerCelika(const wchar_t* celik)
     mgr.closeobj(d);
 }
 
+// The working drawing's scale and metres per drawing unit.
+inline void PostaviRazmeruCrteza(double razmera, double metaraPoJedinici)
+{
+    CBaseManager mgr;
+    CDokument* d = CDokument::getW(mgr);
+    ASSERT_TRUE(d);
+    d->SetRazmera(razmera);
+    d->SetKolikoJeMetaraACADUnit(metaraPoJedinici);
+    mgr.closeobj(d);
+}
+
 class CCrtezSaLokalnimFolderomTest : public CLokalniFolderTest
 {
 protected:
