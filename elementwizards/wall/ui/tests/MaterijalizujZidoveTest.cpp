@@ -6,6 +6,7 @@
 #include "testkit/DrawingTestClasses.h"
 #include "entitystore/ObjectIdArray.h"
 #include "host/EdInput.h"
+#include "testkit/VozacDijaloga.h"
 #include "host/ScriptInput.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,12 @@ namespace MaterijalizujZidoveTests
 {
 namespace
 {
+// No dialog of the command's own: the driver keeps only the product's boxes.
+struct CBezDijaloga : CDialog
+{
+    static constexpr UINT IDD = 0xFFFFFFFFu;
+};
+
 class MaterijalizujZidoveTest : public CCrtezSaLokalnimFolderomTest
 {
 protected:
@@ -97,6 +104,20 @@ TEST_F(MaterijalizujZidoveTest, APickDrawsTheTableAndTheSavedFileReadsBack)
     if (!AuditWithIndependentReader(m_dir + "/zid.dxf", audit))
         GTEST_SKIP() << "python3-ezdxf is not installed";
     EXPECT_EQ("", audit);
+}
+TEST_F(MaterijalizujZidoveTest, AWallFormworkOfAnotherQuantityIsToldAfterItsHeaderIsDrawn)
+{
+    PostaviOplate({{L"Z1", 2, 1}});
+    vozacdijaloga::TVozac<CBezDijaloga> vozac(true);
+    host::Input().Push(L"pt 0,0");
+    CZidMaterijalizator m(*m_skupovi);
+    MaterijalizujZidove(m);
+    ASSERT_EQ(1u, vozac.m_poruke.size());
+    EXPECT_EQ(L"Postoji oplata sa istim imenom i razlicitom kolicinom", vozac.m_poruke[0].first);
+    EXPECT_EQ(L"Greska", vozac.m_poruke[0].second);
+    // The header stays; no cell was drawn.
+    const std::map<std::wstring, int> vrste = ModelSpaceKinds(m_db);
+    EXPECT_EQ(7, vrste.count(L"AcDbLine") ? vrste.at(L"AcDbLine") : 0);
 }
 } // namespace
 } // namespace MaterijalizujZidoveTests
