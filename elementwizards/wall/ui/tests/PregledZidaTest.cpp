@@ -211,6 +211,13 @@ TEST_F(PregledZidaTest, FixedPartsAreTheSameForEveryStoreyAndAloneForAMissingWal
     }
     m_podaci.m_settings.m_nTekuciZid = 0;
     m_podaci.m_settings.m_nTekuciNivo = 0;
+    // Nothing of the drawing is left open by a paint: the document opens for writing.
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        EXPECT_TRUE(d);
+        if (d) mgr.closeobj(d);
+    }
     p->RequestRedraw();
     ui::test::Paint(p->m_hWnd);
     EXPECT_TRUE(ui::test::SavePng(
