@@ -16,6 +16,8 @@ class CStubMaterijalizator
 public:
     // The sets' current data, not owned.
     explicit CStubMaterijalizator(CConfigSetStub* skupovi);
+    // The given data, not owned.
+    explicit CStubMaterijalizator(CWizardStub* wizard) : m_pWizard(wizard) {}
     CStubMaterijalizator(const CStubMaterijalizator&) = delete;
     CStubMaterijalizator& operator=(const CStubMaterijalizator&) = delete;
 

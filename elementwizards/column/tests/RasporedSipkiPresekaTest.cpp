@@ -61,8 +61,8 @@ bool IsteTacke(std::vector<STacka> a, std::vector<STacka> b)
 class RasporedSipkiPresekaTest : public ::testing::Test
 {
 protected:
-    RasporedSipkiPresekaTest() : m_m(&m_skupovi) { m_m.m_dMetaraPoJedinici = 0.01; }
-    CConfigSetStub m_skupovi{false};
+    RasporedSipkiPresekaTest() : m_m(&m_wizard) { m_m.m_dMetaraPoJedinici = 0.01; }
+    CWizardStub m_wizard;
     CStubMaterijalizator m_m;
 };
 
