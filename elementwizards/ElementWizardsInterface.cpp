@@ -19,6 +19,7 @@
 #include "elementwizards/framework/ui/KomandeWizarda.h"
 #include "elementwizards/retainingwall/ui/KomandaPotporniZid.h"
 #include "elementwizards/stair/ui/KomandaJednokrakoStepeniste.h"
+#include "elementwizards/wall/WizardArmBetZid.h"
 #include "elementwizards/wall/ui/KomandaArmBetZid.h"
 #include "hostcadsvc/AcadCmndRegistry.h"
 #include "coresvc/ZaPrevod.h"
@@ -44,7 +45,7 @@ CRegisterWizardFactory gFabrikaJednokrakoStepeniste(ewiJednokrakoStepeniste,
 CRegisterWizardFactory gFabrikaPotporniZid(ewiPotporniZid, &Napravi<CWizardPotporniZid>);
 CRegisterWizardFactory gFabrikaParametarskiWizard(ewiParametarskiWizard, &Napravi<CParametarskiWizard>);
 CRegisterWizardFactory gFabrikaKontGreda(ewiKontGreda, &Napravi<CWizardKontGreda>);
-CRegisterWizardFactory gFabrikaArmBetZid(ewiArmBetZid, &Napravi<CWizardArmBetZid>);
+CRegisterWizardFactory gFabrikaArmBetZid(ewiArmBetZid, &NapraviWizardArmBetZid);
 CRegisterWizardFactory gFabrikaStub(ewiStub, &NapraviWizardStub);
 
 AFX_EXTENSION_MODULE gElementWizardsDLL = {};

@@ -1,6 +1,7 @@
 // The records of the element wizards' input: the parametric drawing with its formworks and axes,
 // the continuous beam and its default-set file, one kind whose fields are not laid out yet, the
-// footings' bar shapes and the column with its default-set file, in each form they are stored in.
+// footings' bar shapes, the column and the wall with their default-set files, in each form they are
+// stored in.
 #include "elementwizards/framework/ParametarskiWizard.h"
 #include "elementwizards/framework/PodaciWizarda.h"
 #include "elementwizards/beam/SkupoviKontGrede.h"
@@ -8,6 +9,8 @@
 #include "elementwizards/column/SkupoviStuba.h"
 #include "elementwizards/column/WizardStub.h"
 #include "elementwizards/footing/PodaciOblikSipke.h"
+#include "elementwizards/wall/SkupoviZida.h"
+#include "elementwizards/wall/WizardArmBetZid.h"
 #include "fuzz/Records.h"
 
 namespace
@@ -91,12 +94,41 @@ CSkupoviStuba SkupoviStuba()
     s.ArrayAdd(L"A");
     return s;
 }
+
+// Two walls, the second over three storeys with "C" bars on the top one.
+CWizardArmBetZid Zid()
+{
+    CWizardArmBetZid w;
+    w.m_strNaziv = L"A";
+    w.NapuniPodrazumevano();
+    w.NapuniPodrazumevano();
+    w.m_zidovi[1].DodajNivo(2.0);
+    w.m_zidovi[1].DodajNivo(3.0);
+    w.m_zidovi[1].m_aObjekti[2].m_bOblikC = true;
+    return w;
+}
+
+class CSkupoviZida : public CConfigSetArmBetZid
+{
+public:
+    CSkupoviZida() : CConfigSetArmBetZid(false) {}
+};
+
+CSkupoviZida SkupoviZida()
+{
+    CSkupoviZida s;
+    s.getW() = Zid();
+    s.ArrayAdd(L"A");
+    return s;
+}
 } // namespace
 
 std::vector<fuzz::SRecordCase> fuzz::WizardRecords()
 {
-    // The drawing forms of the column rebuild its input through the factory of its kind.
+    // The drawing forms of the column and the wall rebuild their input through the factory of
+    // their kind.
     static const CRegisterWizardFactory stub(ewiStub, &NapraviWizardStub);
+    static const CRegisterWizardFactory zid(ewiArmBetZid, &NapraviWizardArmBetZid);
     std::vector<SRecordCase> c;
     AddRecordCases<CParametarskiWizard>(c, "parametric", [] { return Parametarski(); });
     AddRecordCases<CPrmWizPodaciOplate>(c, "parametric-formwork");
@@ -108,5 +140,7 @@ std::vector<fuzz::SRecordCase> fuzz::WizardRecords()
     AddRecordCases<CPodaciOblikUzengije>(c, "stirrup-shape");
     AddRecordCases<CWizardStub>(c, "column", [] { return Stub(); });
     AddRecordCases<CSkupoviStuba>(c, "column-sets", [] { return SkupoviStuba(); });
+    AddRecordCases<CWizardArmBetZid>(c, "wall", [] { return Zid(); });
+    AddRecordCases<CSkupoviZida>(c, "wall-sets", [] { return SkupoviZida(); });
     return c;
 }

@@ -764,6 +764,12 @@ ROWS = [
     Row("wizard-store", Run(W, "^Wizardi/"),
         "A beam's input stored: the walk over 10 → 1 000 stored 40-span beams, each read and compared",
         growth([("Wizardi/10", "Wizardi/1000", 10, 1000)], "n")),
+    Row("wall-table", Run(W, "^TabelaZidova/"),
+        "The wall table computed by levels: 5 → 20 walls of 25 storeys (about 1 500 positions at 20)",
+        growth([("TabelaZidova/5", "TabelaZidova/20", 5, 20)], "n log n")),
+    Row("wall-previews", Run(W, "^PregledZida(Tabela)?$"),
+        "One paint of the wall sketch (23 bars, 24 dot groups, 5 series, 24 dimensions) and of the wall table sample",
+        targets([("sketch", "PregledZida", 50), ("table sample", "PregledZidaTabela", 50)])),
     # cmdrefs_bench
     Row("formwork-specifiers", Run(F, "^SpecCeleOplate/Uzorak/"),
         "Specifiers of a whole formwork made and laid out, 300 → 3 000 positions",

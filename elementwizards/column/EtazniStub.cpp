@@ -1,10 +1,9 @@
 #include "elementwizards/column/EtazniStub.h"
+#include "elementwizards/framework/BajtZastavica.h"
+#include "elementwizards/framework/PropisCrteza.h"
 #include "coresvc/Translator.h"
-#include "entitystore/BaseManager.h"
-#include "entitystore/CelikItem.h"
-#include "entitystore/Dokument.h"
 #include "entitystore/Propis.h"
-#include "entitystore/creation/Otvoreno.h"
+#include "geometryzvx/primitives/Toler.h"
 #include "hostcadsvc/ZapisPolja.h"
 
 #include <type_traits>
@@ -12,20 +11,6 @@
 namespace
 {
 constexpr int kVerzija = 1;
-
-// A flag kept in one byte.
-template <class Op, class B> bool Bajt(Op& op, B& b)
-{
-    if constexpr (std::is_const_v<B>)
-        return op((unsigned char)(b ? 1 : 0));
-    else
-    {
-        unsigned char v = 0;
-        if (!op(v)) return false;
-        b = v != 0;
-        return true;
-    }
-}
 
 // A section object of the source's type with its dimensions and flag; the pens its own.
 std::unique_ptr<CStubPP> Kopija(const CStubPP& izvor)
@@ -46,11 +31,11 @@ template <class O, class Op> bool CEtazniStub::Polja(O& o, Op& op, bool u2005)
         uPreseku = u2005 ? op(S2005{*o.m_pPresek}) : op(*o.m_pPresek);
     else
         uPreseku = op(*o.m_pPresek);
-    return uPreseku && Bajt(op, o.m_bIznadTemelja) && Bajt(op, o.m_bNaVrhu) && op(o.m_dL3) && op(o.m_dHt) &&
-           Bajt(op, o.m_bUZidu) && op(o.m_dZastitniSloj) && op(o.m_strCelik) && op(o.m_strOblArm) &&
-           op(o.m_nKraj) && op(o.m_dL1) && op(o.m_dL2) && op(o.m_strCelikUzengije) &&
-           op(o.m_strOblArmUzengije) && op(o.m_dRazmak) && op(o.m_dRazmakA) && op(o.m_dVisinaA) &&
-           op(o.m_dRazmakB) && op(o.m_dVisinaB);
+    return uPreseku && BajtZastavica(op, o.m_bIznadTemelja) && BajtZastavica(op, o.m_bNaVrhu) &&
+           op(o.m_dL3) && op(o.m_dHt) && BajtZastavica(op, o.m_bUZidu) && op(o.m_dZastitniSloj) &&
+           op(o.m_strCelik) && op(o.m_strOblArm) && op(o.m_nKraj) && op(o.m_dL1) && op(o.m_dL2) &&
+           op(o.m_strCelikUzengije) && op(o.m_strOblArmUzengije) && op(o.m_dRazmak) && op(o.m_dRazmakA) &&
+           op(o.m_dVisinaA) && op(o.m_dRazmakB) && op(o.m_dVisinaB);
 }
 
 CEtazniStub::CEtazniStub() : m_pPresek(new CStubPPTip1) {}
@@ -107,34 +92,38 @@ int CEtazniStub::FromFiler(AFiler& filer)
 
 void CEtazniStub::PostaviIzPropisa()
 {
-    const CEtazniStub nov;
-    CString celik, oblArm, oblArmUzengije;
-    int kraj = ekKuka;
-    {
-        CBaseManager mgr;
-        CId idDokumenta;
-        if (CDokument::exists(mgr, idDokumenta))
-            if (TOtvoreno<const CDokument> dokument(mgr, idDokumenta); dokument)
-            {
-                const CPropis& propis = dokument->GetPropis();
-                if (const CCelikItem* primer = propis.GetCelikExample())
-                    if (const CCelikItem* c = propis.GetCelik(primer->GetNaziv()))
-                    {
-                        celik = c->GetNaziv();
-                        kraj = c->GetKuka() ? ekKuka : ekSlobodan;
-                        if (const COblikovanjeArmatureItem* s = c->GetOblArmExampleZaSipke())
-                            oblArm = s->GetNaziv();
-                        if (const COblikovanjeArmatureItem* u = c->GetOblArmExampleZaUzengije())
-                            oblArmUzengije = u->GetNaziv();
-                    }
-            }
-    }
-    *this = nov;
-    m_strCelik = celik;
-    m_strOblArm = oblArm;
-    m_nKraj = kraj;
-    m_strOblArmUzengije = oblArmUzengije;
-    m_strCelikUzengije = celik;
+    SPrimerCelika primer;
+    const bool ima = DajPrimerCelika(primer);
+    *this = CEtazniStub();
+    m_strCelik = primer.celik;
+    m_strOblArm = primer.oblArm;
+    m_nKraj = !ima || primer.kuka ? ekKuka : ekSlobodan;
+    m_strOblArmUzengije = primer.oblArmUzengije;
+    m_strCelikUzengije = primer.celik;
+}
+
+bool CEtazniStub::operator==(const CEtazniStub& other) const
+{
+    const CToler& tol = CToler::gDefltTol;
+    auto jednaki = [&](double a, double b) { return CToler::Jednaki(a, b, tol); };
+    if (m_bIznadTemelja != other.m_bIznadTemelja) return false;
+    if (m_bIznadTemelja && !(jednaki(m_dHt, other.m_dHt) && jednaki(m_dL3, other.m_dL3))) return false;
+    if (m_bUZidu != other.m_bUZidu) return false;
+    if (m_bUZidu && !jednaki(m_dL2, other.m_dL2)) return false;
+    const CStubPP& p = *m_pPresek;
+    const CStubPP& q = *other.m_pPresek;
+    if (p.m_nTip != q.m_nTip || !jednaki(p.m_dHc, q.m_dHc)) return false;
+    // The circular type keeps its bar count in Bc.
+    if (p.m_nTip != 7 && !jednaki(p.m_dBc, q.m_dBc)) return false;
+    if (m_bNaVrhu != other.m_bNaVrhu || !jednaki(m_dZastitniSloj, other.m_dZastitniSloj)) return false;
+    if (m_strCelik != other.m_strCelik || m_strOblArm != other.m_strOblArm || m_nKraj != other.m_nKraj ||
+        !jednaki(m_dL1, other.m_dL1))
+        return false;
+    if (m_strCelikUzengije != other.m_strCelikUzengije || m_strOblArmUzengije != other.m_strOblArmUzengije)
+        return false;
+    return jednaki(m_dRazmak, other.m_dRazmak) && jednaki(m_dRazmakA, other.m_dRazmakA) &&
+           jednaki(m_dVisinaA, other.m_dVisinaA) && jednaki(m_dRazmakB, other.m_dRazmakB) &&
+           jednaki(m_dVisinaB, other.m_dVisinaB);
 }
 
 void CEtazniStub::ProveriCelikIOblArm(const CPropis& propis)

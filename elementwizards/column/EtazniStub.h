@@ -32,6 +32,10 @@ public:
     // The defaults, with the steel of the drawing's standard: its example grade for main bars and
     // stirrups, the grade's example shapes, a hook end when the grade has hooks, else a free end.
     void PostaviIzPropisa();
+    // Equal columns of the creation: doubles within the default tolerance, names exactly; L3 and
+    // Ht only on a footing, L2 only in a wall, Bc not for the circular type, the section's "S"
+    // flag never.
+    bool operator==(const CEtazniStub& other) const;
     // Names the standard lacks are replaced by its own.
     void ProveriCelikIOblArm(const CPropis& propis);
     // A new section object of type tip (0 to 7) with the two dimensions, the rest its defaults;

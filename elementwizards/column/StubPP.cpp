@@ -1,4 +1,5 @@
 #include "elementwizards/column/StubPP.h"
+#include "settings/EntityDrawSettings.h"
 #include "hostcadsvc/ZapisPolja.h"
 
 #include <new>
@@ -27,6 +28,10 @@ template <class P, class Op> bool Polja(P& p, Op& op)
 
 CStubPP::CStubPP()
 {
+    const CEntPrDataSet_Dijalog& boje = gEntDrawSett.getR().m_Dijalog;
+    m_linija.m_crBoja = (COLORREF)boje.m_NormalnaLinija;
+    m_linijaKote.m_crBoja = (COLORREF)boje.m_SekundarnaLinija;
+    m_tekstKote.m_crBoja = (COLORREF)boje.m_NormalanTekst;
     m_tekstKote.m_dVisina = 170;
 }
 
@@ -54,7 +59,12 @@ int CStubPP::FromFiler(AFiler& filer)
     return 1;
 }
 
-void CStubPP::CrtajSkicu(CCmndGfxContext*) {}
+void (*CStubPP::s_fnSkica)(const CStubPP&, CCmndGfxContext*) = nullptr;
+
+void CStubPP::CrtajSkicu(CCmndGfxContext* gc)
+{
+    if (gc && s_fnSkica && m_nTip >= 0 && m_nTip < kBrojTipova) s_fnSkica(*this, gc);
+}
 
 CStubPP* gfnNapraviStubPP(int tip)
 {

@@ -21,8 +21,10 @@ public:
     int ToFiler2005(AFiler& filer) const override;
     int FromFiler(AFiler& filer) override;
 
-    // The sketch of the type in the section preview; the base draws nothing.
+    // The sketch of the type in the section preview, by m_nTip (drawn by the preview's floor
+    // through s_fnSkica; nothing while it is unset or for a type outside 0 to 7).
     virtual void CrtajSkicu(CCmndGfxContext* gc);
+    static void (*s_fnSkica)(const CStubPP& presek, CCmndGfxContext* gc);
 
     int m_nTip = 0;
     double m_dHc = 0.5;

@@ -1,10 +1,7 @@
 #include "elementwizards/column/WizardStub.h"
+#include "elementwizards/framework/OplateWizarda.h"
+#include "elementwizards/framework/PropisCrteza.h"
 #include "coresvc/Translator.h"
-#include "entitystore/BaseManager.h"
-#include "entitystore/Dokument.h"
-#include "entitystore/EntityStoreUtils.h"
-#include "entitystore/Propis.h"
-#include "entitystore/creation/Otvoreno.h"
 #include "hostcadsvc/ZapisPolja.h"
 
 #include <new>
@@ -62,21 +59,29 @@ void CWizardStub::DodajPodrazumevaniStub()
 
 void CWizardStub::ProveriPodatke()
 {
-    {
-        CBaseManager mgr;
-        CId idDokumenta;
-        if (CDokument::exists(mgr, idDokumenta))
-            if (TOtvoreno<const CDokument> dokument(mgr, idDokumenta); dokument)
-            {
-                const CPropis& propis = dokument->GetPropis();
-                for (CObjectsAndLevels<CEtazniStub>& stub : m_stubovi)
-                    for (CEtazniStub& etaza : stub.m_aObjekti)
-                        etaza.ProveriCelikIOblArm(propis);
-            }
-    }
-    for (CString* stil : {&m_podesavanja.m_strStilKoteSheme, &m_podesavanja.m_strStilKoteSpecifikatora})
-        if (CEntityStoreUtils::GetIdStilDimenz(*stil).isNull())
-            *stil = CEntityStoreUtils::GetDefaultIdStilDimenz();
+    SaPropisomCrteza(
+        [&](const CPropis& propis)
+        {
+            for (CObjectsAndLevels<CEtazniStub>& stub : m_stubovi)
+                for (CEtazniStub& etaza : stub.m_aObjekti)
+                    etaza.ProveriCelikIOblArm(propis);
+        });
+    ProveriStilDimenzija(m_podesavanja.m_strStilKoteSheme);
+    ProveriStilDimenzija(m_podesavanja.m_strStilKoteSpecifikatora);
+}
+
+int CWizardStub::NadjiIliNapraviOplatu(const CString& strNaziv, int nKolicina)
+{
+    SOplataWizarda oplata;
+    if (!NadjiIliNapraviOplatuWizarda(strNaziv, nKolicina, EDrugaKolicina::ePreuzmi, oplata)) return 0;
+    m_idOplata = oplata.id;
+    m_bNovaOplata = oplata.bNova;
+    return 1;
+}
+
+int ProveriOplateINivoe(const CString& strNaziv, int nKolicina)
+{
+    return ProveriKolicinuOplate(strNaziv, nKolicina);
 }
 
 AWizardData* NapraviWizardStub()

@@ -29,6 +29,10 @@ public:
     // Makes every storey record's steel and shape names valid for the drawing's standard, and
     // each dimension style name that the drawing lacks its default style.
     void ProveriPodatke();
+    // Takes the first formwork of the name, with its own quantity, or makes one of nKolicina,
+    // and makes it current (m_idOplata; m_bNovaOplata 1 when made). 0, nothing changed, only
+    // when the drawing has no document or refuses the formwork.
+    int NadjiIliNapraviOplatu(const CString& strNaziv, int nKolicina);
 
     CString m_strNaziv;
     CId m_idOplata;
@@ -36,6 +40,9 @@ public:
     CWizardStubSettings m_podesavanja;
     int m_bNovaOplata = 0;
 };
+
+// 0 when the first formwork of the name (letter case counts) has another quantity, else 1.
+int ProveriOplateINivoe(const CString& strNaziv, int nKolicina);
 
 // The factory of kind 7: a new, empty column input; the caller owns it.
 AWizardData* NapraviWizardStub();

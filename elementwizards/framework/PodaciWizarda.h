@@ -1,7 +1,7 @@
 // The data kinds of the element wizards whose fields are not laid out yet: each is an empty
 // record of version 1 (its 2005 layout the same) that answers its kind. A record of another
 // version is refused with the version warning. (The continuous beam's and the column's data are
-// in beam/ and column/.)
+// in beam/, column/ and wall/.)
 #pragma once
 
 #include "entitystore/WizardData.h"
@@ -57,7 +57,4 @@ public:
 
     // The outline until the wall's geometry fills it; not stored.
     CDuz2d m_iviceOplate[kBrojIvica];
-};
-class CWizardArmBetZid final : public TPrazniWizardData<ewiArmBetZid>
-{
 };

@@ -8,6 +8,7 @@ constexpr const wchar_t* kBlanko = L" \t";
 int WrapTextToLines(CString text, OCArray<CString>& lines, int n)
 {
     text.Trim(kBlanko);
+    if (text.IsEmpty()) return 0;
     while (!text.IsEmpty())
     {
         int kraj = 0;

@@ -5,7 +5,8 @@
 #include "classlib/CString.h"
 #include "coresvc/OCArray.h"
 
-// Appends the word lines of the text; the array's new size. A blank text appends nothing.
+// Appends the word lines of the text; the array's new size. A blank text appends nothing and
+// gives 0, whatever the array holds.
 int WrapTextToLines(CString text, OCArray<CString>& lines, int n);
 // The same into an emptied array: the number of lines.
 int PodeliTekstNaRedove(const CString& text, OCArray<CString>& lines, int n);

@@ -42,7 +42,6 @@ template <> const CWizardTemeljnaStopa& TConfigSet<CWizardTemeljnaStopa>::Defaul
 STV_SKUP_WIZARDA(CWizardTemeljnaTraka, L"rtt")
 STV_SKUP_WIZARDA(CWizardJednokrakoStepeniste, L"rjs")
 STV_SKUP_WIZARDA(CWizardPotporniZid, L"rpz")
-STV_SKUP_WIZARDA(CWizardArmBetZid, L"rbz")
 #undef STV_SKUP_WIZARDA
 
 CConfigSetTemeljnaStopa::CConfigSetTemeljnaStopa(bool bUFajlu) : TConfigSet(bUFajlu) {}
@@ -53,5 +52,3 @@ CConfigSetJednokrakoStepeniste::CConfigSetJednokrakoStepeniste(bool bUFajlu) : T
 CConfigSetJednokrakoStepeniste::~CConfigSetJednokrakoStepeniste() = default;
 CConfigSetPotporniZid::CConfigSetPotporniZid(bool bUFajlu) : TConfigSet(bUFajlu) {}
 CConfigSetPotporniZid::~CConfigSetPotporniZid() = default;
-CConfigSetArmBetZid::CConfigSetArmBetZid(bool bUFajlu) : TConfigSet(bUFajlu) {}
-CConfigSetArmBetZid::~CConfigSetArmBetZid() = default;

@@ -1,6 +1,6 @@
 // The named default sets of the wizards: one settings file per wizard in the user's local folder,
-// with the built-in set behind index -1. The continuous beam's and the column's sets are in beam/
-// and column/.
+// with the built-in set behind index -1. The continuous beam's, the column's and the wall's sets
+// are in beam/, column/ and wall/.
 #pragma once
 
 #include "elementwizards/framework/PodaciWizarda.h"
@@ -18,8 +18,6 @@ CString TConfigSet<CWizardJednokrakoStepeniste>::DefaultFileName(const CWizardJe
 template <> const CWizardJednokrakoStepeniste& TConfigSet<CWizardJednokrakoStepeniste>::DefaultDataSet();
 template <> CString TConfigSet<CWizardPotporniZid>::DefaultFileName(const CWizardPotporniZid*);
 template <> const CWizardPotporniZid& TConfigSet<CWizardPotporniZid>::DefaultDataSet();
-template <> CString TConfigSet<CWizardArmBetZid>::DefaultFileName(const CWizardArmBetZid*);
-template <> const CWizardArmBetZid& TConfigSet<CWizardArmBetZid>::DefaultDataSet();
 
 class CConfigSetTemeljnaStopa : public TConfigSet<CWizardTemeljnaStopa>
 {
@@ -52,11 +50,4 @@ class CConfigSetPotporniZid : public TConfigSet<CWizardPotporniZid>
 public:
     explicit CConfigSetPotporniZid(bool bUFajlu);
     ~CConfigSetPotporniZid() override;
-};
-
-class CConfigSetArmBetZid : public TConfigSet<CWizardArmBetZid>
-{
-public:
-    explicit CConfigSetArmBetZid(bool bUFajlu);
-    ~CConfigSetArmBetZid() override;
 };

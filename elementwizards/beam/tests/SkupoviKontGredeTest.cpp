@@ -74,7 +74,6 @@ TEST_F(SkupoviTest, EachWizardKeepsItsSetsInItsOwnFileOfTheLocalFolder)
         {"rjs", SnimiJedan<CConfigSetJednokrakoStepeniste>},
         {"rpz", SnimiJedan<CConfigSetPotporniZid>},
         {"rkg", SnimiJedan<CConfigSetKontGreda>},
-        {"rbz", SnimiJedan<CConfigSetArmBetZid>},
     };
     for (const auto& s : slucajevi)
     {
@@ -83,7 +82,7 @@ TEST_F(SkupoviTest, EachWizardKeepsItsSetsInItsOwnFileOfTheLocalFolder)
         s.snimi();
         EXPECT_TRUE(std::filesystem::exists(Fajl(s.nastavak)));
     }
-    EXPECT_EQ(6, std::distance(std::filesystem::directory_iterator(Path("lokalni")), {}));
+    EXPECT_EQ(5, std::distance(std::filesystem::directory_iterator(Path("lokalni")), {}));
 }
 
 // One run after another, each a set object on the stack as a wizard holds it.

@@ -1,6 +1,8 @@
 // A column on one storey: its defaults, its stored bytes (a fixture), the section object that a
-// copy and a read give it, damaged records, and the defaults from the drawing's standard.
+// copy and a read give it, damaged records, the equality of the creation, and the defaults from
+// the drawing's standard.
 #include "elementwizards/column/EtazniStub.h"
+#include "elementwizards/framework/tests/CrtezWizarda.h"
 #include "testkit/DokumentFixture.h"
 #include "testkit/Zapis.h"
 #include "entitystore/Propis.h"
@@ -8,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace EtazniStubTests
@@ -66,18 +69,6 @@ const std::string kUzorak = IzHeksa("0100000001000000010000000500000033333333333
 
 class EtazniStubTest : public DokumentFixture
 {
-protected:
-    // The example grade of the drawing's standard.
-    void PrimerCelika(const wchar_t* celik)
-    {
-        CBaseManager mgr;
-        CDokument* d = CDokument::getW(mgr);
-        ASSERT_TRUE(d);
-        CPropis propis = d->GetPropis();
-        propis.m_strCelikExample = celik;
-        d->SetPropis(propis);
-        mgr.closeobj(d);
-    }
 };
 } // namespace
 
@@ -165,6 +156,69 @@ TEST(EtazniStubRecordTest, ADamagedRecordLeavesTheRecordAsItWas)
     EXPECT_NE(std::wstring::npos, os::MessageBoxLog()[0].text.find(L"Object version error! Version: 2"));
 }
 
+TEST(EtazniStubRecordTest, EqualColumnsCompareOnlyWhatTheirFlagsMakeCount)
+{
+    using F = std::function<void(CEtazniStub&)>;
+    const double malo = 0.00009; // within the default tolerance (1e-4)
+    const double vise = 0.00011;
+    const struct
+    {
+        const char* ime;
+        F pre; // applied to both records
+        F razlika;
+        bool jednaki;
+    } slucajevi[] = {
+        {"the same record", nullptr, nullptr, true},
+        {"L3 off a footing", nullptr, [](CEtazniStub& e) { e.m_dL3 += 1; }, true},
+        {"Ht off a footing", nullptr, [](CEtazniStub& e) { e.m_dHt += 1; }, true},
+        {"L3 on a footing", [](CEtazniStub& e) { e.m_bIznadTemelja = true; },
+         [](CEtazniStub& e) { e.m_dL3 += 1; }, false},
+        {"Ht on a footing", [](CEtazniStub& e) { e.m_bIznadTemelja = true; },
+         [](CEtazniStub& e) { e.m_dHt += 1; }, false},
+        {"on a footing or not", nullptr, [](CEtazniStub& e) { e.m_bIznadTemelja = true; }, false},
+        {"L2 out of a wall", nullptr, [](CEtazniStub& e) { e.m_dL2 += 1; }, true},
+        {"L2 in a wall", [](CEtazniStub& e) { e.m_bUZidu = true; }, [](CEtazniStub& e) { e.m_dL2 += 1; },
+         false},
+        {"in a wall or not", nullptr, [](CEtazniStub& e) { e.m_bUZidu = true; }, false},
+        {"Bc of a rectangle", nullptr, [](CEtazniStub& e) { e.m_pPresek->m_dBc += 1; }, false},
+        {"Bc of the circular type", [](CEtazniStub& e) { e.PostaviTipPreseka(7, 0.5, 8); },
+         [](CEtazniStub& e) { e.m_pPresek->m_dBc = 12; }, true},
+        {"Hc of the circular type", [](CEtazniStub& e) { e.PostaviTipPreseka(7, 0.5, 8); },
+         [](CEtazniStub& e) { e.m_pPresek->m_dHc += 1; }, false},
+        {"the S flag", nullptr, [](CEtazniStub& e) { e.m_pPresek->m_bSArmatura = false; }, true},
+        {"the section type", nullptr, [](CEtazniStub& e) { e.PostaviTipPreseka(1, 0.5, 0.4); }, false},
+        {"the type number alone", nullptr, [](CEtazniStub& e) { e.m_pPresek->m_nTip = 1; }, false},
+        {"at the top", nullptr, [](CEtazniStub& e) { e.m_bNaVrhu = true; }, false},
+        {"a cover within the tolerance", nullptr, [&](CEtazniStub& e) { e.m_dZastitniSloj += malo; }, true},
+        {"a cover beyond it", nullptr, [&](CEtazniStub& e) { e.m_dZastitniSloj += vise; }, false},
+        {"the steel's letter case", nullptr, [](CEtazniStub& e) { e.m_strCelik = L"b500b"; }, false},
+        {"the shape", nullptr, [](CEtazniStub& e) { e.m_strOblArm = L"14"; }, false},
+        {"the end", nullptr, [](CEtazniStub& e) { e.m_nKraj = CEtazniStub::ekSlobodan; }, false},
+        {"L1", nullptr, [&](CEtazniStub& e) { e.m_dL1 -= vise; }, false},
+        {"L1 within the tolerance", nullptr, [&](CEtazniStub& e) { e.m_dL1 -= malo; }, true},
+        {"the stirrups' steel", nullptr, [](CEtazniStub& e) { e.m_strCelikUzengije = L"GA240/360"; }, false},
+        {"the stirrups' shape", nullptr, [](CEtazniStub& e) { e.m_strOblArmUzengije = L"10"; }, false},
+        {"the spacing", nullptr, [](CEtazniStub& e) { e.m_dRazmak = 0.15; }, false},
+        {"zone A's spacing", nullptr, [](CEtazniStub& e) { e.m_dRazmakA = 0.15; }, false},
+        {"zone A's height", nullptr, [](CEtazniStub& e) { e.m_dVisinaA = 0.5; }, false},
+        {"zone B's spacing", nullptr, [](CEtazniStub& e) { e.m_dRazmakB = 0.15; }, false},
+        {"zone B's height", nullptr, [&](CEtazniStub& e) { e.m_dVisinaB = vise; }, false},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        CEtazniStub a;
+        a.m_strCelik = a.m_strCelikUzengije = L"B500B";
+        a.m_strOblArm = L"12";
+        a.m_strOblArmUzengije = L"8";
+        if (s.pre) s.pre(a);
+        CEtazniStub b(a);
+        if (s.razlika) s.razlika(b);
+        EXPECT_EQ(s.jednaki, a == b);
+        EXPECT_EQ(s.jednaki, b == a);
+    }
+}
+
 TEST_F(EtazniStubTest, TheStandardsExampleGradeGivesTheNamesAndItsHookFlagTheEnd)
 {
     const struct
@@ -178,7 +232,7 @@ TEST_F(EtazniStubTest, TheStandardsExampleGradeGivesTheNamesAndItsHookFlagTheEnd
     for (const auto& s : slucajevi)
     {
         SCOPED_TRACE(s.kraj);
-        PrimerCelika(s.celik);
+        PostaviPrimerCelika(s.celik);
         CEtazniStub e = Uzorak();
         e.PostaviIzPropisa();
         EXPECT_EQ(CString(s.celik), e.m_strCelik);

@@ -1,13 +1,15 @@
 // The column wizard's data: the display settings' bytes, read and assignment; the input's kind,
 // its stored bytes and damaged forms, the built-in set and its file, a drawing that keeps the
-// input, the names checked against the drawing, and the creation's entries.
+// input, the names checked against the drawing, the formworks of columns, and the creation's
+// entries.
 #include "elementwizards/column/ShemaStuba.h"
 #include "elementwizards/column/SkupoviStuba.h"
 #include "elementwizards/column/StubMaterijalizator.h"
 #include "elementwizards/column/WizardStub.h"
 #include "elementwizards/framework/ZapisnikUlaza.h"
+#include "elementwizards/framework/tests/CrtezWizarda.h"
+#include "elementwizards/framework/tests/OplateUCrtezu.h"
 #include "testkit/DokumentFixture.h"
-#include "testkit/LokalniFolderTest.h"
 #include "testkit/Zapis.h"
 #include "entitystore/EntityStoreUtils.h"
 #include "entitystore/Wizard.h"
@@ -125,23 +127,8 @@ class WizardStubTest : public DokumentFixture
 };
 
 // A drawing with a document, its settings files in the local folder.
-class StubUCrtezuTest : public CLokalniFolderTest
+class StubUCrtezuTest : public CCrtezSaLokalnimFolderomTest
 {
-protected:
-    void SetUp() override
-    {
-        CLokalniFolderTest::SetUp();
-        ASSERT_TRUE(RegistrujKlase());
-        acdbHostApplicationServices()->setWorkingDatabase(&m_db);
-        ASSERT_TRUE(CDokument::InitDocument(&m_db));
-    }
-    void TearDown() override
-    {
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-        CLokalniFolderTest::TearDown();
-    }
-
-    AcDbDatabase m_db;
 };
 } // namespace
 
@@ -312,6 +299,44 @@ TEST_F(WizardStubTest, TheNamesAreCheckedAgainstTheDrawing)
     EXPECT_EQ(CString(L"12"), w.m_stubovi[1].m_aObjekti[0].m_strOblArmUzengije);
     EXPECT_EQ(CEntityStoreUtils::GetDefaultIdStilDimenz(), w.m_podesavanja.m_strStilKoteSheme);
     EXPECT_EQ(CEntityStoreUtils::GetDefaultIdStilDimenz(), w.m_podesavanja.m_strStilKoteSpecifikatora);
+}
+
+// A formwork of the name is taken whatever its quantity; only the check refuses another quantity,
+// and only the first formwork of the name in the document's order counts.
+TEST_F(WizardStubTest, AColumnsFormworkIsFoundOrMadeAndItsNameChecked)
+{
+    const std::vector<SOplataUCrtezu> oplate = {{L"A", 1, 0}, {L"S1", 3, 1}, {L"S1", 2, 3}};
+    const struct
+    {
+        const wchar_t* naziv;
+        int kolicina;
+        int proveri;
+        int tekuca; // index after NadjiIliNapraviOplatu; 3: the new one
+        int bNova;
+    } slucajevi[] = {
+        {L"S2", 2, 1, 3, 1},
+        {L"S1", 3, 1, 1, 0},
+        {L"S1", 2, 0, 1, 0},
+        {L"s1", 3, 1, 3, 1},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(s.naziv)) + " x" + std::to_string(s.kolicina));
+        PostaviOplate(oplate);
+        EXPECT_EQ(s.proveri, ProveriOplateINivoe(s.naziv, s.kolicina));
+        EXPECT_EQ(oplate, OplateCrteza());
+        EXPECT_TRUE(TekucaOplata().IsNull());
+
+        CWizardStub w = Uzorak();
+        EXPECT_EQ(1, w.NadjiIliNapraviOplatu(s.naziv, s.kolicina));
+        std::vector<SOplataUCrtezu> posle = oplate;
+        if (s.bNova) posle.push_back({s.naziv, s.kolicina, 2});
+        EXPECT_EQ(posle, OplateCrteza());
+        const CId tekuca = IdoviOplata()[s.tekuca];
+        EXPECT_EQ(tekuca, TekucaOplata());
+        EXPECT_EQ(tekuca, w.m_idOplata);
+        EXPECT_EQ(s.bNova, w.m_bNovaOplata);
+    }
 }
 
 TEST_F(StubUCrtezuTest, TheBuiltInSetIsOneDefaultColumnTypeAndTheSetsFileIsRns)

@@ -1,4 +1,5 @@
 #include "elementwizards/column/ui/EditWithGCStub.h"
+#include "elementwizards/column/ui/SkiceStubPP.h"
 
 #include "elementwizards/column/ui/PoliLinijeSkice.h"
 #include "command/core/Misc.h"
@@ -195,6 +196,11 @@ void CEditWithGCStub::Draw()
     };
     for (const auto& k : kKote)
         kota.CrtajOrto(k.orto, k.na, CTacka2d(k.x1, k.y1), CTacka2d(k.x2, k.y2), k.tekst);
+}
+
+CEditWithGCStubPP::CEditWithGCStubPP(CWizardStub* wizard) : m_pWizard(wizard)
+{
+    PoveziSkiceStubPP();
 }
 
 void CEditWithGCStubPP::Draw()

@@ -58,7 +58,7 @@ void NacrtajGlavnuSipku(CEditWithGCStub& kontrola, const CPoliLinija3d& poli, in
 class CEditWithGCStubPP : public CEditWithCmndGC
 {
 public:
-    explicit CEditWithGCStubPP(CWizardStub* wizard) : m_pWizard(wizard) {}
+    explicit CEditWithGCStubPP(CWizardStub* wizard);
     ~CEditWithGCStubPP() override = default;
 
     void Draw() override;

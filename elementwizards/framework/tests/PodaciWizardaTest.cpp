@@ -39,9 +39,9 @@ std::vector<std::unique_ptr<AWizardData>> SviRedom()
     svi.emplace_back(new CWizardJednokrakoStepeniste);
     svi.emplace_back(new CWizardPotporniZid);
     svi.push_back(KontGredaSaJednimPoljem());
-    svi.emplace_back(new CWizardArmBetZid);
+    svi.emplace_back(CRegisterWizardFactory::Napravi(ewiArmBetZid));
     svi.emplace_back(new CParametarskiWizard);
-    // The column's data, made by its factory.
+    // The column's data, made by its factory as the wall's.
     svi.emplace_back(CRegisterWizardFactory::Napravi(ewiStub));
     return svi;
 }
@@ -122,7 +122,7 @@ TEST_F(PodaciWizardaTest, TheKindsNotLaidOutStoreAnEmptyRecordOfVersionOne)
     for (const auto& w : SviRedom())
     {
         if (w->GetWizardID() == ewiParametarskiWizard || w->GetWizardID() == ewiKontGreda ||
-            w->GetWizardID() == ewiStub)
+            w->GetWizardID() == ewiStub || w->GetWizardID() == ewiArmBetZid)
             continue;
         SCOPED_TRACE((int)w->GetWizardID());
         EXPECT_EQ(prazan, Bajtovi(*w));

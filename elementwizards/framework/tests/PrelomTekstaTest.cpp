@@ -1,5 +1,5 @@
 // Caption word lines: every word a line, a long word cut once, blanks dropped; the list form
-// empties its list first, the appending form counts what the list held.
+// empties its list first, the appending form counts what the list held (a blank text gives 0).
 #include "elementwizards/framework/PrelomTeksta.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +30,7 @@ TEST(PrelomTeksta, WordsBecomeLinesAndLongWordsAreCutOnce)
         {L"", {}},
         {L"   \t ", {}},
         {L"Stub", {L"Stub"}},
+        {L"Horizontalna armatura", {L"Horizontalna", L"armatura"}},
         // 20 characters: the first 15 and the last 5.
         {L"abcdefghijklmnopqrst", {L"abcdefghijklmno", L"pqrst"}},
         // Exactly 15 stays whole, 16 is cut.
@@ -41,6 +42,7 @@ TEST(PrelomTeksta, WordsBecomeLinesAndLongWordsAreCutOnce)
         {L"\tPoprecna armatura (uzengije)", {L"Poprecna", L"armatura", L"(uzengije)"}},
         // Longer than twice the width: the rest is one line.
         {L"abcdefghijklmnopqrstuvwxyzabcdefgh", {L"abcdefghijklmno", L"pqrstuvwxyzabcdefgh"}},
+        {L"abcdefghijklmnopqrstuvwxyzabcdefghi", {L"abcdefghijklmno", L"pqrstuvwxyzabcdefghi"}},
     };
     for (const auto& s : slucajevi)
     {
@@ -52,7 +54,7 @@ TEST(PrelomTeksta, WordsBecomeLinesAndLongWordsAreCutOnce)
 
         OCArray<CString> dodati;
         dodati.Add(L"old");
-        EXPECT_EQ((int)s.redovi.size() + 1, WrapTextToLines(s.tekst, dodati, 15));
+        EXPECT_EQ(s.redovi.empty() ? 0 : (int)s.redovi.size() + 1, WrapTextToLines(s.tekst, dodati, 15));
         std::vector<std::wstring> ocekivano{L"old"};
         ocekivano.insert(ocekivano.end(), s.redovi.begin(), s.redovi.end());
         EXPECT_EQ(ocekivano, Redovi(dodati));

@@ -319,7 +319,8 @@ TEST_F(ElevacijaTest, ACurrentTypeOrStoreyOutsideTheDataDrawsNoBars)
         {
             EXPECT_TRUE(sada.sipke.empty());
         }
-        EXPECT_TRUE(Pozivi(*pp).empty());
+        // The section preview draws the sketch of an existing storey only.
+        EXPECT_EQ(crta, !Pozivi(*pp).empty());
     }
 }
 
@@ -366,8 +367,8 @@ TEST(KrajeviGlavneSipke, KindsGiveHooksOrEndMarksByTheStoreysBarEnd)
 TEST_F(PreglediStubaTest, TheSectionPreviewShowsTheSquareOrTheTypesOwnSketch)
 {
     auto p = Napravi<CEditWithGCStubPP>();
-    // The section types draw no sketch of their own yet.
-    EXPECT_TRUE(Pozivi(*p).empty());
+    // The current storey's section type draws its own sketch.
+    EXPECT_FALSE(Pozivi(*p).empty());
     p->m_bPrazan = true;
     p->SetZoomAllGabarit(1);
     const auto pozivi = Pozivi(*p);
