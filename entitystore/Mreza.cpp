@@ -269,8 +269,6 @@ void CMreza::NacrtajNatpise(AcGiWorldDraw* wd, bool zajednickaDijagonala) const
         const CPodaciStilaKote_Mreza& stil = lista->DataSetR(std::max(0, lista->Find(m_strStilKotiranja)));
         const epgTekstKote& tekst = CEntityDrawSettings::GetTekstKote(EKlasaStilaKotiranja::Mreza, tiMreza);
         const TekstUCrtezu::SStilReda red = TekstUCrtezu::StilReda(tekst, k);
-        const double zazor =
-            CEntityDrawSettings::GetKotnaLinija(EKlasaStilaKotiranja::Mreza, tiMreza).m_dZazor * k;
         CTumacJezikaKote_Mreza tumac;
         tumac.m_nPozicija = pozicija->GetRedniBroj();
         tumac.m_sTekstPozicije = pozicija->DajStrDodatnuOznaku();
@@ -297,6 +295,9 @@ void CMreza::NacrtajNatpise(AcGiWorldDraw* wd, bool zajednickaDijagonala) const
             CTacka pa(a.GetX(), a.GetY(), 0), pb(b.GetX(), b.GetY(), 0);
             pa.Transformisi(uProstor);
             pb.Transformisi(uProstor);
+            // Seen from above the label reads by the readable-text limits, in a sloped area too.
+            const CVektor2d odozgo(pb.GetX() - pa.GetX(), pb.GetY() - pa.GetY());
+            if (!odozgo.IsNull(CToler::gDefltTol) && Tekst::CitljiviPravac(odozgo) != odozgo) std::swap(pa, pb);
             const CVektor pravac = pb - pa;
             if (pravac.IsNull(CToler::gDefltTol)) return;
             const CVektor u = pravac.Normal(CToler::gDefltTol);
@@ -310,7 +311,7 @@ void CMreza::NacrtajNatpise(AcGiWorldDraw* wd, bool zajednickaDijagonala) const
                                                    d))
                     redovi[r].RemoveAll();
                 const CTacka pocetak = sredina - u * (TekstUCrtezu::DuzinaReda(redovi[r], red) / 2);
-                TekstUCrtezu::NapisiRed(wd, redovi[r], pocetak, n, u, gore, zazor, r == 0, red);
+                TekstUCrtezu::NapisiRed(wd, redovi[r], pocetak, n, u, gore, r == 0, red);
             }
         };
         if (zajednickaDijagonala)
