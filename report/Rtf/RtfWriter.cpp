@@ -5,6 +5,7 @@
 #include "coresvc/Translator.h"
 #include "os/CodePage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <cwchar>
@@ -314,9 +315,17 @@ void CRtfWriter::Close()
     m_pFile = nullptr;
 }
 
+int RtfCeoBroj(double v)
+{
+    // Far inside int, so that sums of a few such numbers stay defined too.
+    constexpr double kGranica = 1 << 30;
+    if (!std::isfinite(v)) return 0;
+    return (int)std::floor(std::clamp(v + 0.5, -kGranica, kGranica));
+}
+
 int RtfTwips(double metres)
 {
-    return (int)std::floor(metres / 0.0254 * 1440 + 0.5);
+    return RtfCeoBroj(metres / 0.0254 * 1440);
 }
 
 CString UnscrambleText(const int* values, int count)
