@@ -651,7 +651,8 @@ bool CTabelaHartija::LoadFromFile()
 {
     Reset();
     const CString put = ImeFajla();
-    const bool procitan = CFilerUser::LoadFromFile(put);
+    // A file with bytes past the set-ups did not read either.
+    const bool procitan = ConfigSetDetail::UcitajCeo(*this, put);
     m_bFajlNecitljiv = !procitan && !file_util::SetAsideDamaged(put);
     return procitan;
 }
