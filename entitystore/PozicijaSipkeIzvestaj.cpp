@@ -7,6 +7,7 @@
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Toler.h"
+#include "os/NonCharacter.h"
 
 #include <cmath>
 #include <cstdint>
@@ -37,7 +38,7 @@ bool IzostajeIzBVBS(wchar_t c)
 {
     const uint32_t u = (uint32_t)c;
     return c == L'@' || u < 0x20 || (u >= 0x7F && u <= 0x9F) || (u >= 0xD800 && u <= 0xDFFF) ||
-           (u >= 0xFDD0 && u <= 0xFDEF) || (u & 0xFFFE) == 0xFFFE || u > 0x10FFFF;
+           os::IsNonCharacter(u) || u > 0x10FFFF;
 }
 
 int Celo(double x)
