@@ -1,4 +1,5 @@
 #include "host/DxfDrawingReader.h"
+#include "os/PathName.h"
 #include "host/AcDb3dPolyline.h"
 #include "host/AcDbDimension.h"
 #include "host/DbProxy.h"
@@ -140,7 +141,7 @@ Acad::ErrorStatus DxfDrawingReader::readFile(const wchar_t* fileName, std::wstri
 {
     // Only a regular file is read, and never more than its size on disk: a folder's stream end
     // says nothing about what it holds.
-    const std::filesystem::path path(os::WideToUtf8(fileName ? fileName : L""));
+    const std::filesystem::path path(os::WideToPath(fileName ? fileName : L""));
     std::error_code error;
     const bool regular = std::filesystem::is_regular_file(path, error);
     const std::uintmax_t size = regular ? std::filesystem::file_size(path, error) : 0;

@@ -247,7 +247,7 @@ HMODULE LoadLibraryW(const wchar_t* path)
         SetLastError(ERROR_MOD_NOT_FOUND);
         return nullptr;
     }
-    std::string p = os::WideToUtf8(path);
+    std::string p = os::WideToPath(path);
     void* h = dlopen(p.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!h)
     {

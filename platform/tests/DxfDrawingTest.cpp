@@ -10,6 +10,7 @@
 #include "host/AcDbPolyline.h"
 #include "host/Arx.h"
 #include "host/DbProxy.h"
+#include "os/PathName.h"
 #include "host/DxfDrawingReader.h"
 #include "host/DwgFiler.h"
 #include "host/AcGiWorldDraw.h"
@@ -352,6 +353,28 @@ TEST_F(DxfDrawingTest, ClassRecordsOfKeptRecordsWriteTheirNamesAsRead)
         EXPECT_NE(std::string::npos, saved.find("  1\nSTVTESTOB\xC9\n  2\nSTVTESTOB\xC9\n")) << saved;
         EXPECT_EQ(std::string::npos, saved.find("\xEF\xBF\xBD"));
     }
+}
+
+// A drawing whose file name is not UTF-8 is saved under that name and read back from it.
+TEST_F(DxfDrawingTest, ADrawingNamedInBytesThatAreNotUtf8IsSavedAndReadUnderThatName)
+{
+    const std::string name = "Plo\xE8"
+                             "a \xFF.dxf";
+    const std::wstring path = os::PathToWide(Path(name));
+    CTestClasses classes;
+    std::string a;
+    {
+        AcDbDatabase db;
+        AddTestContent(db);
+        std::wstring why;
+        ASSERT_EQ(Acad::eOk, db.dxfOut(path.c_str(), &why)) << os::WideToUtf8(why);
+        a = ReadFile(Path(name));
+        ASSERT_FALSE(a.empty());
+    }
+    AcDbDatabase read;
+    std::wstring why;
+    ASSERT_EQ(Acad::eOk, read.dxfIn(path.c_str(), &why)) << os::WideToUtf8(why);
+    EXPECT_EQ(a, Save(read, "b.dxf"));
 }
 
 // A section the host does not read (a damaged name, or a standard one it has no use for) is kept

@@ -1,4 +1,5 @@
 #include "report/Rtf/RtfWriter.h"
+#include "os/PathName.h"
 #include "coresvc/DualString.h"
 #include "coresvc/Greek.h"
 #include "coresvc/HostText.h"
@@ -44,7 +45,7 @@ CRtfWriter* CRtfWriter::Open(const wchar_t* path)
 {
     if (!path || !*path) return nullptr;
     // Binary: every line break is written as CR LF by the writer itself.
-    std::FILE* file = std::fopen(os::WideToUtf8(path).c_str(), "wb");
+    std::FILE* file = std::fopen(os::WideToPath(path).c_str(), "wb");
     return file ? new CRtfWriter(file) : nullptr;
 }
 

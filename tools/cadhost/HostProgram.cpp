@@ -131,7 +131,7 @@ void SeedLocalFolder(const std::wstring& folder)
     DWORD type = 0, size = 0;
     if (RegQueryValueExW(h, L"LocalPath", nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
     {
-        os::MakeFolders(os::WideToUtf8(folder));
+        os::MakeFolders(os::WideToPath(folder));
         RegSetValueExW(h, L"LocalPath", 0, REG_SZ, (const BYTE*)folder.c_str(),
                        (DWORD)((folder.size() + 1) * sizeof(wchar_t)));
     }
