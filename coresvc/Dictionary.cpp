@@ -1,4 +1,5 @@
 #include "coresvc/Dictionary.h"
+#include "os/PathName.h"
 #include "coresvc/Assert.h"
 #include "coresvc/Jezici.h"
 #include "os/CodePage.h"
@@ -145,7 +146,7 @@ int ClDictionary::Ucitaj(const wchar_t* path, int language)
 {
     std::vector<char> bytes;
     {
-        std::ifstream file(os::WideToUtf8(path ? path : L""), std::ios::binary | std::ios::ate);
+        std::ifstream file(os::WideToPath(path ? path : L""), std::ios::binary | std::ios::ate);
         if (!file) return 0;
         // The whole file in one read.
         const std::streamoff size = file.tellg();

@@ -1,4 +1,5 @@
 #include "coresvc/Filer.h"
+#include "os/PathName.h"
 #include "coresvc/Assert.h"
 #include "coresvc/CfgUtility.h"
 #include "coresvc/Crc32.h"
@@ -335,7 +336,7 @@ void CFiler::PreuzmiStanje(const CFiler& other)
 int CFiler::fileexists(const wchar_t* path)
 {
     if (!path) return 0;
-    FILE* f = std::fopen(os::WideToUtf8(path).c_str(), "rb");
+    FILE* f = std::fopen(os::WideToPath(path).c_str(), "rb");
     if (!f) return 0;
     std::fclose(f);
     return 1;

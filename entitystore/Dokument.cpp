@@ -136,6 +136,25 @@ void CDokument::IzvestajNijeProcitan(Acad::ErrorStatus es, bool reci)
         acutPrintf(L"\nPodesavanja izvestaja crteza nisu procitana (%d); vaze podrazumevana.\n", (int)es);
 }
 
+bool CDokument::mendNonFinite()
+{
+    bool popravljeno = false;
+    if (const int delova = m_ReportSettings.PopraviVrednosti())
+    {
+        acutPrintf(L"\nPodesavanja izvestaja crteza: delova sa vrednoscu koja nije broj %d; vaze njihova "
+                   L"podrazumevana.\n",
+                   delova);
+        popravljeno = true;
+    }
+    for (epgFont& font : m_fontovi)
+        if (!std::isfinite(font.m_dVisina) || !std::isfinite(font.m_dFaktorSirine))
+        {
+            font = epgFont();
+            popravljeno = true;
+        }
+    return popravljeno;
+}
+
 Acad::ErrorStatus CDokument::SIzvestajCitanje::ReadFromDWG(AcDbDwgFiler* filer)
 {
     const Acad::ErrorStatus es = d.m_ReportSettings.ReadFromDWG(filer);

@@ -150,6 +150,9 @@ public:
 
 protected:
     ZAPIS_NIVOA(CDokument, CS4Sadrzalac)
+    // A value that is not finite never costs the drawing its document: the part of the report
+    // settings, or the font, that holds it takes its built-in value, told on the command line.
+    bool mendNonFinite() override;
 
 private:
     // The report settings as the last item of the record. Settings that cannot be read are told

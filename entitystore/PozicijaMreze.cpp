@@ -81,16 +81,18 @@ CString CPozicijaMreze::GetNazivMreze() const
 
 int CPozicijaMreze::IdeUSpecifikaciju() const
 {
-    int instanci = 0, komada = 0;
+    int instanci = 0;
+    int64_t komada = 0;
     InstanceUSpecifikaciji(2, instanci, komada);
     return instanci > 0 ? 1 : 0;
 }
 
 int CPozicijaMreze::BrojKomadaZaSpecifikaciju() const
 {
-    int instanci = 0, komada = 0;
+    int instanci = 0;
+    int64_t komada = 0;
     InstanceUSpecifikaciji(2, instanci, komada);
-    return std::max(komada + m_nDodataKolicina, 0);
+    return KomadaZaSpecifikaciju(komada + m_nDodataKolicina);
 }
 
 int CPozicijaMreze::PotpunoPrazna() const

@@ -124,10 +124,11 @@ void APozicijaSipke::PrekopirajBitneClanove(const APozicijaSipke* other)
 // hand-made variable position adds its own.
 int APozicijaSipke::BrojKomadaZaSpecifikaciju() const
 {
-    int instanci = 0, broj = m_nDeltaKomada;
+    int instanci = 0;
+    int64_t broj = m_nDeltaKomada;
     InstanceUSpecifikaciji(3, instanci, broj);
     if (auto* var = dynamic_cast<const CVarPozicijaSipke*>(this)) broj += var->KolicinaRucnoPravljene();
-    return std::max(broj, 0);
+    return KomadaZaSpecifikaciju(broj);
 }
 
 int APozicijaSipke::PotpunoPrazna() const

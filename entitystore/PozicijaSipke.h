@@ -232,6 +232,10 @@ public:
     // r, v and a stand as placeholders for the writer, which recomputes the checksum.
     void DajIzlazZaBVBS(const OCArray<CGeometrijaSipke>& geometrije, int kolicina, const CString& oplata,
                         CString& zapis, const CToler& tol) const;
+    // A text field of a record in the file's code page 1252: letters it lacks transliterated
+    // (the Central European table for those its own has not), no "@", line end, control
+    // character or non-character, "?" for what is left outside the code page.
+    static CString OcistiTekstBVBS(const CString& tekst);
     // 96 - (sum of the character codes) mod 32, over the record from its first character through
     // the checksum's letter C.
     static int KontrolniZbirBVBS(const CString& tekst);

@@ -2,12 +2,15 @@
 #include "entitystore/DokumentSavijanja.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/VirtualInterface.h"
+#include "coresvc/HostText.h"
 #include "coresvc/OCArray.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Toler.h"
+#include "os/NonCharacter.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cwctype>
 #include <map>
 #include <string>
@@ -27,11 +30,15 @@ constexpr const wchar_t* kOznakaSloja = L"a!#$ZZ04ZZ$#!@";
 // A field text without the field end and line ends.
 CString BezGranicnika(const CString& tekst)
 {
-    CString s = tekst;
-    s.Replace(L"@", L"");
-    s.Replace(L"\r", L"");
-    s.Replace(L"\n", L"");
-    return s;
+    return APozicijaSipke::OcistiTekstBVBS(tekst);
+}
+
+// What no text field of a record holds: the field end, a control character, a non-character.
+bool IzostajeIzBVBS(wchar_t c)
+{
+    const uint32_t u = (uint32_t)c;
+    return c == L'@' || u < 0x20 || (u >= 0x7F && u <= 0x9F) || (u >= 0xD800 && u <= 0xDFFF) ||
+           os::IsNonCharacter(u) || u > 0x10FFFF;
 }
 
 int Celo(double x)
@@ -212,6 +219,23 @@ void APozicijaSipke::DajIzlazZaBVBS(const OCArray<CGeometrijaSipke>& geometrije,
         kraj.Format(L"%d@\r\n", KontrolniZbirBVBS(telo));
         zapis += telo + kraj;
     }
+}
+
+CString APozicijaSipke::OcistiTekstBVBS(const CString& tekst)
+{
+    CString latinica;
+    for (int i = 0; i < tekst.GetLength(); ++i)
+    {
+        if (IzostajeIzBVBS(tekst[i])) continue;
+        // A letter that code page 1252 lacks (the Serbian ones) takes the Central European
+        // table's transliteration, in place of the default character.
+        const wchar_t znak[2] = {tekst[i], 0};
+        CString z = Latinizator(znak, 1252);
+        if (z == L"?" && znak[0] != L'?') z = Latinizator(znak, 1250);
+        for (int k = 0; k < z.GetLength(); ++k)
+            if (!IzostajeIzBVBS(z[k])) latinica += (uint32_t)z[k] > 0xFF ? L'?' : z[k];
+    }
+    return latinica;
 }
 
 int APozicijaSipke::KontrolniZbirBVBS(const CString& tekst)

@@ -124,7 +124,7 @@ int CS4Sadrzalac::BrojEntiteta() const
     return broj;
 }
 
-void CS4Sadrzalac::InstanceUSpecifikaciji(int brojLista, int& instanci, int& komada) const
+void CS4Sadrzalac::InstanceUSpecifikaciji(int brojLista, int& instanci, int64_t& komada) const
 {
     for (int k = 0; k < brojLista && k < CountEntityArrays(); ++k)
     {

@@ -8,6 +8,8 @@
 #include "entitystore/EntityStoreApi.h"
 #include "hostcadsvc/ZapisPolja.h"
 
+#include <cstdint>
+
 #include <vector>
 
 class ENTITYSTORE_API CS4Sadrzalac : public S4Object, public AArxSadrzalac
@@ -46,8 +48,13 @@ protected:
 
     Acad::ErrorStatus subErase(bool erasing) override;
     // Adds the instances of entity lists 0..brojLista-1 that are in the schedule (not erased) to
-    // instanci and their pieces (KolicinaZaSpecifikaciju) to komada.
-    void InstanceUSpecifikaciji(int brojLista, int& instanci, int& komada) const;
+    // instanci and their pieces (KolicinaZaSpecifikaciju) to komada, summed in 64 bits.
+    void InstanceUSpecifikaciji(int brojLista, int& instanci, int64_t& komada) const;
+    // A count of pieces as a schedule holds it: one past the range of int is none at all.
+    static int KomadaZaSpecifikaciju(int64_t komada)
+    {
+        return komada > 0 && komada <= INT32_MAX ? (int)komada : 0;
+    }
     // The room limit of object list k.
     void PostaviKapacitet(int k, int kapacitet) { m_objekti[k].ids.PostaviKapacitet(kapacitet); }
     // Only the first n entity lists are stored here; a derived level stores the others itself.

@@ -73,6 +73,18 @@ inline uint32_t CRCZapisa(const CFilerUser& korisnik, bool nulaBezZapisa)
     filer.close();
     return zapisano || !nulaBezZapisa ? filer.GetCRC() : 0;
 }
+// Reads the file into the collection, which must take every byte of it: false for a file that
+// does not open, does not read or holds more than the collection read (what the collection made
+// of it is then the caller's to drop).
+inline bool UcitajCeo(CFilerUser& korisnik, const CString& put)
+{
+    CFiler filer(CFiler::s_DefaultBlockSize, AFiler::ftDefault);
+    if (filer.loadfile(put) != AFiler::rOk || filer.open(AFiler::omRead) != AFiler::rOk) return false;
+    const bool procitan = korisnik.FromFiler(filer) && filer.IsEOF();
+    filer.close();
+    return procitan;
+}
+
 // Reads a version, which must be verzija (another is told to the user), then the given fields.
 inline bool CitajZaglavlje(AFiler& filer, int32_t verzija, std::initializer_list<int32_t*> polja)
 {

@@ -272,9 +272,17 @@ template <class T> CString TConfigSetExternal<T>::GetConfigName(int i)
 
 template <class T> bool TConfigSetExternal<T>::Load(const wchar_t* putanja)
 {
-    uint32_t crc = 0;
-    if (!LoadFromFile(putanja ? CString(putanja) : DefaultFileName(), &crc)) return false;
-    m_nCrc = crc;
+    // The named sets are the whole file: bytes left after them make it a file that did not read.
+    const OCArray<TDataConfig<T>> pre = m_aSkupovi;
+    const int tekuci = m_nTekuci;
+    if (!ConfigSetDetail::UcitajCeo(*this, putanja ? CString(putanja) : DefaultFileName()))
+    {
+        m_aSkupovi = pre;
+        m_nTekuci = tekuci;
+        return false;
+    }
+    // What was read is what stands unchanged: only a change made since is ever written back.
+    m_nCrc = CalcCRC();
     return true;
 }
 

@@ -7,7 +7,9 @@
 #include "coresvc/Path.h"
 #include "coresvc/Translator.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <type_traits>
 
@@ -191,6 +193,67 @@ double CReportSettings::GetFreeWidth() const
 double CReportSettings::GetFreeHeight() const
 {
     return GetPaperHeight() - GetMarginBottom() - GetMarginTop() - GetHeaderHeight() - GetTitleHeight();
+}
+
+// ---- Values that can be kept ----
+
+namespace
+{
+// Whether a part writes only finite reals within kNajvecaVrednost.
+template <class T> bool KonacanDeo(const T& deo)
+{
+    AcDbDxfFiler filer;
+    filer.setCheckOnly(true);
+    deo.WriteToDXF(&filer);
+    return !filer.nonFinite() && filer.largestReal() <= CReportSettings::kNajvecaVrednost;
+}
+
+bool StraneIMargine(const CPaperFormat& format, const CPaperMargins& margine)
+{
+    const double m[] = {margine.GetLeft(), margine.GetRight(), margine.GetTop(), margine.GetBottom(),
+                        margine.GetHeader()};
+    return std::all_of(std::begin(m), std::end(m), [](double v) { return v >= 0; }) &&
+           format.GetRealWidth() > 0 && format.GetRealHeight() > 0 && format.HasFreeSpace(margine);
+}
+
+// Applies f to each part of the settings with the same part of other settings.
+template <class S, class D, class F> void Delovi(S& s, D& d, F f)
+{
+    f(s.m_Format, d.m_Format);
+    f(s.m_Margine, d.m_Margine);
+    f(s.m_Zaglavlje, d.m_Zaglavlje);
+    f(s.m_BojeIFontovi, d.m_BojeIFontovi);
+    f(s.m_TabelaPodupiraca, d.m_TabelaPodupiraca);
+    for (int tip = 0; tip < 15; ++tip)
+        f(s.FormatTabele(ETipTabele(tip)), d.FormatTabele(ETipTabele(tip)));
+}
+} // namespace
+
+bool CReportSettings::Ispravna() const
+{
+    bool ispravna = StraneIMargine(m_Format, m_Margine);
+    Delovi(*this, *this, [&](const auto& deo, const auto&) { ispravna = ispravna && KonacanDeo(deo); });
+    return ispravna;
+}
+
+int CReportSettings::PopraviVrednosti()
+{
+    const CReportSettings ugradjena;
+    int popravljeno = 0;
+    Delovi(*this, ugradjena,
+           [&](auto& deo, const auto& ugradjen)
+           {
+               if (KonacanDeo(deo)) return;
+               deo = ugradjen;
+               ++popravljeno;
+           });
+    if (!StraneIMargine(m_Format, m_Margine))
+    {
+        m_Format = ugradjena.m_Format;
+        m_Margine = ugradjena.m_Margine;
+        ++popravljeno;
+    }
+    return popravljeno;
 }
 
 // ---- Table formats ----
@@ -554,7 +617,8 @@ template <class Op> bool CReportSettings::Citaj(CReportSettings& o, Op& citac, i
     o.m_bNovaStranaSpecPlanaSecenja = 0;
     o.m_bSpecPlanaSecenjaRazdvojeno = 1;
     o.m_nZastavice = PodrazumevaneZastavice();
-    return Polja(o, citac, verzija);
+    // Values no report can use refuse the record.
+    return Polja(o, citac, verzija) && citac.Uslov(o.Ispravna());
 }
 
 template class TZapis<CReportSettings>;
@@ -587,7 +651,8 @@ bool CTabelaHartija::LoadFromFile()
 {
     Reset();
     const CString put = ImeFajla();
-    const bool procitan = CFilerUser::LoadFromFile(put);
+    // A file with bytes past the set-ups did not read either.
+    const bool procitan = ConfigSetDetail::UcitajCeo(*this, put);
     m_bFajlNecitljiv = !procitan && !file_util::SetAsideDamaged(put);
     return procitan;
 }

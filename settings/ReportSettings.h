@@ -130,6 +130,16 @@ public:
     // 1 when the bar schedule is split by bending, threads or the BS 8666 code.
     int ImaLiRazlikeOdFiltera() const { return (m_nZastavice & 0x15) ? 1 : 0; }
 
+    // The largest size of any real the settings hold (metres, factors, shares).
+    static constexpr double kNajvecaVrednost = 1000;
+    // Whether the settings can be kept and laid out: every real finite and within
+    // kNajvecaVrednost, no margin negative, and room left on the paper inside the margins.
+    bool Ispravna() const;
+    // Gives each part that breaks Ispravna (the paper, the margins, the header, the colours and
+    // fonts, a table format, the support table) its built-in value, the paper and the margins
+    // both when they leave no room; the count of parts given back.
+    int PopraviVrednosti();
+
     // Paper, margins, header, colours and fonts, the 15 formats, the support table, the captions
     // (case-sensitive), the options and the flags word.
     static bool AreEqual(const CReportSettings& a, const CReportSettings& b);

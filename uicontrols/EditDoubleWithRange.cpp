@@ -23,10 +23,13 @@ unsigned int TakeId(unsigned int id, bool& owns)
     return owns ? gResourceIdPool.GetId() : id;
 }
 
-// The longest leading decimal number after blanks, as "%lf" reads it.
+// The longest leading decimal number after blanks, as "%lf" reads it; "nan" is none.
 bool Scan(const CString& text, double& value)
 {
-    return std::swscanf(text.GetString(), L"%lf", &value) == 1;
+    double read = 0;
+    if (std::swscanf(text.GetString(), L"%lf", &read) != 1 || std::isnan(read)) return false;
+    value = read;
+    return true;
 }
 } // namespace
 
@@ -207,6 +210,7 @@ bool CEditDoubleWithRange::IsDataCurrentlyInGUIValid() const
     double number = 0;
     if (!ReadText(number)) return false;
     if (m_unitEnabled) number = m_unit.ToGlobal(number);
+    if (std::isnan(number)) return false;
     return !IsRangeCheckingEnabled() || (number >= m_min && number <= m_max);
 }
 
@@ -214,7 +218,10 @@ bool CEditDoubleWithRange::ValidateAndStoreDataFromGUI()
 {
     double number = 0;
     if (!ReadText(number)) return false;
-    m_value = m_unitEnabled ? m_unit.ToGlobal(number) : number;
+    const double global = m_unitEnabled ? m_unit.ToGlobal(number) : number;
+    // An infinity (typed, or a number past any double) is kept only as the end of a range.
+    if (std::isnan(global) || (std::isinf(global) && !IsRangeCheckingEnabled())) return false;
+    m_value = global;
     EnsureValueIsInRange();
     return true;
 }

@@ -3,6 +3,7 @@
 #include "uicontrols/grid/GridCtrl.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cwchar>
 
 IMPLEMENT_DYNCREATE(CLimitedDoubleCell, CGridCell)
@@ -31,8 +32,10 @@ bool CLimitedDoubleCell::Read(LPCTSTR str, double& value) const
         if (!iswdigit(*p) && !wcschr(Signs(), *p)) return false;
     // The number at the start of the text; a lone sign or point is none.
     wchar_t* end = nullptr;
-    value = wcstod(str, &end);
-    return end != str;
+    const double read = wcstod(str, &end);
+    if (end == str || !std::isfinite(read)) return false;
+    value = read;
+    return true;
 }
 
 CString CLimitedDoubleCell::Fixed(double value) const

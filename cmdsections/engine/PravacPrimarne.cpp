@@ -14,31 +14,11 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <vector>
 
 namespace
 {
 using Jed = SSusediSegmenta;
-
-int PrvoPrazno(const OCArray<CPodaciTackePravca>& mesta)
-{
-    for (int i = 0; i < mesta.GetSize(); ++i)
-        if (mesta[i].m_nSipka == -1) return i;
-    return -1;
-}
-
-int PoslednjePrazno(const OCArray<CPodaciTackePravca>& mesta)
-{
-    for (int i = mesta.GetSize() - 1; i >= 0; --i)
-        if (mesta[i].m_nSipka == -1) return i;
-    return -1;
-}
-
-int SaKomadima(const CArray<int>& komadi, int osim)
-{
-    for (int i = 0; i < komadi.GetSize(); ++i)
-        if (i != osim && komadi[i] > 0) return i;
-    return -1;
-}
 
 std::unique_ptr<ASegment3d> Segment(const CPoliLinija3d& poli, int i)
 {
@@ -203,45 +183,69 @@ bool NormalaStrane(const CVektor& d, const SSusediSegmenta& s, const CToler& tol
 void CPravac::PopuniSlobodnaMesta()
 {
     CArray<int>& komadi = m_nizPreostalihKomada;
+    OCArray<CPodaciTackePravca>& mesta = m_nizPodatakaTacaka;
     auto polozi = [&](int sipka, int mesto)
     {
-        m_nizPodatakaTacaka[mesto].m_nSipka = sipka;
+        mesta[mesto].m_nSipka = sipka;
         --komadi[sipka];
     };
-    for (bool polozeno = true; polozeno;)
+    // The first and the last empty place: places are only ever filled, so both move inward and
+    // each place is passed once. None is left when prvo > poslednje, one when they meet.
+    int prvo = 0, poslednje = mesta.GetSize() - 1;
+    auto prazna = [&]
     {
-        polozeno = false;
+        while (prvo <= poslednje && mesta[prvo].m_nSipka != -1)
+            ++prvo;
+        while (poslednje >= prvo && mesta[poslednje].m_nSipka != -1)
+            --poslednje;
+    };
+    // Rounds over the bars, in their order, that still have pieces (at least najmanje): each
+    // lays what polozi lays, and the bars left with fewer drop out of the next round.
+    auto krugovi = [&](int najmanje, auto&& mozeSe, auto&& krug)
+    {
+        std::vector<int> aktivne;
         for (int i = 0; i < komadi.GetSize(); ++i)
+            if (komadi[i] >= najmanje) aktivne.push_back(i);
+        while (!aktivne.empty())
         {
-            if (komadi[i] < 2) continue;
-            const int a = PrvoPrazno(m_nizPodatakaTacaka), b = PoslednjePrazno(m_nizPodatakaTacaka);
-            if (a < 0 || b < 0 || a == b) continue;
-            polozi(i, a);
-            polozi(i, b);
-            polozeno = true;
+            size_t ostaju = 0;
+            for (const int i : aktivne)
+            {
+                prazna();
+                if (!mozeSe()) return;
+                krug(i);
+                if (komadi[i] >= najmanje) aktivne[ostaju++] = i;
+            }
+            aktivne.resize(ostaju);
         }
-    }
-    for (;;)
+    };
+    // Pairs of one bar at both ends.
+    krugovi(
+        2, [&] { return prvo < poslednje; },
+        [&](int i)
+        {
+            const int b = poslednje;
+            polozi(i, prvo);
+            polozi(i, b);
+        });
+    // Then two bars at the two ends: the first two that have pieces.
+    const int n = komadi.GetSize();
+    for (int A = 0, B = 1;;)
     {
-        const int A = SaKomadima(komadi, -1);
-        const int B = A < 0 ? -1 : SaKomadima(komadi, A);
-        const int a = PrvoPrazno(m_nizPodatakaTacaka), b = PoslednjePrazno(m_nizPodatakaTacaka);
-        if (A < 0 || B < 0 || a < 0 || b < 0 || a == b) break;
-        polozi(A, a);
+        while (A < n && komadi[A] <= 0)
+            ++A;
+        if (B <= A) B = A + 1;
+        while (B < n && komadi[B] <= 0)
+            ++B;
+        prazna();
+        if (A >= n || B >= n || prvo >= poslednje) break;
+        const int b = poslednje;
+        polozi(A, prvo);
         polozi(B, b);
     }
-    for (bool polozeno = true; polozeno;)
-    {
-        polozeno = false;
-        for (int i = 0; i < komadi.GetSize(); ++i)
-        {
-            if (komadi[i] <= 0) continue;
-            const int a = PrvoPrazno(m_nizPodatakaTacaka);
-            if (a < 0) break;
-            polozi(i, a);
-            polozeno = true;
-        }
-    }
+    // The rest one at a time from the front.
+    krugovi(
+        1, [&] { return prvo <= poslednje; }, [&](int i) { polozi(i, prvo); });
 }
 
 void CPravac::RasporediPrimarneTacke()

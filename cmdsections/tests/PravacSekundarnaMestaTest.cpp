@@ -252,6 +252,9 @@ TEST_F(PravacSekundarnaMestaTest, FreePlacesAreFilledPairsFromBothEndsFirst)
         {{6, 1}, 6, "AAAAAA"},
         {{2, 2, 2}, 6, "ABCCBA"},
         {{2, 1, 1}, 5, "AB-CA"},
+        // A bar without pieces between two with one is passed over.
+        {{1, 0, 1}, 2, "AC"},
+        {{0, 3, 0, 1}, 5, "BB-DB"},
     };
     for (const auto& s : slucajevi)
     {

@@ -50,6 +50,10 @@ template <class O, class F> int Citaj(AFiler& filer, O& o, F polja, int line)
         gPyLang.GetCurrentCodePage());
 }
 
+// The most bars of one layer the pages take; a stored count outside their range refuses the
+// record.
+constexpr int kNajviseSipki = 50;
+
 template <class O, class Op> bool PoljaSekundarne(O& o, Op& op)
 {
     return op(o.m_dVisina) && op(o.m_dSirina) && op(o.m_dPolozaj);
@@ -60,9 +64,10 @@ template <class O, class Op> bool PoljaDela(O& o, Op& op)
     return op(o.m_dDuzina) && op(o.m_dVisina) && op(o.m_dSirina) &&
            CZapisPolja::Niz(op, o.m_arrSekundarneGrede, [&](auto& g) { return op(g); }) &&
            op(o.m_nOblikUzengije) && op(o.m_strCelikGornja) && op(o.m_strOblArmGornja) &&
-           op(o.m_nBrojGornja) && op(o.m_strCelikUzengije) && op(o.m_strOblArmUzengije) &&
-           op(o.m_dRazmakUzengija) && op(o.m_bProguscenje) && op(o.m_dRazmakProguscenja) &&
-           op(o.m_strCelikDonja) && op(o.m_strOblArmDonja) && op(o.m_nBrojDonja);
+           op(UOpsegu(o.m_nBrojGornja, 0, kNajviseSipki)) && op(o.m_strCelikUzengije) &&
+           op(o.m_strOblArmUzengije) && op(o.m_dRazmakUzengija) && op(o.m_bProguscenje) &&
+           op(o.m_dRazmakProguscenja) && op(o.m_strCelikDonja) && op(o.m_strOblArmDonja) &&
+           op(UOpsegu(o.m_nBrojDonja, 1, kNajviseSipki));
 }
 
 template <class O, class Op> bool PoljaKonzole(O& o, Op& op)
@@ -73,8 +78,9 @@ template <class O, class Op> bool PoljaKonzole(O& o, Op& op)
 template <class O, class Op> bool PoljaPolja(O& o, Op& op)
 {
     return op(o.m_dSirinaLevogOslonca) && op(o.m_dSirinaDesnogOslonca) && op(o.m_strCelikLevo) &&
-           op(o.m_strOblArmLevo) && op(o.m_nBrojLevo) && op(o.m_strCelikDesno) && op(o.m_strOblArmDesno) &&
-           op(o.m_nBrojDesno) && op(o.m_bPresekGornja) && op(o.m_bPresekLevo) && op(o.m_bPresekDesno);
+           op(o.m_strOblArmLevo) && op(UOpsegu(o.m_nBrojLevo, 0, kNajviseSipki)) && op(o.m_strCelikDesno) &&
+           op(o.m_strOblArmDesno) && op(UOpsegu(o.m_nBrojDesno, 0, kNajviseSipki)) && op(o.m_bPresekGornja) &&
+           op(o.m_bPresekLevo) && op(o.m_bPresekDesno);
 }
 
 // The spans: 1 to kMaxPolja of them, a count outside refused before any span is read (a beam
@@ -242,12 +248,12 @@ int CDeoGrede::SetSirina(double d)
 
 int CDeoGrede::SetBrojGornja(int n)
 {
-    return Postavi(m_nBrojGornja, n, 0, 50);
+    return Postavi(m_nBrojGornja, n, 0, kNajviseSipki);
 }
 
 int CDeoGrede::SetBrojDonja(int n)
 {
-    return Postavi(m_nBrojDonja, n, 1, 50);
+    return Postavi(m_nBrojDonja, n, 1, kNajviseSipki);
 }
 
 int CDeoGrede::SetRazmakUzengija(double d)
@@ -350,12 +356,12 @@ int CPoljeGrede::SetSirinaDesnogOslonca(double d)
 
 int CPoljeGrede::SetBrojLevo(int n)
 {
-    return Postavi(m_nBrojLevo, n, 0, 50);
+    return Postavi(m_nBrojLevo, n, 0, kNajviseSipki);
 }
 
 int CPoljeGrede::SetBrojDesno(int n)
 {
-    return Postavi(m_nBrojDesno, n, 0, 50);
+    return Postavi(m_nBrojDesno, n, 0, kNajviseSipki);
 }
 
 // Beam

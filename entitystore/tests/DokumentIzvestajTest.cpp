@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace DokumentIzvestajTests
@@ -188,6 +190,55 @@ TEST_F(DokumentIzvestajTest, UnreadableSettingsLeaveTheDefaultsAndTheDocumentRea
     ASSERT_TRUE(dok);
     EXPECT_EQ(25, dok->GetRazmera());
     mgr.closeobj(const_cast<CDokument*>(dok));
+}
+
+// A value that is not finite, closed into the document, never erases it: the part of the settings
+// that holds it takes its built-in value, the rest and the formwork stay, and the user is told once.
+TEST_F(DokumentIzvestajTest, AValueThatIsNotFiniteIsMendedAndTheDocumentStays)
+{
+    const double nan = std::nan(""), inf = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        const char* ime;
+        void (*kvari)(CReportSettings&, double);
+        double vrednost;
+    } slucajevi[] = {
+        {"title size nan", [](CReportSettings& s, double v) { s.m_BojeIFontovi.m_fontNaslova.m_dVisina = v; },
+         nan},
+        {"table font inf", [](CReportSettings& s, double v) { s.m_BojeIFontovi.m_fontTabela.m_dVisina = v; },
+         inf},
+        {"supports width nan",
+         [](CReportSettings& s, double v) { s.m_TabelaPodupiraca.m_aKolone[0].m_dSirina = v; }, nan},
+        {"left margin inf", [](CReportSettings& s, double v) { s.m_Margine.SetLeft(v); }, inf},
+    };
+    const CId oplata = Oplata();
+    ASSERT_FALSE(oplata.IsNull());
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        CReportSettings izmenjena;
+        Izmeni(izmenjena);
+        Promeni(m_db,
+                [&](CDokument& d)
+                {
+                    d.GetReportSettingsW() = izmenjena;
+                    d.SetInitReport(1);
+                });
+        host::ClearCommandLineOutput();
+        Promeni(m_db, [&](CDokument& d) { c.kvari(d.GetReportSettingsW(), c.vrednost); });
+        const std::wstring izlaz = host::CommandLineOutput();
+        EXPECT_EQ(std::wstring::npos, izlaz.find(L"erased")) << os::WideToUtf8(izlaz);
+        EXPECT_NE(std::wstring::npos, izlaz.find(L"Podesavanja izvestaja crteza")) << os::WideToUtf8(izlaz);
+        int init = 0;
+        const CReportSettings s = Procitaj(m_db, init);
+        EXPECT_EQ(1, init);
+        EXPECT_TRUE(s.Ispravna());
+        EXPECT_TRUE(s.m_SpecSipke == izmenjena.m_SpecSipke);
+        EXPECT_EQ(izmenjena.m_strUkupno, s.m_strUkupno);
+        EXPECT_EQ(oplata, Oplata());
+        const std::string put = Path("mended.dxf");
+        ASSERT_EQ(Acad::eOk, m_db.dxfOut(CString(os::Utf8ToWide(put))));
+    }
 }
 } // namespace
 } // namespace DokumentIzvestajTests

@@ -31,7 +31,9 @@
 #include "testkit/PromenljivaPozicija.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include <memory>
 #include <numbers>
@@ -468,6 +470,40 @@ TEST_F(IzvestajTest, ABentBarGivesOneRecordOfItsLegs)
     CBaseManager mgr;
     const TOtvoreno<const APozicijaSipke> poz(mgr, nepoznat);
     EXPECT_NEAR(1.0, CVirtualInterface::UkupnaDuzinaPozicijeZaSpecifikaciju(poz.get(), 1), 1e-9);
+}
+
+// Every text of a record reaches the file's code page: letters transliterated, no field end,
+// line end, control character or non-character, whatever the formwork is named.
+TEST_F(IzvestajTest, AFormworkNameReachesTheRecordInTheFilesCodePage)
+{
+    const CId id = Konstantna({CTacka(0, 0, 0), CTacka(100, 0, 0)}, L"12", 1);
+    const struct
+    {
+        const wchar_t* ime;
+        const wchar_t* polje;
+    } slucajevi[] = {
+        {L"Plo\u010Da", L"pPloca-1@"},
+        {L"\u0140x", L"p?x-1@"},
+        {L"A\rB\nC", L"pABC-1@"},
+        {L"\uFFFEF\uFFFF", L"pF-1@"},
+        {L"\U0010FFFF\u0085\u007F\tZ", L"pZ-1@"},
+        {L"\u0110ak \u00E9t\u00E9", L"pDjak ete-1@"},
+        {L"\u4E2D", L"p?-1@"},
+    };
+    const std::wstring obican = Redovi(Bvbs(id))[0];
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(os::WideToUtf8(c.ime));
+        const std::vector<std::wstring> r = Redovi(Bvbs(id, c.ime));
+        ASSERT_EQ(1u, r.size());
+        EXPECT_NE(std::wstring::npos, r[0].find(std::wstring(L"@") + c.polje)) << os::WideToUtf8(r[0]);
+        EXPECT_EQ(std::count(obican.begin(), obican.end(), L'@'), std::count(r[0].begin(), r[0].end(), L'@'));
+        for (const wchar_t z : r[0])
+            EXPECT_TRUE((uint32_t)z >= 0x20 && (uint32_t)z <= 0xFF &&
+                        !((uint32_t)z >= 0x7F && (uint32_t)z <= 0x9F))
+                << (uint32_t)z;
+        OcekujZbir(r[0]);
+    }
 }
 
 TEST_F(IzvestajTest, VariableBarsGiveARecordPerShapeEqualOnesTogether)

@@ -214,6 +214,13 @@ TEST(PozicijaSipkeTest, PiecesForTheScheduleCountBarsInItAndTheAddedQuantity)
     EXPECT_EQ(5, p->BrojKomadaZaSpecifikaciju());
     p->SetDeltaKomada(-10);
     EXPECT_EQ(0, p->BrojKomadaZaSpecifikaciju());
+    // Stored quantities at the end of int sum without overflow; a total the schedule cannot
+    // hold gives none, one just inside its range stands.
+    p->SetDeltaKomada(2147483647 - 3);
+    EXPECT_EQ(2147483647, p->BrojKomadaZaSpecifikaciju());
+    p->SetDeltaKomada(2147483647);
+    EXPECT_EQ(0, p->BrojKomadaZaSpecifikaciju());
+    p->SetDeltaKomada(0);
     EXPECT_EQ(2, p->BrojEntiteta());
     EXPECT_EQ(0, p->PotpunoPrazna());
     mgr.closeobj(p);

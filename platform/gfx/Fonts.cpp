@@ -1,5 +1,6 @@
 #include "gfx/Fonts.h"
 #include "os/CodePage.h"
+#include "os/NonCharacter.h"
 #include "os/Folders.h"
 
 #include <dirent.h>
@@ -653,7 +654,9 @@ void ShowGlyphs(cairo_t* cr, const LOGFONTW& font, const STextRun& run, const wc
     std::vector<cairo_text_cluster_t> clusters;
     for (size_t i = 0; text && i < glyphs.size(); ++i)
     {
-        const std::string c = os::WideToUtf8(std::wstring(1, text[i]));
+        // A vector surface refuses a text holding a non-character: it is kept as U+FFFD.
+        const wchar_t ch = os::IsNonCharacter((uint32_t)text[i]) ? (wchar_t)0xFFFD : text[i];
+        const std::string c = os::WideToUtf8(std::wstring(1, ch));
         if (c.empty()) break;
         utf8 += c;
         clusters.push_back(cairo_text_cluster_t{(int)c.size(), 1});

@@ -1,4 +1,5 @@
 #include "gfx/PdfPrinter.h"
+#include "os/PathName.h"
 #include "gfx/DeviceContext.h"
 #include "gfx/EmfRecorder.h"
 #include "gfx/PdfDocument.h"
@@ -40,7 +41,7 @@ HDC gfx::CreatePdfPrinterDC(const std::wstring& path, double widthMm, double hei
     const int width = (int)std::lround(widthMm / 25.4 * kPrinterDpi);
     const int height = (int)std::lround(heightMm / 25.4 * kPrinterDpi);
     d->m_caps = SDeviceCaps{kPrinterDpi, width, height, DT_RASPRINTER, 0, 0};
-    d->m_printer = std::make_unique<CPdfDocument>(os::WideToUtf8(path), width, height, kPrinterDpi);
+    d->m_printer = std::make_unique<CPdfDocument>(os::WideToPath(path), width, height, kPrinterDpi);
     NewPage(*d);
     return dc;
 }

@@ -1,4 +1,5 @@
 #include "host/AcadAutomation.h"
+#include "os/PathName.h"
 #include "os/CodePage.h"
 #include "os/Files.h"
 
@@ -604,7 +605,7 @@ public:
         size_t slash = file.find_last_of(L"\\/");
         size_t dot = file.rfind(L'.');
         if (dot != std::wstring::npos && (slash == std::wstring::npos || dot > slash)) file.erase(dot);
-        std::ofstream out(os::WideToUtf8(file + L".mns"), std::ios::binary | std::ios::trunc);
+        std::ofstream out(os::WideToPath(file + L".mns"), std::ios::binary | std::ios::trunc);
         for (CPopupMenu* m : m_menus->Menus())
             out << "**" << os::WideToUtf8(m->Name()) << "\n";
         return out.flush() ? S_OK : E_FAIL;
@@ -653,7 +654,7 @@ public:
         name.erase(0, name.find_last_of(L"\\/") + 1);
         name = name.substr(0, name.rfind(L'.'));
         m_groups.push_back(new CMenuGroup(name, fileName));
-        std::ifstream in(os::WideToUtf8(fileName), std::ios::binary);
+        std::ifstream in(os::WideToPath(fileName), std::ios::binary);
         std::vector<std::wstring> menus;
         for (std::string line; std::getline(in, line);)
             if (line.rfind("**", 0) == 0) menus.push_back(os::Utf8ToWide(line.substr(2)));

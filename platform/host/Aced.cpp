@@ -1,4 +1,5 @@
 #include "host/Aced.h"
+#include "os/PathName.h"
 #include "host/DrawingFileName.h"
 #include "host/HostAppServices.h"
 #include "os/CodePage.h"
@@ -60,8 +61,8 @@ int acedGetVar(const wchar_t* name, resbuf* result)
         std::wstring file = DrawingFileName(acdbHostApplicationServices()->workingDatabase());
         std::error_code error;
         if (file.empty()) file = L"Drawing1.dwg";
-        const std::filesystem::path puna = std::filesystem::absolute(os::WideToUtf8(file), error);
-        if (!error) file = os::Utf8ToWide(puna.lexically_normal().string());
+        const std::filesystem::path puna = std::filesystem::absolute(os::WideToPath(file), error);
+        if (!error) file = os::PathToWide(puna.lexically_normal().string());
         const size_t slash = file.find_last_of(L"/\\");
         const std::wstring text =
             Upper(name) == L"DWGNAME" ? file.substr(slash + 1) : file.substr(0, slash + 1);

@@ -135,11 +135,16 @@ Acad::ErrorStatus AcDbObject::close()
             if (isKindOf(AcDbEntity::desc()) || isKindOf(AcDbDictionary::desc()) ||
                 isKindOf(AcDbSymbolTable::desc()) || isKindOf(AcDbSymbolTableRecord::desc()))
                 return Acad::eOk;
-            AcDbDxfFiler filer;
-            filer.setDatabase(database());
-            filer.setCheckOnly(true);
-            dxfOutFields(&filer);
-            return filer.nonFinite() ? Acad::eInvalidInput : Acad::eOk;
+            auto nonFinite = [this]
+            {
+                AcDbDxfFiler filer;
+                filer.setDatabase(database());
+                filer.setCheckOnly(true);
+                dxfOutFields(&filer);
+                return filer.nonFinite();
+            };
+            // A class that mends such values is erased only when they stay.
+            return nonFinite() && (!mendNonFinite() || nonFinite()) ? Acad::eInvalidInput : Acad::eOk;
         };
         const Acad::ErrorStatus refusal = m_database && !m_erased ? refused() : Acad::eOk;
         if (refusal)

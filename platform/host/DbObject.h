@@ -119,8 +119,8 @@ public:
     // Turns a write open back into a read open.
     Acad::ErrorStatus downgradeOpen();
     // Ends one open; after a write the reactors are told of the change. A write close that
-    // writeCloseRefusal refuses erases the object, says so on the command line and answers the
-    // refusal.
+    // writeCloseRefusal refuses, or that would save a real that is not finite (mendNonFinite
+    // aside), erases the object, says so on the command line and answers the refusal.
     Acad::ErrorStatus close();
     // Erases (or brings back) an object open for writing; subErase is asked first and may
     // refuse.
@@ -148,6 +148,10 @@ protected:
     virtual Acad::ErrorStatus writeOpenRefusal() const { return Acad::eOk; }
     // Refusal of a database-resident object at its write close: data that no drawing can keep.
     virtual Acad::ErrorStatus writeCloseRefusal() const { return Acad::eOk; }
+    // Called at a write close that finds a real that is not finite, before the object is
+    // erased for it: a class that holds more than the one value mends it here, true when it
+    // changed something (the values are checked again).
+    virtual bool mendNonFinite() { return false; }
     // Called by erase before the flag changes; an error refuses the erase. A class erases what
     // it owns here.
     virtual Acad::ErrorStatus subErase(bool /*erasing*/) { return Acad::eOk; }

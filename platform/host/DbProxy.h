@@ -10,8 +10,8 @@ struct SProxyClass
 {
     std::wstring dxfName, className, appName;
     int proxyFlags = 0;
-    // The type name's bytes as read (a name that is not UTF-8 is written back with them).
-    std::string dxfNameBytes;
+    // The names' bytes as read (a name that is not UTF-8 is written back with them).
+    std::string dxfNameBytes, classNameBytes, appNameBytes;
 };
 
 class AcDbProxyObject : public AcDbObject

@@ -1,4 +1,5 @@
 #include "host/DxfDrawingReader.h"
+#include "os/PathName.h"
 #include "host/AcDb3dPolyline.h"
 #include "host/AcDbDimension.h"
 #include "host/DbProxy.h"
@@ -140,7 +141,7 @@ Acad::ErrorStatus DxfDrawingReader::readFile(const wchar_t* fileName, std::wstri
 {
     // Only a regular file is read, and never more than its size on disk: a folder's stream end
     // says nothing about what it holds.
-    const std::filesystem::path path(os::WideToUtf8(fileName ? fileName : L""));
+    const std::filesystem::path path(os::WideToPath(fileName ? fileName : L""));
     std::error_code error;
     const bool regular = std::filesystem::is_regular_file(path, error);
     const std::uintmax_t size = regular ? std::filesystem::file_size(path, error) : 0;
@@ -285,8 +286,8 @@ bool DxfDrawingReader::readRecords(const std::wstring& section, size_t first, si
             {
                 const short code = m_groups[j].code;
                 if (code == 1) dxfName = text(j);
-                if (code == 2) cls.className = text(j);
-                if (code == 3) cls.appName = text(j);
+                if (code == 2) cls.className = text(j), cls.classNameBytes = stringAt(j);
+                if (code == 3) cls.appName = text(j), cls.appNameBytes = stringAt(j);
                 if (code == 90) cls.proxyFlags = (int)m_groups[j].integer;
             }
             if (r.type->name != L"CLASS" || dxfName.empty())
@@ -388,13 +389,15 @@ void DxfDrawingReader::findSequences()
 AcDbObject* DxfDrawingReader::proxyFor(SRecord& r) const
 {
     r.proxy = true;
-    SProxyClass cls{r.type->name, r.type->name, L"", 0, r.type->bytes};
+    SProxyClass cls{r.type->name, r.type->name, L"", 0, r.type->bytes, r.type->bytes, ""};
     auto it = m_classes.find(r.type->name);
     if (it != m_classes.end())
     {
         cls.className = it->second.className;
         cls.appName = it->second.appName;
         cls.proxyFlags = it->second.proxyFlags;
+        cls.classNameBytes = it->second.classNameBytes;
+        cls.appNameBytes = it->second.appNameBytes;
     }
     AcDbDxfFiler::CKeptGroups groups(m_text, m_groups.data() + r.first, m_groups.data() + r.last);
     if (r.kind == kEntity) return new AcDbProxyEntity(cls, std::move(groups));

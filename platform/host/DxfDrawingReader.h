@@ -69,6 +69,7 @@ private:
     {
         std::wstring className, appName;
         int proxyFlags = 0;
+        std::string classNameBytes, appNameBytes;
     };
 
     bool readSections(std::wstring& why);

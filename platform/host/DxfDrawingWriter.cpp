@@ -280,6 +280,18 @@ void DxfDrawingWriter::writeHeader(AcDbDxfFiler& filer) const
     EndSection(filer);
 }
 
+namespace
+{
+// A name of a class record: as it was read, when it was.
+void Name(AcDbDxfFiler& filer, int code, const std::wstring& name, const std::string& bytes)
+{
+    if (bytes.empty())
+        filer.writeString(code, name.c_str());
+    else
+        filer.writeText((code < 10 ? "  " : " ") + std::to_string(code) + "\n" + bytes + "\n");
+}
+} // namespace
+
 // One class record per custom class in use, by DXF name.
 void DxfDrawingWriter::writeClasses(AcDbDxfFiler& filer) const
 {
@@ -319,6 +331,8 @@ void DxfDrawingWriter::writeClasses(AcDbDxfFiler& filer) const
                        cls->name(),
                        *cls->appName() ? cls->appName() : L"Stavrix7",
                        cls->proxyFlags(),
+                       {},
+                       {},
                        {}};
         ++use.count;
         use.entity = vrsta.entity;
@@ -328,12 +342,9 @@ void DxfDrawingWriter::writeClasses(AcDbDxfFiler& filer) const
     for (const auto& [name, use] : used)
     {
         filer.writeString(0, L"CLASS");
-        if (use.cls.dxfNameBytes.empty())
-            filer.writeString(1, use.cls.dxfName.c_str());
-        else
-            filer.writeText("  1\n" + use.cls.dxfNameBytes + "\n");
-        filer.writeString(2, use.cls.className.c_str());
-        filer.writeString(3, use.cls.appName.c_str());
+        Name(filer, 1, use.cls.dxfName, use.cls.dxfNameBytes);
+        Name(filer, 2, use.cls.className, use.cls.classNameBytes);
+        Name(filer, 3, use.cls.appName, use.cls.appNameBytes);
         filer.writeInt32(90, use.cls.proxyFlags);
         filer.writeInt32(91, use.count);
         filer.writeInt16(280, 0);

@@ -699,6 +699,7 @@ template <class Format> inline void AcDbDxfFiler::putLines(short code, Format fo
 // The shortest text that reads back as the same double.
 [[gnu::always_inline]] inline void AcDbDxfFiler::putReal(short code, double v)
 {
+    m_largestReal = std::max(m_largestReal, std::fabs(v));
     if (m_checkOnly) return;
     // A whole number of at most five digits is its digits (shorter than with an exponent), as
     // the shortest form of a double writes it; the sign of a zero is kept.
@@ -929,6 +930,7 @@ void AcDbDxfFiler::clear()
     m_groupsOf = std::string::npos;
     m_status = Acad::eOk;
     m_nonFinite = false;
+    m_largestReal = 0;
     m_missing.clear();
 }
 

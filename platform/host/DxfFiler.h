@@ -160,6 +160,8 @@ public:
     // the filer (eInvalidInput), as no reader takes such a value back.
     bool nonFinite() const { return m_nonFinite; }
     Acad::ErrorStatus refuseNonFinite();
+    // The largest magnitude of the finite reals written so far.
+    double largestReal() const { return m_largestReal; }
     // Codes, kinds and reals are checked as they are written, but the text of codes, numbers and
     // strings is not made: for a check that needs only the status and nonFinite().
     void setCheckOnly(bool checkOnly) { m_checkOnly = checkOnly; }
@@ -282,6 +284,7 @@ private:
     const std::unordered_map<uint64_t, AcDbObjectId>* m_ids = nullptr;
     std::vector<std::wstring> m_missing;
     bool m_nonFinite = false;
+    double m_largestReal = 0;
     bool m_checkOnly = false;
     bool m_newObjects = false;
     FILE* m_file = nullptr;

@@ -1,4 +1,5 @@
 #include "host/HostAppServices.h"
+#include "os/PathName.h"
 #include "host/DbDatabase.h"
 #include "os/CodePage.h"
 #include "os/System.h"
@@ -22,9 +23,9 @@ bool SameNoCase(const std::wstring& a, const std::wstring& b)
 std::wstring FindInFolder(const std::wstring& folder, const std::wstring& name)
 {
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(os::WideToUtf8(folder), ec))
+    for (const auto& entry : std::filesystem::directory_iterator(os::WideToPath(folder), ec))
     {
-        std::wstring entryName = os::Utf8ToWide(entry.path().filename().string());
+        std::wstring entryName = os::PathToWide(entry.path().filename().string());
         if (SameNoCase(entryName, name) && entry.is_regular_file(ec)) return entryName;
     }
     return L"";

@@ -1,4 +1,5 @@
 #include "host/ScriptInput.h"
+#include "os/PathName.h"
 #include "ui/Paint.h"
 #include "os/CodePage.h"
 #include "os/MessageBox.h"
@@ -59,7 +60,7 @@ void InputQueue::Push(const std::wstring& line, int number)
 bool InputQueue::LoadFile(const std::wstring& path)
 {
     // Read whole through the C library: a stream's set-up costs more than a short script.
-    FILE* f = std::fopen(os::WideToUtf8(path).c_str(), "r");
+    FILE* f = std::fopen(os::WideToPath(path).c_str(), "r");
     if (!f) return false;
     std::string content;
     char buffer[4096];

@@ -1,4 +1,5 @@
 #include "os/CodePage.h"
+#include "os/PathName.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -151,8 +152,8 @@ void AppendUtf8(std::string& out, uint32_t c)
     }
 }
 
-// Decodes UTF-8; every byte of a malformed sequence becomes U+FFFD.
-std::wstring DecodeUtf8(const unsigned char* p, size_t n)
+// Decodes UTF-8; every byte of a malformed sequence becomes U+FFFD, or its stand-in in a name.
+std::wstring DecodeUtf8(const unsigned char* p, size_t n, bool name = false)
 {
     std::wstring out;
     out.reserve(n);
@@ -177,7 +178,7 @@ std::wstring DecodeUtf8(const unsigned char* p, size_t n)
         if (ok && (c < kMin[extra] || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000))) ok = false;
         if (!ok)
         {
-            out += (wchar_t)0xFFFD;
+            out += name ? (wchar_t)(0xDC00 + b) : (wchar_t)0xFFFD;
             ++i;
             continue;
         }
@@ -318,6 +319,23 @@ std::wstring CodePageToWide(const std::string& text, UINT codePage)
     out.clear();
     for (unsigned char c : text)
         out += (c < 0x80) ? (wchar_t)c : (wchar_t)0xFFFD;
+    return out;
+}
+
+std::wstring PathToWide(std::string_view native)
+{
+    return DecodeUtf8((const unsigned char*)native.data(), native.size(), true);
+}
+
+std::string WideToPath(std::wstring_view path)
+{
+    std::string out;
+    out.reserve(path.size());
+    for (wchar_t c : path)
+        if ((uint32_t)c >= 0xDC80 && (uint32_t)c <= 0xDCFF)
+            out += (char)(c - 0xDC00);
+        else
+            AppendUtf8(out, (uint32_t)c);
     return out;
 }
 

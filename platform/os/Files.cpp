@@ -1,4 +1,5 @@
 #include "os/Files.h"
+#include "os/PathName.h"
 #include "os/CodePage.h"
 #include "os/System.h"
 
@@ -166,7 +167,7 @@ namespace os
 {
 std::string NativePath(const wchar_t* path)
 {
-    std::string p = WideToUtf8(path ? path : L"");
+    std::string p = WideToPath(path ? path : L"");
     std::replace(p.begin(), p.end(), '\\', '/');
     return p;
 }
@@ -262,7 +263,7 @@ bool CTempFile::Commit()
         unlink(m_temp.c_str());
     }
     m_temp.clear();
-    if (ok) RemoveStale(Utf8ToWide(m_target).c_str());
+    if (ok) RemoveStale(PathToWide(m_target).c_str());
     return ok;
 }
 
@@ -497,7 +498,7 @@ HANDLE FindFirstFileW(const wchar_t* pattern, WIN32_FIND_DATAW* data)
     std::string p = os::NativePath(pattern);
     size_t slash = p.find_last_of('/');
     std::string folder = slash == std::string::npos ? "." : p.substr(0, slash + 1);
-    std::wstring mask = os::Utf8ToWide(slash == std::string::npos ? p : p.substr(slash + 1));
+    std::wstring mask = os::PathToWide(slash == std::string::npos ? p : p.substr(slash + 1));
     if (mask == L"*.*") mask = L"*";
     DIR* dir = data && !mask.empty() ? opendir(folder.c_str()) : nullptr;
     if (!dir)
@@ -508,7 +509,7 @@ HANDLE FindFirstFileW(const wchar_t* pattern, WIN32_FIND_DATAW* data)
     auto* find = new SFind;
     while (dirent* e = readdir(dir))
     {
-        std::wstring name = os::Utf8ToWide(e->d_name);
+        std::wstring name = os::PathToWide(e->d_name);
         struct stat st;
         if (name.size() >= MAX_PATH || !WildcardMatch(mask.c_str(), name.c_str()) ||
             stat((folder + "/" + e->d_name).c_str(), &st) != 0)

@@ -1,4 +1,5 @@
 #include "os/Folders.h"
+#include "os/PathName.h"
 #include "os/CodePage.h"
 #include "os/Files.h"
 #include "os/System.h"
@@ -125,7 +126,7 @@ HRESULT SHGetFolderPathW(HWND, int folder, HANDLE, DWORD, wchar_t* path)
     std::string p = FolderPath(*f);
     while (p.size() > 1 && p.back() == '/')
         p.pop_back();
-    std::wstring w = os::Utf8ToWide(p);
+    std::wstring w = os::PathToWide(p);
     if (w.empty() || w.size() >= MAX_PATH) return E_FAIL;
     struct stat st;
     bool exists = stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);

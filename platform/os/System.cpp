@@ -1,4 +1,5 @@
 #include "os/System.h"
+#include "os/PathName.h"
 #include "os/CodePage.h"
 #include "os/Files.h"
 #include "gfx/Gdi.h"
@@ -140,7 +141,7 @@ DWORD GetCurrentDirectoryW(DWORD size, wchar_t* buffer)
 {
     char buf[4096];
     if (!getcwd(buf, sizeof buf)) return 0;
-    std::wstring s = os::Utf8ToWide(buf);
+    std::wstring s = os::PathToWide(buf);
     if (!buffer || s.size() + 1 > size) return (DWORD)s.size() + 1;
     return (DWORD)CopyOut(s, buffer, size);
 }
@@ -148,7 +149,7 @@ DWORD GetCurrentDirectoryW(DWORD size, wchar_t* buffer)
 BOOL SetCurrentDirectoryW(const wchar_t* path)
 {
     if (!path) return FALSE;
-    if (chdir(os::WideToUtf8(path).c_str()) != 0)
+    if (chdir(os::WideToPath(path).c_str()) != 0)
     {
         SetLastError(ERROR_PATH_NOT_FOUND);
         return FALSE;
@@ -246,7 +247,7 @@ HMODULE LoadLibraryW(const wchar_t* path)
         SetLastError(ERROR_MOD_NOT_FOUND);
         return nullptr;
     }
-    std::string p = os::WideToUtf8(path);
+    std::string p = os::WideToPath(path);
     void* h = dlopen(p.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!h)
     {
@@ -323,7 +324,7 @@ DWORD GetModuleFileNameW(HMODULE module, wchar_t* buffer, DWORD size)
         }
         path.assign(buf, n);
     }
-    DWORD n = (DWORD)CopyOut(os::Utf8ToWide(path), buffer, size);
+    DWORD n = (DWORD)CopyOut(os::PathToWide(path), buffer, size);
     if (n == 0) SetLastError(ERROR_MORE_DATA);
     return n;
 }

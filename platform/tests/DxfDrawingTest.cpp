@@ -11,6 +11,7 @@
 #include "host/AcDbPolyline.h"
 #include "host/Arx.h"
 #include "host/DbProxy.h"
+#include "os/PathName.h"
 #include "host/DxfDrawingReader.h"
 #include "host/DwgFiler.h"
 #include "host/AcGiWorldDraw.h"
@@ -308,6 +309,73 @@ TEST_F(DxfDrawingTest, KeptRecordsWriteBackTypeNamesThatAreNotUtf8)
         ASSERT_EQ(Acad::eOk, read.dxfIn(W("b.dxf").c_str(), &why)) << os::WideToUtf8(why);
         EXPECT_EQ(b, Save(read, "c.dxf"));
     }
+}
+
+// The class record of a kept record keeps its class and application names as read; one made for
+// a kept record that has none names its class by the type name's bytes.
+TEST_F(DxfDrawingTest, ClassRecordsOfKeptRecordsWriteTheirNamesAsRead)
+{
+    std::string a;
+    {
+        CTestClasses classes;
+        AcDbDatabase db;
+        AddTestContent(db);
+        a = Save(db, "a.dxf");
+    }
+    const std::string record = "  0\nCLASS\n  1\nSTVTESTOBJ\n  2\nCTestObject\n  3\nStavrix7\n";
+    const size_t at = a.find(record);
+    ASSERT_NE(std::string::npos, at);
+    {
+        SCOPED_TRACE("names that are not UTF-8");
+        std::string b = a;
+        b.replace(at, record.size(),
+                  "  0\nCLASS\n  1\nSTVTESTOBJ\n  2\nCTest\xC9\xFF\n  3\nStavrix\xC3\x28\n");
+        WriteFile(Path("b.dxf"), b);
+        AcDbDatabase read;
+        std::wstring why;
+        ASSERT_EQ(Acad::eOk, read.dxfIn(W("b.dxf").c_str(), &why)) << os::WideToUtf8(why);
+        EXPECT_EQ(b, Save(read, "c.dxf"));
+    }
+    {
+        SCOPED_TRACE("no class record");
+        std::string b = a;
+        const size_t end = b.find("  0\n", at + 1);
+        ASSERT_NE(std::string::npos, end);
+        b.erase(at, end - at);
+        const std::string staro = "  0\nSTVTESTOBJ\n", novo = "  0\nSTVTESTOB\xC9\n";
+        const size_t object = b.find(staro);
+        ASSERT_NE(std::string::npos, object);
+        b.replace(object, staro.size(), novo);
+        WriteFile(Path("b.dxf"), b);
+        AcDbDatabase read;
+        std::wstring why;
+        ASSERT_EQ(Acad::eOk, read.dxfIn(W("b.dxf").c_str(), &why)) << os::WideToUtf8(why);
+        const std::string saved = Save(read, "c.dxf");
+        EXPECT_NE(std::string::npos, saved.find("  1\nSTVTESTOB\xC9\n  2\nSTVTESTOB\xC9\n")) << saved;
+        EXPECT_EQ(std::string::npos, saved.find("\xEF\xBF\xBD"));
+    }
+}
+
+// A drawing whose file name is not UTF-8 is saved under that name and read back from it.
+TEST_F(DxfDrawingTest, ADrawingNamedInBytesThatAreNotUtf8IsSavedAndReadUnderThatName)
+{
+    const std::string name = "Plo\xE8"
+                             "a \xFF.dxf";
+    const std::wstring path = os::PathToWide(Path(name));
+    CTestClasses classes;
+    std::string a;
+    {
+        AcDbDatabase db;
+        AddTestContent(db);
+        std::wstring why;
+        ASSERT_EQ(Acad::eOk, db.dxfOut(path.c_str(), &why)) << os::WideToUtf8(why);
+        a = ReadFile(Path(name));
+        ASSERT_FALSE(a.empty());
+    }
+    AcDbDatabase read;
+    std::wstring why;
+    ASSERT_EQ(Acad::eOk, read.dxfIn(path.c_str(), &why)) << os::WideToUtf8(why);
+    EXPECT_EQ(a, Save(read, "b.dxf"));
 }
 
 // A section the host does not read (a damaged name, or a standard one it has no use for) is kept

@@ -1,5 +1,6 @@
 #include "classlib/CFile.h"
 #include "os/Files.h"
+#include "os/PathName.h"
 #include "testkit/TempFolderTest.h"
 
 #include <fcntl.h>
@@ -118,6 +119,65 @@ TEST_F(FilesTest, CopyCodesAndWhatTheCopyKeeps)
     EXPECT_TRUE(SetFileAttributesW(WidePath("existing"), FILE_ATTRIBUTE_NORMAL));
     EXPECT_EQ(GetFileAttributesW(WidePath("existing")), (DWORD)FILE_ATTRIBUTE_NORMAL);
     EXPECT_EQ(GetFileAttributesW(WidePath("missing")), INVALID_FILE_ATTRIBUTES);
+}
+
+// A name whose bytes are not UTF-8 is listed, opened and written as the file system holds it;
+// a name in UTF-8 reads as its text.
+TEST_F(FilesTest, NamesThatAreNotUtf8NameTheFileTheyWereReadFrom)
+{
+    const struct
+    {
+        const char* bytes;
+        const wchar_t* text; // the name as text, when it is UTF-8
+    } cases[] = {
+        {"Plo\xE8"
+         "a.dxf",
+         nullptr},
+        {"\xC3\x28x", nullptr},
+        {"\xFF\xFE.txt", nullptr},
+        {"\xED\xA0\x80", nullptr}, // an encoded surrogate
+        {"\xF0\x9F\x98", nullptr}, // cut short
+        {"Plo\xC4\x8D"
+         "a",
+         L"Plo\u010Da"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.bytes);
+        const std::wstring text = os::PathToWide(c.bytes);
+        EXPECT_EQ(os::WideToPath(text), c.bytes);
+        EXPECT_EQ(text.find(L'\uFFFD'), std::wstring::npos);
+        if (c.text)
+        {
+            EXPECT_EQ(text, c.text);
+        }
+
+        std::filesystem::remove_all(Path("n"));
+        Make(std::string("n/") + c.bytes, "old");
+        WIN32_FIND_DATAW data;
+        HANDLE find = FindFirstFileW(WidePath("n/*.*"), &data);
+        ASSERT_NE(find, INVALID_HANDLE_VALUE);
+        std::wstring found;
+        do
+            if (wcscmp(data.cFileName, L".") && wcscmp(data.cFileName, L"..")) found = data.cFileName;
+        while (FindNextFileW(find, &data));
+        FindClose(find);
+        EXPECT_EQ(found, text);
+
+        const std::wstring path = std::wstring(WidePath("n/")) + found;
+        CFile file;
+        EXPECT_TRUE(file.Open(path.c_str(), CFile::modeRead | CFile::shareDenyNone));
+        file.Close();
+        FILE* f = _wfopen(path.c_str(), L"wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs("new", f);
+        std::fclose(f);
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(Path("n")))
+            names.push_back(e.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{c.bytes});
+        EXPECT_EQ(ReadFile(Path(std::string("n/") + c.bytes)), "new");
+    }
 }
 
 TEST_F(FilesTest, StreamsAndCFileByWideName)

@@ -316,6 +316,40 @@ TEST_F(PdfPrinterTest, AMetafileRecordedForThePrinterDescribesThePrinter)
     DeleteDC(printer);
 }
 
+// A text holding non-characters prints, each of them as U+FFFD; the text around them is kept.
+TEST_F(PdfPrinterTest, NonCharactersInATextPrintAsReplacementCharacters)
+{
+    const std::wstring texts[] = {L"A\uFFFEB", L"A\uFFFFB", L"A\U0010FFFFB", L"A\uFDD0B", L"A\U0001FFFEB"};
+    for (const std::wstring& text : texts)
+    {
+        const std::filesystem::path pdf = m_folder / "text.pdf";
+        HDC dc = gfx::CreatePdfPrinterDC(pdf.wstring(), 40, 30);
+        ASSERT_NE(dc, nullptr);
+        DOCINFOW info{sizeof(DOCINFOW), L"Stavrix", nullptr, nullptr, 0};
+        ASSERT_GT(StartDocW(dc, &info), 0);
+        ASSERT_GT(StartPage(dc), 0);
+        LOGFONTW lf{};
+        lf.lfHeight = -100;
+        wcscpy(lf.lfFaceName, L"Arial");
+        HFONT font = CreateFontIndirectW(&lf);
+        SelectObject(dc, font);
+        TextOutW(dc, 100, 100, text.c_str(), (int)text.size());
+        SelectObject(dc, GetStockObject(SYSTEM_FONT));
+        DeleteObject(font);
+        EXPECT_GT(EndPage(dc), 0);
+        EXPECT_GT(EndDoc(dc), 0);
+        DeleteDC(dc);
+        ASSERT_TRUE(std::filesystem::exists(pdf));
+        int exitCode = 0;
+        const std::string shown = RunProgram("pdftotext '" + pdf.string() + "' - 2>/dev/null", exitCode);
+        if (exitCode == 127) continue; // no reader of PDF here
+        EXPECT_NE(shown.find("A\xEF\xBF\xBD"
+                             "B"),
+                  std::string::npos)
+            << shown;
+    }
+}
+
 TEST_F(PdfPrinterTest, AnAbortedOrUnwritableDocumentLeavesWhatWasThere)
 {
     const std::filesystem::path pdf = m_folder / "old.pdf";

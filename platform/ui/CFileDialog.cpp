@@ -1,4 +1,5 @@
 #include "ui/CFileDialog.h"
+#include "os/PathName.h"
 #include "os/CodePage.h"
 #include "ui/CComboBox.h"
 #include "ui/DialogTemplate.h"
@@ -156,8 +157,8 @@ bool CFileDialog::TakePath(std::wstring& path) const
     if (m_ofn.lpstrDefExt && *m_ofn.lpstrDefExt && path.find(L'.', name) == std::wstring::npos)
         path += std::wstring(L".") + m_ofn.lpstrDefExt;
     std::error_code error;
-    // Through UTF-8: a name that is no valid text names no file.
-    const std::filesystem::path file(os::WideToUtf8(path));
+    // In the file system's bytes, as the name was read.
+    const std::filesystem::path file(os::WideToPath(path));
     if ((m_ofn.Flags & OFN_FILEMUSTEXIST) && !std::filesystem::is_regular_file(file, error)) return false;
     if ((m_ofn.Flags & OFN_PATHMUSTEXIST) && file.has_parent_path() &&
         !std::filesystem::is_directory(file.parent_path(), error))
@@ -191,7 +192,7 @@ void CFileDialog::OnOK()
             // The folder of the list is a whole path.
             std::error_code error;
             if (!IsAbsolute(one))
-                one = os::Utf8ToWide(std::filesystem::absolute(os::WideToUtf8(one), error).string());
+                one = os::PathToWide(std::filesystem::absolute(os::WideToPath(one), error).string());
             const size_t part = LastPart(one);
             const std::wstring its = one.substr(0, part > 1 ? part - 1 : part);
             if (&one != &names[0] && its != folder) return;

@@ -151,12 +151,12 @@ CRtfAttributeTableEntry::CRtfAttributeTableEntry(int kind, const CReportSettings
     m_bBold = font.m_bBold;
     m_bItalic = font.m_bItalic;
     m_bUnderline = font.m_bUnderline;
-    m_nWidth = (int)std::floor(font.m_dFaktorSirine * 100 + 0.49);
+    m_nWidth = RtfCeoBroj(font.m_dFaktorSirine * 100 - 0.01);
 }
 
 int CRtfAttributeTableEntry::GetFontSize() const
 {
-    return (int)std::floor(1.2 * 2 * m_dHeight / 0.0254 * 72 + 0.5);
+    return RtfCeoBroj(1.2 * 2 * m_dHeight / 0.0254 * 72);
 }
 
 CRtfAttributeTable::CRtfAttributeTable() : CRtfAttributeTable(RtfReportSettings()) {}

@@ -1,10 +1,12 @@
 #include "report/Rtf/RtfWriter.h"
+#include "os/PathName.h"
 #include "coresvc/DualString.h"
 #include "coresvc/Greek.h"
 #include "coresvc/HostText.h"
 #include "coresvc/Translator.h"
 #include "os/CodePage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <cwchar>
@@ -43,7 +45,7 @@ CRtfWriter* CRtfWriter::Open(const wchar_t* path)
 {
     if (!path || !*path) return nullptr;
     // Binary: every line break is written as CR LF by the writer itself.
-    std::FILE* file = std::fopen(os::WideToUtf8(path).c_str(), "wb");
+    std::FILE* file = std::fopen(os::WideToPath(path).c_str(), "wb");
     return file ? new CRtfWriter(file) : nullptr;
 }
 
@@ -314,9 +316,17 @@ void CRtfWriter::Close()
     m_pFile = nullptr;
 }
 
+int RtfCeoBroj(double v)
+{
+    // Far inside int, so that sums of a few such numbers stay defined too.
+    constexpr double kGranica = 1 << 30;
+    if (!std::isfinite(v)) return 0;
+    return (int)std::floor(std::clamp(v + 0.5, -kGranica, kGranica));
+}
+
 int RtfTwips(double metres)
 {
-    return (int)std::floor(metres / 0.0254 * 1440 + 0.5);
+    return RtfCeoBroj(metres / 0.0254 * 1440);
 }
 
 CString UnscrambleText(const int* values, int count)

@@ -108,6 +108,9 @@ private:
 
 // Twips of a length in metres: the nearest whole twip, halves going up.
 int RtfTwips(double metres);
+// A number rounded to the nearest whole one an RTF word takes: a value that is not finite is 0,
+// one past the range of a word its nearer end.
+int RtfCeoBroj(double v);
 
 // A text kept scrambled among the program's constants: one character per value, its low 16 bits
 // under the program's key.

@@ -1,6 +1,5 @@
 #include "report/export/BvbsFajl.h"
 #include "report/model/Izvestaj.h"
-#include "coresvc/HostText.h"
 #include "entitystore/PozicijaSipke.h"
 #include "settings/PodaciSpecifikacije.h"
 #include "os/Files.h"
@@ -27,21 +26,7 @@ void Dodaj(const CIzvestaj& izvestaj, ETipTabele tip, std::vector<CString>& zapi
 
 CString OcistiOznakuBvbs(const CString& oznaka)
 {
-    CString s = oznaka;
-    s.Replace(L"@", L"");
-    s.Replace(L"\r", L"");
-    s.Replace(L"\n", L"");
-    // A letter that code page 1252 lacks (the Serbian ones) takes the Central European table's
-    // transliteration, in place of the default character.
-    CString latinica;
-    for (int i = 0; i < s.GetLength(); ++i)
-    {
-        const wchar_t znak[2] = {s[i], 0};
-        CString z = Latinizator(znak, 1252);
-        if (z == L"?" && znak[0] != L'?') z = Latinizator(znak, 1250);
-        latinica += z;
-    }
-    return latinica;
+    return APozicijaSipke::OcistiTekstBVBS(oznaka);
 }
 
 std::vector<CString> ZapisiZaBvbs(const CIzvestaj& izvestaj, bool razlikaOdFiltera)

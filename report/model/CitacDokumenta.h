@@ -4,6 +4,7 @@
 #pragma once
 
 #include "report/model/IzvorPodatakaIzvestaja.h"
+#include "entitystore/creation/Otvoreno.h"
 
 #include <memory>
 
@@ -102,6 +103,15 @@ public:
     // the drawing's example steel grade and diameter and the first typical mesh (empty texts and
     // 0 weights when the drawing or the base lacks them). Specifier and BAMTEC tables get none.
     void FillSampleRows(const CReportSettings& settings, int tip, CPoglavlje& poglavlje) const;
+
+    // Opened read-only; an object that does not open (it did not read, or the link leads
+    // nowhere) comes back empty and is noted once among those that were not available.
+    template <class T> TOtvoreno<const T> Otvori(const CId& id)
+    {
+        TOtvoreno<const T> o(*m_pManager, id);
+        if (!o) NijeDostupan(id);
+        return o;
+    }
 
     CBaseManager* m_pManager;
     CDokument* m_pDokument;

@@ -29,13 +29,6 @@
 
 namespace
 {
-template <class T> TOtvoreno<const T> OtvoriStrogo(CBaseManager& mgr, const CId& id, int linija)
-{
-    TOtvoreno<const T> o(mgr, id);
-    if (!o) S4_STRICT_FAIL("Strict_OpenObjectR failed [2] for id=%s,\n%s (%d)", &id, __FILE__, linija);
-    return o;
-}
-
 std::unique_ptr<AObjectIdArray> Objekti(const CS4Sadrzalac& sadrzalac, int k)
 {
     return std::unique_ptr<AObjectIdArray>(sadrzalac.ObjectArrayR(k));
@@ -183,7 +176,8 @@ void CCitacDokumenta::CitajSpecifikacijuMreza(int bSecond, CPoglavlje& poglavlje
     int vrednost = 0;
     if (m_pOplateZaIzvestaj && !m_pOplateZaIzvestaj->Lookup(idOplate, vrednost)) return;
 
-    const TOtvoreno<const COplata> oplata = OtvoriStrogo<COplata>(*m_pManager, idOplate, __LINE__);
+    const TOtvoreno<const COplata> oplata = Otvori<COplata>(idOplate);
+    if (!oplata) return;
     if (COplata::gm_bUTokuIzvestajKolicine1)
         poglavlje.m_strTitle = oplata->GetNaziv();
     else
@@ -205,9 +199,8 @@ void CCitacDokumenta::CitajSpecifikacijuMreza(int bSecond, CPoglavlje& poglavlje
     const auto pozicije = Objekti(*oplata, 1);
     for (int ip = 0; pozicije && ip < pozicije->BrojElemenata(); ++ip)
     {
-        const TOtvoreno<const CPozicijaMreze> p =
-            OtvoriStrogo<CPozicijaMreze>(*m_pManager, pozicije->DajId(ip), __LINE__);
-        if (!p->IdeUSpecifikaciju()) continue;
+        const TOtvoreno<const CPozicijaMreze> p = Otvori<CPozicijaMreze>(pozicije->DajId(ip));
+        if (!p || !p->IdeUSpecifikaciju()) continue;
         const std::vector<SSloj> slojevi = Slojevi(*p);
 
         struct SPodaciIdxSec
@@ -226,9 +219,8 @@ void CCitacDokumenta::CitajSpecifikacijuMreza(int bSecond, CPoglavlje& poglavlje
         if (const auto uOsnovi = Entiteti(*p, 0))
             for (int im = 0; im < uOsnovi->BrojElemenata(); ++im)
             {
-                const TOtvoreno<const CMreza> m =
-                    OtvoriStrogo<CMreza>(*m_pManager, uOsnovi->DajId(im), __LINE__);
-                if (!m->GetSpecifikacija()) continue;
+                const TOtvoreno<const CMreza> m = Otvori<CMreza>(uOsnovi->DajId(im));
+                if (!m || !m->GetSpecifikacija()) continue;
                 const SNagib f = Nagib(*m, upozoreno);
                 const int strana = m->GetObostrano() ? 2 : 1;
                 for (int it = 0; it < m->GetArrTabli().GetSize(); ++it)
@@ -256,8 +248,8 @@ void CCitacDokumenta::CitajSpecifikacijuMreza(int bSecond, CPoglavlje& poglavlje
         if (const auto uPreseku = Entiteti(*p, 1))
             for (int im = 0; im < uPreseku->BrojElemenata(); ++im)
             {
-                const TOtvoreno<const CMrezaUPreseku> m =
-                    OtvoriStrogo<CMrezaUPreseku>(*m_pManager, uPreseku->DajId(im), __LINE__);
+                const TOtvoreno<const CMrezaUPreseku> m = Otvori<CMrezaUPreseku>(uPreseku->DajId(im));
+                if (!m) continue;
                 for (int it = 0; it < m->GetArrayTabli().GetSize(); ++it)
                 {
                     const CTabla& t = m->GetArrayTabli()[it];
@@ -375,7 +367,10 @@ void CCitacDokumenta::CitajPlanSecenjaIRekapitulacijuMreza(CTabela& planSecenja,
         if (!uFilteru(id))
             uzet[i] = false;
         else
-            uzet[i] = OtvoriStrogo<COplata>(*m_pManager, id, __LINE__)->GetKolicina() != 0;
+        {
+            const TOtvoreno<const COplata> oplata = Otvori<COplata>(id);
+            uzet[i] = oplata && oplata->GetKolicina() != 0;
+        }
     }
 
     for (size_t i = 0; i < unosi.size(); ++i)
@@ -411,15 +406,16 @@ void CCitacDokumenta::CitajPlanSecenjaIRekapitulacijuMreza(CTabela& planSecenja,
         for (const CId& id : oplate)
         {
             if (!uFilteru(id)) continue;
-            const TOtvoreno<const COplata> oplata = OtvoriStrogo<COplata>(*m_pManager, id, __LINE__);
+            const TOtvoreno<const COplata> oplata = Otvori<COplata>(id);
+            if (!oplata) continue;
             const int q = oplata->GetKolicina();
             if (bPerFormwork) rekap.m_strTitle = rekap.m_strName = oplata->GetNaziv();
             if (q <= 0) continue;
             const auto pozicije = Objekti(*oplata, 1);
             for (int ip = 0; pozicije && ip < pozicije->BrojElemenata(); ++ip)
             {
-                const TOtvoreno<const CPozicijaMreze> p =
-                    OtvoriStrogo<CPozicijaMreze>(*m_pManager, pozicije->DajId(ip), __LINE__);
+                const TOtvoreno<const CPozicijaMreze> p = Otvori<CPozicijaMreze>(pozicije->DajId(ip));
+                if (!p) continue;
                 const std::vector<SSloj> slojevi = Slojevi(*p);
                 const double B = p->GetB(), L = p->GetL();
                 auto cela = [&](const CTabla& t)
@@ -428,9 +424,8 @@ void CCitacDokumenta::CitajPlanSecenjaIRekapitulacijuMreza(CTabela& planSecenja,
                 if (const auto uOsnovi = Entiteti(*p, 0))
                     for (int im = 0; im < uOsnovi->BrojElemenata(); ++im)
                     {
-                        const TOtvoreno<const CMreza> m =
-                            OtvoriStrogo<CMreza>(*m_pManager, uOsnovi->DajId(im), __LINE__);
-                        if (!m->GetSpecifikacija()) continue;
+                        const TOtvoreno<const CMreza> m = Otvori<CMreza>(uOsnovi->DajId(im));
+                        if (!m || !m->GetSpecifikacija()) continue;
                         const SNagib f = Nagib(*m, upozoreno);
                         const int strana = m->GetObostrano() ? 2 : 1;
                         for (int it = 0; it < m->GetArrTabli().GetSize(); ++it)
@@ -446,8 +441,8 @@ void CCitacDokumenta::CitajPlanSecenjaIRekapitulacijuMreza(CTabela& planSecenja,
                 if (const auto uPreseku = Entiteti(*p, 1))
                     for (int im = 0; im < uPreseku->BrojElemenata(); ++im)
                     {
-                        const TOtvoreno<const CMrezaUPreseku> m =
-                            OtvoriStrogo<CMrezaUPreseku>(*m_pManager, uPreseku->DajId(im), __LINE__);
+                        const TOtvoreno<const CMrezaUPreseku> m = Otvori<CMrezaUPreseku>(uPreseku->DajId(im));
+                        if (!m) continue;
                         for (int it = 0; it < m->GetArrayTabli().GetSize(); ++it)
                         {
                             const CTabla& t = m->GetArrayTabli()[it];

@@ -88,10 +88,8 @@ void Obidji(CCitacDokumenta& citac, int indeksOplate, const SUslovi& u, Na&& na,
         if (idOplate.IsNull() ||
             (citac.m_pOplateZaIzvestaj && !citac.m_pOplateZaIzvestaj->Lookup(idOplate, vrednost)))
             continue;
-        const TOtvoreno<const COplata> o(mgr, idOplate);
-        if (!o)
-            S4_STRICT_FAIL("Strict_OpenObjectR failed [2] for id=%s,\n%s (%d)", &idOplate, __FILE__,
-                           __LINE__);
+        const TOtvoreno<const COplata> o = citac.Otvori<COplata>(idOplate);
+        if (!o) continue;
         const SOplata opis{o->GetNaziv(), o->GetMarka(), o->GetZapremina(), o->GetKolicina()};
         na(i, opis);
         const int q = opis.kolicina;
@@ -100,9 +98,8 @@ void Obidji(CCitacDokumenta& citac, int indeksOplate, const SUslovi& u, Na&& na,
         for (int k = 0; pozicije && k < pozicije->BrojElemenata(); ++k)
         {
             const CId id = pozicije->DajId(k);
-            const TOtvoreno<const APozicijaSipke> p(mgr, id);
-            if (!p)
-                S4_STRICT_FAIL("Strict_OpenObjectR failed [2] for id=%s,\n%s (%d)", &id, __FILE__, __LINE__);
+            const TOtvoreno<const APozicijaSipke> p = citac.Otvori<APozicijaSipke>(id);
+            if (!p) continue;
             if (!citac.PozicijaPripadaRekapitulaciji(p.get(), u.celik, u.nPart, u.nRange, u.prag, u.settings))
                 continue;
             const double duzina = CVirtualInterface::UkupnaDuzinaPozicijeZaSpecifikaciju(p.get(), 1);

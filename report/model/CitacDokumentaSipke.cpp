@@ -23,14 +23,6 @@
 
 namespace
 {
-// Opened read-only; a refused open ends the program, as every open of the reader.
-template <class T> TOtvoreno<const T> OtvoriStrogo(CBaseManager& mgr, const CId& id, int linija)
-{
-    TOtvoreno<const T> o(mgr, id);
-    if (!o) S4_STRICT_FAIL("Strict_OpenObjectR failed [2] for id=%s,\n%s (%d)", &id, __FILE__, linija);
-    return o;
-}
-
 std::unique_ptr<AObjectIdArray> Lista(const CS4Sadrzalac& sadrzalac, int k)
 {
     return std::unique_ptr<AObjectIdArray>(sadrzalac.ObjectArrayR(k));
@@ -191,7 +183,8 @@ void CCitacDokumenta::CitajSpecifikacijuSipki(CPoglavlje& poglavlje, unsigned in
     int vrednost = 0;
     if (m_pOplateZaIzvestaj && !m_pOplateZaIzvestaj->Lookup(idOplate, vrednost)) return;
 
-    const TOtvoreno<const COplata> oplata = OtvoriStrogo<COplata>(*m_pManager, idOplate, __LINE__);
+    const TOtvoreno<const COplata> oplata = Otvori<COplata>(idOplate);
+    if (!oplata) return;
     if (COplata::gm_bUTokuIzvestajKolicine1)
         poglavlje.m_strTitle = oplata->GetNaziv();
     else
@@ -207,7 +200,8 @@ void CCitacDokumenta::CitajSpecifikacijuSipki(CPoglavlje& poglavlje, unsigned in
         const CId id = pozicije->DajId(i);
         CRedSpecifikacijeSipke* red = nullptr;
         {
-            const TOtvoreno<const APozicijaSipke> p = OtvoriStrogo<APozicijaSipke>(*m_pManager, id, __LINE__);
+            const TOtvoreno<const APozicijaSipke> p = Otvori<APozicijaSipke>(id);
+            if (!p) continue;
             int zvezdica = 0;
             if (CVirtualInterface::BrojKomadaZaSpecifikaciju(p.get()) == 0 ||
                 !PozicijaPripadaSpecifikaciji(p.get(), settings, bSecond, zvezdica))

@@ -1,4 +1,5 @@
 #include "report/model/CitacViseDokumenata.h"
+#include "host/DrawingFileName.h"
 #include "report/model/CitacDokumenta.h"
 #include "report/model/Izvestaj.h"
 #include "report/model/Redovi.h"
@@ -181,6 +182,18 @@ CCitacViseDokumenata::CCitacViseDokumenata(const OCArray<AcDbDatabase*>& baze)
             citac->m_pManager->closeobj(o);
         }
         citac->m_pOplateZaIzvestaj = filter;
+    }
+}
+
+void CCitacViseDokumenata::DajNedostupne(std::vector<CString>& opisi) const
+{
+    AIzvorPodatakaIzvestaja::DajNedostupne(opisi);
+    for (int i = 0; i < m_Citaci.GetSize(); ++i)
+    {
+        std::vector<CString> crteza;
+        m_Citaci[i]->DajNedostupne(crteza);
+        for (const CString& opis : crteza)
+            opisi.push_back(CString(DrawingFileName(m_Baze[i])) + L": " + opis);
     }
 }
 

@@ -16,6 +16,8 @@ public:
 
     // The union of the drawings' grades, in the order they first appear.
     void DajNaziveCelika(CStringArray& nazivi) override;
+    // What did not open in each drawing, after the drawing's file name.
+    void DajNedostupne(std::vector<CString>& opisi) const override;
     int DajBrojOplata() override { return 0; }
     CId DajIdOplate(int) override { return CId(); }
     // The drawings' recapitulations merged by diameter; true when a drawing gave one.

@@ -2,11 +2,29 @@
 #include "report/model/Izvestaj.h"
 #include "classlib/CStringArray.h"
 
+#include <algorithm>
+
 AIzvorPodatakaIzvestaja::AIzvorPodatakaIzvestaja() : m_pOplateZaIzvestaj(nullptr) {}
 
 AIzvorPodatakaIzvestaja::~AIzvorPodatakaIzvestaja()
 {
     m_pOplateZaIzvestaj = nullptr;
+}
+
+void AIzvorPodatakaIzvestaja::DajNedostupne(std::vector<CString>& opisi) const
+{
+    opisi.insert(opisi.end(), m_nedostupni.begin(), m_nedostupni.end());
+}
+
+void AIzvorPodatakaIzvestaja::NijeDostupan(const CId& id)
+{
+    NijeDostupan(id.GetDesc());
+}
+
+void AIzvorPodatakaIzvestaja::NijeDostupan(const CString& opis)
+{
+    if (std::find(m_nedostupni.begin(), m_nedostupni.end(), opis) == m_nedostupni.end())
+        m_nedostupni.push_back(opis);
 }
 
 void AIzvorPodatakaIzvestaja::DajNaziveCelika(CStringArray&) {}

@@ -7,6 +7,8 @@
 #include "coresvc/OCArray.h"
 #include "classlib/CString.h"
 
+#include <vector>
+
 class CPoglavlje;
 class CReportSettings;
 class CStringArray;
@@ -44,8 +46,17 @@ public:
     virtual void CitajPlanSecenjaIRekapitulacijuMreza(CTabela& planSecenja, CTabela& rekapitulacija,
                                                       const CId& oplata, int bPerFormwork);
 
+    // What did not open while the source was read: a line per object (its class and handle,
+    // with the file of a drawing other than the working one), each once, in the order met.
+    virtual void DajNedostupne(std::vector<CString>& opisi) const;
+    void NijeDostupan(const CId& id);
+    void NijeDostupan(const CString& opis);
+
     // The formworks read; null: every one. Not owned.
     CSkupIdova* m_pOplateZaIzvestaj;
+
+private:
+    std::vector<CString> m_nedostupni;
 };
 
 // A new source owned by the caller: without databases the reader of the working drawing.

@@ -5,6 +5,7 @@
 #include "coresvc/Translator.h"
 #include "settings/ReportSettings.h"
 
+#include <algorithm>
 #include <cmath>
 
 CDlgFhMargine::CDlgFhMargine()
@@ -109,8 +110,23 @@ void CDlgFhMargine::OnEditNKillFocus(int id)
     CReportSettings& s = gpFormatHartijeDlg->m_ReportSettings;
     // A value shown again is no change.
     if (std::fabs(edit->GetValue() / 1000 - s.GetMargin(tip)) < 1e-9) return;
+    const CPaperMargins pre = s.m_Margine;
     s.m_Margine.SetMargin(tip, edit->GetValue() / 1000);
     s.m_Margine.AdjustMargins(tip, s.m_Format);
+    if (!s.m_Format.HasFreeSpace(s.m_Margine))
+    {
+        // The margin gives way so that a millimetre of the page stays to write on; when even
+        // that is not enough the margins stay as they were.
+        const bool popreko = tip == emtLeft || tip == emtRight;
+        const double manjak = 0.001 - (popreko ? s.GetFreeWidth() : s.GetFreeHeight());
+        s.m_Margine.SetMargin(tip, std::max(0.0, s.GetMargin(tip) - manjak));
+        if (!s.m_Format.HasFreeSpace(s.m_Margine))
+        {
+            s.m_Margine = pre;
+            Prikazi();
+            return;
+        }
+    }
     MyAttributeChanged();
     Prikazi();
 }

@@ -3,6 +3,7 @@
 #include "gfx/Gdi.h"
 #include "classlib/CStringArray.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cwchar>
 #include <string>
@@ -104,6 +105,8 @@ int CFontCombosSubDialog::ParseSize() const
     wchar_t ostatak = 0;
     // Exactly one number: anything after it is refused.
     if (std::swscanf(tekst.GetString(), L"%lf %lc", &tacke, &ostatak) != 1) return -1;
+    // "nan", "inf" and numbers past any size are none (and no int holds their twips).
+    if (!(std::fabs(tacke) <= 1e6)) return -1;
     const int twips = (int)(tacke * 20 + 0.5);
     return twips < 20 || twips > 32760 ? -1 : twips;
 }

@@ -18,6 +18,8 @@
 #include "command/core/ZakljucavanjeDokumenta.h"
 #include "coresvc/HostText.h"
 #include "coresvc/Translator.h"
+#include "coresvc/ZaPrevod.h"
+#include "uicontrols/StavrixMessageBox.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/IdArray.h"
@@ -232,6 +234,17 @@ void CReportFrm::RebuildReport(bool full)
         parametri.m_nJedinstvenPlanMreza = m_nSingleMeshCuttingPlan;
         parametri.m_bFull = full;
         ObnoviIzvestaj(m_report, *izvor, parametri);
+        // What did not open is left out of the report and told once, the view free again.
+        std::vector<CString> nedostupni = m_nedostupneOplate;
+        izvor->DajNedostupne(nedostupni);
+        if (!nedostupni.empty())
+        {
+            if (zakljucano.owns_lock()) zakljucano.unlock();
+            CString tekst = CString(L"$$") + gPyLang.Do(ZA_PREVOD(L"Objekat nije dostupan."));
+            for (const CString& opis : nedostupni)
+                tekst += L"\n" + opis;
+            CStavrixMessageBox::MessageBoxW(tekst, ZA_PREVOD(L"Greska"), MB_OK | MB_ICONERROR);
+        }
     }
     else
         PripremiListeTabela(m_report, true);
@@ -240,6 +253,7 @@ void CReportFrm::RebuildReport(bool full)
 void CReportFrm::NapraviSkupOplata()
 {
     m_pFormworkSet = std::make_unique<CSkupIdova>(10);
+    m_nedostupneOplate.clear();
     AcDbDatabase* crtez = GetReportDatabase();
     if (!crtez) return;
     CBaseManager mgr(crtez, etlLevel1);
@@ -252,7 +266,11 @@ void CReportFrm::NapraviSkupOplata()
         {
             const CId id = lista->DajId(i);
             TOtvoreno<const COplata> oplata(mgr, id);
-            if (!oplata) continue;
+            if (!oplata)
+            {
+                m_nedostupneOplate.push_back(id.GetDesc());
+                continue;
+            }
             sve.Add(id);
             if (grupa.IsEmpty() || oplata->GetImeGrupe() == grupa) m_pFormworkSet->SetAt(id, 1);
         }

@@ -18,6 +18,7 @@
 #include "ui/CFrameWnd.h"
 
 #include <memory>
+#include <vector>
 
 class AcDbDatabase;
 
@@ -134,6 +135,8 @@ private:
     uint32_t m_nSettingsCrc = 0;
     BYTE m_byOldCharset = 0;
     std::unique_ptr<CSkupIdova> m_pFormworkSet;
+    // The formworks of the drawing that did not open when the set was made.
+    std::vector<CString> m_nedostupneOplate;
     CId m_idRequestedFormwork;
     std::unique_ptr<CPracenjeCrteza> m_pCrtez;
 

@@ -1,6 +1,7 @@
 #include "report/ui/RtfEnhMetaFile.h"
 #include "gfxcontext/ReferenceDC.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -9,7 +10,10 @@ int Pixels(double length)
 {
     CReferenceDC dc;
     const int dpi = dc.GetDeviceCaps(LOGPIXELSY);
-    return (int)std::floor(length / (0.0254 / dpi));
+    const double pixels = std::floor(length / (0.0254 / dpi));
+    // Not a number is none; a length past any picture is kept at the largest one.
+    if (std::isnan(pixels)) return 0;
+    return (int)std::clamp(pixels, -(double)kMaxPictureExtent, (double)kMaxPictureExtent);
 }
 } // namespace
 

@@ -56,6 +56,15 @@ void CRtfExportInterface::Export()
     acDocManager->popResourceHandle();
     if (!ok) return;
     CRegUtility().WriteInt(L"Report", L"RTFExportPageNo", dlg.m_bExportPageNumbers, 2, 1);
+    // Settings whose pages cannot be laid out write no file at all.
+    if (const CReportFrm* okvir = GetReportFrame(); okvir && !okvir->GetReportSettings().Ispravna())
+    {
+        CStavrixMessageBox::MessageBoxW(gPyLang.Do(L"Strana izvestaja se ne moze rasporediti: margine ne "
+                                                   L"ostavljaju mesta ili je neka velicina van opsega. "
+                                                   L"Eksport dokumenta u RTF nije uspeo!"),
+                                        gPyLang.Do(L"Greska"), MB_OK | MB_ICONERROR);
+        return;
+    }
     CWaitCursor cekanje;
     if (m_pController) m_pController->Progress(0, 1);
     CRtfExportEngine engine(dlg.m_strPath);

@@ -74,6 +74,8 @@ int RenderSketchToMetafile(ClKarikiranaSipka* bar, CKarikiranaMreza* mesh, doubl
 bool RtfSketchPicture(ClKarikiranaSipka* bar, CKarikiranaMreza* mesh, double width, int maximum,
                       OCArray<unsigned char>& bytes, double& height)
 {
+    // A cell that is not finite, or no cell at all, has no room for a picture.
+    if (!(width > 0 && width <= CReportSettings::kNajvecaVrednost)) return false;
     CEnhMetaFile metafile;
     const int f = RenderSketchToMetafile(bar, mesh, width, metafile, maximum);
     double w = 0, h = 0;

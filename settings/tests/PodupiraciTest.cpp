@@ -608,6 +608,7 @@ TEST_F(ConfigSetPodupiracaTest, DamagedFileIsSetAside)
         {"count beyond the data", CZapis().i(1).i(0x7FFFFFFF).raw(element).Bytes(), true},
         {"truncated element", CZapis().i(1).i(2).raw(element).raw(element.substr(0, 9)).Bytes(), true},
         {"element of a newer version", CZapis().i(1).i(1).raw(Filer(t)).i(2).s(u"A").Bytes(), true},
+        {"bytes past the sets", CZapis().i(1).i(1).raw(Filer(t)).i(1).s(u"A").raw("xyz").Bytes(), true},
         {"unequal columns",
          []
          {
@@ -647,5 +648,15 @@ TEST_F(ConfigSetPodupiracaTest, DamagedFileIsSetAside)
         EXPECT_EQ(bajtovi, Sadrzaj(ostecen));
         fs::remove(Fajl());
     }
+    // The same set without the bytes past it reads, and what reads is never written back
+    // unchanged: the file stays byte for byte.
+    ZapisiFajl(CZapis().i(1).i(1).raw(Filer(t)).i(1).s(u"A").Bytes());
+    const std::string bajtovi = Sadrzaj(Fajl());
+    {
+        CConfigSetPodupiraca cel(1, nullptr);
+        EXPECT_EQ(1, cel.CountDataSets(nullptr));
+        EXPECT_FALSE(cel.IsModified());
+    }
+    EXPECT_EQ(bajtovi, Sadrzaj(Fajl()));
 }
 } // namespace PodupiraciTests

@@ -11,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <functional>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -836,6 +839,72 @@ TEST(ReportSettingsTest, PartialCrcCoversEveryFormatAndTheOptions)
         t.m_strUkupno = L"x";
         IzmeniZaglavlje(t);
         EXPECT_EQ(izvor.PartialCrc(g), t.PartialCrc(g)) << g;
+    }
+}
+
+// A value no report can use (not finite, past any size, a margin that leaves no room) refuses the
+// record in every medium, the settings kept; mending gives back only the part that holds it.
+TEST(ReportSettingsTest, ValuesNoReportCanUseRefuseTheRecordAndMendingGivesBackOnlyTheirPart)
+{
+    const double nan = std::nan(""), inf = std::numeric_limits<double>::infinity();
+    struct Slucaj
+    {
+        const char* ime;
+        std::function<void(CReportSettings&)> kvari;
+        bool konacan; // the DXF image can be written
+    };
+    const Slucaj slucajevi[] = {
+        {"title font height nan", [&](CReportSettings& s) { s.m_BojeIFontovi.m_fontNaslova.m_dVisina = nan; },
+         false},
+        {"table font height inf", [&](CReportSettings& s) { s.m_BojeIFontovi.m_fontTabela.m_dVisina = inf; },
+         false},
+        {"support column width 1e300",
+         [](CReportSettings& s) { s.m_TabelaPodupiraca.m_aKolone[0].m_dSirina = 1e300; }, true},
+        {"column width -inf", [&](CReportSettings& s) { s.m_SpecSipke.m_Kolone[0].m_dSirina = -inf; }, false},
+        {"column width just past the largest size",
+         [](CReportSettings& s)
+         { s.m_RekapMreze.m_Kolone[0].m_dSirina = CReportSettings::kNajvecaVrednost * 1.001; },
+         true},
+        {"left margin past the paper",
+         [](CReportSettings& s) { s.m_Margine.SetLeft(s.GetPaperWidth() + 0.04); }, true},
+        {"margins taking the whole height",
+         [](CReportSettings& s) { s.m_Margine.SetTop(s.GetPaperHeight() - s.GetMarginBottom()); }, true},
+    };
+    const CReportSettings ugradjena;
+    EXPECT_TRUE(ugradjena.Ispravna());
+    CReportSettings najveca;
+    najveca.m_RekapMreze.m_Kolone[0].m_dSirina = CReportSettings::kNajvecaVrednost;
+    EXPECT_TRUE(najveca.Ispravna());
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        CReportSettings los = Izvor();
+        c.kvari(los);
+        EXPECT_FALSE(los.Ispravna());
+
+        CReportSettings procitan = Izvor();
+        procitan.m_strUkupno = L"pre";
+        const CReportSettings pre = procitan;
+        AcDbDwgFiler dwg;
+        los.WriteToDWG(&dwg);
+        EXPECT_NE(Acad::eOk, CitajDwg(procitan, dwg.bytes()));
+        EXPECT_FALSE(CitajFiler(procitan, Slika([&](AFiler& f) { los.ToFiler(f); })));
+        if (c.konacan)
+        {
+            AcDbDxfFiler dxf;
+            ASSERT_EQ(Acad::eOk, los.WriteToDXF(&dxf));
+            EXPECT_NE(Acad::eOk, CitajDxf(procitan, dxf.toText()));
+        }
+        EXPECT_TRUE(CReportSettings::AreEqual(pre, procitan));
+
+        CReportSettings popravljen = los;
+        EXPECT_EQ(1, popravljen.PopraviVrednosti());
+        EXPECT_TRUE(popravljen.Ispravna());
+        EXPECT_EQ(0, popravljen.PopraviVrednosti());
+        // The other parts and the captions stay as they were.
+        EXPECT_TRUE(popravljen.m_SpecSipke2 == los.m_SpecSipke2);
+        EXPECT_TRUE(CRepZaglavlje::AreEqual(popravljen.m_Zaglavlje, los.m_Zaglavlje));
+        EXPECT_EQ(los.m_strUkupno, popravljen.m_strUkupno);
     }
 }
 } // namespace

@@ -1,6 +1,7 @@
 // The host program's body, run by its launcher (main.cpp): loads the plug-in, opens a drawing,
 // runs a command script and quits, sending the application messages in the host's order.
 #include "DrawingSession.h"
+#include "os/PathName.h"
 #include "host/Aced.h"
 #include "host/Arx.h"
 #include "host/DocManager.h"
@@ -130,7 +131,7 @@ void SeedLocalFolder(const std::wstring& folder)
     DWORD type = 0, size = 0;
     if (RegQueryValueExW(h, L"LocalPath", nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
     {
-        os::MakeFolders(os::WideToUtf8(folder));
+        os::MakeFolders(os::WideToPath(folder));
         RegSetValueExW(h, L"LocalPath", 0, REG_SZ, (const BYTE*)folder.c_str(),
                        (DWORD)((folder.size() + 1) * sizeof(wchar_t)));
     }
@@ -144,16 +145,16 @@ extern "C" __attribute__((visibility("default"))) int CadhostMain(int argc, char
     for (int i = 1; i < argc; ++i)
     {
         if (std::strcmp(argv[i], "--plugin") == 0 && i + 1 < argc)
-            plugin = os::Utf8ToWide(argv[++i]);
+            plugin = os::PathToWide(argv[++i]);
         else if (std::strcmp(argv[i], "--open") == 0 && i + 1 < argc)
-            drawingPath = os::Utf8ToWide(argv[++i]);
+            drawingPath = os::PathToWide(argv[++i]);
         else if (std::strcmp(argv[i], "--help") == 0 || argv[i][0] == '-')
         {
             Usage();
             return argv[i][1] == '-' && std::strcmp(argv[i], "--help") == 0 ? 0 : 2;
         }
         else if (script.empty())
-            script = os::Utf8ToWide(argv[i]);
+            script = os::PathToWide(argv[i]);
         else
         {
             Usage();

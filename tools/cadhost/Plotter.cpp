@@ -1,4 +1,5 @@
 #include "Plotter.h"
+#include "os/PathName.h"
 #include "gfx/Gdi.h"
 #include "gfx/PdfPrinter.h"
 #include "host/AcDbEntity.h"
@@ -288,7 +289,7 @@ bool PlotModelSpace(AcDbDatabase& db, const std::wstring& file, const SPlotWindo
         const RECT all{0, 0, width, height};
         FillRect(dc, &all, (HBRUSH)GetStockObject(WHITE_BRUSH));
         DrawAll(dc, Fit(min, max, width, height), drawn, face, 1);
-        const bool written = gfx::WritePng(dc, os::WideToUtf8(file));
+        const bool written = gfx::WritePng(dc, os::WideToPath(file));
         DeleteDC(dc);
         if (!written) why = L"the file cannot be written";
         return written;

@@ -45,23 +45,26 @@ CWizardKontGreda Uzorak()
     int t = 0;
     const auto D = [&] { return d += 0.125; };
     const auto N = [&] { return ++n; };
+    // Bar counts within the pages' ranges, each its own.
+    int b = 0;
+    const auto B = [&] { return ++b; };
     const auto T = [&] { return CString(L"t") + CString(std::to_wstring(++t).c_str()); };
     const auto deo = [&](CDeoGrede& p)
     {
         p.m_dDuzina = D(), p.m_dVisina = D(), p.m_dSirina = D();
         p.m_nOblikUzengije = N();
-        p.m_strCelikGornja = T(), p.m_strOblArmGornja = T(), p.m_nBrojGornja = N();
+        p.m_strCelikGornja = T(), p.m_strOblArmGornja = T(), p.m_nBrojGornja = B();
         p.m_strCelikUzengije = T(), p.m_strOblArmUzengije = T(), p.m_dRazmakUzengija = D();
         p.m_bProguscenje = N(), p.m_dRazmakProguscenja = D();
-        p.m_strCelikDonja = T(), p.m_strOblArmDonja = T(), p.m_nBrojDonja = N();
+        p.m_strCelikDonja = T(), p.m_strOblArmDonja = T(), p.m_nBrojDonja = B();
     };
     for (int i = 0; i < 2; ++i)
     {
         CPoljeGrede p;
         deo(p);
         p.m_dSirinaLevogOslonca = D(), p.m_dSirinaDesnogOslonca = D();
-        p.m_strCelikLevo = T(), p.m_strOblArmLevo = T(), p.m_nBrojLevo = N();
-        p.m_strCelikDesno = T(), p.m_strOblArmDesno = T(), p.m_nBrojDesno = N();
+        p.m_strCelikLevo = T(), p.m_strOblArmLevo = T(), p.m_nBrojLevo = B();
+        p.m_strCelikDesno = T(), p.m_strOblArmDesno = T(), p.m_nBrojDesno = B();
         p.m_bPresekGornja = N(), p.m_bPresekLevo = N(), p.m_bPresekDesno = N();
         g.m_arrPolja.Add(p);
     }
@@ -289,6 +292,47 @@ TEST(WizardKontGredaTest, DamagedRecordsAreRefusedAndTheBeamStaysAsItWas)
     EXPECT_EQ(0, sg.FromFiler(fs));
     EXPECT_EQ(0.2, sg.m_dVisina);
     EXPECT_EQ(1u, os::MessageBoxLog().size());
+}
+
+// A stored bar count outside the range the pages take refuses the record, however large it is;
+// the beam stays as it was. Both ends of each range are read.
+TEST(WizardKontGredaTest, StoredBarCountsOutsideThePagesRangesRefuseTheRecord)
+{
+    const struct
+    {
+        const char* ime;
+        int CDeoGrede::*deo;     // a count of the span's part, or
+        int CPoljeGrede::*polje; // one of the span's supports
+        int vrednost;
+        bool cita;
+    } slucajevi[] = {
+        {"top 0", &CDeoGrede::m_nBrojGornja, nullptr, 0, true},
+        {"top 50", &CDeoGrede::m_nBrojGornja, nullptr, 50, true},
+        {"top 51", &CDeoGrede::m_nBrojGornja, nullptr, 51, false},
+        {"top -1", &CDeoGrede::m_nBrojGornja, nullptr, -1, false},
+        {"bottom 1", &CDeoGrede::m_nBrojDonja, nullptr, 1, true},
+        {"bottom 0", &CDeoGrede::m_nBrojDonja, nullptr, 0, false},
+        {"bottom 2097154", &CDeoGrede::m_nBrojDonja, nullptr, 2097154, false},
+        {"left 50", nullptr, &CPoljeGrede::m_nBrojLevo, 50, true},
+        {"left 51", nullptr, &CPoljeGrede::m_nBrojLevo, 51, false},
+        {"right -1", nullptr, &CPoljeGrede::m_nBrojDesno, -1, false},
+        {"right 2147483647", nullptr, &CPoljeGrede::m_nBrojDesno, 2147483647, false},
+    };
+    const CWizardKontGreda uzorak = Uzorak();
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        CWizardKontGreda izmenjen = Uzorak();
+        CPoljeGrede& polje = izmenjen.DajPolje(0);
+        if (c.deo)
+            polje.*c.deo = c.vrednost;
+        else
+            polje.*c.polje = c.vrednost;
+        CWizardKontGreda g = Uzorak();
+        CUcitanFiler f(Bajtovi(izmenjen));
+        EXPECT_EQ(c.cita ? 1 : 0, g.FromFiler(f));
+        EXPECT_EQ(c.cita ? Bajtovi(izmenjen) : Bajtovi(uzorak), Bajtovi(g));
+    }
 }
 
 // Each range-checked setter at both ends of its range and just outside.

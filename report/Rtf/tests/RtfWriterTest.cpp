@@ -211,6 +211,13 @@ TEST(RtfTwipsTest, NearestTwipWithHalvesUp)
         {0.5 * 0.0254 / 1440, 1},
         {0.0254, 1440},
         {-0.0254, -1440},
+        // Lengths no word takes: what is not finite is 0, past the range its nearer end.
+        {std::nan(""), 0},
+        {std::numeric_limits<double>::infinity(), 0},
+        {-std::numeric_limits<double>::infinity(), 0},
+        {1e300, 1 << 30},
+        {-1e300, -(1 << 30)},
+        {(1 << 30) * 0.0254 / 1440, 1 << 30},
     };
     for (const SCase& c : cases)
         EXPECT_EQ(RtfTwips(c.metres), c.twips) << c.metres;

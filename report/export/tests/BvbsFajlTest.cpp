@@ -3,10 +3,13 @@
 #include "report/export/BvbsFajl.h"
 #include "report/model/Izvestaj.h"
 #include "settings/PodaciSpecifikacije.h"
+#include "testkit/RunProgram.h"
 #include "testkit/ScratchFolder.h"
+#include "entitystore/PozicijaSipke.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -186,4 +189,33 @@ TEST(BvbsFajlTest, TheFileHoldsTheRecordsAndAFailedWriteKeepsTheOldFile)
     for (const auto& e : std::filesystem::directory_iterator(folder.Path()))
         datoteka += e.is_regular_file();
     EXPECT_EQ(1, datoteka) << "no temporary file left";
+}
+
+// Names of every kind in the text fields and in the marks: the independent checker takes every
+// record of the file.
+TEST(BvbsFajlTest, NamesOfEveryKindGiveAFileTheCheckerTakes)
+{
+    if (std::system("test -x /usr/bin/python3") != 0) GTEST_SKIP() << "python3 is missing";
+    const wchar_t* imena[] = {L"Plo\u010Da", L"\u0140@", L"A\rB\n", L"\uFFFE\uFFFF", L"\U0010FFFF\u4E2D"};
+    std::vector<CString> zapisi;
+    for (const wchar_t* ime : imena)
+    {
+        CString telo;
+        telo.Format(L"BF2D@Hj!#$ZZ01ZZ$#!@r!#$ZZ02ZZ$#!@p%s-1@l1000@n2@e0.888@d12@g%s@s48@"
+                    L"v!#$ZZ03ZZ$#!@a!#$ZZ04ZZ$#!@Gl1000@w0@C",
+                    (const wchar_t*)APozicijaSipke::OcistiTekstBVBS(ime),
+                    (const wchar_t*)APozicijaSipke::OcistiTekstBVBS(ime));
+        CString kraj;
+        kraj.Format(L"%d@\r\n", APozicijaSipke::KontrolniZbirBVBS(telo));
+        zapisi.push_back(telo + kraj);
+    }
+    CScratchFolder folder;
+    const std::filesystem::path p = folder.Path() / "imena.bvbs";
+    ASSERT_TRUE(ZapisiBvbsFajl(p.wstring().c_str(), zapisi, {imena[0], imena[1], imena[2], imena[3]}));
+    int kod = -1;
+    const std::string out = RunProgram("/usr/bin/python3 '" + std::string(STV_SOURCE_DIR) +
+                                           "/report/export/tests/bvbs_check.py' '" + p.string() +
+                                           "' --at-least " + std::to_string(std::size(imena)) + " 2>&1",
+                                       kod);
+    EXPECT_EQ(0, kod) << out << Procitaj(p);
 }

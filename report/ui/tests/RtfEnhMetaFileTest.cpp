@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace RtfEnhMetaFileTests
 {
 namespace
@@ -18,8 +21,21 @@ TEST(RtfPictureRulesTest, PixelsAndEnlargement)
         int extent;
         int enlargement;
     } cases[] = {
-        {0, 0, 2048},      {0.0001, 0, 2048},  {0.00027, 1, 2048}, {0.02, 75, 27}, {0.2, 755, 2},
-        {0.5418, 2047, 1}, {0.54187, 2048, 1}, {0.55, 2048, 1},    {1, 2048, 1},   {-0.01, -38, 2048},
+        {0, 0, 2048},
+        {0.0001, 0, 2048},
+        {0.00027, 1, 2048},
+        {0.02, 75, 27},
+        {0.2, 755, 2},
+        {0.5418, 2047, 1},
+        {0.54187, 2048, 1},
+        {0.55, 2048, 1},
+        {1, 2048, 1},
+        {-0.01, -38, 2048},
+        // Past any picture, or not a number.
+        {1e300, 2048, 1},
+        {-1e300, -2048, 2048},
+        {std::numeric_limits<double>::infinity(), 2048, 1},
+        {std::nan(""), 0, 2048},
     };
     for (const SCase& c : cases)
     {

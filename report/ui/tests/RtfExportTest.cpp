@@ -22,6 +22,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <functional>
 #include <iterator>
 #include <unistd.h>
@@ -496,6 +497,43 @@ TEST_F(RtfExportRunTest, AFileThatCannotBeCreatedFailsOnceAndLeavesNothing)
     Izvezi({L"dialog 2012", Set(p), L"ok"});
     EXPECT_EQ(1, Neuspesi());
     EXPECT_FALSE(std::filesystem::exists(p.parent_path()));
+}
+
+// Settings whose page cannot be laid out (a margin past the paper, a width past any size) end the
+// run with one message before any file is touched: a file of that name stays as it was.
+TEST_F(RtfExportRunTest, SettingsWithoutRoomOnThePageAreReportedAndTouchNoFile)
+{
+    ASSERT_TRUE(CreateReportFrame(nullptr));
+    const std::filesystem::path p = m_folder / "r.rtf";
+    {
+        std::ofstream(p, std::ios::binary) << "pre";
+    }
+    const struct
+    {
+        const char* ime;
+        void (*kvari)(CReportSettings&);
+    } slucajevi[] = {
+        {"left margin past the paper",
+         [](CReportSettings& s) { s.m_Margine.SetLeft(s.GetPaperWidth() + 0.04); }},
+        {"left margin of infinity",
+         [](CReportSettings& s) { s.m_Margine.SetLeft(std::numeric_limits<double>::infinity()); }},
+        {"column width 1e300", [](CReportSettings& s) { s.m_SpecSipke.m_Kolone[0].m_dSirina = 1e300; }},
+    };
+    int puta = 0;
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        GetReportFrame()->GetReportSettings() = CReportSettings();
+        c.kvari(GetReportFrame()->GetReportSettings());
+        Izvezi({L"dialog 2012", Set(p), L"ok", L"msgbox yes"});
+        ++puta;
+        EXPECT_EQ(puta,
+                  m_zapisnik.Broj(L"Strana izvestaja se ne moze rasporediti: margine ne ostavljaju mesta ili "
+                                  L"je neka velicina van opsega. Eksport dokumenta u RTF nije uspeo!",
+                                  L"Greska", MB_OK | MB_ICONERROR));
+        EXPECT_EQ("pre", Bytes(p));
+    }
+    GetReportFrame()->DestroyWindow();
 }
 
 std::string Bytes(const std::filesystem::path& p)
