@@ -353,6 +353,7 @@ R = "report_bench"
 W = "elementwizards_bench"
 T = "settings_bench"
 F = "cmdrefs_bench"
+V = "s3convert_bench"
 
 union = Run(G, "^Unija(Peer)?/10{3,4}", 5)
 labels = Run(X, "Labels/", 5)
@@ -728,6 +729,10 @@ ROWS = [
     Row("bvbs-records", Run(E, "^IzlazZaBVBS/"),
         "BVBS records of a bar position, 100 → 10 000 bars",
         growth([("IzlazZaBVBS/100", "IzlazZaBVBS/10000", 100, 10000)], "n")),
+    # s3convert_bench
+    Row("kernel-array", Run(V, "^ClCppArrayAppend/"),
+        "Area kernel: vertices appended one by one to a polyline, 1 000 → 100 000",
+        growth([("ClCppArrayAppend/1000", "ClCppArrayAppend/100000", 1000, 100000)], "n")),
     # cadhost_bench
     Row("startup", Run(H, "^BM_HostStartUpOverBareLoad", 5),
         "Start-up of the host program with the plug-in: new drawing, empty script, quit", startup),

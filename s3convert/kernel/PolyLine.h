@@ -1,0 +1,89 @@
+// The kernel's polyline of straight and circular-arc segments.
+//
+// Arcs are encoded in the vertex list: a vertex whose x is exactly kArcMarker is an arc marker,
+// its y the bulge (2·sagitta/chord) of the arc from the vertex before it to the vertex after it.
+// A positive bulge is a clockwise arc: its middle lies left of the chord from start to end. The
+// first and last vertex are points, every marker stands between two points, and a closed
+// polyline stores its start point twice. A polyline read from a damaged image may break these
+// rules: the routines below then throw kArrayFailure where they would need a missing vertex,
+// and never read outside the list.
+#pragma once
+
+#include "s3convert/kernel/ClCppArray.h"
+#include "s3convert/kernel/KernelGeometry.h"
+
+namespace s3kernel
+{
+inline constexpr double kArcMarker = 1e10;
+
+using PolyLineVertex = KernelPoint;
+
+inline bool IsArcMarker(PolyLineVertex const& v)
+{
+    return v.x == kArcMarker;
+}
+
+// x·10ⁿ + 0.5 truncated toward zero to a 32-bit integer, over 10ⁿ; a value outside that range
+// saturates at −2147483648. x itself for n < 0. (Not the rounding of the current geometry.)
+double RoundToDecimals(double x, int n);
+// RoundToDecimals(x, n) as its eight bytes, each a signed byte, weighted 461 … 468.
+int32_t HashRoundedDouble(double x, char n);
+
+class PolyLine
+{
+public:
+    PolyLine() = default;
+    PolyLine(PolyLine const& other);
+    // Throws kArrayFailure on self-assignment.
+    PolyLine& operator=(PolyLine const& other);
+    virtual ~PolyLine() = default;
+
+    // Appends v; false for the first vertex, true when the polyline held one before.
+    virtual bool AddPoint(PolyLineVertex v);
+
+    int32_t GetCount() const { return m_vertices.GetSize(); }
+    ClCppArray<PolyLineVertex>& Vertices() { return m_vertices; }
+    ClCppArray<PolyLineVertex> const& Vertices() const { return m_vertices; }
+    PolyLineVertex const& Vertex(int i) const { return m_vertices.ElementAt(i); }
+
+    // The segment that starts at vertex i: 1 a line, 2 an arc (i then indexes its marker), 0 an
+    // arc that cannot be formed (i moves onto the marker too, arc untouched). Throws kArrayFailure
+    // when vertex i + 1, or the arc's end vertex, does not exist.
+    int GetNextSegment(int& i, PolyLineLine& line, PolyLineArc& arc) const;
+    // Calls f(kind, line, arc, from) for each segment in order, kind as GetNextSegment answers it,
+    // from the index of the segment's first vertex.
+    template <class F> void ForEachSegment(F&& f) const
+    {
+        const int n = GetCount();
+        if (n < 2) return;
+        PolyLineLine line;
+        PolyLineArc arc;
+        for (int i = 0;; ++i)
+        {
+            const int from = i;
+            const int kind = GetNextSegment(i, line, arc);
+            f(kind, line, arc, from);
+            if (i + 1 >= n - 1) break;
+        }
+    }
+    int GetSegmentCount() const;
+
+    // The box of the polyline with its arcs' bulges; an empty polyline leaves box as it is. With
+    // extend, box is widened by it.
+    void GetBox(KernelBox2d& box, bool extend) const;
+    // Points only: each arc replaced by points at equal angles no farther apart than maxStep.
+    // Throws kArrayFailure for a marker at either end.
+    void Linearize(PolyLine& out, double maxStep) const;
+    // Positive for a counter-clockwise closed outline; the sum has no closing term.
+    double GetSignedArea() const;
+    // Points through m; every bulge times m's orientation sign.
+    void TransformBy(KernelMatrix const& m);
+    void Transform(PolyLine& out, KernelMatrix const& m) const;
+    // The shape's number for the checksum. Throws kArrayFailure on an empty polyline.
+    double GetFingerprint() const;
+
+private:
+    ClCppArray<PolyLineVertex> m_vertices;
+};
+
+} // namespace s3kernel
