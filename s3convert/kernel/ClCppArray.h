@@ -169,7 +169,7 @@ private:
     void Fill(int32_t n)
     {
         if ((int32_t)m_slots.size() >= n) return;
-        m_slots.reserve(std::max<size_t>(n, m_slots.size() * 2));
+        if (m_slots.capacity() < (size_t)n) m_slots.reserve(std::max<size_t>(n, m_slots.capacity() * 2));
         while ((int32_t)m_slots.size() < n)
             m_slots.push_back(new T());
     }
