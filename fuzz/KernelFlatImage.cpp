@@ -97,5 +97,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             KernelBox3d box;
             a.GetExtents3d(box, KernelMatrix());
         });
+    // The polyline routines on the outline as read, markers at its ends and side by side too.
+    PolyLine const& outline = a.Outline();
+    Measure([&] { outline.IsValidOutline(); });
+    Measure(
+        [&]
+        {
+            fuzz::Check(outline.IsSelfIntersecting() == outline.IsSelfIntersectingPairwise(),
+                        "the sweep answers as every pair");
+        });
+    Measure([&] { outline.IntersectPolyLine(outline); });
+    Measure(
+        [&]
+        {
+            PolyLine edited = outline;
+            edited.Simplify();
+            if (outline.GetCount() > 0) edited.InsertPoint(outline.Vertex(0));
+        });
+    PolyLine reversed = outline;
+    reversed.Reverse();
+    fuzz::Check(reversed.GetCount() == outline.GetCount(), "reversal keeps the vertices");
+    reversed.Reverse();
+    EntPov twice = a;
+    twice.Outline() = reversed;
+    fuzz::CheckEqual(Image(twice), written, "reversed twice the same");
     return 0;
 }

@@ -733,6 +733,9 @@ ROWS = [
     Row("kernel-array", Run(V, "^ClCppArrayAppend/"),
         "Area kernel: vertices appended one by one to a polyline, 1 000 → 100 000",
         growth([("ClCppArrayAppend/1000", "ClCppArrayAppend/100000", 1000, 100000)], "n")),
+    Row("kernel-self-intersection", Run(V, "^IsSelfIntersecting/"),
+        "Area kernel: self-intersection test of a simple outline with arcs, 1 000 → 10 000 segments",
+        growth([("IsSelfIntersecting/1000", "IsSelfIntersecting/10000", 1000, 10000)], "n log n")),
     # cadhost_bench
     Row("startup", Run(H, "^BM_HostStartUpOverBareLoad", 5),
         "Start-up of the host program with the plug-in: new drawing, empty script, quit", startup),

@@ -1,8 +1,12 @@
 // The area kernel's hot paths: appends to its array (every fitting SetSize trims the spare
-// capacity, so appends take turns growing and trimming).
+// capacity, so appends take turns growing and trimming), and the self-intersection test of a
+// simple outline, which tests every pair of segments whose boxes overlap.
 #include "s3convert/kernel/PolyLine.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <numbers>
 
 using namespace s3kernel;
 
@@ -21,6 +25,31 @@ void ClCppArrayAppend(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * n);
 }
+
+// A simple closed outline of n segments about a circle of radius 100, its radius wavering, every
+// fifth segment a slight arc.
+PolyLine Outline(int n)
+{
+    PolyLine p;
+    for (int k = 0; k <= n; ++k)
+    {
+        const double a = 2 * std::numbers::pi * (k % n) / n;
+        const double r = 100 + (k % n % 3) * 0.01;
+        if (k > 0 && k % 5 == 0) p.AddPoint({kArcMarker, 0.05});
+        p.AddPoint({r * std::cos(a), r * std::sin(a)});
+    }
+    return p;
+}
+
+void IsSelfIntersecting(benchmark::State& state)
+{
+    const PolyLine p = Outline((int)state.range(0));
+    if (p.IsSelfIntersecting()) state.SkipWithError("the outline crosses itself: the test stops early");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(p.IsSelfIntersecting());
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
 } // namespace
 
 BENCHMARK(ClCppArrayAppend)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(IsSelfIntersecting)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

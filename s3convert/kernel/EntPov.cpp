@@ -70,6 +70,15 @@ void MapOutline(PolyLine const& outline, KernelMatrix const& m, KernelBox3d& box
 }
 } // namespace
 
+EntPov::EntPov(PolyLine const& outline, int& status)
+{
+    status = 0;
+    if (outline.IsSelfIntersecting() && !outline.IsClosed())
+        status = 1;
+    else
+        m_outline = outline;
+}
+
 EntPov::EntPov(EntPov const& other) : m_outline(other.m_outline)
 {
     if (other.m_holes.GetSize() > 0) m_holes.Append(other.m_holes);
@@ -180,6 +189,19 @@ void EntPov::ResizeHoles(int n)
     // Emptied first, so that every hole starts as an empty polyline.
     if (m_holes.GetSize() > 0) m_holes.SetSize(0);
     if (n > 0) m_holes.SetSize(n);
+}
+
+bool EntPov::IsSameShape(EntPov const& other) const
+{
+    if (!m_outline.IsSameShape(other.m_outline) || m_holes.GetSize() != other.m_holes.GetSize()) return false;
+    for (int i = 0; i < m_holes.GetSize(); ++i)
+    {
+        bool found = false;
+        for (int j = 0; j < other.m_holes.GetSize() && !found; ++j)
+            found = m_holes.ElementAt(i).IsSameShape(other.m_holes.ElementAt(j));
+        if (!found) return false;
+    }
+    return true;
 }
 
 int32_t EntPov::GetBufferSize() const

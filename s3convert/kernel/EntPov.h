@@ -15,6 +15,9 @@ class EntPov
 {
 public:
     EntPov() = default;
+    // The polyline as outline (status 0); status 1 and no outline for an open self-intersecting
+    // one. Never throws for a bad polyline.
+    EntPov(PolyLine const& outline, int& status);
     EntPov(EntPov const& other);
     // Throws kArrayFailure on self-assignment.
     EntPov& operator=(EntPov const& other);
@@ -44,6 +47,9 @@ public:
     void Linearize(EntPov& out) const;
     // |outline| − Σ |hole|, whatever their orientations.
     double GetNetArea() const;
+    // Outlines of the same shape, as many holes, and each hole of the same shape as some hole of
+    // other.
+    bool IsSameShape(EntPov const& other) const;
 
     int32_t GetBufferSize() const;
     // Needs GetBufferSize() bytes.

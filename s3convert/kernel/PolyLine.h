@@ -12,6 +12,8 @@
 #include "s3convert/kernel/ClCppArray.h"
 #include "s3convert/kernel/KernelGeometry.h"
 
+#include <vector>
+
 namespace s3kernel
 {
 inline constexpr double kArcMarker = 1e10;
@@ -29,10 +31,19 @@ double RoundToDecimals(double x, int n);
 // RoundToDecimals(x, n) as its eight bytes, each a signed byte, weighted 461 … 468.
 int32_t HashRoundedDouble(double x, char n);
 
+// Puts a pair of segments (kinds as the segment walk gives them) in canonical form: 0 two lines
+// (line1, line2), 1 a line and an arc (the line in line1, the arc in arc1), 2 two arcs (arc1,
+// arc2); -1 when either cannot be formed (kind 0), a pair that has no points.
+int ClassifySegmentPair(int kind1, PolyLineLine& line1, PolyLineArc& arc1, int kind2,
+                        PolyLineLine const& line2, PolyLineArc const& arc2);
+
 class PolyLine
 {
 public:
     PolyLine() = default;
+    // The closed rectangle of the box, clockwise from its min corner; status 1 and no vertex when
+    // the corners coincide.
+    PolyLine(KernelBox2d const& box, int& status);
     PolyLine(PolyLine const& other);
     // Throws kArrayFailure on self-assignment.
     PolyLine& operator=(PolyLine const& other);
@@ -81,6 +92,52 @@ public:
     void Transform(PolyLine& out, KernelMatrix const& m) const;
     // The shape's number for the checksum. Throws kArrayFailure on an empty polyline.
     double GetFingerprint() const;
+
+    // First and last vertex do not differ. Throws kArrayFailure on an empty polyline.
+    int IsClosed() const;
+    // Two segments meet at a point that is not an end point of both (touching at shared
+    // vertices, collinear overlaps too, does not count). Segments are paired when their boxes,
+    // sorted along x, overlap: the same answer as every pair tested.
+    int IsSelfIntersecting() const;
+    // Every pair of segments tested.
+    int IsSelfIntersectingPairwise() const;
+    // Closed, simple, of an area, and no point vertex twice but the closing one; a marker at
+    // either end or two adjacent markers make it invalid. Throws kArrayFailure when empty.
+    int IsValidOutline() const;
+    // True when the arc encoding holds: points at both ends, no two markers adjacent.
+    bool IsWellFormed() const;
+
+    // Intersection points in the order found, each once (a polyline that is not well formed has
+    // none).
+    std::vector<KernelPoint> IntersectLine(PolyLineLine const& line) const;
+    std::vector<KernelPoint> IntersectArc(PolyLineArc const& arc) const;
+    std::vector<KernelPoint> IntersectInfiniteLine(KernelLine const& line) const;
+    // Crossings and contacts, overlaps giving the end points that lie on the other segment.
+    std::vector<KernelPoint> IntersectPolyLine(PolyLine const& other) const;
+
+    // Makes p, lying on the polyline, a vertex (an arc split in two); 1 also when it is one
+    // already, 0 when no segment holds it.
+    int InsertPoint(KernelPoint const& p);
+    int InsertPointOnSegment(KernelPoint const& p);
+    // Makes every point where the polyline meets itself a vertex; the number of those points,
+    // vertices included.
+    int InsertSelfIntersections();
+    // Merges neighbouring lines of one infinite line and neighbouring arcs of one circle, across
+    // the closing vertex too; the number of merges.
+    int Simplify();
+    // The segment ending at vertex i and the one starting there, wrapping at the ends: kinds 1
+    // line, 2 arc, 0 an arc that cannot be formed. Throws kArrayFailure outside the list.
+    void GetNeighbourSegments(int i, int kinds[2], PolyLineLine lines[2], PolyLineArc arcs[2]) const;
+    // Every vertex of other but its first.
+    void AppendTail(PolyLine const& other);
+    // The first vertex from start on that coincides with p (markers never do), -1 when none.
+    // Throws kArrayFailure for a negative start.
+    int FindVertex(KernelPoint const& p, int start) const;
+
+    // In place: the vertices backwards, every bulge negated.
+    void Reverse();
+    // The same curve whatever the direction and, when closed, the start vertex.
+    bool IsSameShape(PolyLine const& other) const;
 
 private:
     ClCppArray<PolyLineVertex> m_vertices;

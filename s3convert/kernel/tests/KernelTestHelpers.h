@@ -35,6 +35,17 @@ inline PolyLine Rectangle(double x0, double y0, double x1, double y1, bool cw = 
     return Poly({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}});
 }
 
+// The middle of the arc that starts at vertex i.
+inline KernelPoint ArcMiddle(PolyLine const& p, int i)
+{
+    PolyLineLine line;
+    PolyLineArc arc;
+    EXPECT_EQ(p.GetNextSegment(i, line, arc), 2);
+    KernelPoint m;
+    arc.GetMidPoint(m);
+    return m;
+}
+
 inline testing::AssertionResult Near(KernelPoint const& p, double x, double y, double e = 1e-9)
 {
     if (std::fabs(p.x - x) <= e && std::fabs(p.y - y) <= e) return testing::AssertionSuccess();

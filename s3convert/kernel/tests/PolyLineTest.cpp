@@ -186,16 +186,11 @@ TEST(KernelPolyLine, AMirrorTurnsEveryBulge)
     EXPECT_TRUE(SamePolyLine(out, Poly({{-1, 0}, Arc(-0.5), {-2, 1}, Arc(0.25), {-3, 0}})));
     // The arcs stay where the mirror puts them: the middle of each mirrored arc is the mirrored
     // middle.
-    int i = 0;
-    PolyLineLine line;
-    PolyLineArc a, b;
-    p.GetNextSegment(i, line, a);
-    i = 0;
-    out.GetNextSegment(i, line, b);
-    KernelPoint ma, mb;
-    a.GetMidPoint(ma);
-    b.GetMidPoint(mb);
-    EXPECT_TRUE(Near(mb, -ma.x, ma.y, 1e-12));
+    for (int i : {0, 2})
+    {
+        const KernelPoint m = ArcMiddle(p, i);
+        EXPECT_TRUE(Near(ArcMiddle(out, i), -m.x, m.y, 1e-12));
+    }
     p.TransformBy(mirror);
     EXPECT_TRUE(SamePolyLine(p, out));
 }
