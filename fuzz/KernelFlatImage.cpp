@@ -114,6 +114,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             edited.Simplify();
             if (outline.GetCount() > 0) edited.InsertPoint(outline.Vertex(0));
         });
+    Measure(
+        [&]
+        {
+            if (a.Holes().GetSize() == 0) return;
+            PolyLine const& hole = a.Holes()[0];
+            EntPov other;
+            other.Outline() = outline;
+            other.AddHole(hole);
+            if (hole.GetCount() > 0) outline.ClassifyPoint(hole.Vertex(0));
+            hole.IsInsideArea(a);
+        });
     PolyLine reversed = outline;
     reversed.Reverse();
     fuzz::Check(reversed.GetCount() == outline.GetCount(), "reversal keeps the vertices");

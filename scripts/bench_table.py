@@ -736,6 +736,9 @@ ROWS = [
     Row("kernel-self-intersection", Run(V, "^IsSelfIntersecting/"),
         "Area kernel: self-intersection test of a simple outline with arcs, 1 000 → 10 000 segments",
         growth([("IsSelfIntersecting/1000", "IsSelfIntersecting/10000", 1000, 10000)], "n log n")),
+    Row("kernel-inside", Run(V, "^IsInside/"),
+        "Area kernel: a square of four segments inside an outline of 1 000 → 10 000 segments",
+        growth([("IsInside/1000", "IsInside/10000", 1000, 10000)], "n")),
     # cadhost_bench
     Row("startup", Run(H, "^BM_HostStartUpOverBareLoad", 5),
         "Start-up of the host program with the plug-in: new drawing, empty script, quit", startup),

@@ -1,6 +1,7 @@
 // The area kernel's hot paths: appends to its array (every fitting SetSize trims the spare
 // capacity, so appends take turns growing and trimming), and the self-intersection test of a
-// simple outline, which tests every pair of segments whose boxes overlap.
+// simple outline, which tests every pair of segments whose boxes overlap, and a polyline inside
+// that outline.
 #include "s3convert/kernel/PolyLine.h"
 
 #include <benchmark/benchmark.h>
@@ -49,7 +50,21 @@ void IsSelfIntersecting(benchmark::State& state)
         benchmark::DoNotOptimize(p.IsSelfIntersecting());
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
+// A square of four segments inside that outline: each side's ends are classified against every
+// segment of the outline, and the side is intersected with it.
+void IsInside(benchmark::State& state)
+{
+    const PolyLine boundary = Outline((int)state.range(0));
+    PolyLine square;
+    for (PolyLineVertex v : {PolyLineVertex{-50, -50}, {50, -50}, {50, 50}, {-50, 50}, {-50, -50}})
+        square.AddPoint(v);
+    if (!square.IsInside(boundary)) state.SkipWithError("the square is not inside");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(square.IsInside(boundary));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
 } // namespace
 
 BENCHMARK(ClCppArrayAppend)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(IsSelfIntersecting)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(IsInside)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

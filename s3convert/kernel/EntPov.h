@@ -45,6 +45,15 @@ public:
     void Transform(EntPov& out, KernelMatrix const& m) const;
     // Arcs as points ten degrees apart at most.
     void Linearize(EntPov& out) const;
+    // Appends p as a hole and answers 1 when it is closed, not self-intersecting and inside the
+    // outline (other holes are not consulted); else 0 and nothing added.
+    int AddHole(PolyLine const& p);
+    // Inside the outline and outside the holes, a segment along a hole's edge included.
+    bool ContainsLine(PolyLineLine const& line) const;
+    bool ContainsArc(PolyLineArc const& arc) const;
+    // Makes every point where p meets the outline or a hole a vertex of p.
+    void SplitAtBoundary(PolyLine& p) const;
+
     // |outline| − Σ |hole|, whatever their orientations.
     double GetNetArea() const;
     // Outlines of the same shape, as many holes, and each hole of the same shape as some hole of

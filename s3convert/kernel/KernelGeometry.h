@@ -7,6 +7,8 @@
 
 namespace s3kernel
 {
+class PolyLine;
+
 // The kernel tolerance and its square (1e-4 and 1e-8 until SetKernelTolerance).
 double KernelTolerance();
 double KernelTolerance2();
@@ -22,6 +24,12 @@ struct PolyLineLine
 {
     KernelPoint start;
     KernelPoint end;
+
+    // Inside or on the closed boundary: both ends, and the middle of every pair of its crossings
+    // with the boundary, not outside.
+    int IsInside(PolyLine const& boundary) const;
+    // One straight segment of p holds both ends.
+    int LiesOnBoundary(PolyLine const& p) const;
 };
 
 // a·x + b·y + c = 0.
@@ -91,6 +99,10 @@ struct PolyLineArc : KernelCircle
     int Split(KernelPoint const& p, PolyLineArc& first, PolyLineArc& second) const;
     void GetBoundingBox(KernelBox2d& box) const;
     int IntersectArc(PolyLineArc const& other, KernelPoint& p1, KernelPoint& p2) const;
+    // Inside or on the closed boundary, as PolyLineLine::IsInside with the parts of the arc.
+    int IsInside(PolyLine const& boundary) const;
+    // One arc of p, of the same circle, runs along it.
+    int LiesOnBoundary(PolyLine const& p) const;
 };
 
 // Column-major: the element of row r, column c at index 4·c + r. sign is -1 for a mirroring.

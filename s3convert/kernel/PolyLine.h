@@ -18,6 +18,11 @@ namespace s3kernel
 {
 inline constexpr double kArcMarker = 1e10;
 
+class EntPov;
+
+// b − a brought into [−π, π].
+double NormalizeAngleDifference(double a, double b);
+
 using PolyLineVertex = KernelPoint;
 
 inline bool IsArcMarker(PolyLineVertex const& v)
@@ -133,6 +138,16 @@ public:
     // The first vertex from start on that coincides with p (markers never do), -1 when none.
     // Throws kArrayFailure for a negative start.
     int FindVertex(KernelPoint const& p, int start) const;
+
+    // On one of the segments.
+    int IsPointOnBoundary(KernelPoint const& p) const;
+    // 0 outside, 1 inside, 2 on the boundary of this closed polyline (a winding-angle sum); a
+    // polyline that is not well formed has nothing inside.
+    int ClassifyPoint(KernelPoint const& p) const;
+    // Every segment inside or on the closed boundary; 1 for fewer than two vertices.
+    int IsInside(PolyLine const& boundary) const;
+    // Inside the area's outline and outside its holes (their boundaries count as the area's).
+    int IsInsideArea(EntPov const& area) const;
 
     // In place: the vertices backwards, every bulge negated.
     void Reverse();
