@@ -3,7 +3,7 @@
 // was. The measures of an accepted area never read outside its vertices: a damaged polyline
 // throws the kernel's array failure at worst.
 #include "fuzz/Fuzz.h"
-#include "s3convert/kernel/EntPov.h"
+#include "s3convert/kernel/Overlay.h"
 
 #include <cstring>
 #include <vector>
@@ -125,6 +125,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (hole.GetCount() > 0) outline.ClassifyPoint(hole.Vertex(0));
             hole.IsInsideArea(a);
         });
+    // The boolean operation against the kept area, on small images (it recurses over holes).
+    if (outline.GetCount() <= 64 && a.Holes().GetSize() <= 8)
+        Measure(
+            [&]
+            {
+                TOblasti out[3];
+                AreaBoolean(a, kept, out);
+                AreaBoolean(kept, a, out);
+            });
     PolyLine reversed = outline;
     reversed.Reverse();
     fuzz::Check(reversed.GetCount() == outline.GetCount(), "reversal keeps the vertices");

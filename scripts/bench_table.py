@@ -739,6 +739,9 @@ ROWS = [
     Row("kernel-inside", Run(V, "^IsInside/"),
         "Area kernel: a square of four segments inside an outline of 1 000 → 10 000 segments",
         growth([("IsInside/1000", "IsInside/10000", 1000, 10000)], "n")),
+    Row("kernel-boolean", Run(V, "^AreaBooleanHoles/"),
+        "Area kernel: boolean operation on two overlapping areas of 10 → 100 holes each",
+        growth([("AreaBooleanHoles/10", "AreaBooleanHoles/100", 10, 100)], "n log n")),
     # cadhost_bench
     Row("startup", Run(H, "^BM_HostStartUpOverBareLoad", 5),
         "Start-up of the host program with the plug-in: new drawing, empty script, quit", startup),

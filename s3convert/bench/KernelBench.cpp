@@ -1,8 +1,8 @@
 // The area kernel's hot paths: appends to its array (every fitting SetSize trims the spare
 // capacity, so appends take turns growing and trimming), and the self-intersection test of a
 // simple outline, which tests every pair of segments whose boxes overlap, and a polyline inside
-// that outline.
-#include "s3convert/kernel/PolyLine.h"
+// that outline; the boolean operation on two areas with many holes.
+#include "s3convert/kernel/Overlay.h"
 
 #include <benchmark/benchmark.h>
 
@@ -63,8 +63,35 @@ void IsInside(benchmark::State& state)
         benchmark::DoNotOptimize(square.IsInside(boundary));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
+PolyLine Box(double x0, double y0, double x1, double y1)
+{
+    PolyLine p;
+    for (PolyLineVertex v : {PolyLineVertex{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}})
+        p.AddPoint(v);
+    return p;
+}
+
+// Two overlapping strips of n holes each, the holes of both inside the common part.
+void AreaBooleanHoles(benchmark::State& state)
+{
+    const int n = (int)state.range(0);
+    EntPov a, b;
+    a.Outline() = Box(0, 0, 4 * n, 10);
+    b.Outline() = Box(1, -1, 4 * n + 1, 5);
+    for (int i = 0; i < n; ++i)
+    {
+        a.AddHole(Box(4 * i + 1.5, 1, 4 * i + 2.5, 2));
+        b.AddHole(Box(4 * i + 2.5, 3, 4 * i + 3.5, 4));
+    }
+    for (auto _ : state)
+    {
+        TOblasti out[3];
+        benchmark::DoNotOptimize(AreaBoolean(a, b, out));
+    }
+}
 } // namespace
 
 BENCHMARK(ClCppArrayAppend)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(IsSelfIntersecting)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(IsInside)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AreaBooleanHoles)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);

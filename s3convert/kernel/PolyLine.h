@@ -149,6 +149,10 @@ public:
     // Inside the area's outline and outside its holes (their boundaries count as the area's).
     int IsInsideArea(EntPov const& area) const;
 
+    // Simplifies the polygon; when it still is no valid outline, out receives its remainder and
+    // the simple loops cut where it touches itself (out is left alone otherwise).
+    void SplitAtRepeatedVertices(ClCppArray<PolyLine>& out);
+
     // In place: the vertices backwards, every bulge negated.
     void Reverse();
     // The same curve whatever the direction and, when closed, the start vertex.
