@@ -159,6 +159,14 @@ int OverlayOutlines(PolyLine const& first, PolyLine const& second, ClCppArray<Po
     ClCppArray<PolyLine>& secondOnly = swapped ? lists[0] : lists[1];
     if (pieces.SplitIntoPieces(a, b) == 0) return 0;
     ClCppArray<BoundaryPiece>& list = pieces.Pieces();
+    // One outline inside the other, touching it only: the passes would run along the outer one
+    // past the touching points and lose the inner region. No overlay: the caller's containment
+    // tests place it.
+    const bool firstInside = FirstOfKind(list, kPieceFirstInside) >= 0;
+    const bool secondOutside = FirstOfKind(list, kPieceSecondOutside) >= 0;
+    if ((!firstInside && !secondOutside) ||
+        (FirstOfKind(list, kPieceFirstOutside) < 0 && FirstOfKind(list, kPieceSecondInside) < 0))
+        return 0;
     pieces.MarkSharedPieces(kPieceShared);
 
     struct Pass

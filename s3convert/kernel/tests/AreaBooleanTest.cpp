@@ -52,6 +52,21 @@ TEST(KernelAreaBoolean, CaseTable)
         {"far apart", Area(Rectangle(0, 0, 2, 2)), Area(Rectangle(5, 5, 6, 6)), 0, {}, {}, {}},
         {"B inside A", Area(square), Area(Rectangle(2, 2, 4, 4)), 1, {96}, {}, {4}},
         {"A inside B", Area(Rectangle(2, 2, 4, 4)), Area(square), 1, {}, {96}, {4}},
+        // Touching the other's outline at one vertex from inside: placed by containment.
+        {"B inside A, touching its edge",
+         Area(square),
+         Area(Poly({{5, 0}, {7, 3}, {3, 3}, {5, 0}})),
+         1,
+         {94},
+         {},
+         {6}},
+        {"A inside B, touching its edge",
+         Area(Poly({{5, 0}, {7, 3}, {3, 3}, {5, 0}})),
+         Area(square),
+         1,
+         {},
+         {94},
+         {6}},
         {"B inside a hole of A",
          Area(square, {Rectangle(1, 1, 5, 5)}),
          Area(Rectangle(2, 2, 3, 3)),
@@ -138,4 +153,24 @@ TEST(KernelAreaBoolean, TooManyHolesAreRefused)
     EXPECT_EQ(AreaBoolean(a, Area(Rectangle(1, 0.5, 3, 5)), out), 0);
     EXPECT_EQ(out[0].GetCount(), 1);
     EXPECT_EQ(out[1].GetCount() + out[2].GetCount(), 0);
+}
+
+TEST(KernelAreaBoolean, OverlappingHolesOfBothBecomeOneHoleOfTheCommonPiece)
+{
+    const Result r(Area(Rectangle(0, 0, 10, 10), {Rectangle(2, 2, 5, 5)}),
+                   Area(Rectangle(1, 1, 12, 9), {Rectangle(4, 4, 7, 7)}));
+    EXPECT_EQ(r.answer, 1);
+    ASSERT_EQ(r.out[2].GetCount(), 1);
+    EntPov const& common = r.out[2].ElementAt(0);
+    ASSERT_EQ(common.Holes().GetSize(), 1);
+    EXPECT_NEAR(std::fabs(common.Holes()[0].GetSignedArea()), 9 + 9 - 1, 1e-9);
+    EXPECT_NEAR(common.GetNetArea(), 9 * 8 - 17, 1e-9);
+    // Each difference is its area less the common part.
+    double first = 0, second = 0;
+    for (int i = 0; i < r.out[0].GetCount(); ++i)
+        first += r.out[0].ElementAt(i).GetNetArea();
+    for (int i = 0; i < r.out[1].GetCount(); ++i)
+        second += r.out[1].ElementAt(i).GetNetArea();
+    EXPECT_NEAR(first, (100 - 9) - (72 - 17), 1e-9);
+    EXPECT_NEAR(second, (88 - 9) - (72 - 17), 1e-9);
 }
