@@ -1,4 +1,5 @@
 // The boolean operation on two areas with holes.
+#include "AreaPicture.h"
 #include "KernelTestHelpers.h"
 #include "s3convert/kernel/Overlay.h"
 
@@ -43,17 +44,26 @@ TEST(KernelAreaBoolean, CaseTable)
     struct Case
     {
         const char* what;
+        const char* picture;
         EntPov a, b;
         int answer;
         std::vector<double> first, second, common;
     };
     const Case cases[] = {
-        {"corner overlap", Area(Rectangle(0, 0, 2, 2)), Area(Rectangle(1, 1, 3, 3)), 1, {3}, {3}, {1}},
-        {"far apart", Area(Rectangle(0, 0, 2, 2)), Area(Rectangle(5, 5, 6, 6)), 0, {}, {}, {}},
-        {"B inside A", Area(square), Area(Rectangle(2, 2, 4, 4)), 1, {96}, {}, {4}},
-        {"A inside B", Area(Rectangle(2, 2, 4, 4)), Area(square), 1, {}, {96}, {4}},
+        {"corner overlap",
+         "corner_overlap",
+         Area(Rectangle(0, 0, 2, 2)),
+         Area(Rectangle(1, 1, 3, 3)),
+         1,
+         {3},
+         {3},
+         {1}},
+        {"far apart", "far_apart", Area(Rectangle(0, 0, 2, 2)), Area(Rectangle(5, 5, 6, 6)), 0, {}, {}, {}},
+        {"B inside A", "b_inside_a", Area(square), Area(Rectangle(2, 2, 4, 4)), 1, {96}, {}, {4}},
+        {"A inside B", "a_inside_b", Area(Rectangle(2, 2, 4, 4)), Area(square), 1, {}, {96}, {4}},
         // Touching the other's outline at one vertex from inside: placed by containment.
         {"B inside A, touching its edge",
+         "b_inside_a_touching",
          Area(square),
          Area(Poly({{5, 0}, {7, 3}, {3, 3}, {5, 0}})),
          1,
@@ -61,6 +71,7 @@ TEST(KernelAreaBoolean, CaseTable)
          {},
          {6}},
         {"A inside B, touching its edge",
+         "a_inside_b_touching",
          Area(Poly({{5, 0}, {7, 3}, {3, 3}, {5, 0}})),
          Area(square),
          1,
@@ -68,6 +79,7 @@ TEST(KernelAreaBoolean, CaseTable)
          {94},
          {6}},
         {"B inside a hole of A",
+         "b_in_a_hole",
          Area(square, {Rectangle(1, 1, 5, 5)}),
          Area(Rectangle(2, 2, 3, 3)),
          0,
@@ -75,6 +87,7 @@ TEST(KernelAreaBoolean, CaseTable)
          {},
          {}},
         {"the same outline, A with a hole",
+         "same_outline_hole",
          Area(square, {Rectangle(1, 1, 3, 3)}),
          Area(square),
          1,
@@ -82,6 +95,7 @@ TEST(KernelAreaBoolean, CaseTable)
          {4},
          {96}},
         {"B inside A crossing a hole",
+         "b_crossing_a_hole",
          Area(square, {Rectangle(1, 1, 3, 3)}),
          Area(Rectangle(2, 2, 5, 5)),
          1,
@@ -92,6 +106,10 @@ TEST(KernelAreaBoolean, CaseTable)
     for (Case const& c : cases)
     {
         const Result r(c.a, c.b);
+        AreaPicture picture(c.a, c.b);
+        for (int l = 0; l < 3; ++l)
+            picture.Hatch(r.out[l], l);
+        EXPECT_TRUE(picture.Save(std::string("boolean_") + c.picture)) << c.what;
         EXPECT_EQ(r.answer, c.answer) << c.what;
         EXPECT_EQ(NetAreas(r.out[0]), c.first) << c.what;
         EXPECT_EQ(NetAreas(r.out[1]), c.second) << c.what;
