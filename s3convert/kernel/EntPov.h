@@ -11,6 +11,16 @@
 
 namespace s3kernel
 {
+class ClTablaBase;
+
+// The progress of a tiling: a phase starts with its text and range, steps, and ends.
+using TileProgressStart = void (*)(char const* text, int range);
+using TileProgressStep = void (*)();
+using TileProgressEnd = void (*)();
+
+// The largest grid (rows times columns) a tiling lays out.
+inline constexpr long long kMaxTileCells = 1000000;
+
 class EntPov
 {
 public:
@@ -59,6 +69,15 @@ public:
     // Outlines of the same shape, as many holes, and each hole of the same shape as some hole of
     // other.
     bool IsSameShape(EntPov const& other) const;
+
+    // Covers the area with a x b sheets overlapping by c along the grid's x and d along its y, the
+    // grid anchored at start and turned by angle; clean-up passes per tolerance T and autoAdjust.
+    // Appends the sheets, in the caller's frame, to sheets. 1; 0 at once, sheets unchanged, when
+    // a - c or b - d is not above the tolerance or the grid would exceed kMaxTileCells cells.
+    int Tile(double a, double b, double c, double d, bool zigzag, KernelVector const& start, double angle,
+             double T, bool autoAdjust, int startMode, TileProgressStart progressStart,
+             TileProgressStep progressStep, TileProgressEnd progressEnd,
+             ClCppArray<ClTablaBase>& sheets) const;
 
     int32_t GetBufferSize() const;
     // Needs GetBufferSize() bytes.

@@ -70,6 +70,25 @@ public:
         }
     }
 
+    // A mesh sheet: shaded when cut, outlined thinly, its label at the middle of its box.
+    void Sheet(EntPov const& sheet, bool cut, std::string const& label)
+    {
+        Path(sheet);
+        cairo_set_fill_rule(m_cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_set_source_rgba(m_cr, 0.6, 0.6, 0.6, cut ? 0.35 : 0.08);
+        cairo_fill_preserve(m_cr);
+        cairo_set_source_rgb(m_cr, 0.2, 0.5, 0.2);
+        cairo_set_line_width(m_cr, 1);
+        cairo_stroke(m_cr);
+        KernelBox2d box;
+        sheet.GetBoundingBox(box);
+        cairo_set_source_rgb(m_cr, 0, 0, 0);
+        cairo_set_font_size(m_cr, 8);
+        cairo_move_to(m_cr, kMargin + ((box.x1 + box.x2) / 2 - m_x0) * m_scale - 8,
+                      kSize - kMargin - ((box.y1 + box.y2) / 2 - m_y0) * m_scale + 3);
+        cairo_show_text(m_cr, label.c_str());
+    }
+
     // The two areas' outlines over the hatching, and the file; true when it was written.
     bool Save(std::string const& name)
     {
