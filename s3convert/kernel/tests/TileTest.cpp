@@ -369,6 +369,8 @@ TEST(KernelTile, CleanUpPasses)
         {"auto: just over 0.5 a becomes 0.6667 a", 14.1, 0, false, true, 2, 1, 14.1 - 6.667, 14.1, 1, true},
         {"auto: over 0.75 a: a whole sheet, moved back over its neighbour", 17, 0, false, true, 2, 1, 7, 17,
          0, true},
+        {"auto: a cut sheet grown under its neighbour is dropped by the coverage pass", 18.5, 0, false, true,
+         2, 2, 0, 0, 0, false},
         {"intact sheets stay", 19, 0, false, true, 2, 1, 9, 19, 0, true},
     };
     for (Case const& c : cases)
