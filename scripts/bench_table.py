@@ -747,8 +747,8 @@ ROWS = [
         figures([("straight", "TileLSlab/0/0"), ("zigzag", "TileLSlab/1/0"), ("straight auto", "TileLSlab/0/1"),
                  ("zigzag auto", "TileLSlab/1/1"), ("round", "TileRoundSlab")])),
     Row("kernel-tile-decks", Run(V, "^TileDeck/"),
-        "Area kernel: decks of 25 × 12.5 m with 5 openings → 100 × 50 m with 20 tiled in 215 × 455 cm sheets (16x the sheets)",
-        growth([("TileDeck/1", "TileDeck/4", 1, 16)], "n log n")),
+        "Area kernel: decks of 25 × 12.5 m with 5 openings → 100 × 50 m with 20 tiled in 215 × 455 cm sheets, 33 → 450 sheets placed",
+        growth([("TileDeck/1", "TileDeck/4", 33, 450)], "n log n")),
     # cadhost_bench
     Row("startup", Run(H, "^BM_HostStartUpOverBareLoad", 5),
         "Start-up of the host program with the plug-in: new drawing, empty script, quit", startup),
