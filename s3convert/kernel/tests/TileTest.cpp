@@ -221,6 +221,7 @@ TEST(KernelTile, SingleSheet)
     const Case cases[] = {
         {"start at the lower-left corner", {5, 3, 0}, false, true, 0},
         {"start at the centre", {10, 8, 0}, false, false, 4},
+        // Two columns left; rows: two down from b/2, none up, each count then grown by two.
         {"zigzag from the upper-right corner", {15, 13, 0}, true, false, 12},
     };
     for (Case const& c : cases)
