@@ -449,6 +449,11 @@ TEST(KernelTile, ZigzagLayout)
         const double gap = std::fmod(std::fabs(second[0].GetOrigin().y - first[0].GetOrigin().y), stepY);
         EXPECT_GT(gap, big.d + 10);
         EXPECT_LT(gap, stepY - big.d - 10);
+        // Both plain candidates fall on column 0's joints: the slab's bottom lies half a sheet
+        // inside column 1's lowest sheet.
+        EXPECT_TRUE(std::any_of(second.begin(), second.end(),
+                                [&](ClTablaBase const& s)
+                                { return std::fabs(s.GetOrigin().y + big.b / 2) < 1e-9; }));
         CheckTiling(slab, big, sheets, "two tall columns");
         // The first count found rows 0 and 1 up and row -1 down; the second column's phase drifts.
         bool beyond = false;
