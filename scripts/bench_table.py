@@ -376,6 +376,7 @@ R = "report_bench"
 W = "elementwizards_bench"
 T = "settings_bench"
 F = "cmdrefs_bench"
+V = "s3convert_bench"
 
 union = Run(G, "^Unija(Peer)?/10{3,4}", 5)
 labels = Run(X, "Labels/", 5)
@@ -787,6 +788,26 @@ ROWS = [
     Row("bvbs-records", Run(E, "^IzlazZaBVBS/"),
         "BVBS records of a bar position, 100 → 10 000 bars",
         growth([("IzlazZaBVBS/100", "IzlazZaBVBS/10000", 100, 10000)], "n")),
+    # s3convert_bench
+    Row("kernel-array", Run(V, "^ClCppArrayAppend/"),
+        "Area kernel: vertices appended one by one to a polyline, 1 000 → 100 000",
+        growth([("ClCppArrayAppend/1000", "ClCppArrayAppend/100000", 1000, 100000)], "n")),
+    Row("kernel-self-intersection", Run(V, "^IsSelfIntersecting/"),
+        "Area kernel: self-intersection test of a simple outline with arcs, 1 000 → 10 000 segments",
+        growth([("IsSelfIntersecting/1000", "IsSelfIntersecting/10000", 1000, 10000)], "n log n")),
+    Row("kernel-inside", Run(V, "^IsInside/"),
+        "Area kernel: a square of four segments inside an outline of 1 000 → 10 000 segments",
+        growth([("IsInside/1000", "IsInside/10000", 1000, 10000)], "n")),
+    Row("kernel-boolean", Run(V, "^AreaBooleanHoles/"),
+        "Area kernel: boolean operation on two overlapping areas of 10 → 100 holes each",
+        growth([("AreaBooleanHoles/10", "AreaBooleanHoles/100", 10, 100)], "n log n")),
+    Row("kernel-tile-slabs", Run(V, "^Tile(LSlab|RoundSlab)"),
+        "Area kernel: a 30 × 20 m L-slab with 5 openings tiled in 215 × 455 cm sheets (straight, zigzag, each with and without automatic sizes), a round slab of radius 10 m",
+        figures([("straight", "TileLSlab/0/0"), ("zigzag", "TileLSlab/1/0"), ("straight auto", "TileLSlab/0/1"),
+                 ("zigzag auto", "TileLSlab/1/1"), ("round", "TileRoundSlab")])),
+    Row("kernel-tile-decks", Run(V, "^TileDeck/"),
+        "Area kernel: decks of 25 × 12.5 m with 5 openings → 100 × 50 m with 20 tiled in 215 × 455 cm sheets, 33 → 450 sheets placed",
+        growth([("TileDeck/1", "TileDeck/4", 33, 450)], "n log n")),
     # cadhost_bench
     Row("startup", Run(H, "^BM_HostStartUpOverBareLoad", 5),
         "Start-up of the host program with the plug-in: new drawing, empty script, quit", startup),

@@ -1,0 +1,296 @@
+#include "s3convert/kernel/Overlay.h"
+
+#include <cmath>
+#include <utility>
+
+namespace s3kernel
+{
+namespace
+{
+PolyLineVertex const& Last(PolyLine const& p)
+{
+    return p.Vertex(p.GetCount() - 1);
+}
+
+void Append(ClCppArray<PolyLine>& list, PolyLine const& p)
+{
+    list.SetAtGrow(list.GetSize(), p);
+}
+
+bool Closes(PolyLine const& p)
+{
+    return p.GetCount() > 0 && p.IsClosed();
+}
+
+// The segment starting at vertex from as a polyline of its own.
+PolyLine PieceAt(PolyLine const& p, int from, int kind)
+{
+    PolyLine piece;
+    const int count = kind == 1 ? 2 : 3;
+    for (int k = 0; k < count; ++k)
+        piece.AddPoint(p.Vertex(from + k));
+    return piece;
+}
+
+void AddPieces(ClCppArray<BoundaryPiece>& pieces, PolyLine const& p, PolyLine const& other, int32_t outside,
+               int32_t inside)
+{
+    if (p.GetCount() < 2) return;
+    p.ForEachSegment(
+        [&](int kind, PolyLineLine const&, PolyLineArc const&, int from)
+        {
+            const PolyLine piece = PieceAt(p, from, kind);
+            pieces.SetAtGrow(pieces.GetSize(),
+                             BoundaryPiece(piece, piece.IsInside(other) ? inside : outside));
+        });
+}
+
+// The lowest-indexed piece of the kind, -1 when none.
+int FirstOfKind(ClCppArray<BoundaryPiece> const& pieces, int32_t kind)
+{
+    for (int i = 0; i < pieces.GetSize(); ++i)
+        if (pieces[i].kind == kind) return i;
+    return -1;
+}
+} // namespace
+
+int BoundaryPieceList::SplitIntoPieces(PolyLine const& first, PolyLine const& second)
+{
+    PolyLine a(first), b(second);
+    if (m_pieces.GetSize() > 0) m_pieces.SetSize(0);
+    const std::vector<KernelPoint> points = a.IntersectPolyLine(b);
+    if (points.empty()) return 0;
+    for (KernelPoint const& p : points)
+    {
+        a.InsertPoint(p);
+        b.InsertPoint(p);
+    }
+    AddPieces(m_pieces, a, b, kPieceFirstOutside, kPieceFirstInside);
+    AddPieces(m_pieces, b, a, kPieceSecondOutside, kPieceSecondInside);
+    return (int)points.size();
+}
+
+int BoundaryPieceList::FindPieceFrom(int32_t kind, KernelPoint const& p)
+{
+    for (int i = 0; i < m_pieces.GetSize(); ++i)
+    {
+        BoundaryPiece& piece = m_pieces[i];
+        if (piece.kind != kind) continue;
+        if (PointsCoincide(piece.polyline.Vertex(0), p)) return i;
+        if (PointsCoincide(Last(piece.polyline), p))
+        {
+            piece.polyline.Reverse();
+            return i;
+        }
+    }
+    return -1;
+}
+
+void BoundaryPieceList::MarkSharedPieces(int32_t kind)
+{
+    for (int i = 0; i + 1 < m_pieces.GetSize(); ++i)
+        for (int j = i + 1; j < m_pieces.GetSize();)
+            if (m_pieces[j].polyline.IsSameShape(m_pieces[i].polyline))
+            {
+                m_pieces.RemoveAt(j, 1);
+                m_pieces[i].kind = kind;
+            }
+            else
+                ++j;
+}
+
+void BoundaryPieceList::KeepOutsidePieces()
+{
+    for (int i = 0; i < m_pieces.GetSize();)
+        if (m_pieces[i].kind == kPieceFirstInside || m_pieces[i].kind == kPieceSecondInside)
+            m_pieces.RemoveAt(i, 1);
+        else
+        {
+            if (m_pieces[i].kind != kPieceUsed) m_pieces[i].kind = kPieceFirstOutside;
+            ++i;
+        }
+}
+
+void PolyLine::SplitAtRepeatedVertices(ClCppArray<PolyLine>& out)
+{
+    Simplify();
+    if (GetCount() > 0 && IsValidOutline()) return;
+    out.SetSize(0);
+    Append(out, *this);
+    // Every cut shortens a polygon: the bound only stops a run that numbers would not end.
+    int budget = 4 * (GetCount() + 4) * (GetCount() + 4);
+    for (int o = 0; o < out.GetSize() && budget > 0;)
+    {
+        PolyLine& p = out[o];
+        p.InsertSelfIntersections();
+        int cuts = 0;
+        for (int l = 0; l < p.GetCount() && --budget > 0; ++l)
+        {
+            const PolyLineVertex v = p.Vertex(l);
+            if (IsArcMarker(v) || (l == 0 && PointsCoincide(v, Last(p)))) continue;
+            const int m = p.FindVertex(v, l + 1);
+            if (m < 0) continue;
+            PolyLine loop;
+            for (int k = l; k <= m; ++k)
+                loop.AddPoint(p.Vertex(k));
+            p.Vertices().RemoveAt(l + 1, m - l);
+            // The array keeps its elements in place: p stays valid.
+            Append(out, loop);
+            ++cuts;
+            l = -1;
+        }
+        o = cuts ? 0 : o + 1;
+    }
+}
+
+int OverlayOutlines(PolyLine const& first, PolyLine const& second, ClCppArray<PolyLine> lists[3],
+                    BoundaryPieceList& pieces)
+{
+    PolyLine a(first), b(second);
+    if (a.IsSameShape(b))
+    {
+        Append(lists[2], a);
+        return 1;
+    }
+    // The larger region is handled as the first; list 0 stays the caller's first argument's.
+    const bool swapped = std::fabs(a.GetSignedArea()) < std::fabs(b.GetSignedArea());
+    if (swapped) std::swap(a, b);
+    ClCppArray<PolyLine>& firstOnly = swapped ? lists[1] : lists[0];
+    ClCppArray<PolyLine>& secondOnly = swapped ? lists[0] : lists[1];
+    if (pieces.SplitIntoPieces(a, b) == 0) return 0;
+    ClCppArray<BoundaryPiece>& list = pieces.Pieces();
+    // One outline inside the other, touching it only: the passes would run along the outer one
+    // past the touching points and lose the inner region. No overlay: the caller's containment
+    // tests place it.
+    const bool firstInside = FirstOfKind(list, kPieceFirstInside) >= 0;
+    const bool secondOutside = FirstOfKind(list, kPieceSecondOutside) >= 0;
+    if ((!firstInside && !secondOutside) ||
+        (FirstOfKind(list, kPieceFirstOutside) < 0 && FirstOfKind(list, kPieceSecondInside) < 0))
+        return 0;
+    pieces.MarkSharedPieces(kPieceShared);
+
+    struct Pass
+    {
+        int32_t start, continuation;
+        ClCppArray<PolyLine>& result;
+    };
+    const Pass passes[] = {{kPieceFirstOutside, kPieceSecondInside, firstOnly},
+                           {kPieceSecondOutside, kPieceFirstInside, secondOnly}};
+    for (Pass const& pass : passes)
+        for (int i = FirstOfKind(list, pass.start); i >= 0; i = FirstOfKind(list, pass.start))
+        {
+            PolyLine polygon = list[i].polyline;
+            list.RemoveAt(i, 1);
+            while (!PointsCoincide(Last(polygon), polygon.Vertex(0)))
+            {
+                const KernelPoint end = Last(polygon);
+                int k;
+                if ((k = pieces.FindPieceFrom(pass.start, end)) >= 0)
+                {
+                    polygon.AppendTail(list[k].polyline);
+                    list.RemoveAt(k, 1);
+                }
+                else if ((k = pieces.FindPieceFrom(pass.continuation, end)) >= 0)
+                {
+                    polygon.AppendTail(list[k].polyline);
+                    list[k].kind = kPieceUsed;
+                }
+                else if ((k = pieces.FindPieceFrom(kPieceShared, end)) >= 0)
+                {
+                    polygon.AppendTail(list[k].polyline);
+                    list[k].kind = kPieceSharedUsed;
+                }
+                else if ((k = pieces.FindPieceFrom(kPieceSharedUsed, end)) >= 0)
+                {
+                    polygon.AppendTail(list[k].polyline);
+                    list.RemoveAt(k, 1);
+                }
+                else
+                    return 0;
+            }
+            Append(pass.result, polygon);
+        }
+
+    // The common part: every piece left, joined end to end.
+    while (list.GetSize() > 0)
+    {
+        PolyLine polygon = list[0].polyline;
+        list.RemoveAt(0, 1);
+        for (bool appended = true; appended && !Closes(polygon);)
+        {
+            appended = false;
+            for (int k = 0; k < list.GetSize() && !Closes(polygon);)
+            {
+                PolyLine& piece = list[k].polyline;
+                const bool from = PointsCoincide(piece.Vertex(0), Last(polygon));
+                if (!from && !PointsCoincide(Last(piece), Last(polygon)))
+                {
+                    ++k;
+                    continue;
+                }
+                if (!from) piece.Reverse();
+                polygon.AppendTail(piece);
+                list.RemoveAt(k, 1);
+                appended = true;
+            }
+        }
+        Append(lists[2], polygon);
+    }
+
+    for (int l = 0; l < 3; ++l)
+        for (int i = lists[l].GetSize() - 1; i >= 0; --i)
+            if (!Closes(lists[l][i])) lists[l].RemoveAt(i, 1);
+    if (lists[0].GetSize() == 0 && lists[1].GetSize() == 0 && lists[2].GetSize() == 0) return 0;
+    for (int l = 0; l < 3; ++l)
+        for (int i = lists[l].GetSize() - 1; i >= 0; --i)
+        {
+            ClCppArray<PolyLine> loops;
+            lists[l][i].SplitAtRepeatedVertices(loops);
+            if (loops.GetSize() == 0) continue;
+            lists[l].RemoveAt(i, 1);
+            lists[l].Append(loops);
+        }
+    return 1;
+}
+
+int MergeOutlines(PolyLine const& first, PolyLine const& second, PolyLine& out, BoundaryPieceList& pieces)
+{
+    if (first.IsSameShape(second))
+    {
+        out = first;
+        return 1;
+    }
+    if (first.IsInside(second))
+    {
+        out = second;
+        return 1;
+    }
+    if (second.IsInside(first))
+    {
+        out = first;
+        return 1;
+    }
+    if (pieces.SplitIntoPieces(first, second) == 0) return 0;
+    ClCppArray<BoundaryPiece>& list = pieces.Pieces();
+    if (FirstOfKind(list, kPieceFirstInside) < 0 && FirstOfKind(list, kPieceSecondInside) < 0) return 0;
+    pieces.MarkSharedPieces();
+    pieces.KeepOutsidePieces();
+    // Only a closed outline is a union: pieces that run out before it closes answer 0.
+    const int start = FirstOfKind(list, kPieceFirstOutside);
+    if (start < 0) return 0;
+    PolyLine merged = list[start].polyline;
+    list.RemoveAt(start, 1);
+    while (!PointsCoincide(Last(merged), merged.Vertex(0)))
+    {
+        int k = pieces.FindPieceFrom(kPieceFirstOutside, Last(merged));
+        if (k < 0) k = pieces.FindPieceFrom(kPieceUsed, Last(merged));
+        if (k < 0) return 0;
+        merged.AppendTail(list[k].polyline);
+        list.RemoveAt(k, 1);
+        if (list.GetSize() == 0 && !PointsCoincide(Last(merged), merged.Vertex(0))) return 0;
+    }
+    out = merged;
+    return 1;
+}
+
+} // namespace s3kernel
