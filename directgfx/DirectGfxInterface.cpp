@@ -28,7 +28,10 @@ public:
     int Setup(void*) override
     {
         int dx9 = 1;
-        CRegUtility().ReadInt(L"Funkcionalnost\\Generalno", L"DX9", dx9, 1, 1);
+        CRegUtility registry;
+        registry.ReadInt(L"Funkcionalnost\\Generalno", L"DX9", dx9, 1, 1);
+        // The read fills no key that does not exist: the user's copy keeps the choice.
+        registry.WriteInt(L"Funkcionalnost\\Generalno", L"DX9", dx9, 2, 1);
         CBufferedDC::s_fnFactoryVideoDC = dx9 ? &CreateVideoDC9GDI : &CreateVideoDC;
         return 1;
     }
