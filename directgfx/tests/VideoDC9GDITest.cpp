@@ -5,6 +5,7 @@
 #include "testkit/TempFolderTest.h"
 #include "tvdll/TvDllInterface.h"
 #include "gfx/Gdi.h"
+#include "ui/Paint.h"
 #include "ui/Window.h"
 
 #include <gtest/gtest.h>
@@ -261,6 +262,28 @@ TEST_F(ShimTest, TwoThreadsNeitherHangNorMixDevices)
     cycles(2);
     drawing.join();
     EXPECT_EQ(mixed, 0);
+}
+// The flushes draw into the paint DC's window, the whole window whatever is excluded.
+TEST_F(ShimTest, FlushShowsTheWholeWindowAndPansFromTheMargin)
+{
+    HWND window = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 40, 30, nullptr, nullptr,
+                                    nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+    HDC paint = ::GetDC(window);
+    CVideoDC9GDI video;
+    ASSERT_EQ(video.InitializeDC(CDC::FromHandle(paint), 40, 30, 10, CRect(5, 5, 20, 20), 0), 1);
+    video.EraseBackground(RGB(0, 0, 255), 0);
+    video.EraseBackground(RGB(255, 0, 0), 1);
+    video.Flush(nullptr);
+    for (POINT p : {POINT{0, 0}, POINT{10, 10}, POINT{39, 29}})
+        EXPECT_EQ(::GetPixel(paint, p.x, p.y), RGB(255, 0, 0)) << p.x << "," << p.y;
+    // Panned right by 2: two columns of the margin's blue show at the left edge.
+    video.FlushPanned(nullptr, CPoint(2, 0));
+    EXPECT_EQ(::GetPixel(paint, 1, 10), RGB(0, 0, 255));
+    EXPECT_EQ(::GetPixel(paint, 2, 10), RGB(255, 0, 0));
+    EXPECT_EQ(::GetPixel(paint, 39, 10), RGB(255, 0, 0));
+    ::ReleaseDC(window, paint);
+    ::DestroyWindow(window);
 }
 } // namespace
 } // namespace VideoDC9GDITests
