@@ -208,21 +208,26 @@ TEST_F(ShimTest, EraseClearsTheRenderTargetAndFillsTheBuffer)
     ::DeleteDC(paint);
 }
 
-TEST_F(ShimTest, FailedResetSkipsTheClearAndIsTriedAgain)
+// A refused reset or render target: GDI still erases, and the next pass tries again.
+TEST_F(ShimTest, RefusedResetOrTargetSkipsTheClearAndIsTriedAgain)
 {
-    HDC paint = gfx::CreateSurfaceDC(8, 8);
-    CDC* dc = CDC::FromHandle(paint);
-    CVideoDC9GDI video;
-    d3d9shim::Test().refuseReset = true;
-    EXPECT_EQ(video.InitializeDC(dc, 50, 40, 0, CRect(), 0), 1);
-    EXPECT_EQ(video.RenderTarget(), nullptr);
-    video.EraseBackground(RGB(1, 2, 3), 0);
-    EXPECT_EQ(::GetPixel(video.LockDC()->m_hDC, 10, 10), RGB(1, 2, 3));
-    d3d9shim::Test().refuseReset = false;
-    EXPECT_EQ(video.InitializeDC(dc, 50, 40, 0, CRect(), 0), 0);
-    ASSERT_NE(video.RenderTarget(), nullptr);
-    EXPECT_EQ(TargetPixel(video, 0, 0), 0x00010203u);
-    ::DeleteDC(paint);
+    for (bool d3d9shim::Switches::*refusal :
+         {&d3d9shim::Switches::refuseReset, &d3d9shim::Switches::refuseTexture})
+    {
+        HDC paint = gfx::CreateSurfaceDC(8, 8);
+        CDC* dc = CDC::FromHandle(paint);
+        CVideoDC9GDI video;
+        d3d9shim::Test().*refusal = true;
+        EXPECT_EQ(video.InitializeDC(dc, 50, 40, 0, CRect(), 0), 1);
+        EXPECT_EQ(video.RenderTarget(), nullptr);
+        video.EraseBackground(RGB(1, 2, 3), 0);
+        EXPECT_EQ(::GetPixel(video.LockDC()->m_hDC, 10, 10), RGB(1, 2, 3));
+        d3d9shim::Test().*refusal = false;
+        EXPECT_EQ(video.InitializeDC(dc, 50, 40, 0, CRect(), 0), 0);
+        ASSERT_NE(video.RenderTarget(), nullptr);
+        EXPECT_EQ(TargetPixel(video, 0, 0), 0x00010203u);
+        ::DeleteDC(paint);
+    }
 }
 
 TEST_F(ShimTest, CapabilitiesAreAskedOnce)
