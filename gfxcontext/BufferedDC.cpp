@@ -14,7 +14,9 @@ CBufferedDC* CBufferedDC::Create(Target target, RenderCapability capability)
     case MemoryDC:
         return new CMemoryDC(capability);
     case VideoDC:
-        return s_fnFactoryVideoDC ? s_fnFactoryVideoDC() : new CMemoryDC(capability);
+        // A factory that cannot make its device answers null: the memory device stands in.
+        if (CBufferedDC* video = s_fnFactoryVideoDC ? s_fnFactoryVideoDC() : nullptr) return video;
+        return new CMemoryDC(capability);
     case GeneralizedMetaFileDC:
         return new CBufferedGeneralizedMetaFileDC(capability);
     case UnbufferedDC:
