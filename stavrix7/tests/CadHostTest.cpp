@@ -765,9 +765,10 @@ TEST_F(CadHostTest, ExampleDrawingsRenderInAnOutsideReaderWhereTheProductDrawsTh
     EXPECT_EQ(count, seen) << report;
 }
 
-// Every text the product draws into the example script's drawings, in a fresh settings store,
-// faces the viewer and reads from the bottom or the right of the sheet: the labels of series in
-// plan and in section, of section symbols at both ends and of the beam wizard's cut marks.
+// Every text the product draws into the example script's drawings faces the viewer and reads
+// within the tilt limits the script sets (QZTTEXT 45 and 30 degrees): the labels of series in
+// plan and in section, of section symbols at both ends, of mesh sheets and of the beam wizard's
+// cut marks.
 TEST_F(CadHostTest, ExampleDrawingsTextsAreAllReadable)
 {
     if (std::system("/usr/bin/python3 -c 'import ezdxf' 2>/dev/null") != 0)
@@ -783,7 +784,7 @@ TEST_F(CadHostTest, ExampleDrawingsTextsAreAllReadable)
         if (entry.path().extension() == ".dxf") drawings += " '" + entry.path().string() + "'";
     int status = -1;
     const std::string report = RunProgram("/usr/bin/python3 " + std::string(STV_SOURCE_DIR) +
-                                              "/stavrix7/tests/text_directions.py" + drawings + " 2>&1",
+                                              "/stavrix7/tests/text_directions.py --limits 45 30" + drawings + " 2>&1",
                                           status);
     EXPECT_EQ(0, status) << report;
     EXPECT_EQ("", report);
