@@ -1,6 +1,7 @@
 // The record of one exchange file of the analysis program and of the options of one import run.
 #pragma once
 
+#include "geometryzvx/primitives/Gabarit.h"
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "importcmds/exchange/StruktureZaExportStavrix5.h"
 
@@ -37,6 +38,9 @@ public:
     // The data block from an open filer at its start; 0 at the first failed read, a wrong
     // version or an impossible count, the record then left as constructed.
     int FromFiler(AFiler& filer);
+    // The extents of the outline, the bars' axes (the second one when a bar has it), the slab
+    // and its areas; anchorage paths and stirrup series do not count.
+    void DajGabarit(CGabarit& gabarit) const;
 
     int m_nTip = 0;
     int m_nRezervisano = 0;

@@ -6,6 +6,7 @@
 #include "classlib/CString.h"
 #include "coresvc/OCArray.h"
 #include "geometryzvx/areas/Povrsina2d.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Luk.h"
@@ -47,6 +48,9 @@ public:
     CDuz const& GetDuz() const { return m_duz; }
     CLuk const& GetLuk() const { return m_luk; }
     ASegment3d const& DajSegment() const;
+    // Lengthens the segment by duzina (shortens it when negative) at its start when naPocetku is
+    // not 0, else at its end; 0, the segment unchanged, when refused.
+    int Produzi(int naPocetku, double duzina, CToler const& tol);
 
     int m_bDuz = 1;
     CDuz m_duz;
@@ -57,6 +61,10 @@ class CPutanjaSidrenja
 {
 public:
     int FromFiler(AFiler& filer);
+    // The path cut to duzina: 1 when the length was reached, 0 when the path is shorter (the
+    // whole path, its last segment lengthened by its extension). For a duzina of 0 the result is
+    // 1 with an empty path and brojSegmenata is not written: callers set it beforehand.
+    int DajPutanjuDuzine(double duzina, CPoliLinija3d& putanja, int& brojSegmenata, CToler const& tol) const;
 
     int m_nVrstaDuzine = 0;
     int m_nMinBrojSegmenata = 0;
@@ -72,6 +80,9 @@ class CExportovanaSipka
 {
 public:
     int FromFiler(AFiler& filer);
+    // The axis of the second representation when drugiPrikaz is not 0, else of the first;
+    // segments of zero length are left out.
+    void DajOsu(CPoliLinija3d& osa, CToler const& tol, int drugiPrikaz) const;
 
     double m_dPrecnik = 0.0;
     double m_dCelik = 0.0;
@@ -147,6 +158,8 @@ public:
         m_dRazmak2 = razmak;
     }
     CString DajNazivMreze() const { return m_strMreza; }
+    // Both directions a quarter turn on, kept within (-pi, pi].
+    void ZarotirajPravce();
 
     int m_nZona = 0;
     CPovrsina2d m_povrsina;
