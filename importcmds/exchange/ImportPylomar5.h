@@ -41,6 +41,12 @@ public:
     // The extents of the outline, the bars' axes (the second one when a bar has it), the slab
     // and its areas; anchorage paths and stirrup series do not count.
     void DajGabarit(CGabarit& gabarit) const;
+    // The extents made at least 0.01 m wide and high, the added strip on the low side; false
+    // when empty. Its minimum corner, z 0, is the reference corner of the placement.
+    bool DajGabaritPostavljanja(CGabarit& gabarit) const;
+    // Empties the array and appends the placement rectangle, the reference corner moved to the
+    // origin and scaled to drawing units; nothing when the content is empty.
+    void DajKonturuZaJig(OCArray<CPoliLinija3d>& kontura) const;
 
     int m_nTip = 0;
     int m_nRezervisano = 0;

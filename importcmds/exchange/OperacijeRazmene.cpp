@@ -1,6 +1,11 @@
 // Geometry of what the exchange file holds: extents, bar axes, anchorage paths cut to a length,
 // segment extensions and the quarter turn of an area's directions.
+#include "entitystore/BaseManager.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/creation/Otvoreno.h"
 #include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/primitives/Transform.h"
+#include "geometryzvx/primitives/Vektor.h"
 #include "importcmds/exchange/ImportPylomar5.h"
 
 #include <numbers>
@@ -153,4 +158,52 @@ void CPodaciZaImport::DajGabarit(CGabarit& gabarit) const
     }
     for (int i = 0; i < m_nizOblasti.GetSize(); ++i)
         ravan(m_nizOblasti[i].m_povrsina.GetGabarit());
+}
+
+bool CPodaciZaImport::DajGabaritPostavljanja(CGabarit& g) const
+{
+    const CToler& tol = CToler::gDefltTol;
+    DajGabarit(g);
+    if (g.IsEmpty(tol)) return false;
+    constexpr double kTraka = 0.01;
+    if (g.GetDeltaX() <= tol.GetTackaToler())
+    {
+        CTacka m = g.GetMinTeme();
+        g.ProsiriZaTacku(CTacka(m.GetX() - kTraka, m.GetY(), m.GetZ()));
+        m = g.GetMinTeme();
+        g.ProsiriZaTacku(CTacka(m.GetX() + kTraka, m.GetY(), m.GetZ()));
+    }
+    if (g.GetDeltaY() <= tol.GetTackaToler())
+    {
+        CTacka m = g.GetMinTeme();
+        g.ProsiriZaTacku(CTacka(m.GetX(), m.GetY() - kTraka, m.GetZ()));
+        m = g.GetMinTeme();
+        g.ProsiriZaTacku(CTacka(m.GetX(), m.GetY() + kTraka, m.GetZ()));
+    }
+    return true;
+}
+
+void CPodaciZaImport::DajKonturuZaJig(OCArray<CPoliLinija3d>& kontura) const
+{
+    kontura.RemoveAll();
+    // Metres per drawing unit; a drawing without a document, or with no scale, takes metres.
+    double m = 1.0;
+    {
+        CBaseManager mgr;
+        CId id;
+        if (CDokument::exists(mgr, id))
+            if (TOtvoreno<CDokument> d{mgr, id}; d && d->GetKolikoJeMetaraACADUnit() > 0)
+                m = d->GetKolikoJeMetaraACADUnit();
+    }
+    CGabarit g;
+    if (!DajGabaritPostavljanja(g)) return;
+    const CToler& tol = CToler::gDefltTol;
+    const CTacka min = g.GetMinTeme(), max = g.GetMaxTeme();
+    CPoliLinija3d p(
+        CPoliLinija2d(CGabarit2d(CTacka2d(min.GetX(), min.GetY()), CTacka2d(max.GetX(), max.GetY()))), tol);
+    CTransform N;
+    N.Transliraj(CVektor(CTacka(min.GetX(), min.GetY(), 0), CTacka::origin));
+    N.Skaliraj(CTacka::origin, 1.0 / m);
+    p.Transformisi(N);
+    kontura.Add(p);
 }

@@ -2,6 +2,7 @@
 // extensions, the quarter turn of an area's directions.
 #include "geometryzvx/primitives/Toler.h"
 #include "importcmds/exchange/ImportPylomar5.h"
+#include "testkit/DokumentFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -206,5 +207,65 @@ TEST(OperacijeRazmeneTest, Extents)
     EXPECT_DOUBLE_EQ(0.0, g.GetMinTeme().GetY());
     EXPECT_DOUBLE_EQ(5.0, g.GetMaxTeme().GetX());
     EXPECT_DOUBLE_EQ(0.0, g.GetMaxTeme().GetZ());
+}
+} // namespace OperacijeRazmeneTests
+
+namespace OperacijeRazmeneTests
+{
+class KonturaZaJigTest : public DokumentFixture
+{
+protected:
+    // The rectangle's corners, minimum and maximum.
+    static void Uglovi(const CPoliLinija3d& p, CTacka& min, CTacka& max)
+    {
+        CGabarit g = p.GetGabarit();
+        min = g.GetMinTeme();
+        max = g.GetMaxTeme();
+    }
+};
+
+TEST_F(KonturaZaJigTest, PlacementRectangle)
+{
+    PostaviRazmeru(100, 1.0);
+    CPodaciZaImport prazan;
+    OCArray<CPoliLinija3d> k;
+    k.Add(CPoliLinija3d());
+    prazan.DajKonturuZaJig(k);
+    EXPECT_EQ(0, k.GetSize());
+
+    struct Case
+    {
+        const char* name;
+        CSegment segment;
+        double metara;
+        double sirina, visina; // in drawing units
+        double refX, refY;     // reference corner in the file
+    };
+    const Case cases[] = {
+        {"a vertical line", Duz(3, 0, 3, 2), 1.0, 0.01, 2.0, 2.99, 0.0},
+        {"a single point", Duz(3, 2, 3, 2), 1.0, 0.01, 0.01, 2.99, 1.99},
+        {"centimetres per unit", Duz(1, 1, 5, 3), 0.01, 400, 200, 1, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        PostaviRazmeru(100, c.metara);
+        CPodaciZaImport r;
+        r.m_nizSegmenataOplate.Add(c.segment);
+        r.DajKonturuZaJig(k);
+        ASSERT_EQ(1, k.GetSize());
+        EXPECT_EQ(4, k[0].BrojSegmenata());
+        EXPECT_TRUE(k[0].GetCvor(0).IsEqual(k[0].GetCvor(k[0].BrojCvorova() - 1), tol));
+        CTacka min, max;
+        Uglovi(k[0], min, max);
+        EXPECT_NEAR(0.0, min.GetX(), 1e-9);
+        EXPECT_NEAR(0.0, min.GetY(), 1e-9);
+        EXPECT_NEAR(c.sirina, max.GetX(), 1e-9);
+        EXPECT_NEAR(c.visina, max.GetY(), 1e-9);
+        CGabarit g;
+        ASSERT_TRUE(r.DajGabaritPostavljanja(g));
+        EXPECT_NEAR(c.refX, g.GetMinTeme().GetX(), 1e-12);
+        EXPECT_NEAR(c.refY, g.GetMinTeme().GetY(), 1e-12);
+    }
 }
 } // namespace OperacijeRazmeneTests
