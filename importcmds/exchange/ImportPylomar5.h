@@ -5,6 +5,8 @@
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "importcmds/exchange/StruktureZaExportStavrix5.h"
 
+class CTransform;
+
 // Slab areas of one zone whose adopted mesh data are equal.
 class CSkupIstihPodatakaMreze
 {
@@ -47,6 +49,9 @@ public:
     // Empties the array and appends the placement rectangle, the reference corner moved to the
     // origin and scaled to drawing units; nothing when the content is empty.
     void DajKonturuZaJig(OCArray<CPoliLinija3d>& kontura) const;
+    // One host polyline on the formwork layer for each outline segment, transformed by T; a
+    // degenerate segment is left out (defined above the engine, where the host is reached).
+    void MaterijalizujLinijeOplate(CTransform const& T) const;
 
     int m_nTip = 0;
     int m_nRezervisano = 0;

@@ -13,6 +13,7 @@
 #include "geometryzvx/primitives/Tacka.h"
 
 class AFiler;
+class CPodaciSegmentaOblArm;
 
 // Reading helpers shared by the exchange readers.
 namespace CitanjeRazmene
@@ -123,6 +124,9 @@ public:
     ~CPodaciSegmentaOblArmImp() = default;
 
     int FromFiler(AFiler& filer);
+    // Writes the segment's data into a default-constructed tiling record (defined above the
+    // engine, where the tiling record is seen).
+    void DajPodatkeSegmenta(CPodaciSegmentaOblArm& podaci) const;
 
     int m_nKontura = -1;
     int m_nSegment = 0;
