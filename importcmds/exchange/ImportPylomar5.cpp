@@ -71,19 +71,6 @@ void CPodaciZaImport::Isprazni()
     m_nizSkupDonje.RemoveAll();
 }
 
-namespace
-{
-template <class T> bool Niz(AFiler& filer, OCArray<T>& niz, long minBajtova)
-{
-    int n = 0;
-    if (!Broj(filer, n, minBajtova)) return false;
-    niz.SetSize(n);
-    for (int i = 0; i < n; ++i)
-        if (!niz[i].FromFiler(filer)) return false;
-    return true;
-}
-} // namespace
-
 int CPodaciZaImport::Procitaj(AFiler& filer)
 {
     CString komentar;

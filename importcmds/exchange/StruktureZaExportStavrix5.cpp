@@ -41,17 +41,6 @@ using namespace CitanjeRazmene;
 
 namespace
 {
-// Count, then the elements read in place.
-template <class T> bool Niz(AFiler& filer, OCArray<T>& niz, long minBajtova)
-{
-    int n = 0;
-    if (!Broj(filer, n, minBajtova)) return false;
-    niz.SetSize(n);
-    for (int i = 0; i < n; ++i)
-        if (!niz[i].FromFiler(filer)) return false;
-    return true;
-}
-
 bool Tacka(AFiler& filer, CTacka& t)
 {
     double x = 0, y = 0, z = 0;

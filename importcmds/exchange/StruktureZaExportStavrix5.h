@@ -35,6 +35,16 @@ bool Double(AFiler& filer, double& v);
 bool Verzija(AFiler& filer);
 // A count n >= 0 whose elements of at least minBajtova bytes each fit in the data left.
 bool Broj(AFiler& filer, int& n, long minBajtova);
+// A count, then its elements read in place.
+template <class T> bool Niz(AFiler& filer, OCArray<T>& niz, long minBajtova)
+{
+    int n = 0;
+    if (!Broj(filer, n, minBajtova)) return false;
+    niz.SetSize(n);
+    for (int i = 0; i < n; ++i)
+        if (!niz[i].FromFiler(filer)) return false;
+    return true;
+}
 } // namespace CitanjeRazmene
 
 class CSegment

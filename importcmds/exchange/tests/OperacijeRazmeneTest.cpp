@@ -131,6 +131,19 @@ TEST(OperacijeRazmeneTest, SegmentExtension)
         EXPECT_EQ(c.rezultat, s.Produzi(c.naPocetku, c.duzina, tol));
         EXPECT_NEAR(c.nova, s.DajSegment().Duzina(), 1e-12);
     }
+    // An arc takes the arc's own extension, and its refusal.
+    CSegment luk;
+    luk.m_bDuz = 0;
+    int greska = 0;
+    luk.m_luk = CLuk(CTacka(1, 0, 0), CTacka(0, 1, 0), CTacka(-1, 0, 0), greska);
+    ASSERT_EQ(0, greska);
+    const double pola = luk.DajSegment().Duzina();
+    EXPECT_EQ(1, luk.Produzi(0, 0.5, tol));
+    EXPECT_NEAR(pola + 0.5, luk.DajSegment().Duzina(), 1e-9);
+    CSegment kratak = luk;
+    EXPECT_EQ(0, kratak.Produzi(1, -10.0, tol));
+    EXPECT_NEAR(pola + 0.5, kratak.DajSegment().Duzina(), 1e-9);
+
     CSegment s = Duz(0, 0, 1, 0);
     ASSERT_EQ(1, s.Produzi(1, -0.25, tol));
     EXPECT_NEAR(0.25, s.GetDuz().GetTeme1().GetX(), 1e-12);
