@@ -1,0 +1,101 @@
+// The record of one exchange file of the analysis program and of the options of one import run.
+#pragma once
+
+#include "geometryzvx/primitives/Gabarit.h"
+#include "geometryzvx/primitives/Gabarit2d.h"
+#include "importcmds/exchange/StruktureZaExportStavrix5.h"
+
+class CTransform;
+
+// Slab areas of one zone whose adopted mesh data are equal.
+class CSkupIstihPodatakaMreze
+{
+public:
+    void Postavi(CString const& mreza, double precnik1, double precnik2, double razmak1, double razmak2,
+                 double ugao);
+    void PostaviMrezu(int mreza) { m_bMreza = mreza; }
+    int DajMrezu() const { return m_bMreza; }
+    // The designation exactly, the five doubles within the point tolerance; m_bMreza aside.
+    int Isti(CSkupIstihPodatakaMreze const& other) const;
+
+    CString m_strMreza;
+    double m_dPrecnik1 = 0.0;
+    double m_dPrecnik2 = 0.0;
+    double m_dRazmak1 = 0.0;
+    double m_dRazmak2 = 0.0;
+    double m_dUgao = 0.0;
+    int m_bMreza = 0;
+};
+
+class CPodaciZaImport
+{
+public:
+    CPodaciZaImport() = default;
+    CPodaciZaImport(CPodaciZaImport const&) = delete;
+    CPodaciZaImport& operator=(CPodaciZaImport const&) = delete;
+    ~CPodaciZaImport() = default;
+
+    // 1 when the file was loaded and read whole; else 0 and the record as constructed.
+    int UcitajFajl(CString path);
+    // The data block from an open filer at its start; 0 at the first failed read, a wrong
+    // version or an impossible count, the record then left as constructed.
+    int FromFiler(AFiler& filer);
+    // The extents of the outline, the bars' axes (the second one when a bar has it), the slab
+    // and its areas; anchorage paths and stirrup series do not count.
+    void DajGabarit(CGabarit& gabarit) const;
+    // The extents made at least 0.01 m wide and high, the added strip on the low side; false
+    // when empty. Its minimum corner, z 0, is the reference corner of the placement.
+    bool DajGabaritPostavljanja(CGabarit& gabarit) const;
+    // Empties the array and appends the placement rectangle, the reference corner moved to the
+    // origin and scaled to drawing units; nothing when the content is empty.
+    void DajKonturuZaJig(OCArray<CPoliLinija3d>& kontura) const;
+    // One host polyline on the formwork layer for each outline segment, transformed by T; a
+    // degenerate segment is left out (defined above the engine, where the host is reached).
+    void MaterijalizujLinijeOplate(CTransform const& T) const;
+
+    int m_nTip = 0;
+    int m_nRezervisano = 0;
+    CString m_strTipSidrenja;
+    OCArray<CSegment> m_nizSegmenataOplate;
+    OCArray<CExportovanaSipka> m_nizSipki;
+    int m_bPosebanDrugiPrikaz = 0;
+    int m_bSidrenjeDrugogPrikaza = 0;
+    OCArray<CSerijaUzengijaZaExport> m_nizSerijaUzengija;
+    CGabarit2d m_gabaritPloce;
+    OCArray<CPodaciOblArm> m_nizOblasti;
+    int m_bGornjaZona = 0;
+    int m_bDonjaZona = 0;
+    int m_bGornjaZonaMrezama = 0;
+    int m_bDonjaZonaMrezama = 0;
+    double m_dZastitniSloj = 0.0;
+    double m_dPrecnikPodeone = 0.0;
+    double m_dRazmakPodeone = 0.0;
+    double m_dNaleganjeDonjeZone = 0.0;
+    int m_bBezVarPoz = 0;
+    int m_bOgranicenaDuzinaSipki = 0;
+    int m_nNacinNastavljanja = -1;
+    double m_dDozvSmanjenjeLs = 0.0;
+    double m_dNabavnaDuzina = 5.0;
+    double m_dKoefPovecanjaPreklopa = 0.1;
+    int m_bAuto = 0;
+    int m_bCikCak = 0;
+    int m_nAutoB = 0;
+    int m_nAutoL = 0;
+    int m_nCikCakBL = 0;
+    int m_nPovijanjeDonje = 1;
+    int m_nPovijanjeGornje = 1;
+    CArray<CSkupIstihPodatakaMreze> m_nizSkupovaGornje;
+    CArray<CSkupIstihPodatakaMreze> m_nizSkupovaDonje;
+    CArray<int> m_nizSkupGornje;
+    CArray<int> m_nizSkupDonje;
+    int m_nNacinGornje = 0;
+    int m_nNacinDonje = 0;
+    int m_bKoristitiPlanSecenja = 0;
+    int m_bKolicineUSpecifikaciji = 0;
+
+private:
+    int Procitaj(AFiler& filer);
+    // The members that the file fills, back to their state as constructed.
+    void Isprazni();
+    void NapraviSkupoveMreza();
+};
