@@ -1,0 +1,258 @@
+// The main and starter bars of a column row planned into the table: the bar shapes and their
+// lengths, one position per splice group with its section and labels, the pieces added by
+// levels, the reuse of an equal position and the starter bars' specifiers.
+#include "elementwizards/column/EtazniStub.h"
+#include "elementwizards/column/StubMaterijalizator.h"
+#include "elementwizards/column/StubPP.h"
+#include "elementwizards/framework/tests/CrtezWizarda.h"
+#include "elementwizards/framework/tests/OplateUCrtezu.h"
+#include "entitystore/PoprecniPresek.h"
+#include "entitystore/PozicijaSipke.h"
+#include "entitystore/Specifikator.h"
+#include "geometryzvx/bars/GeometrijaSipke.h"
+#include "geometryzvx/primitives/Tacka.h"
+#include "host/AcDbText.h"
+#include "host/DbSymbolTable.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace VertikalnaArmaturaStubaTests
+{
+namespace
+{
+constexpr double kM = 0.01;
+
+class VertikalnaArmaturaStubaTest : public CCrtezSaLokalnimFolderomTest
+{
+protected:
+    void SetUp() override
+    {
+        CCrtezSaLokalnimFolderomTest::SetUp();
+        PostaviRazmeruCrteza(50, kM);
+        PostaviOplate({});
+        Novi();
+        ASSERT_TRUE(m_wizard.NadjiIliNapraviOplatu(L"S1", 1));
+        m_etaza.PostaviIzPropisa();
+        m_etaza.m_pPresek.reset(gfnNapraviStubPP(0));
+        m_etaza.m_pPresek->m_dHc = 0.4;
+        m_etaza.m_pPresek->m_dBc = 0.3;
+    }
+    void TearDown() override
+    {
+        m_m.reset();
+        CCrtezSaLokalnimFolderomTest::TearDown();
+    }
+    // A fresh context, as each run of the driver has.
+    void Novi()
+    {
+        m_m = std::make_unique<CStubMaterijalizator>(&m_wizard);
+        m_m->m_dFaktor = 50 / kM;
+        m_m->m_dT = 10;
+    }
+    bool Etaza(double h, STabelaStuba& t, int q = 1)
+    {
+        return m_m->MaterijalizujVertikalnuArmaturu(0, h, m_etaza, CTacka2d(0, 0), CTacka(100, -100, 0), 100,
+                                                    CId(), q, t);
+    }
+    bool Temelj(STabelaStuba& t)
+    {
+        return m_m->MaterijalizujVertikalnuArmaturuUTemelju(m_etaza, CTacka2d(0, 0), CTacka(100, -100, 0),
+                                                            100, CId(), 1, t);
+    }
+    static const CPoliLinija3d& Poli(const STabelaStuba& t, int i)
+    {
+        return t.plan.Pozicija(i)->GetGeometrijuSipke().GetPoliLinija3d();
+    }
+    static const CPoprecniPresek* Presek(const STabelaStuba& t, int i)
+    {
+        return dynamic_cast<const CPoprecniPresek*>(t.plan.Entitet(i));
+    }
+
+    CWizardStub m_wizard;
+    CEtazniStub m_etaza;
+    std::unique_ptr<CStubMaterijalizator> m_m;
+};
+
+TEST_F(VertikalnaArmaturaStubaTest, BarShapesAndTheirLengths)
+{
+    const double h = 3.0, L = m_etaza.m_dL1, A = 0.1, B = 0.05;
+    const struct
+    {
+        bool temelj, naVrhu;
+        double a, l3;
+        int segmenata;
+        double duzina;
+    } slucajevi[] = {
+        {false, false, 0, 0, 1, h + L},
+        {false, true, 0, 0, 1, h},
+        {false, false, A, 0, 3, (h - A) + std::hypot(A, B) + L},
+        {false, true, A, 0, 2, (h - A) + std::hypot(A, B)},
+        {true, false, 0, 0, 1, m_etaza.m_dHt + L - m_etaza.m_dZastitniSloj},
+        {true, false, 0, 0.15, 2, m_etaza.m_dHt + L - m_etaza.m_dZastitniSloj + 0.15},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.segmenata + 10 * c.temelj);
+        m_etaza.m_bNaVrhu = c.naVrhu;
+        m_etaza.m_dL3 = c.l3;
+        m_wizard.m_podesavanja.m_dA = c.a;
+        m_wizard.m_podesavanja.m_dB = B;
+        STabelaStuba t;
+        Novi();
+        ASSERT_TRUE(c.temelj ? Temelj(t) : Etaza(h, t));
+        ASSERT_EQ(1, t.plan.BrojPozicija());
+        EXPECT_EQ(c.segmenata, Poli(t, 0).BrojSegmenata());
+        EXPECT_NEAR(c.duzina / kM, Poli(t, 0).Duzina(), 1e-6);
+        if (c.temelj && c.l3 != 0)
+        {
+            // The foot points along -y from the bar's start.
+            const CTacka p0 = Poli(t, 0).GetCvor(0);
+            EXPECT_NEAR(-c.l3 / kM, p0.GetY(), 1e-9);
+            EXPECT_NEAR(0, p0.GetX(), 1e-9);
+        }
+    }
+}
+
+TEST_F(VertikalnaArmaturaStubaTest, OnePositionOutOfAWallTwoInAWallL2First)
+{
+    STabelaStuba t;
+    ASSERT_TRUE(Etaza(3, t));
+    ASSERT_EQ(1, t.plan.BrojPozicija());
+    ASSERT_EQ(1, t.plan.BrojEntiteta());
+    EXPECT_EQ(4, Presek(t, 0)->BrojPreseka());
+    EXPECT_EQ(0, t.plan.Pozicija(0)->GetDeltaKomada());
+    ASSERT_EQ(1u, t.oznake.size());
+    EXPECT_EQ(4, t.oznake[0].brojKomada);
+    const double H = 0.04 * m_m->m_dFaktor, W = 0.17 * m_m->m_dFaktor;
+    EXPECT_NEAR(0.42 * W, t.oznake[0].tacka1.GetX(), 1e-9);
+    EXPECT_NEAR(-0.5 * H + 1.2 * 10, t.oznake[0].tacka1.GetY(), 1e-9);
+    EXPECT_NEAR(-0.5 * H - 0.2 * 10, t.oznake[0].tacka2.GetY(), 1e-9);
+
+    m_etaza.m_bUZidu = true;
+    STabelaStuba z;
+    Novi();
+    ASSERT_TRUE(Etaza(3, z));
+    ASSERT_EQ(2, z.plan.BrojPozicija());
+    // L2 first: its bar is longer by L2 - L1.
+    EXPECT_NEAR((m_etaza.m_dL2 - m_etaza.m_dL1) / kM, Poli(z, 0).Duzina() - Poli(z, 1).Duzina(), 1e-6);
+    ASSERT_EQ(2u, z.oznake.size());
+    EXPECT_EQ(2, z.oznake[0].brojKomada);
+    EXPECT_EQ(2, z.oznake[1].brojKomada);
+    EXPECT_GT(z.oznake[0].tacka2.GetY(), -0.5 * H);
+    EXPECT_LT(z.oznake[1].tacka1.GetY(), -0.5 * H);
+    EXPECT_EQ(2, Presek(z, 0)->BrojPreseka());
+}
+
+TEST_F(VertikalnaArmaturaStubaTest, SectionSettings)
+{
+    STabelaStuba t;
+    ASSERT_TRUE(Etaza(3, t));
+    const CPoprecniPresek* p = Presek(t, 0);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(tkppPojedinacno, p->GetTipKotiranja());
+    EXPECT_DOUBLE_EQ(1.0, p->GetScaleFactor());
+    EXPECT_EQ(1, p->GetSpecifikacija());
+}
+
+TEST_F(VertikalnaArmaturaStubaTest, LevelsAddPiecesForEveryFurtherColumnAlsoToAReusedPosition)
+{
+    m_etaza.m_pPresek.reset(gfnNapraviStubPP(1));
+    m_etaza.m_pPresek->m_dHc = 0.4;
+    m_etaza.m_pPresek->m_dBc = 0.3;
+    const struct
+    {
+        int grupisanje, q, delta;
+    } slucajevi[] = {{1, 3, 12}, {1, 1, 0}, {0, 3, 0}};
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.q + 10 * c.grupisanje);
+        m_wizard.m_podesavanja.m_nGrupisanjeOplata = c.grupisanje;
+        Novi();
+        STabelaStuba t;
+        ASSERT_TRUE(Etaza(3, t, c.q));
+        ASSERT_EQ(1, t.plan.BrojPozicija());
+        EXPECT_EQ(c.delta, t.plan.Pozicija(0)->GetDeltaKomada());
+        // The same bar again: the position is reused and gets the same addition.
+        ASSERT_TRUE(Etaza(3, t, c.q));
+        ASSERT_EQ(1, t.plan.BrojPozicija());
+        EXPECT_EQ(2, t.plan.BrojEntiteta());
+        EXPECT_EQ(2 * c.delta, t.plan.Pozicija(0)->GetDeltaKomada());
+        EXPECT_EQ(t.oznake[0].planirana, t.oznake[1].planirana);
+    }
+}
+
+TEST_F(VertikalnaArmaturaStubaTest, StarterSpecifiersPlacedAndWritten)
+{
+    m_etaza.m_bUZidu = true;
+    STabelaStuba t;
+    ASSERT_TRUE(Temelj(t));
+    ASSERT_EQ(2u, t.specifikatori.size());
+    const double H = 0.04 * m_m->m_dFaktor, W = 0.17 * m_m->m_dFaktor;
+    const struct
+    {
+        double cx, cy;
+    } mesta[] = {{0.25, 0.9}, {0.29, 0.82}};
+    for (int i = 0; i < 2; ++i)
+    {
+        CTacka o(0, 0, 0);
+        o.Transformisi(t.specifikatori[i].transform);
+        EXPECT_NEAR(mesta[i].cx * W, o.GetX(), 1e-6);
+        EXPECT_NEAR(-mesta[i].cy * H, o.GetY(), 1e-6);
+        // The straight part of the bar spans 0.8 H upright.
+        const double L = i == 0 ? m_etaza.m_dL2 : m_etaza.m_dL1;
+        CTacka k((m_etaza.m_dHt + L - m_etaza.m_dZastitniSloj) / kM, 0, 0);
+        k.Transformisi(t.specifikatori[i].transform);
+        EXPECT_NEAR(o.GetX(), k.GetX(), 1e-6);
+        EXPECT_NEAR(0.8 * H, k.GetY() - o.GetY(), 1e-6);
+    }
+
+    CBaseManager mgr(nullptr, etlLevel3);
+    ASSERT_TRUE(UpisiTabeluStubova(mgr, t));
+    mgr.commit(true);
+    int specifikatora = 0, tekstova = 0;
+    AcDbBlockTable* bt = nullptr;
+    m_db.getBlockTable(bt, AcDb::kForRead);
+    AcDbBlockTableRecord* ms = nullptr;
+    bt->getAt(ACDB_MODEL_SPACE, ms, AcDb::kForRead);
+    bt->close();
+    AcDbBlockTableRecordIterator* it = nullptr;
+    ms->newIterator(it);
+    for (; !it->done(); it->step())
+    {
+        AcDbEntity* e = nullptr;
+        it->getEntity(e, AcDb::kForRead);
+        if (dynamic_cast<CSpecifikator*>(e)) ++specifikatora;
+        if (AcDbText::cast(e)) ++tekstova;
+        if (e) e->close();
+    }
+    delete it;
+    ms->close();
+    EXPECT_EQ(2, specifikatora);
+    // Two lines per group, the empty second template too.
+    EXPECT_EQ(4, tekstova);
+}
+
+TEST_F(VertikalnaArmaturaStubaTest, AStarterBarNotLongerThanZeroGetsNoSpecifierAndSaysSo)
+{
+    m_etaza.m_dHt = 0;
+    m_etaza.m_dL1 = 0;
+    STabelaStuba t;
+    ASSERT_TRUE(Temelj(t));
+    EXPECT_TRUE(t.specifikatori.empty());
+    EXPECT_EQ(1u, t.izvestaj.size());
+    EXPECT_EQ(1u, t.oznake.size());
+}
+
+TEST_F(VertikalnaArmaturaStubaTest, AMissingFormworkIsARefusalNotAFault)
+{
+    m_wizard.m_idOplata = CId();
+    STabelaStuba t;
+    EXPECT_FALSE(Etaza(3, t));
+    EXPECT_EQ(0, t.plan.BrojPozicija());
+    EXPECT_EQ(1u, t.izvestaj.size());
+}
+} // namespace
+} // namespace VertikalnaArmaturaStubaTests
