@@ -6,7 +6,11 @@
 #include "elementwizards/column/StubPP.h"
 #include "elementwizards/framework/tests/CrtezWizarda.h"
 #include "elementwizards/framework/tests/OplateUCrtezu.h"
+#include "entitystore/ObjectIdArray.h"
+#include "entitystore/Oplata.h"
 #include "entitystore/PoprecniPresek.h"
+#include "entitystore/Propis.h"
+#include "entitystore/creation/Otvoreno.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Specifikator.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
@@ -57,10 +61,10 @@ protected:
         return m_m->MaterijalizujVertikalnuArmaturu(0, h, m_etaza, CTacka2d(0, 0), CTacka(100, -100, 0), 100,
                                                     CId(), q, t);
     }
-    bool Temelj(STabelaStuba& t)
+    bool Temelj(STabelaStuba& t, int q = 1)
     {
         return m_m->MaterijalizujVertikalnuArmaturuUTemelju(m_etaza, CTacka2d(0, 0), CTacka(100, -100, 0),
-                                                            100, CId(), 1, t);
+                                                            100, CId(), q, t);
     }
     static const CPoliLinija3d& Poli(const STabelaStuba& t, int i)
     {
@@ -253,6 +257,100 @@ TEST_F(VertikalnaArmaturaStubaTest, AMissingFormworkIsARefusalNotAFault)
     EXPECT_FALSE(Etaza(3, t));
     EXPECT_EQ(0, t.plan.BrojPozicija());
     EXPECT_EQ(1u, t.izvestaj.size());
+}
+} // namespace
+} // namespace VertikalnaArmaturaStubaTests
+
+namespace VertikalnaArmaturaStubaTests
+{
+namespace
+{
+// Pieces of each position of the current formwork times its quantity, length and unit mass.
+double MasaOplate()
+{
+    CBaseManager mgr;
+    const CId id = TekucaOplata();
+    TOtvoreno<const COplata> oplata(mgr, id);
+    EXPECT_TRUE(oplata);
+    if (!oplata) return 0;
+    const CDokument* d = CDokument::getR(mgr);
+    const CPropis propis = d->GetPropis();
+    const double m = d->GetKolikoJeMetaraACADUnit();
+    mgr.closeobj(d);
+    double masa = 0;
+    std::unique_ptr<AObjectIdArray> niz(oplata->ObjectArrayR(0));
+    for (int i = 0; niz && i < niz->BrojElemenata(); ++i)
+    {
+        TOtvoreno<const APozicijaSipke> p(mgr, niz->DajId(i));
+        if (!p) continue;
+        masa += p->BrojKomadaZaSpecifikaciju() * oplata->GetKolicina() *
+                p->GetGeometrijuSipke().GetPoliLinija3d().Duzina() * m * propis.GetOblArm(*p).GetMasa();
+    }
+    return masa;
+}
+
+TEST_F(VertikalnaArmaturaStubaTest, FiveStoreysByColumnsAndByLevelsWeighTheSame)
+{
+    m_etaza.m_pPresek.reset(gfnNapraviStubPP(1));
+    m_etaza.m_pPresek->m_dHc = 0.4;
+    m_etaza.m_pPresek->m_dBc = 0.3;
+    double mase[2] = {};
+    for (int grupisanje : {0, 1})
+    {
+        PostaviOplate({});
+        m_wizard.m_idOplata = CId();
+        ASSERT_TRUE(m_wizard.NadjiIliNapraviOplatu(grupisanje ? L"Nivo" : L"S1", grupisanje ? 1 : 3));
+        m_wizard.m_podesavanja.m_nGrupisanjeOplata = grupisanje;
+        Novi();
+        STabelaStuba t;
+        const int q = grupisanje ? 3 : 1;
+        ASSERT_TRUE(Temelj(t, q));
+        for (int k = 0; k < 5; ++k)
+        {
+            m_etaza.m_bNaVrhu = k == 4;
+            ASSERT_TRUE(
+                m_m->MaterijalizujVertikalnuArmaturu(3.0 * k, 3.0 * (k + 1), m_etaza, CTacka2d(0, -200.0 * k),
+                                                     CTacka(100, -100 - 200.0 * k, 0), 100, CId(), q, t));
+        }
+        m_etaza.m_bNaVrhu = false;
+        CBaseManager mgr(nullptr, etlLevel3);
+        ASSERT_TRUE(UpisiTabeluStubova(mgr, t));
+        mgr.commit(true);
+        mase[grupisanje] = MasaOplate();
+    }
+    EXPECT_GT(mase[0], 0);
+    EXPECT_NEAR(mase[0], mase[1], 1e-9 * mase[0]);
+}
+TEST_F(VertikalnaArmaturaStubaTest, APositionOfTheDrawingIsReusedAndGetsTheLevelsAddition)
+{
+    m_wizard.m_podesavanja.m_nGrupisanjeOplata = 1;
+    for (int prolaz = 0; prolaz < 2; ++prolaz)
+    {
+        SCOPED_TRACE(prolaz);
+        Novi();
+        STabelaStuba t;
+        ASSERT_TRUE(Etaza(3, t, 3));
+        // The second run finds the first run's position in the formwork.
+        EXPECT_EQ(prolaz == 0 ? 1 : 0, t.plan.BrojPozicija());
+        EXPECT_EQ(prolaz == 0 ? 0u : 1u, t.delte.size());
+        if (prolaz == 1)
+        {
+            EXPECT_EQ(1, t.oznake[0].broj);
+        }
+        CBaseManager mgr(nullptr, etlLevel3);
+        ASSERT_TRUE(UpisiTabeluStubova(mgr, t));
+        mgr.commit(true);
+    }
+    CBaseManager mgr;
+    TOtvoreno<const COplata> oplata(mgr, TekucaOplata());
+    ASSERT_TRUE(oplata);
+    std::unique_ptr<AObjectIdArray> niz(oplata->ObjectArrayR(0));
+    ASSERT_EQ(1, niz->BrojElemenata());
+    TOtvoreno<const APozicijaSipke> p(mgr, niz->DajId(0));
+    ASSERT_TRUE(p);
+    EXPECT_EQ(2 * 8, p->GetDeltaKomada());
+    // Two sections of 4 bars and 2 * 2 further columns of 4.
+    EXPECT_EQ(3 * 8, p->BrojKomadaZaSpecifikaciju());
 }
 } // namespace
 } // namespace VertikalnaArmaturaStubaTests
