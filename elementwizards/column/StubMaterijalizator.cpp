@@ -221,11 +221,11 @@ bool CStubMaterijalizator::MaterijalizujGrupu(bool temelj, int grupa, double h, 
                     std::max(0, lista->Find(stilovi.DajDefaultNazivStila(EKlasaStilaKotiranja::Sipka, 0))))
                 .m_formatDuzine;
     mgr.closeobj(dok);
-    if (!m_planirane)
+    if (!t.planirane)
     {
         CToler tol = CToler::gDefltTol;
         tol.SetTackaToler(0.005 / m);
-        m_planirane.emplace(tol);
+        t.planirane.emplace(tol);
     }
 
     const CCelikItem* celik = propis.GetCelik(etaza.m_strCelik);
@@ -287,7 +287,7 @@ bool CStubMaterijalizator::MaterijalizujGrupu(bool temelj, int grupa, double h, 
 
     CId postojeca;
     const int uCrtezu =
-        oplata->NadjiJednakuPozicijuSipke(pozicija.get(), nullptr, nullptr, m_planirane->Toler());
+        oplata->NadjiJednakuPozicijuSipke(pozicija.get(), nullptr, nullptr, t.planirane->Toler());
     if (uCrtezu >= 0)
     {
         std::unique_ptr<AObjectIdArray> niz(oplata->ObjectArrayR(0));
@@ -295,7 +295,7 @@ bool CStubMaterijalizator::MaterijalizujGrupu(bool temelj, int grupa, double h, 
         TOtvoreno<const APozicijaSipke> pp(mgr, postojeca);
         oznaka.broj = pp ? pp->GetRedniBroj() : 0;
     }
-    int planirana = postojeca.IsNull() ? m_planirane->Nadji(m_pWizard->m_idOplata, *pozicija) : -1;
+    int planirana = postojeca.IsNull() ? t.planirane->Nadji(m_pWizard->m_idOplata, *pozicija) : -1;
     oplata = {};
 
     int idxPreseka = -1;
@@ -311,7 +311,7 @@ bool CStubMaterijalizator::MaterijalizujGrupu(bool temelj, int grupa, double h, 
             pozicija->SetDeltaKomada(delta);
             const APozicijaSipke& pp = *pozicija;
             planirana = t.plan.DodajPoziciju(m_pWizard->m_idOplata, std::move(pozicija));
-            m_planirane->Dodaj(m_pWizard->m_idOplata, pp, planirana);
+            t.planirane->Dodaj(m_pWizard->m_idOplata, pp, planirana);
         }
         else if (delta > 0)
         {
@@ -342,6 +342,7 @@ bool CStubMaterijalizator::MaterijalizujGrupu(bool temelj, int grupa, double h, 
         }
     }
 
+    t.font = m_font;
     oznaka.planirana = planirana;
     oznaka.brojKomada = BrojSipkiPreseka(etaza);
     oznaka.precnik = oblik.GetNaziv();

@@ -61,6 +61,8 @@ struct STabelaStuba
     std::vector<SDeltaStuba> delte;
     std::vector<CString> izvestaj;
     epgFont font;
+    // The positions this table planned, by formwork.
+    std::optional<CJednakePozicije> planirane;
 };
 
 class CStubMaterijalizator
@@ -112,7 +114,6 @@ public:
 private:
     bool MaterijalizujGrupu(bool temelj, int grupa, double h, const CEtazniStub& etaza, CTacka2d P,
                             const CTacka& c, double p, const CId& wizard, int q, STabelaStuba& tabela);
-    std::optional<CJednakePozicije> m_planirane;
 };
 
 // Writes the plan, then the pieces added, the specifiers and the labels; false, nothing of the

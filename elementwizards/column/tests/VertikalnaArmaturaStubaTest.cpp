@@ -150,8 +150,23 @@ TEST_F(VertikalnaArmaturaStubaTest, OnePositionOutOfAWallTwoInAWallL2First)
     EXPECT_EQ(2, Presek(z, 0)->BrojPreseka());
 }
 
-TEST_F(VertikalnaArmaturaStubaTest, SectionSettings)
+TEST_F(VertikalnaArmaturaStubaTest, SectionSettingsAndHookKinds)
 {
+    const struct
+    {
+        bool temelj;
+        int kraj, kuka;
+    } kuke[] = {{true, CEtazniStub::ekKuka, 1}, {false, CEtazniStub::ekKuka, 2}, {true, 2, 0}, {false, 2, 0}};
+    for (const auto& c : kuke)
+    {
+        SCOPED_TRACE(c.kraj + 10 * c.temelj);
+        m_etaza.m_nKraj = c.kraj;
+        Novi();
+        STabelaStuba k;
+        ASSERT_TRUE(c.temelj ? Temelj(k) : Etaza(3, k));
+        EXPECT_EQ(c.kuka, k.plan.Pozicija(0)->GetTipKuke(1));
+        EXPECT_EQ(c.kuka, k.plan.Pozicija(0)->GetTipKuke(2));
+    }
     STabelaStuba t;
     ASSERT_TRUE(Etaza(3, t));
     const CPoprecniPresek* p = Presek(t, 0);
@@ -216,7 +231,7 @@ TEST_F(VertikalnaArmaturaStubaTest, StarterSpecifiersPlacedAndWritten)
     CBaseManager mgr(nullptr, etlLevel3);
     ASSERT_TRUE(UpisiTabeluStubova(mgr, t));
     mgr.commit(true);
-    int specifikatora = 0, tekstova = 0;
+    int specifikatora = 0, tekstova = 0, praznih = 0, saDuzinom = 0;
     AcDbBlockTable* bt = nullptr;
     m_db.getBlockTable(bt, AcDb::kForRead);
     AcDbBlockTableRecord* ms = nullptr;
@@ -229,7 +244,14 @@ TEST_F(VertikalnaArmaturaStubaTest, StarterSpecifiersPlacedAndWritten)
         AcDbEntity* e = nullptr;
         it->getEntity(e, AcDb::kForRead);
         if (dynamic_cast<CSpecifikator*>(e)) ++specifikatora;
-        if (AcDbText::cast(e)) ++tekstova;
+        if (auto* tekst = AcDbText::cast(e))
+        {
+            ++tekstova;
+            const std::wstring s = tekst->textString();
+            if (s.empty()) ++praznih;
+            if (s.find(L"L=") != std::wstring::npos) ++saDuzinom;
+            EXPECT_DOUBLE_EQ(m_m->m_font.m_dVisina, tekst->height());
+        }
         if (e) e->close();
     }
     delete it;
@@ -237,6 +259,8 @@ TEST_F(VertikalnaArmaturaStubaTest, StarterSpecifiersPlacedAndWritten)
     EXPECT_EQ(2, specifikatora);
     // Two lines per group, the empty second template too.
     EXPECT_EQ(4, tekstova);
+    EXPECT_EQ(2, praznih);
+    EXPECT_EQ(2, saDuzinom);
 }
 
 TEST_F(VertikalnaArmaturaStubaTest, AStarterBarNotLongerThanZeroGetsNoSpecifierAndSaysSo)
