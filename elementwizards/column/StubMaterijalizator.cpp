@@ -16,6 +16,8 @@
 #include "entitystore/creation/Otvoreno.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/series/LinijaSerije.h"
+#include "geometryzvx/series/SegmentLinijeSerije.h"
 #include "geometryzvx/primitives/Tacka.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Vektor.h"
@@ -412,4 +414,64 @@ bool UpisiTabeluStubova(CBaseManager& mgr, STabelaStuba& t)
         }
     }
     return true;
+}
+
+namespace
+{
+struct SZona
+{
+    double duzina, razmak;
+};
+
+// The counts of a straight series line of the given segments, each its pieces less those it
+// leaves out, never below 0.
+std::vector<int> BrojeviNaLiniji(const std::vector<SZona>& zone)
+{
+    const CToler& tol = CToler::gDefltTol;
+    double ukupno = 0;
+    for (const SZona& z : zone)
+        ukupno += z.duzina;
+    CLinijaSerije linija;
+    linija.SetDuz(CDuz(CTacka(0, 0, 0), CTacka(ukupno, 0, 0)), CVektor::zVektor, tol);
+    linija.SetRazmakNaSegmentu(0, zone[0].razmak);
+    for (size_t i = 1; i < zone.size(); ++i)
+    {
+        int j = 0;
+        linija.DodajSegment(static_cast<int>(i) - 1, j, 0, tol);
+    }
+    const int segmenata = linija.GetSegmenteLS().GetSize();
+    for (int i = 0; i < static_cast<int>(zone.size()) && i < segmenata; ++i)
+    {
+        if (i + 1 < segmenata) linija.SetDuzinaSegmenta(i, zone[i].duzina, 1, 0, tol);
+        linija.SetRazmakNaSegmentu(i, zone[i].razmak);
+    }
+    std::vector<int> brojevi(zone.size(), 0);
+    const OCArray<CSegmentLinijeSerije>& s = linija.GetSegmenteLS();
+    for (int i = 0; i < static_cast<int>(zone.size()) && i < s.GetSize(); ++i)
+        brojevi[i] = std::max(0, s[i].GetBrojKomada() - s[i].GetBrojIskljucenihSipkiIzBroja());
+    return brojevi;
+}
+} // namespace
+
+int CStubMaterijalizator::BrojUzengijaUTemelju(const CEtazniStub& etaza) const
+{
+    const double m = m_dMetaraPoJedinici;
+    return BrojeviNaLiniji({{(etaza.m_dHt - etaza.m_dZastitniSloj) / m, etaza.m_dRazmak / m}})[0];
+}
+
+void CStubMaterijalizator::BrojUzengijaPoZonama(double a, double b, const CEtazniStub& etaza, int& n, int& nA,
+                                                int& nB) const
+{
+    const CToler& tol = CToler::gDefltTol;
+    const double m = m_dMetaraPoJedinici;
+    const double ukupno = (b - a) / m, hA = etaza.m_dVisinaA / m, hB = etaza.m_dVisinaB / m;
+    const bool imaA = CToler::Veci(hA, 0, tol), imaB = CToler::Veci(hB, 0, tol);
+    std::vector<SZona> zone;
+    if (imaA) zone.push_back({hA, etaza.m_dRazmakA / m});
+    zone.push_back({ukupno - (imaA ? hA : 0) - (imaB ? hB : 0), etaza.m_dRazmak / m});
+    if (imaB) zone.push_back({hB, etaza.m_dRazmakB / m});
+    const std::vector<int> brojevi = BrojeviNaLiniji(zone);
+    nA = imaA ? brojevi[0] : 0;
+    n = brojevi[imaA ? 1 : 0];
+    nB = imaB ? brojevi.back() : 0;
 }

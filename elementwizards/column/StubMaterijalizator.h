@@ -103,6 +103,13 @@ public:
     bool MaterijalizujVertikalnuArmaturuUTemelju(const CEtazniStub& etaza, CTacka2d P, const CTacka& c,
                                                  double p, const CId& wizard, int q, STabelaStuba& tabela);
 
+    // The stirrups of the foundation part: over Ht less the cover at the storey's spacing.
+    int BrojUzengijaUTemelju(const CEtazniStub& etaza) const;
+    // The stirrups of the storey between levels a and b (metres): outside the zones, in zone A
+    // at the bottom and in zone B at the top (0 for a zone that is not there). Each is the piece
+    // count of its segment of a series line less the end bars that segment leaves out.
+    void BrojUzengijaPoZonama(double a, double b, const CEtazniStub& etaza, int& n, int& nA, int& nB) const;
+
     // Drawing units per paper metre; T, the label height, and the label font.
     double m_dFaktor = 1.0;
     double m_dT = 1.0;

@@ -378,3 +378,58 @@ TEST_F(VertikalnaArmaturaStubaTest, APositionOfTheDrawingIsReusedAndGetsTheLevel
 }
 } // namespace
 } // namespace VertikalnaArmaturaStubaTests
+
+namespace VertikalnaArmaturaStubaTests
+{
+namespace
+{
+// Counts by hand: a zone of length l at spacing e holds ceil(l / e) + 1 bars; a middle part
+// leaves out each end bar it shares with a zone.
+TEST_F(VertikalnaArmaturaStubaTest, StirrupCountsByZonesAndInTheFoundation)
+{
+    const struct
+    {
+        double hA, eA, hB, eB, e;
+        int nA, n, nB;
+    } slucajevi[] = {
+        {0.6, 0.1, 0.6, 0.1, 0.2, 7, 8, 7}, {0, 0.1, 0.6, 0.1, 0.2, 0, 12, 7},
+        {0.6, 0.1, 0, 0.1, 0.2, 7, 12, 0},  {0, 0.1, 0, 0.1, 0.2, 0, 16, 0},
+        {0, 0.1, 0, 0.1, 0.25, 0, 13, 0},   {0, 0.1, 0, 0.1, 0.35, 0, 10, 0},
+    };
+    for (const double m : {0.01, 0.001})
+        for (const auto& c : slucajevi)
+        {
+            SCOPED_TRACE(testing::Message() << c.hA << " " << c.hB << " " << c.e << " m " << m);
+            m_m->m_dMetaraPoJedinici = m;
+            m_etaza.m_dVisinaA = c.hA;
+            m_etaza.m_dRazmakA = c.eA;
+            m_etaza.m_dVisinaB = c.hB;
+            m_etaza.m_dRazmakB = c.eB;
+            m_etaza.m_dRazmak = c.e;
+            // Five storeys of 3.0 give the same counts each.
+            for (int k = 0; k < 5; ++k)
+            {
+                int n = -1, nA = -1, nB = -1;
+                m_m->BrojUzengijaPoZonama(3.0 * k, 3.0 * (k + 1), m_etaza, n, nA, nB);
+                EXPECT_EQ(c.nA, nA);
+                EXPECT_EQ(c.n, n);
+                EXPECT_EQ(c.nB, nB);
+            }
+        }
+    const struct
+    {
+        double ht, c, e;
+        int n;
+    } temelji[] = {{0.5, 0.05, 0.1, 6}, {1.05, 0.05, 0.3, 5}, {0.45, 0.05, 0.1, 5}};
+    for (const auto& t : temelji)
+    {
+        SCOPED_TRACE(t.ht);
+        m_m->m_dMetaraPoJedinici = kM;
+        m_etaza.m_dHt = t.ht;
+        m_etaza.m_dZastitniSloj = t.c;
+        m_etaza.m_dRazmak = t.e;
+        EXPECT_EQ(t.n, m_m->BrojUzengijaUTemelju(m_etaza));
+    }
+}
+} // namespace
+} // namespace VertikalnaArmaturaStubaTests
