@@ -1,11 +1,32 @@
 #include "elementwizards/column/StubMaterijalizator.h"
 #include "elementwizards/column/EtazniStub.h"
 #include "elementwizards/column/StubPP.h"
+#include "elementwizards/framework/TekstoviModela.h"
 #include "elementwizards/framework/ZapisnikUlaza.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/CelikItem.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/ObjectIdArray.h"
+#include "entitystore/OblikovanjeArmatureItem.h"
+#include "entitystore/Oplata.h"
 #include "entitystore/PoprecniPresek.h"
+#include "entitystore/PozicijaSipke.h"
+#include "entitystore/Propis.h"
+#include "entitystore/Specifikator.h"
+#include "entitystore/creation/Otvoreno.h"
+#include "geometryzvx/bars/GeometrijaSipke.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/series/LinijaSerije.h"
+#include "geometryzvx/series/SegmentLinijeSerije.h"
 #include "geometryzvx/primitives/Tacka.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/primitives/Vektor.h"
+#include "settings/KlasaStilaKotiranja.h"
+#include "settings/KonfigListaStilaKote_Sipka.h"
+#include "settings/TumacJezikaKote_Sipka.h"
 
 #include <algorithm>
+#include <memory>
 #include <cmath>
 #include <vector>
 
@@ -133,4 +154,324 @@ int CStubMaterijalizator::DodajPresekeGrupeL2(double ds, double d, const CEtazni
                                               CPoprecniPresek& presek, const CTacka& c) const
 {
     return DodajPreseke(m_dMetaraPoJedinici, ds, d, etaza, p, presek, c, egL2);
+}
+
+namespace
+{
+CGeometrijaSipke GeometrijaIzTacaka(const std::vector<CTacka>& tacke)
+{
+    const CToler& tol = CToler::gDefltTol;
+    CPoliLinija3d poli;
+    for (size_t i = 1; i < tacke.size(); ++i)
+        poli.DodajSegment(CDuz(tacke[i - 1], tacke[i]), TPL_BILO_KOJI, 1, tol);
+    CGeometrijaSipke g(poli);
+    if (g.GetPoliLinija3d().DaLiJeLinija(tol)) g.SetNormala(CVektor::zVektor, tol);
+    return g;
+}
+
+// Label offsets in T from the row's reference line: [foundation][group][line].
+constexpr double kOznake[2][3][2] = {
+    {{1.2, -0.2}, {-0.2, -1.6}, {2.6, 1.2}},
+    {{2.0, 0.2}, {-0.2, -1.6}, {2.6, 1.2}},
+};
+} // namespace
+
+bool CStubMaterijalizator::MaterijalizujVertikalnuArmaturu(double od, double doNivoa,
+                                                           const CEtazniStub& etaza, CTacka2d P,
+                                                           const CTacka& c, double p, const CId& wizard,
+                                                           int q, STabelaStuba& tabela)
+{
+    if (!etaza.m_bUZidu)
+        return MaterijalizujGrupu(false, egSve, doNivoa - od, etaza, P, c, p, wizard, q, tabela);
+    return MaterijalizujGrupu(false, egL2, doNivoa - od, etaza, P, c, p, wizard, q, tabela) &&
+           MaterijalizujGrupu(false, egL1, doNivoa - od, etaza, P, c, p, wizard, q, tabela);
+}
+
+bool CStubMaterijalizator::MaterijalizujVertikalnuArmaturuUTemelju(const CEtazniStub& etaza, CTacka2d P,
+                                                                   const CTacka& c, double p,
+                                                                   const CId& wizard, int q,
+                                                                   STabelaStuba& tabela)
+{
+    if (!etaza.m_bUZidu) return MaterijalizujGrupu(true, egSve, 0, etaza, P, c, p, wizard, q, tabela);
+    return MaterijalizujGrupu(true, egL2, 0, etaza, P, c, p, wizard, q, tabela) &&
+           MaterijalizujGrupu(true, egL1, 0, etaza, P, c, p, wizard, q, tabela);
+}
+
+bool CStubMaterijalizator::MaterijalizujGrupu(bool temelj, int grupa, double h, const CEtazniStub& etaza,
+                                              CTacka2d P, const CTacka& c, double p, const CId& wizard, int q,
+                                              STabelaStuba& t)
+{
+    CBaseManager mgr;
+    CDokument* dok = CDokument::getR(mgr);
+    if (!dok)
+    {
+        t.izvestaj.push_back(L"The drawing has no reinforcement document: the column bars are not made.");
+        return false;
+    }
+    const CPropis propis = dok->GetPropis();
+    m_dMetaraPoJedinici = dok->GetKolikoJeMetaraACADUnit();
+    const double m = m_dMetaraPoJedinici;
+    const CDokumentStilKote& stilovi = dok->GetStilKoteR();
+    const CString stilPreseka = stilovi.DajDefaultNazivStila(EKlasaStilaKotiranja::PoprecniPresek, 0);
+    SOznakaStuba oznaka;
+    if (const auto* lista = dynamic_cast<const CKonfigListaStilaKote_Sipka*>(
+            stilovi.ConfigListR(EKlasaStilaKotiranja::Sipka));
+        lista && lista->Count() > 0)
+        oznaka.formatDuzine =
+            lista
+                ->DataSetR(
+                    std::max(0, lista->Find(stilovi.DajDefaultNazivStila(EKlasaStilaKotiranja::Sipka, 0))))
+                .m_formatDuzine;
+    mgr.closeobj(dok);
+    if (!t.planirane)
+    {
+        CToler tol = CToler::gDefltTol;
+        tol.SetTackaToler(0.005 / m);
+        t.planirane.emplace(tol);
+    }
+
+    const CCelikItem* celik = propis.GetCelik(etaza.m_strCelik);
+    const COblikovanjeArmatureItem oblik = propis.GetOblArm(etaza.m_strCelik, etaza.m_strOblArm);
+    const COblikovanjeArmatureItem uzengija =
+        propis.GetOblArm(etaza.m_strCelikUzengije, etaza.m_strOblArmUzengije);
+    const double d = oblik.GetPrecnik(), ds = uzengija.GetPrecnik();
+
+    const CWizardStubSettings& s = m_pWizard->m_podesavanja;
+    const double L = grupa == egL2 ? etaza.m_dL2 : etaza.m_dL1, a = etaza.m_dZastitniSloj;
+    std::vector<CTacka> tacke;
+    if (temelj)
+    {
+        if (CToler::Razliciti(etaza.m_dL3, 0, CToler::gDefltTol))
+            tacke.push_back(CTacka(0, -etaza.m_dL3 / m, 0));
+        tacke.push_back(CTacka(0, 0, 0));
+        tacke.push_back(CTacka((etaza.m_dHt + L - a) / m, 0, 0));
+    }
+    else if (s.m_dA == 0)
+    {
+        tacke.push_back(CTacka(0, 0, 0));
+        tacke.push_back(CTacka((etaza.m_bNaVrhu ? h : h + L) / m, 0, 0));
+    }
+    else
+    {
+        tacke.push_back(CTacka(0, 0, 0));
+        tacke.push_back(CTacka(0, (h - s.m_dA) / m, 0));
+        tacke.push_back(CTacka(s.m_dB / m, h / m, 0));
+        if (!etaza.m_bNaVrhu) tacke.push_back(CTacka(s.m_dB / m, (h + L) / m, 0));
+    }
+
+    TOtvoreno<const COplata> oplata(mgr, m_pWizard->m_idOplata);
+    if (!oplata)
+    {
+        t.izvestaj.push_back(L"The column's formwork is missing: the column bars are not made.");
+        return false;
+    }
+    const int kuka = etaza.m_nKraj == CEtazniStub::ekKuka ? (temelj ? 1 : 2) : 0;
+    auto pozicija = std::make_unique<CPozicijaSipke>();
+    pozicija->SetGeometrijuSipke(GeometrijaIzTacaka(tacke));
+    pozicija->SetUzengija(0);
+    pozicija->SetTipKuke(1, kuka);
+    pozicija->SetTipKuke(2, kuka);
+    pozicija->SetStrCelik(etaza.m_strCelik);
+    pozicija->SetStrOblArm(etaza.m_strOblArm);
+    oznaka.zakon = pozicija->DuzinaGeometrijeZaSpecifikaciju(0);
+
+    auto presek = std::make_unique<CPoprecniPresek>();
+    presek->SetNormala(CVektor::zVektor);
+    presek->SetStilKotiranja(stilPreseka);
+    presek->SetSpecifikacija(1);
+    presek->SetWizard(wizard);
+    presek->SetScaleFactor(1.0);
+    presek->SetTipKotiranja(tkppPojedinacno);
+    const int n = DodajPreseke(m, ds, d, etaza, p, *presek, c, static_cast<EGrupa>(grupa));
+    const bool poNivoima = s.m_nGrupisanjeOplata != CWizardStubSettings::egoPoStubovima;
+    // By levels each further column of the row adds its bars to the position, found or new.
+    const int delta = poNivoima && q > 1 ? (q - 1) * n : 0;
+
+    CId postojeca;
+    const int uCrtezu =
+        oplata->NadjiJednakuPozicijuSipke(pozicija.get(), nullptr, nullptr, t.planirane->Toler());
+    if (uCrtezu >= 0)
+    {
+        std::unique_ptr<AObjectIdArray> niz(oplata->ObjectArrayR(0));
+        if (niz) postojeca = niz->DajId(uCrtezu);
+        TOtvoreno<const APozicijaSipke> pp(mgr, postojeca);
+        oznaka.broj = pp ? pp->GetRedniBroj() : 0;
+    }
+    int planirana = postojeca.IsNull() ? t.planirane->Nadji(m_pWizard->m_idOplata, *pozicija) : -1;
+    oplata = {};
+
+    int idxPreseka = -1;
+    if (!postojeca.IsNull())
+    {
+        if (delta > 0) t.delte.push_back({postojeca, delta});
+        idxPreseka = t.plan.DodajEntitet(postojeca, 2, std::move(presek));
+    }
+    else
+    {
+        if (planirana < 0)
+        {
+            pozicija->SetDeltaKomada(delta);
+            const APozicijaSipke& pp = *pozicija;
+            planirana = t.plan.DodajPoziciju(m_pWizard->m_idOplata, std::move(pozicija));
+            t.planirane->Dodaj(m_pWizard->m_idOplata, pp, planirana);
+        }
+        else if (delta > 0)
+        {
+            auto* pp = const_cast<APozicijaSipke*>(t.plan.Pozicija(planirana));
+            pp->SetDeltaKomada(pp->GetDeltaKomada() + delta);
+        }
+        idxPreseka = t.plan.DodajEntitet(planirana, 2, std::move(presek));
+    }
+
+    const double W = s.m_dSirinaTabele * m_dFaktor, H = s.m_dVisinaTabele * m_dFaktor;
+    if (temelj)
+    {
+        const double delilac = (etaza.m_dHt + L - a) / m;
+        if (delilac <= 0)
+            t.izvestaj.push_back(L"A starter bar not longer than 0: its specifier is not drawn.");
+        else
+        {
+            SSpecifikatorStuba sp;
+            sp.presek = idxPreseka;
+            const CTacka o(0, 0, 0);
+            sp.transform.Skaliraj(o, 0.8 * H / delilac);
+            sp.transform.Rotiraj(o, CVektor::zVektor, M_PI / 2);
+            const bool l1 = grupa == egL1;
+            sp.transform.Transliraj(
+                CVektor(P.GetX() + (l1 ? 0.29 : 0.25) * W, P.GetY() - (l1 ? 0.82 : 0.9) * H, 0));
+            sp.stil = s.m_strStilKoteSpecifikatora;
+            t.specifikatori.push_back(std::move(sp));
+        }
+    }
+
+    t.font = m_font;
+    oznaka.planirana = planirana;
+    oznaka.brojKomada = BrojSipkiPreseka(etaza);
+    oznaka.precnik = oblik.GetNaziv();
+    oznaka.celik = celik ? celik->GetNaziv() : etaza.m_strCelik;
+    oznaka.oznakaUzengije = propis.GetCelikOznakaZaUzengijuUKotiStr();
+    oznaka.sablon1 = s.m_fmtGlavna1;
+    oznaka.sablon2 = s.m_fmtGlavna2;
+    const double y0 = P.GetY() - (temelj ? 0.4 : 0.5) * H;
+    const double* pomak = kOznake[temelj ? 1 : 0][grupa];
+    oznaka.tacka1 = CTacka2d(P.GetX() + 0.42 * W, y0 + pomak[0] * m_dT);
+    oznaka.tacka2 = CTacka2d(P.GetX() + 0.42 * W, y0 + pomak[1] * m_dT);
+    t.oznake.push_back(std::move(oznaka));
+    return true;
+}
+
+bool UpisiTabeluStubova(CBaseManager& mgr, STabelaStuba& t)
+{
+    const CPlanKreiranja::SRezultat rezultat = t.plan.Primeni(mgr);
+    if (!rezultat) return false;
+    for (const SDeltaStuba& d : t.delte)
+        if (TOtvoreno<APozicijaSipke> p(mgr, d.pozicija); p) p->SetDeltaKomada(p->GetDeltaKomada() + d.delta);
+    for (const SSpecifikatorStuba& sp : t.specifikatori)
+    {
+        if (sp.presek < 0 || sp.presek >= static_cast<int>(rezultat.entiteti.size())) continue;
+        auto* spec = new CSpecifikator();
+        spec->SetTransform(sp.transform);
+        spec->SetPrikazSaDebljinom(0);
+        spec->SetPrikazZaobljen(0);
+        spec->SetStilKotiranja(sp.stil);
+        spec->SetDefaultKote(nullptr);
+        spec->SetEntity(rezultat.entiteti[sp.presek]);
+        CId id;
+        if (mgr.addent(id, spec, L"*Model_Space"))
+        {
+            spec->ManageLinkToEntity(&mgr, true);
+            mgr.closeent(spec);
+        }
+        else
+            delete spec;
+    }
+    for (const SOznakaStuba& o : t.oznake)
+    {
+        int broj = o.broj;
+        if (o.planirana >= 0 && o.planirana < static_cast<int>(rezultat.pozicije.size()))
+        {
+            TOtvoreno<const APozicijaSipke> p(mgr, rezultat.pozicije[o.planirana]);
+            broj = p ? p->GetRedniBroj() : 0;
+        }
+        CTumacJezikaKote_Sipka tumac;
+        tumac.m_nPozicija = broj;
+        tumac.m_BrojKomadaSipki.PostaviJedan(o.brojKomada);
+        tumac.m_ZakonDuzine = o.zakon;
+        tumac.m_bObostrano = false;
+        tumac.m_bUzengija = false;
+        tumac.m_FormatDuzine = o.formatDuzine;
+        tumac.m_sPrecnik = o.precnik;
+        tumac.m_sVrstaArmature = o.celik;
+        tumac.m_sOznakaUzengije = o.oznakaUzengije;
+        for (const auto& [sablon, tacka] : {std::pair{&o.sablon1, o.tacka1}, std::pair{&o.sablon2, o.tacka2}})
+        {
+            OCArray<COznaceniTekst> niz;
+            tumac.DajNizOznacenihTekstova(*sablon, niz, nullptr);
+            CString linija;
+            for (int k = 0; k < niz.GetSize(); ++k)
+                linija += niz[k].m_sTekst;
+            AddTextToModelSpace(linija, tacka, 2, t.font);
+        }
+    }
+    return true;
+}
+
+namespace
+{
+struct SZona
+{
+    double duzina, razmak;
+};
+
+// The counts of a straight series line of the given segments, each its pieces less those it
+// leaves out, never below 0.
+std::vector<int> BrojeviNaLiniji(const std::vector<SZona>& zone)
+{
+    const CToler& tol = CToler::gDefltTol;
+    double ukupno = 0;
+    for (const SZona& z : zone)
+        ukupno += z.duzina;
+    CLinijaSerije linija;
+    linija.SetDuz(CDuz(CTacka(0, 0, 0), CTacka(ukupno, 0, 0)), CVektor::zVektor, tol);
+    linija.SetRazmakNaSegmentu(0, zone[0].razmak);
+    for (size_t i = 1; i < zone.size(); ++i)
+    {
+        int j = 0;
+        linija.DodajSegment(static_cast<int>(i) - 1, j, 0, tol);
+    }
+    const int segmenata = linija.GetSegmenteLS().GetSize();
+    for (int i = 0; i < static_cast<int>(zone.size()) && i < segmenata; ++i)
+    {
+        if (i + 1 < segmenata) linija.SetDuzinaSegmenta(i, zone[i].duzina, 1, 0, tol);
+        linija.SetRazmakNaSegmentu(i, zone[i].razmak);
+    }
+    std::vector<int> brojevi(zone.size(), 0);
+    const OCArray<CSegmentLinijeSerije>& s = linija.GetSegmenteLS();
+    for (int i = 0; i < static_cast<int>(zone.size()) && i < s.GetSize(); ++i)
+        brojevi[i] = std::max(0, s[i].GetBrojKomada() - s[i].GetBrojIskljucenihSipkiIzBroja());
+    return brojevi;
+}
+} // namespace
+
+int CStubMaterijalizator::BrojUzengijaUTemelju(const CEtazniStub& etaza) const
+{
+    const double m = m_dMetaraPoJedinici;
+    return BrojeviNaLiniji({{(etaza.m_dHt - etaza.m_dZastitniSloj) / m, etaza.m_dRazmak / m}})[0];
+}
+
+void CStubMaterijalizator::BrojUzengijaPoZonama(double a, double b, const CEtazniStub& etaza, int& n, int& nA,
+                                                int& nB) const
+{
+    const CToler& tol = CToler::gDefltTol;
+    const double m = m_dMetaraPoJedinici;
+    const double ukupno = (b - a) / m, hA = etaza.m_dVisinaA / m, hB = etaza.m_dVisinaB / m;
+    const bool imaA = CToler::Veci(hA, 0, tol), imaB = CToler::Veci(hB, 0, tol);
+    std::vector<SZona> zone;
+    if (imaA) zone.push_back({hA, etaza.m_dRazmakA / m});
+    zone.push_back({ukupno - (imaA ? hA : 0) - (imaB ? hB : 0), etaza.m_dRazmak / m});
+    if (imaB) zone.push_back({hB, etaza.m_dRazmakB / m});
+    const std::vector<int> brojevi = BrojeviNaLiniji(zone);
+    nA = imaA ? brojevi[0] : 0;
+    n = brojevi[imaA ? 1 : 0];
+    nB = imaB ? brojevi.back() : 0;
 }
