@@ -8,6 +8,8 @@
 #include "entitystore/CelikItem.h"
 #include "entitystore/DokumentStilKote.h"
 #include "entitystore/EntityStoreUtils.h"
+#include "entitystore/Wizard.h"
+#include "entitystore/creation/Otvoreno.h"
 #include "coresvc/FilerUser.h"
 #include "coresvc/Path.h"
 #include "os/MessageBox.h"
@@ -334,6 +336,37 @@ TEST(WizardPotporniZidTest, ARecordThatDoesNotReadLeavesTheWall)
         EXPECT_EQ(0, z.FromFiler(kratak)) << duzina;
         EXPECT_EQ(pre, Bajtovi(z)) << duzina;
     }
+}
+
+// A drawing that holds a wall, written to DXF and read again, rebuilds the wall through the
+// factory of its kind with the same record.
+TEST_F(PotporniZidUCrtezuTest, ADrawingRebuildsItsStoredWall)
+{
+    CWizardPotporniZid zid;
+    zid.PostaviPodrazumevano();
+    zid.PostaviTekst(L"zid A");
+    {
+        CBaseManager mgr(&m_db);
+        ASSERT_FALSE(CWizard::NadjiIliDodaj(mgr, zid).IsNull());
+    }
+    ASSERT_EQ(Acad::eOk, m_db.dxfOut(WidePath("zid.dxf")));
+    AcDbDatabase procitan(false);
+    ASSERT_EQ(Acad::eOk, procitan.dxfIn(WidePath("zid.dxf")));
+    CBaseManager mgr(&procitan);
+    const CDokument* d = CDokument::getR(mgr);
+    ASSERT_TRUE(d);
+    std::unique_ptr<AObjectIdArray> lista(d->ObjectArrayR(1));
+    ASSERT_TRUE(lista);
+    ASSERT_EQ(1, lista->BrojElemenata());
+    const CId id = lista->DajId(0);
+    mgr.closeobj(d);
+    TOtvoreno<const CWizard> w(mgr, id);
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(w->HasData());
+    EXPECT_EQ(ewiPotporniZid, w->GetData().GetWizardID());
+    ASSERT_TRUE(dynamic_cast<const CWizardPotporniZid*>(&w->GetData()));
+    EXPECT_TRUE(zid.generic_is_equal(w->GetData()));
+    EXPECT_EQ(Bajtovi(zid), Bajtovi(w->GetData()));
 }
 
 namespace
