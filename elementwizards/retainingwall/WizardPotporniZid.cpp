@@ -7,7 +7,9 @@
 #include "entitystore/DokumentStilKote.h"
 #include "entitystore/EntityStoreUtils.h"
 #include "entitystore/Propis.h"
+#include "geometryzvx/primitives/Prava2d.h"
 #include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/primitives/Vektor2d.h"
 #include "hostcadsvc/ZapisPolja.h"
 
 #include <cmath>
@@ -23,6 +25,49 @@ constexpr double kNajmanjaVisina = 0.02;
 const CToler& Tol()
 {
     return CToler::gDefltTol;
+}
+
+bool Prazna(const CDuz2d& d)
+{
+    return d.GetTeme1().IsEqual(d.GetTeme2(), Tol());
+}
+
+bool Uspravna(const CDuz2d& d)
+{
+    return CToler::Jednaki(d.GetTeme1().GetX(), d.GetTeme2().GetX(), Tol());
+}
+
+// The line of a segment; false for an empty one.
+bool Prava(const CDuz2d& d, CPrava2d& p)
+{
+    int greska = 0;
+    p = CPrava2d(d.GetTeme1(), d.GetTeme2(), greska, Tol());
+    return greska == 0;
+}
+
+bool Presek(const CDuz2d& a, const CDuz2d& b, CTacka2d* t = nullptr)
+{
+    CPrava2d pa, pb;
+    CTacka2d presek;
+    if (!Prava(a, pa) || !Prava(b, pb) || !CPrava2d::PresekPrava(pa, pb, presek, Tol())) return false;
+    if (t) *t = presek;
+    return true;
+}
+
+CVektor2d Smer(const CDuz2d& d)
+{
+    return CVektor2d(d.GetTeme1(), d.GetTeme2());
+}
+
+double Skalarni(const CVektor2d& a, const CVektor2d& b)
+{
+    return a.GetX() * b.GetX() + a.GetY() * b.GetY();
+}
+
+// u is not null and does not point against the edge.
+bool URedu(const CVektor2d& u, const CDuz2d& ivica)
+{
+    return std::hypot(u.GetX(), u.GetY()) > Tol().GetTackaToler() && Skalarni(u, Smer(ivica)) >= 0;
 }
 } // namespace
 
@@ -309,4 +354,110 @@ void CWizardPotporniZid::DajIviceZaKotiranje(OCArray<CDuz>& grupa1, OCArray<CDuz
         for (int g = 0; g < 4; ++g)
             if (kIvice[i].grupe[g]) grupe[g]->Add(duz);
     }
+}
+
+bool CWizardPotporniZid::DajUnutrasnjuKonturu(CPoliLinija2d& kontura, double rastojanje) const
+{
+    CPoliLinija2d obod;
+    for (int i = 0; i < kBrojIvica; ++i)
+    {
+        CDuz2d d;
+        GetEdge(d, i);
+        if (!Prazna(d)) obod.DodajSegment(d, Tol(), true);
+    }
+    obod.Peglanje(Tol());
+    const bool desno = true;
+    return obod.Offset(rastojanje, CTacka2d(0, 0), kontura, Tol(), &desno);
+}
+
+double CWizardPotporniZid::DajDuzinuUnutarKonture(const CPoliLinija2d& kontura, const CPoliLinija2d& linija)
+{
+    const int n = linija.BrojSegmenata();
+    if (n < 1) return 0;
+    const CTacka2d pocetak = linija.GetCvor(0);
+    const auto tetiva = [&](int i)
+    {
+        const CTacka2d t = linija.GetCvor(i);
+        return std::hypot(t.GetX() - pocetak.GetX(), t.GetY() - pocetak.GetY());
+    };
+    for (int i = 1; i < n; ++i)
+    {
+        const CTacka2d a = linija.GetCvor(i), b = linija.GetCvor(i + 1);
+        const CTacka2d sredina((a.GetX() + b.GetX()) / 2, (a.GetY() + b.GetY()) / 2);
+        if (kontura.TackaPripadaKonturi(sredina, Tol()) == 0) return tetiva(i);
+    }
+    return tetiva(n);
+}
+
+void CWizardPotporniZid::OgraniciDuzineDonjeZone(int bUvek)
+{
+    if (!bUvek && m_nVrstaArmDonjeZone == 0) return;
+    const double c = m_dZastitniSlojStope;
+    CDuz2d i0, i1, i5, i6, i7;
+    GetEdge(i0, 0);
+    GetEdge(i1, 1);
+    GetEdge(i5, 5);
+    GetEdge(i6, 6);
+    GetEdge(i7, 7);
+    const CTacka2d podnozje(DajXPodnozjaZadnjeStrane(), DajYPodnozjaZadnjeStrane());
+    if (Prazna(i1) || Uspravna(i1)) i1 = CDuz2d(i1.GetTeme1(), podnozje);
+    if (Prazna(i5) || Uspravna(i5))
+        i5 = CDuz2d(CTacka2d(m_dDuzinaPrednjegKraja, m_dVisinaPrednjegKraja2), i5.GetTeme2());
+
+    CPoliLinija2d unutrasnja;
+    if (!DajUnutrasnjuKonturu(unutrasnja, c))
+    {
+        m_dZastitniSlojStope = 0.01;
+        return;
+    }
+    const CDuz2d ivice[] = {i0, i1, i7, i5, i6};
+    CDuz2d pomerene[5];
+    for (int k = 0; k < 5; ++k)
+    {
+        pomerene[k] = ivice[k];
+        PomeriDuz(pomerene[k], c);
+    }
+    CTacka2d p01, p07, p56, p67;
+    const bool preseci = Presek(pomerene[0], pomerene[1], &p01) && Presek(pomerene[0], pomerene[2], &p07) &&
+                         Presek(pomerene[3], pomerene[4], &p56) && Presek(pomerene[4], pomerene[2], &p67);
+    if (!preseci || !URedu(p01 - p07, i0) || !URedu(p67 - p56, i6) || !URedu(p07 - p67, i7))
+    {
+        m_dZastitniSlojStope = 0.01;
+        return;
+    }
+    const CGabarit2d g = unutrasnja.GetGabarit();
+    const double S = std::max(g.GetDeltaX(), g.GetDeltaY());
+    const auto ogranici = [&](double& duzina, const CTacka2d& od, CVektor2d smer)
+    {
+        const double d = std::hypot(smer.GetX(), smer.GetY());
+        if (d <= Tol().GetTackaToler()) return;
+        const CTacka2d kraj(od.GetX() + 2 * S * smer.GetX() / d, od.GetY() + 2 * S * smer.GetY() / d);
+        CPoliLinija2d linija;
+        linija.DodajSegment(CDuz2d(od, kraj), Tol(), true);
+        linija.UsitniSa(unutrasnja, Tol());
+        const double unutra = DajDuzinuUnutarKonture(unutrasnja, linija);
+        if (duzina > unutra) duzina = unutra;
+    };
+    ogranici(m_dD1, p01, Smer(i1));
+    ogranici(m_dD2, p56, -Smer(i5));
+}
+
+int CWizardPotporniZid::DajNastavakPrednjeStrane() const
+{
+    CDuz2d i0, i1, i2;
+    GetEdge(i0, 0);
+    GetEdge(i1, 1);
+    GetEdge(i2, 2);
+    if (!Prazna(i1) && Presek(i2, i1)) return 2;
+    return Presek(i2, i0) ? 1 : 0;
+}
+
+int CWizardPotporniZid::DajNastavakZadnjeStrane() const
+{
+    CDuz2d i4, i5, i6;
+    GetEdge(i4, 4);
+    GetEdge(i5, 5);
+    GetEdge(i6, 6);
+    if (!Prazna(i5) && Presek(i4, i5)) return 5;
+    return Presek(i4, i6) ? 6 : 7;
 }

@@ -8,6 +8,7 @@
 #include "coresvc/OCArray.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Duz2d.h"
+#include "geometryzvx/contours/PoliLinija2d.h"
 
 // The accessors of a stored field: Daj<Ime> and Postavi<Ime>, the setter storing the value.
 #define STV_POLJE_ZIDA(Tip, Ime, polje)                                                                      \
@@ -170,6 +171,18 @@ public:
     int IspravnaGeometrija() const;
     // The segment moved to its right (into the concrete) by the distance; an empty one stays.
     static void PomeriDuz(CDuz2d& duz, double rastojanje);
+    // The non-empty edges offset into the concrete by the distance; false when the offset fails.
+    bool DajUnutrasnjuKonturu(CPoliLinija2d& kontura, double rastojanje) const;
+    // The chord from node 0 to the node that starts the first segment after the first whose
+    // midpoint lies outside the contour; the chord to the last node when none does.
+    static double DajDuzinuUnutarKonture(const CPoliLinija2d& kontura, const CPoliLinija2d& linija);
+    // Shortens D1 and D2 to the footing's inner outline at its cover when bUvek is set or the
+    // bottom zone is not of bars; a cover that folds the outline becomes 0.01.
+    void OgraniciDuzineDonjeZone(int bUvek);
+    // The edge whose line the front face meets below the wall: 2 the toe's top, 1 its front
+    // face, else 0; the back face's: 5 the heel's top, 6 its end, else 7.
+    int DajNastavakPrednjeStrane() const;
+    int DajNastavakZadnjeStrane() const;
     // The outline's edges sorted into the four groups that the section's dimension chains
     // measure, each in the order of the edge numbers, lifted to z = 0; edges 1 and 5 only when
     // they have a length. The arrays are emptied first.

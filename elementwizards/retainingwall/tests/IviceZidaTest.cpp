@@ -1,10 +1,12 @@
 // The retaining wall's section: its derived points, its eight edges, its validity check, and the
 // edges sorted into the groups of its four dimension chains.
 #include "elementwizards/retainingwall/WizardPotporniZid.h"
+#include "geometryzvx/primitives/Toler.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 #include <vector>
 
@@ -227,6 +229,148 @@ TEST(IviceZidaTest, EdgesGoToTheirGroupsInOrder)
         EXPECT_EQ(c.g2, Ivice(z, g2));
         EXPECT_EQ(c.g3, Ivice(z, g3));
         EXPECT_EQ(c.g4, Ivice(z, g4));
+    }
+}
+} // namespace IviceZidaTests
+
+namespace IviceZidaTests
+{
+namespace
+{
+CPoliLinija2d Linija(std::initializer_list<CTacka2d> tacke)
+{
+    CPoliLinija2d p;
+    const CTacka2d* prethodna = nullptr;
+    for (const CTacka2d& t : tacke)
+    {
+        if (prethodna) p.DodajSegment(CDuz2d(*prethodna, t), CToler::gDefltTol, true);
+        prethodna = &t;
+    }
+    return p;
+}
+} // namespace
+
+TEST(IviceZidaTest, TheLimiterOfTheBottomZone)
+{
+    struct Slucaj
+    {
+        const char* opis;
+        int bUvek;
+        int vrsta;
+        double sloj;
+        double ocekivaniSloj;
+    };
+    const Slucaj slucajevi[] = {
+        {"a cover that folds the toe", 1, 0, 0.2, 0.01},
+        {"bars and no switch: nothing", 0, 0, 0.2, 0.2},
+        {"a mesh without the switch", 0, 1, 0.2, 0.01},
+        {"the default cover", 1, 0, 0.02, 0.02},
+    };
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.opis);
+        CWizardPotporniZid z = Podrazumevani();
+        z.PostaviD1(0.4);
+        z.PostaviD2(0.5);
+        z.PostaviVrstaArmDonjeZone(c.vrsta);
+        z.PostaviZastitniSlojStope(c.sloj);
+        z.OgraniciDuzineDonjeZone(c.bUvek);
+        EXPECT_EQ(c.ocekivaniSloj, z.DajZastitniSlojStope());
+        EXPECT_EQ(0.4, z.DajD1());
+        EXPECT_EQ(0.5, z.DajD2());
+    }
+    // Legs longer than the footing end where the inner outline does.
+    CWizardPotporniZid z = Podrazumevani();
+    z.PostaviD1(10);
+    z.PostaviD2(10);
+    z.PostaviZastitniSlojStope(0.02);
+    z.OgraniciDuzineDonjeZone(1);
+    EXPECT_EQ(0.02, z.DajZastitniSlojStope());
+    EXPECT_GT(z.DajD1(), 0.4);
+    EXPECT_LT(z.DajD1(), 2.0);
+    EXPECT_GT(z.DajD2(), 0.5);
+    EXPECT_LT(z.DajD2(), 2.0);
+}
+
+TEST(IviceZidaTest, WithoutTheToesTopTheInnerOutlineHasSevenSides)
+{
+    CWizardPotporniZid z = Podrazumevani();
+    z.PostaviDuzinaPrednjegKraja(0);
+    z.PostaviVisinaPrednjegKraja2(0.15);
+    CPoliLinija2d unutra;
+    ASSERT_TRUE(z.DajUnutrasnjuKonturu(unutra, 0.02));
+    EXPECT_EQ(7, unutra.BrojSegmenata());
+    ASSERT_TRUE(Podrazumevani().DajUnutrasnjuKonturu(unutra, 0.02));
+    EXPECT_EQ(8, unutra.BrojSegmenata());
+    EXPECT_EQ(2, unutra.TackaPripadaKonturi(CTacka2d(1.0, 0.1), CToler::gDefltTol));
+    EXPECT_EQ(0, unutra.TackaPripadaKonturi(CTacka2d(1.0, 0.005 - 0.0525), CToler::gDefltTol));
+}
+
+TEST(IviceZidaTest, LengthInsideAContour)
+{
+    const CPoliLinija2d kvadrat = Linija({{0, 0}, {0, 1}, {1, 1}, {1, 0}, {0, 0}});
+    // One segment, inside or out: its length.
+    EXPECT_DOUBLE_EQ(0.5,
+                     CWizardPotporniZid::DajDuzinuUnutarKonture(kvadrat, Linija({{0.2, 0.5}, {0.7, 0.5}})));
+    EXPECT_DOUBLE_EQ(3.0,
+                     CWizardPotporniZid::DajDuzinuUnutarKonture(kvadrat, Linija({{0.5, 0.5}, {3.5, 0.5}})));
+    // The first segment is not tested: the chord from node 0 to the last node.
+    EXPECT_DOUBLE_EQ(std::hypot(1.0, 0.4), CWizardPotporniZid::DajDuzinuUnutarKonture(
+                                               kvadrat, Linija({{-1, 0.5}, {0.5, 0.5}, {0, 0.9}})));
+    // The second segment's midpoint outside: the chord to node 1.
+    EXPECT_DOUBLE_EQ(0.5, CWizardPotporniZid::DajDuzinuUnutarKonture(
+                              kvadrat, Linija({{0.5, 0.5}, {1, 0.5}, {2, 0.5}, {2, 2}})));
+}
+
+TEST(IviceZidaTest, WhereTheFacesContinueBelowTheWall)
+{
+    struct Slucaj
+    {
+        const char* opis;
+        void (*izmeni)(CWizardPotporniZid&);
+        int prednja, zadnja;
+    };
+    const Slucaj slucajevi[] = {
+        {"the defaults", [](CWizardPotporniZid&) {}, 2, 5},
+        {"no toe top, a sloped front face",
+         [](CWizardPotporniZid& z)
+         {
+             z.PostaviDuzinaPrednjegKraja(0);
+             z.PostaviVisinaPrednjegKraja2(0.15);
+         },
+         1, 5},
+        {"no toe top, a vertical front face",
+         [](CWizardPotporniZid& z)
+         {
+             z.PostaviDuzinaPrednjegKraja(0);
+             z.PostaviVisinaPrednjegKraja2(0.15);
+             z.PostaviUgaoPrednjeStrane(90 * kStepen);
+         },
+         0, 5},
+        {"no heel top, a sloped back face",
+         [](CWizardPotporniZid& z)
+         {
+             z.PostaviDuzinaZadnjegKraja(0);
+             z.PostaviNagibStope(0);
+             z.PostaviVisinaZadnjegKraja(0.35);
+         },
+         2, 6},
+        {"no heel top, a vertical back face",
+         [](CWizardPotporniZid& z)
+         {
+             z.PostaviDuzinaZadnjegKraja(0);
+             z.PostaviNagibStope(0);
+             z.PostaviVisinaZadnjegKraja(0.35);
+             z.PostaviUgaoZadnjeStrane(90 * kStepen);
+         },
+         2, 7},
+    };
+    for (const Slucaj& c : slucajevi)
+    {
+        CWizardPotporniZid z = Podrazumevani();
+        c.izmeni(z);
+        EXPECT_EQ(c.prednja, z.DajNastavakPrednjeStrane()) << c.opis;
+        EXPECT_EQ(c.zadnja, z.DajNastavakZadnjeStrane()) << c.opis;
     }
 }
 } // namespace IviceZidaTests
