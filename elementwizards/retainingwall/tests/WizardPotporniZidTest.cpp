@@ -12,6 +12,7 @@
 #include "entitystore/creation/Otvoreno.h"
 #include "coresvc/FilerUser.h"
 #include "coresvc/Path.h"
+#include "coresvc/RegUtility.h"
 #include "os/MessageBox.h"
 
 #include <gtest/gtest.h>
@@ -416,6 +417,25 @@ TEST_F(PotporniZidUCrtezuTest, TheSetsFile)
         EXPECT_EQ(0, skup.CountDataSets(nullptr));
     }
     EXPECT_TRUE(std::filesystem::exists(fajl.string() + ".damaged"));
+}
+
+// The name goes right behind the folder text, whatever it ends with.
+TEST_F(PotporniZidUCrtezuTest, TheSetsFileNameFollowsTheLocalFolderText)
+{
+    const struct
+    {
+        const wchar_t* folder;
+        const wchar_t* ime;
+    } slucajevi[] = {
+        {L"C:\\Korisnik\\", L"C:\\Korisnik\\Stavrix7.$rpz"},
+        {L"/home/k/", L"/home/k/Stavrix7.$rpz"},
+        {L"", L"Stavrix7.$rpz"},
+    };
+    for (const auto& c : slucajevi)
+    {
+        ASSERT_TRUE(CRegUtility().WriteText(L"Path", L"LocalPath", c.folder, 2, 1));
+        EXPECT_EQ(CString(c.ime), CSkupoviZida::DefaultFileName(nullptr));
+    }
 }
 
 // One built-in wall for the process, given its defaults once.
