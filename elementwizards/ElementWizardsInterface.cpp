@@ -17,6 +17,7 @@
 #include "elementwizards/framework/PodaciWizarda.h"
 #include "elementwizards/framework/ui/DlgNoviWizard.h"
 #include "elementwizards/framework/ui/KomandeWizarda.h"
+#include "elementwizards/retainingwall/WizardPotporniZid.h"
 #include "elementwizards/retainingwall/ui/KomandaPotporniZid.h"
 #include "elementwizards/stair/ui/KomandaJednokrakoStepeniste.h"
 #include "elementwizards/wall/WizardArmBetZid.h"
@@ -42,7 +43,7 @@ CRegisterWizardFactory gFabrikaTemeljnaStopa(ewiTemeljnaStopa, &Napravi<CWizardT
 CRegisterWizardFactory gFabrikaTemeljnaTraka(ewiTemeljnaTraka, &Napravi<CWizardTemeljnaTraka>);
 CRegisterWizardFactory gFabrikaJednokrakoStepeniste(ewiJednokrakoStepeniste,
                                                     &Napravi<CWizardJednokrakoStepeniste>);
-CRegisterWizardFactory gFabrikaPotporniZid(ewiPotporniZid, &Napravi<CWizardPotporniZid>);
+CRegisterWizardFactory gFabrikaPotporniZid(ewiPotporniZid, &NapraviWizardPotporniZid);
 CRegisterWizardFactory gFabrikaParametarskiWizard(ewiParametarskiWizard, &Napravi<CParametarskiWizard>);
 CRegisterWizardFactory gFabrikaKontGreda(ewiKontGreda, &Napravi<CWizardKontGreda>);
 CRegisterWizardFactory gFabrikaArmBetZid(ewiArmBetZid, &NapraviWizardArmBetZid);

@@ -1,7 +1,7 @@
 // The records of the element wizards' input: the parametric drawing with its formworks and axes,
 // the continuous beam and its default-set file, one kind whose fields are not laid out yet, the
-// footings' bar shapes, the column and the wall with their default-set files, in each form they are
-// stored in.
+// footings' bar shapes, the column, the wall and the retaining wall with their default-set files, in
+// each form they are stored in.
 #include "elementwizards/framework/ParametarskiWizard.h"
 #include "elementwizards/framework/PodaciWizarda.h"
 #include "elementwizards/beam/SkupoviKontGrede.h"
@@ -9,6 +9,8 @@
 #include "elementwizards/column/SkupoviStuba.h"
 #include "elementwizards/column/WizardStub.h"
 #include "elementwizards/footing/PodaciOblikSipke.h"
+#include "elementwizards/retainingwall/SkupoviPotpornogZida.h"
+#include "elementwizards/retainingwall/WizardPotporniZid.h"
 #include "elementwizards/wall/SkupoviZida.h"
 #include "elementwizards/wall/WizardArmBetZid.h"
 #include "fuzz/Records.h"
@@ -121,6 +123,28 @@ CSkupoviZida SkupoviZida()
     s.ArrayAdd(L"A");
     return s;
 }
+// The retaining wall with its factory defaults as they are without a drawing.
+CWizardPotporniZid PotporniZid()
+{
+    CWizardPotporniZid w;
+    w.PostaviTekst(L"A");
+    w.PostaviPodrazumevano();
+    return w;
+}
+
+class CSkupoviPotpornogZida : public CConfigSetPotporniZid
+{
+public:
+    CSkupoviPotpornogZida() : CConfigSetPotporniZid(false) {}
+};
+
+CSkupoviPotpornogZida SkupoviPotpornogZida()
+{
+    CSkupoviPotpornogZida s;
+    s.getW() = PotporniZid();
+    s.ArrayAdd(L"A");
+    return s;
+}
 } // namespace
 
 std::vector<fuzz::SRecordCase> fuzz::WizardRecords()
@@ -129,6 +153,7 @@ std::vector<fuzz::SRecordCase> fuzz::WizardRecords()
     // their kind.
     static const CRegisterWizardFactory stub(ewiStub, &NapraviWizardStub);
     static const CRegisterWizardFactory zid(ewiArmBetZid, &NapraviWizardArmBetZid);
+    static const CRegisterWizardFactory potporniZid(ewiPotporniZid, &NapraviWizardPotporniZid);
     std::vector<SRecordCase> c;
     AddRecordCases<CParametarskiWizard>(c, "parametric", [] { return Parametarski(); });
     AddRecordCases<CPrmWizPodaciOplate>(c, "parametric-formwork");
@@ -142,5 +167,7 @@ std::vector<fuzz::SRecordCase> fuzz::WizardRecords()
     AddRecordCases<CSkupoviStuba>(c, "column-sets", [] { return SkupoviStuba(); });
     AddRecordCases<CWizardArmBetZid>(c, "wall", [] { return Zid(); });
     AddRecordCases<CSkupoviZida>(c, "wall-sets", [] { return SkupoviZida(); });
+    AddRecordCases<CWizardPotporniZid>(c, "retaining-wall", [] { return PotporniZid(); });
+    AddRecordCases<CSkupoviPotpornogZida>(c, "retaining-wall-sets", [] { return SkupoviPotpornogZida(); });
     return c;
 }

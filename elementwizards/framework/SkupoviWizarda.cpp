@@ -41,7 +41,6 @@ template <> const CWizardTemeljnaStopa& TConfigSet<CWizardTemeljnaStopa>::Defaul
 
 STV_SKUP_WIZARDA(CWizardTemeljnaTraka, L"rtt")
 STV_SKUP_WIZARDA(CWizardJednokrakoStepeniste, L"rjs")
-STV_SKUP_WIZARDA(CWizardPotporniZid, L"rpz")
 #undef STV_SKUP_WIZARDA
 
 CConfigSetTemeljnaStopa::CConfigSetTemeljnaStopa(bool bUFajlu) : TConfigSet(bUFajlu) {}
@@ -50,5 +49,3 @@ CConfigSetTemeljnaTraka::CConfigSetTemeljnaTraka(bool bUFajlu) : TConfigSet(bUFa
 CConfigSetTemeljnaTraka::~CConfigSetTemeljnaTraka() = default;
 CConfigSetJednokrakoStepeniste::CConfigSetJednokrakoStepeniste(bool bUFajlu) : TConfigSet(bUFajlu) {}
 CConfigSetJednokrakoStepeniste::~CConfigSetJednokrakoStepeniste() = default;
-CConfigSetPotporniZid::CConfigSetPotporniZid(bool bUFajlu) : TConfigSet(bUFajlu) {}
-CConfigSetPotporniZid::~CConfigSetPotporniZid() = default;

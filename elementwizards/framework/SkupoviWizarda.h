@@ -1,6 +1,6 @@
 // The named default sets of the wizards: one settings file per wizard in the user's local folder,
 // with the built-in set behind index -1. The continuous beam's, the column's and the wall's sets
-// are in beam/, column/ and wall/.
+// are in beam/, column/ and wall/, the retaining wall's in retainingwall/.
 #pragma once
 
 #include "elementwizards/framework/PodaciWizarda.h"
@@ -16,8 +16,6 @@ template <> const CWizardTemeljnaTraka& TConfigSet<CWizardTemeljnaTraka>::Defaul
 template <>
 CString TConfigSet<CWizardJednokrakoStepeniste>::DefaultFileName(const CWizardJednokrakoStepeniste*);
 template <> const CWizardJednokrakoStepeniste& TConfigSet<CWizardJednokrakoStepeniste>::DefaultDataSet();
-template <> CString TConfigSet<CWizardPotporniZid>::DefaultFileName(const CWizardPotporniZid*);
-template <> const CWizardPotporniZid& TConfigSet<CWizardPotporniZid>::DefaultDataSet();
 
 class CConfigSetTemeljnaStopa : public TConfigSet<CWizardTemeljnaStopa>
 {
@@ -43,11 +41,4 @@ class CConfigSetJednokrakoStepeniste : public TConfigSet<CWizardJednokrakoStepen
 public:
     explicit CConfigSetJednokrakoStepeniste(bool bUFajlu);
     ~CConfigSetJednokrakoStepeniste() override;
-};
-
-class CConfigSetPotporniZid : public TConfigSet<CWizardPotporniZid>
-{
-public:
-    explicit CConfigSetPotporniZid(bool bUFajlu);
-    ~CConfigSetPotporniZid() override;
 };

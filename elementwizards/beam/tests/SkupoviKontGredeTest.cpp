@@ -72,7 +72,6 @@ TEST_F(SkupoviTest, EachWizardKeepsItsSetsInItsOwnFileOfTheLocalFolder)
         {"rts", SnimiJedan<CConfigSetTemeljnaStopa>},
         {"rtt", SnimiJedan<CConfigSetTemeljnaTraka>},
         {"rjs", SnimiJedan<CConfigSetJednokrakoStepeniste>},
-        {"rpz", SnimiJedan<CConfigSetPotporniZid>},
         {"rkg", SnimiJedan<CConfigSetKontGreda>},
     };
     for (const auto& s : slucajevi)
@@ -82,7 +81,7 @@ TEST_F(SkupoviTest, EachWizardKeepsItsSetsInItsOwnFileOfTheLocalFolder)
         s.snimi();
         EXPECT_TRUE(std::filesystem::exists(Fajl(s.nastavak)));
     }
-    EXPECT_EQ(5, std::distance(std::filesystem::directory_iterator(Path("lokalni")), {}));
+    EXPECT_EQ(4, std::distance(std::filesystem::directory_iterator(Path("lokalni")), {}));
 }
 
 // One run after another, each a set object on the stack as a wizard holds it.

@@ -37,7 +37,7 @@ std::vector<std::unique_ptr<AWizardData>> SviRedom()
     svi.emplace_back(new CWizardTemeljnaStopa);
     svi.emplace_back(new CWizardTemeljnaTraka);
     svi.emplace_back(new CWizardJednokrakoStepeniste);
-    svi.emplace_back(new CWizardPotporniZid);
+    svi.emplace_back(CRegisterWizardFactory::Napravi(ewiPotporniZid));
     svi.push_back(KontGredaSaJednimPoljem());
     svi.emplace_back(CRegisterWizardFactory::Napravi(ewiArmBetZid));
     svi.emplace_back(new CParametarskiWizard);
@@ -122,7 +122,8 @@ TEST_F(PodaciWizardaTest, TheKindsNotLaidOutStoreAnEmptyRecordOfVersionOne)
     for (const auto& w : SviRedom())
     {
         if (w->GetWizardID() == ewiParametarskiWizard || w->GetWizardID() == ewiKontGreda ||
-            w->GetWizardID() == ewiStub || w->GetWizardID() == ewiArmBetZid)
+            w->GetWizardID() == ewiStub || w->GetWizardID() == ewiArmBetZid ||
+            w->GetWizardID() == ewiPotporniZid)
             continue;
         SCOPED_TRACE((int)w->GetWizardID());
         EXPECT_EQ(prazan, Bajtovi(*w));

@@ -1,0 +1,264 @@
+// The retaining wall's input: the section of a wall on a footing with a toe and a heel, the
+// reinforcement of the footing zones, of the anchorage and of the wall, the longitudinal bars of
+// five faces, and the display options. Lengths in metres, angles in radians.
+#pragma once
+
+#include "entitystore/WizardData.h"
+#include "classlib/CString.h"
+#include "coresvc/OCArray.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Duz2d.h"
+#include "geometryzvx/contours/PoliLinija2d.h"
+
+// The accessors of a stored field: Daj<Ime> and Postavi<Ime>, the setter storing the value.
+#define STV_POLJE_ZIDA(Tip, Ime, polje)                                                                      \
+    Tip Daj##Ime() const                                                                                     \
+    {                                                                                                        \
+        return polje;                                                                                        \
+    }                                                                                                        \
+    void Postavi##Ime(Tip v)                                                                                 \
+    {                                                                                                        \
+        polje = v;                                                                                           \
+    }
+// A double whose setter answers 1 when it stores the value.
+#define STV_DUZINA_ZIDA(Ime, polje)                                                                          \
+    double Daj##Ime() const                                                                                  \
+    {                                                                                                        \
+        return polje;                                                                                        \
+    }                                                                                                        \
+    int Postavi##Ime(double v)                                                                               \
+    {                                                                                                        \
+        polje = v;                                                                                           \
+        return 1;                                                                                            \
+    }
+// A bar group's spacing: at least 0.02.
+#define STV_RAZMAK_ZIDA(Ime, polje)                                                                          \
+    double Daj##Ime() const                                                                                  \
+    {                                                                                                        \
+        return polje;                                                                                        \
+    }                                                                                                        \
+    int Postavi##Ime(double v)                                                                               \
+    {                                                                                                        \
+        return PostaviRazmakGrupe(polje, v);                                                                 \
+    }
+// The steel, bending item and end kinds of a bar group.
+#define STV_GRUPA_ZIDA(Ime, grupa)                                                                           \
+    STV_POLJE_ZIDA(CString, Celik##Ime, m_strCelik##grupa)                                                   \
+    STV_POLJE_ZIDA(CString, OblArm##Ime, m_strOblArm##grupa)                                                 \
+    STV_POLJE_ZIDA(int, Kraj1##Ime, m_nKraj1##grupa)                                                         \
+    STV_POLJE_ZIDA(int, Kraj2##Ime, m_nKraj2##grupa)
+
+class CWizardPotporniZid final : public AWizardData
+{
+public:
+    static constexpr int kVerzija = 1;
+    static constexpr int kBrojIvica = 8;
+    static constexpr int kBrojStranaPoduzne = 5;
+
+    // Every number 0, every text empty, the end kinds -1 (the grade's default), the formwork
+    // and the reinforcement drawn.
+    CWizardPotporniZid();
+
+    int ToFiler(AFiler& filer) const override;
+    int ToFiler2005(AFiler& filer) const override;
+    // Anything but version 1, or a record that ends early, leaves the data as it was: 0.
+    int FromFiler(AFiler& filer) override;
+    EWizardID GetWizardID() const override { return ewiPotporniZid; }
+
+    // The factory defaults, with the current steel, dimension styles and typical mesh.
+    void PostaviPodrazumevano();
+
+    // Geometry.
+    double DajDuzinuZida() const { return m_dDuzinaZida; }
+    // From 0.1 to 1000.
+    int PostaviDuzinuZida(double d);
+    STV_DUZINA_ZIDA(VisinaZida, m_dVisinaZida)
+    STV_DUZINA_ZIDA(DebljinaZida, m_dDebljinaZida)
+    STV_DUZINA_ZIDA(UgaoPrednjeStrane, m_dUgaoPrednjeStrane)
+    STV_DUZINA_ZIDA(UgaoZadnjeStrane, m_dUgaoZadnjeStrane)
+    STV_DUZINA_ZIDA(NagibStope, m_dNagibStope)
+    STV_DUZINA_ZIDA(DuzinaPrednjegKraja, m_dDuzinaPrednjegKraja)
+    STV_DUZINA_ZIDA(VisinaPrednjegKraja, m_dVisinaPrednjegKraja)
+    STV_DUZINA_ZIDA(VisinaPrednjegKraja2, m_dVisinaPrednjegKraja2)
+    STV_DUZINA_ZIDA(DuzinaZadnjegKraja, m_dDuzinaZadnjegKraja)
+    STV_DUZINA_ZIDA(VisinaZadnjegKraja, m_dVisinaZadnjegKraja)
+    STV_DUZINA_ZIDA(VisinaZadnjegKraja2, m_dVisinaZadnjegKraja2)
+    STV_POLJE_ZIDA(CString, Tekst, m_strNaziv)
+
+    // Footing top zone.
+    STV_DUZINA_ZIDA(ZastitniSlojStope, m_dZastitniSlojStope)
+    STV_POLJE_ZIDA(int, VrstaArmGornjeZone, m_nVrstaArmGornjeZone)
+    STV_GRUPA_ZIDA(GornjeZone, GornjeZone)
+    STV_RAZMAK_ZIDA(RazmakGornjeZone, m_dRazmakGornjeZone)
+    STV_DUZINA_ZIDA(H1, m_dH1)
+    STV_DUZINA_ZIDA(H2, m_dH2)
+    STV_POLJE_ZIDA(CString, MrezaGornjeZone, m_strMrezaGornjeZone)
+
+    // Footing bottom zone.
+    STV_POLJE_ZIDA(int, VrstaArmDonjeZone, m_nVrstaArmDonjeZone)
+    STV_GRUPA_ZIDA(DonjeZone, DonjeZone)
+    STV_RAZMAK_ZIDA(RazmakDonjeZone, m_dRazmakDonjeZone)
+    STV_DUZINA_ZIDA(D1, m_dD1)
+    STV_DUZINA_ZIDA(D2, m_dD2)
+    STV_POLJE_ZIDA(CString, MrezaDonjeZone, m_strMrezaDonjeZone)
+
+    // Anchorage and wall bars.
+    STV_DUZINA_ZIDA(ZastitniSlojZida, m_dZastitniSlojZida)
+    STV_POLJE_ZIDA(int, PrednjaSipkaUkljestenja, m_bPrednjaSipkaUkljestenja)
+    STV_GRUPA_ZIDA(PrednjeSipkeUkljestenja, PrednjeSipkeUkljestenja)
+    STV_RAZMAK_ZIDA(RazmakPrednjeSipkeUkljestenja, m_dRazmakPrednjeSipkeUkljestenja)
+    STV_DUZINA_ZIDA(DZ1, m_dDZ1)
+    STV_DUZINA_ZIDA(DS1, m_dDS1)
+    STV_POLJE_ZIDA(int, ZadnjaSipkaUkljestenja, m_bZadnjaSipkaUkljestenja)
+    STV_GRUPA_ZIDA(ZadnjeSipkeUkljestenja, ZadnjeSipkeUkljestenja)
+    STV_RAZMAK_ZIDA(RazmakZadnjeSipkeUkljestenja, m_dRazmakZadnjeSipkeUkljestenja)
+    STV_DUZINA_ZIDA(DZ2, m_dDZ2)
+    STV_DUZINA_ZIDA(DS2, m_dDS2)
+    STV_POLJE_ZIDA(int, SipkaGornjegKraja, m_bSipkaGornjegKraja)
+    STV_GRUPA_ZIDA(SipkeGornjegKraja, SipkeGornjegKraja)
+    STV_RAZMAK_ZIDA(RazmakSipkeGornjegKraja, m_dRazmakSipkeGornjegKraja)
+    STV_DUZINA_ZIDA(ZG1, m_dZG1)
+    STV_DUZINA_ZIDA(ZG2, m_dZG2)
+    STV_POLJE_ZIDA(int, SipkaDonjegKraja, m_bSipkaDonjegKraja)
+    STV_GRUPA_ZIDA(SipkeDonjegKraja, SipkeDonjegKraja)
+    STV_RAZMAK_ZIDA(RazmakSipkeDonjegKraja, m_dRazmakSipkeDonjegKraja)
+    STV_DUZINA_ZIDA(ZD1, m_dZD1)
+    STV_DUZINA_ZIDA(ZD2, m_dZD2)
+    STV_POLJE_ZIDA(int, MrezaPrednjegDela, m_bMrezaPrednjegDela)
+    STV_POLJE_ZIDA(CString, ImeMrezePrednjegDela, m_strMrezaPrednjegDela)
+    STV_POLJE_ZIDA(int, MrezaZadnjegDela, m_bMrezaZadnjegDela)
+    STV_POLJE_ZIDA(CString, ImeMrezeZadnjegDela, m_strMrezaZadnjegDela)
+    STV_POLJE_ZIDA(CString, CelikRez, m_strCelikRez)
+    STV_POLJE_ZIDA(CString, OblArmRez, m_strOblArmRez)
+    STV_POLJE_ZIDA(int, Rez, m_nRez)
+
+    // Longitudinal bars of face i (0 to 4, kept so by the caller).
+    const CString& DajCelikPoduzne(int i) const { return m_strCelikPoduzne[i]; }
+    void PostaviCelikPoduzne(int i, const CString& s) { m_strCelikPoduzne[i] = s; }
+    const CString& DajOblArmPoduzne(int i) const { return m_strOblArmPoduzne[i]; }
+    void PostaviOblArmPoduzne(int i, const CString& s) { m_strOblArmPoduzne[i] = s; }
+    int DajKraj1Poduzne(int i) const { return m_nKraj1Poduzne[i]; }
+    void PostaviKraj1Poduzne(int i, int n) { m_nKraj1Poduzne[i] = n; }
+    int DajKraj2Poduzne(int i) const { return m_nKraj2Poduzne[i]; }
+    void PostaviKraj2Poduzne(int i, int n) { m_nKraj2Poduzne[i] = n; }
+    double DajRazmakPoduzne(int i) const { return m_dRazmakPoduzne[i]; }
+    // 0, or at least 0.01.
+    int PostaviRazmakPoduzne(int i, double d);
+
+    // Display and dimensioning.
+    STV_POLJE_ZIDA(int, CrtanjeOplate, m_bCrtanjeOplate)
+    STV_POLJE_ZIDA(int, KotiranjeOplate, m_bKotiranjeOplate)
+    STV_POLJE_ZIDA(CString, StilKotiranjaOplate, m_strStilKotiranjaOplate)
+    STV_POLJE_ZIDA(int, Armatura, m_bArmatura)
+    STV_POLJE_ZIDA(int, KotePoduzneSipke, m_bKotePoduzneSipke)
+    STV_POLJE_ZIDA(CString, StilKotePoduzneSipke, m_strStilKotePoduzneSipke)
+    STV_POLJE_ZIDA(int, KoteSerijeUPreseku, m_bKoteSerijeUPreseku)
+    STV_POLJE_ZIDA(CString, StilKoteSerijeUPreseku, m_strStilKoteSerijeUPreseku)
+    STV_POLJE_ZIDA(int, KoteMrezeUPreseku, m_bKoteMrezeUPreseku)
+    STV_POLJE_ZIDA(CString, StilKoteMrezeUPreseku, m_strStilKoteMrezeUPreseku)
+
+    // The section: x toward the heel, y up, the origin at the toe's lower front corner.
+    double DajXVrhaPrednjeStrane() const;
+    double DajXPodnozjaZadnjeStrane() const;
+    double DajYPodnozjaZadnjeStrane() const;
+    double DajSirinuStope() const;
+    double DajYVrhaZadnjegKraja() const;
+    double DajYDnaZadnjegKraja() const;
+    // Edge tip (0 to 7) of the outline, clockwise from the toe's front face; another number
+    // leaves the segment as it was.
+    void GetEdge(CDuz2d& ivica, int tip) const;
+    // 1 when the back face stands high enough above the footing base, else 0.
+    int IspravnaGeometrija() const;
+    // The segment moved to its right (into the concrete) by the distance; an empty one stays.
+    static void PomeriDuz(CDuz2d& duz, double rastojanje);
+    // The non-empty edges offset into the concrete by the distance; false when the offset fails.
+    bool DajUnutrasnjuKonturu(CPoliLinija2d& kontura, double rastojanje) const;
+    // The chord from node 0 to the node that starts the first segment after the first whose
+    // midpoint lies outside the contour; the chord to the last node when none does.
+    static double DajDuzinuUnutarKonture(const CPoliLinija2d& kontura, const CPoliLinija2d& linija);
+    // Shortens D1 and D2 to the footing's inner outline at its cover when bUvek is set or the
+    // bottom zone is not of bars; a cover that folds the outline becomes 0.01.
+    void OgraniciDuzineDonjeZone(int bUvek);
+    // The edge whose line the front face meets below the wall: 2 the toe's top, 1 its front
+    // face, else 0; the back face's: 5 the heel's top, 6 its end, else 7.
+    int DajNastavakPrednjeStrane() const;
+    int DajNastavakZadnjeStrane() const;
+    // The outline's edges sorted into the four groups that the section's dimension chains
+    // measure, each in the order of the edge numbers, lifted to z = 0; edges 1 and 5 only when
+    // they have a length. The arrays are emptied first.
+    void DajIviceZaKotiranje(OCArray<CDuz>& grupa1, OCArray<CDuz>& grupa2, OCArray<CDuz>& grupa3,
+                             OCArray<CDuz>& grupa4) const;
+
+    template <class O, class Op> static bool Polja(O& o, Op& op);
+
+    // The record's text: the name of the default set that holds the data.
+    CString m_strNaziv;
+
+private:
+    static int PostaviRazmakGrupe(double& polje, double d);
+
+    double m_dDuzinaZida = 0, m_dVisinaZida = 0, m_dDebljinaZida = 0, m_dUgaoPrednjeStrane = 0,
+           m_dUgaoZadnjeStrane = 0, m_dNagibStope = 0, m_dDuzinaPrednjegKraja = 0, m_dVisinaPrednjegKraja = 0,
+           m_dVisinaPrednjegKraja2 = 0, m_dDuzinaZadnjegKraja = 0, m_dVisinaZadnjegKraja = 0,
+           m_dVisinaZadnjegKraja2 = 0;
+
+    double m_dZastitniSlojStope = 0;
+    int m_nVrstaArmGornjeZone = 0;
+    CString m_strCelikGornjeZone, m_strOblArmGornjeZone;
+    int m_nKraj1GornjeZone = -1, m_nKraj2GornjeZone = -1;
+    double m_dRazmakGornjeZone = 0, m_dH1 = 0, m_dH2 = 0;
+    CString m_strMrezaGornjeZone;
+
+    int m_nVrstaArmDonjeZone = 0;
+    CString m_strCelikDonjeZone, m_strOblArmDonjeZone;
+    int m_nKraj1DonjeZone = -1, m_nKraj2DonjeZone = -1;
+    double m_dRazmakDonjeZone = 0, m_dD1 = 0, m_dD2 = 0;
+    CString m_strMrezaDonjeZone;
+
+    double m_dZastitniSlojZida = 0;
+    int m_bPrednjaSipkaUkljestenja = 0;
+    CString m_strCelikPrednjeSipkeUkljestenja, m_strOblArmPrednjeSipkeUkljestenja;
+    int m_nKraj1PrednjeSipkeUkljestenja = -1, m_nKraj2PrednjeSipkeUkljestenja = -1;
+    double m_dRazmakPrednjeSipkeUkljestenja = 0, m_dDZ1 = 0, m_dDS1 = 0;
+    int m_bZadnjaSipkaUkljestenja = 0;
+    CString m_strCelikZadnjeSipkeUkljestenja, m_strOblArmZadnjeSipkeUkljestenja;
+    int m_nKraj1ZadnjeSipkeUkljestenja = -1, m_nKraj2ZadnjeSipkeUkljestenja = -1;
+    double m_dRazmakZadnjeSipkeUkljestenja = 0, m_dDZ2 = 0, m_dDS2 = 0;
+    int m_bSipkaGornjegKraja = 0;
+    CString m_strCelikSipkeGornjegKraja, m_strOblArmSipkeGornjegKraja;
+    int m_nKraj1SipkeGornjegKraja = -1, m_nKraj2SipkeGornjegKraja = -1;
+    double m_dRazmakSipkeGornjegKraja = 0, m_dZG1 = 0, m_dZG2 = 0;
+    int m_bSipkaDonjegKraja = 0;
+    CString m_strCelikSipkeDonjegKraja, m_strOblArmSipkeDonjegKraja;
+    int m_nKraj1SipkeDonjegKraja = -1, m_nKraj2SipkeDonjegKraja = -1;
+    double m_dRazmakSipkeDonjegKraja = 0, m_dZD1 = 0, m_dZD2 = 0;
+
+    int m_bMrezaPrednjegDela = 0;
+    CString m_strMrezaPrednjegDela;
+    int m_bMrezaZadnjegDela = 0;
+    CString m_strMrezaZadnjegDela;
+    CString m_strCelikRez, m_strOblArmRez;
+    int m_nRez = 0;
+
+    CString m_strCelikPoduzne[kBrojStranaPoduzne], m_strOblArmPoduzne[kBrojStranaPoduzne];
+    int m_nKraj1Poduzne[kBrojStranaPoduzne] = {-1, -1, -1, -1, -1};
+    int m_nKraj2Poduzne[kBrojStranaPoduzne] = {-1, -1, -1, -1, -1};
+    double m_dRazmakPoduzne[kBrojStranaPoduzne] = {};
+
+    int m_bCrtanjeOplate = 1, m_bKotiranjeOplate = 0;
+    CString m_strStilKotiranjaOplate;
+    int m_bArmatura = 1, m_bKotePoduzneSipke = 0;
+    CString m_strStilKotePoduzneSipke;
+    int m_bKoteSerijeUPreseku = 0;
+    CString m_strStilKoteSerijeUPreseku;
+    int m_bKoteMrezeUPreseku = 0;
+    CString m_strStilKoteMrezeUPreseku;
+};
+
+#undef STV_POLJE_ZIDA
+#undef STV_DUZINA_ZIDA
+#undef STV_RAZMAK_ZIDA
+#undef STV_GRUPA_ZIDA
+
+// The factory of kind 3: a new constructed wall, null when it cannot be made.
+AWizardData* NapraviWizardPotporniZid();
