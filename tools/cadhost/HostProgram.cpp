@@ -248,6 +248,9 @@ extern "C" __attribute__((visibility("default"))) int CadhostMain(int argc, char
             return 2;
         }
         drawingPath = folder + (folder.back() == L'/' ? L"" : L"/") + templateName;
+        std::printf("Template: %s\nCPROFILE=%s\n", os::WideToUtf8(drawingPath).c_str(),
+                    os::WideToUtf8(profile).c_str());
+        std::fflush(stdout);
     }
 
     void* app = acrxDynamicLinker->loadApp(plugin.c_str());

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
+#include <thread>
 
 namespace StavrixTests
 {
@@ -227,6 +228,37 @@ TEST_F(StavrixTest, BuiltProgramStartsTheHost)
     ASSERT_TRUE(std::filesystem::exists(program));
     EXPECT_EQ(std::system(("'" + program + "' >/dev/null 2>&1").c_str()), 0);
     EXPECT_EQ(Words(), kHostWords);
+}
+// The built program and the host program behind "acad.exe": the host opens the product's
+// template in the product's profile and runs the script its environment names.
+TEST_F(StavrixTest, BuiltProgramStartsTheHostProgramWithTheTemplate)
+{
+    const std::string bin = STV_BIN_DIR;
+    if (!std::filesystem::exists(bin + "/cadhost")) GTEST_SKIP() << "no host program";
+    // The template: an empty drawing as the host saves it.
+    WriteFile(Path("make.scr"), "SAVEAS " + Template() + "\n");
+    ASSERT_EQ(std::system(("'" + bin + "/cadhost' '" + Path("make.scr") + "' >/dev/null 2>&1").c_str()), 0);
+    std::filesystem::create_symlink(bin + "/cadhost", Path("host/acad.exe"));
+    SetText(HKEY_LOCAL_MACHINE, kHostKey, L"AcadLocation", os::Utf8ToWide(Path("host")));
+    WriteFile(Path("run.scr"), "SAVEAS " + Path("opened.dxf") + "\n");
+    SetEnv("STV_HOST_SCRIPT", Path("run.scr"));
+    const std::string log = Path("host.log");
+    EXPECT_EQ(std::system(("'" + bin + "/Stavrix' >'" + log + "' 2>&1").c_str()), 0);
+    // The launcher ends once the host is ready; the host goes on with its script.
+    std::string text;
+    for (int i = 0; i < 600 && text.find("unloaded") == std::string::npos; ++i)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::ifstream in(log);
+        std::stringstream all;
+        all << in.rdbuf();
+        text = all.str();
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    EXPECT_NE(text.find("Drawing saved"), std::string::npos) << text;
+    EXPECT_TRUE(std::filesystem::exists(Path("opened.dxf")));
+    EXPECT_NE(text.find("Stavrix7.dwt"), std::string::npos) << text;
+    EXPECT_NE(text.find("CPROFILE=Stavrix7"), std::string::npos) << text;
 }
 } // namespace
 } // namespace StavrixTests
