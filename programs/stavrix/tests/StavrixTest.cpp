@@ -158,6 +158,28 @@ TEST_F(StavrixTest, HostMissingForAllUsers)
     EXPECT_EQ(Words(), "");
 }
 
+// The host installed for all users, but not the release the product was set up for.
+TEST_F(StavrixTest, HostMissingForTheCurrentUser)
+{
+    struct
+    {
+        const char* word;
+        std::wstring box;
+    } cases[] = {
+        {"", Tr(L"AutoCAD nije instaliran.") + L"|"},
+        {"-uninstall", Tr(L"Deinstalacija za tekuceg korisnika ne moze da se obavi.") + L" " +
+                           Tr(L"AutoCAD nije instaliran.") + L"|"},
+    };
+    for (const auto& c : cases)
+    {
+        SetDword(HKEY_LOCAL_MACHINE, gstrProductInitKey, gstrAcadVer, 2);
+        os::ClearMessageBoxLog();
+        EXPECT_EQ(Run({c.word}), 0) << c.word;
+        EXPECT_EQ(Boxes(), c.box) << c.word;
+        EXPECT_EQ(Words(), "") << c.word;
+    }
+}
+
 TEST_F(StavrixTest, ProfileThatNeedsNoOldProfile)
 {
     // The product's own profile as the current one, up to date: no repair changes it.
