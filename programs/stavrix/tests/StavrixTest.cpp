@@ -8,6 +8,7 @@
 #include <sstream>
 #include <sys/stat.h>
 #include <thread>
+#include <sys/wait.h>
 
 namespace StavrixTests
 {
@@ -251,6 +252,17 @@ TEST_F(StavrixTest, BuiltProgramStartsTheHost)
     EXPECT_EQ(std::system(("'" + program + "' >/dev/null 2>&1").c_str()), 0);
     EXPECT_EQ(Words(), kHostWords);
 }
+// Without its two libraries beside it the loader refuses the program.
+TEST_F(StavrixTest, BuiltProgramAloneDoesNotStart)
+{
+    std::filesystem::create_directories(Path("alone"));
+    std::filesystem::copy_file(std::string(STV_BIN_DIR) + "/Stavrix", Path("alone/Stavrix"));
+    const int status = std::system(("'" + Path("alone/Stavrix") + "' >/dev/null 2>&1").c_str());
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 127);
+    EXPECT_EQ(Words(), "");
+}
+
 // The built program and the host program behind "acad.exe": the host opens the product's
 // template in the product's profile and runs the script its environment names.
 TEST_F(StavrixTest, BuiltProgramStartsTheHostProgramWithTheTemplate)
