@@ -28,6 +28,22 @@ cp scripts/demo-positions.dxf scripts/demo-scale.dxf scripts/demo-lines.dxf scri
 (cd "$demo" && STV_REGISTRY_DIR="$demo/registry" TMP="$demo" STV_DRIVE_ROOT="$demo" \
     "$root/build/bin/cadhost" "$root/scripts/demo.scr") | tee "$demo/output.txt"
 
+# The product started by its launcher on a scratch store of its own: the host program stands in
+# for "acad.exe" beside it; an empty drawing it saved first is the product's template; the host
+# saves what the launcher opened.
+launch="$demo/launch"
+mkdir -p "$launch"
+ln -sf cadhost build/bin/acad.exe
+echo "SAVEAS $launch/cadhost/Template/Stavrix7.dwt" >"$launch/template.scr"
+echo "SAVEAS $demo/launcher-start.dxf" >"$launch/start.scr"
+STV_REGISTRY_DIR="$launch/registry" build/bin/cadhost "$launch/template.scr" >/dev/null
+STV_REGISTRY_DIR="$launch/registry" STV_HOST_SCRIPT="$launch/start.scr" build/bin/Stavrix >"$launch/output.txt" 2>&1
+for i in $(seq 600); do
+    grep -q 'unloaded' "$launch/output.txt" && break
+    sleep 0.1
+done
+grep -E '^(Template|CPROFILE)' "$launch/output.txt" | sed 's/^/  launcher: /'
+
 echo
 echo "The run produced:"
 modules=$(sed -n 's/^Loading \(.*\) : Ok$/\1/p' "$demo/output.txt" | paste -sd ' ' -)

@@ -19,6 +19,9 @@
 #include <string>
 #include <vector>
 #include <cwctype>
+#include <algorithm>
+#include <cstdlib>
+#include <unistd.h>
 
 namespace
 {
@@ -137,14 +140,49 @@ void SeedLocalFolder(const std::wstring& folder)
     }
     RegCloseKey(h);
 }
+// The template folder of a host profile, empty when the registry names none.
+std::wstring TemplateFolder(const std::wstring& profile)
+{
+    const std::wstring key = std::wstring(acrxProductKey()) + L"\\Profiles\\" + profile + L"\\General";
+    wchar_t text[4096];
+    DWORD size = sizeof text, type = 0;
+    LONG status = 0;
+    if (!os::QueryRegistryValue(HKEY_CURRENT_USER, key.c_str(), L"TemplatePath", &type, (BYTE*)text, &size,
+                                status) ||
+        status != ERROR_SUCCESS || type != REG_SZ || size < sizeof(wchar_t))
+        return L"";
+    text[std::min<size_t>(size / sizeof(wchar_t), 4095)] = 0;
+    return text;
+}
+
+// Tells the program that started this one that the command loop begins: one byte into the
+// pipe its environment names.
+void TellReady()
+{
+    std::wstring fd;
+    if (!gfnGetEnv(L"STV_READY_FD", fd)) return;
+    unsetenv("STV_READY_FD");
+    const int handle = std::atoi(os::WideToUtf8(fd).c_str());
+    if (handle <= 2) return;
+    const char byte = 1;
+    if (write(handle, &byte, 1) < 0) std::fprintf(stderr, "cadhost: the readiness pipe is closed\n");
+    close(handle);
+}
 } // namespace
 
 extern "C" __attribute__((visibility("default"))) int CadhostMain(int argc, char** argv)
 {
-    std::wstring plugin, script, drawingPath;
+    std::wstring plugin, script, drawingPath, templateName, profileName;
     for (int i = 1; i < argc; ++i)
     {
-        if (std::strcmp(argv[i], "--plugin") == 0 && i + 1 < argc)
+        // The words of the product's launcher: a template by name, the logo, a profile.
+        if (std::strcmp(argv[i], "/t") == 0 && i + 1 < argc)
+            templateName = os::PathToWide(argv[++i]);
+        else if (std::strcmp(argv[i], "/nologo") == 0)
+            continue;
+        else if (std::strcmp(argv[i], "/p") == 0 && i + 1 < argc)
+            profileName = os::Utf8ToWide(argv[++i]);
+        else if (std::strcmp(argv[i], "--plugin") == 0 && i + 1 < argc)
             plugin = os::PathToWide(argv[++i]);
         else if (std::strcmp(argv[i], "--open") == 0 && i + 1 < argc)
             drawingPath = os::PathToWide(argv[++i]);
@@ -169,6 +207,7 @@ extern "C" __attribute__((visibility("default"))) int CadhostMain(int argc, char
         plugin = folder.substr(0, folder.rfind(L'/') + 1) + L"Stavrix7.so";
     }
 
+    if (script.empty()) gfnGetEnv(L"STV_HOST_SCRIPT", script);
     if (!script.empty() && !host::Input().LoadFile(script))
     {
         std::fprintf(stderr, "cadhost: cannot open the script %s\n", os::WideToUtf8(script).c_str());
@@ -197,8 +236,22 @@ extern "C" __attribute__((visibility("default"))) int CadhostMain(int argc, char
     // The product's per-user settings folder, as its set-up records it: beside the registry
     // store, so that a scratch store brings a scratch settings folder with it.
     SeedLocalFolder(registry.substr(0, registry.find_last_of(L'/') + 1) + L"local/");
-    std::wstring profile = host::CurrentProfileFromRegistry();
+    std::wstring profile = profileName.empty() ? host::CurrentProfileFromRegistry() : profileName;
     if (!profile.empty()) host::SetSystemVariable(L"CPROFILE", profile.c_str());
+    if (!templateName.empty() && drawingPath.empty())
+    {
+        const std::wstring folder = TemplateFolder(profile);
+        if (folder.empty())
+        {
+            std::fprintf(stderr, "cadhost: the profile %s names no template folder\n",
+                         os::WideToUtf8(profile).c_str());
+            return 2;
+        }
+        drawingPath = folder + (folder.back() == L'/' ? L"" : L"/") + templateName;
+        std::printf("Template: %s\nCPROFILE=%s\n", os::WideToUtf8(drawingPath).c_str(),
+                    os::WideToUtf8(profile).c_str());
+        std::fflush(stdout);
+    }
 
     void* app = acrxDynamicLinker->loadApp(plugin.c_str());
     if (!app)
@@ -216,6 +269,7 @@ extern "C" __attribute__((visibility("default"))) int CadhostMain(int argc, char
     acrxDynamicLinker->sendToAll(AcRx::kLoadDwgMsg, drawing.Packet());
     RunQueued();
     settings.reset();
+    TellReady();
 
     // The front of the input queue is the next command; the dialogs it opens take their
     // answers from the lines after it.

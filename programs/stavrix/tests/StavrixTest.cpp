@@ -1,0 +1,298 @@
+#include "programs/stavrix/StavrixApp.h"
+#include "testkit/HostInstallationTest.h"
+#include "coresvc/Path.h"
+#include "os/MessageBox.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <thread>
+#include <sys/wait.h>
+
+namespace StavrixTests
+{
+namespace
+{
+const wchar_t* const kHostKey = L"SOFTWARE\\Autodesk\\AutoCAD\\R18.0\\ACAD-8001:409";
+
+class StavrixTest : public CHostInstallationTest
+{
+protected:
+    void SetUp() override
+    {
+        CHostInstallationTest::SetUp();
+        MakeCurrent();
+        SetStatus(28, Language(), DisplayCodePage());
+        InstallStub("host dir/");
+        SYSTEMTIME time{2024, 1, 2, 2, 3, 4, 5, 0};
+        stavrix::SetLocalTimeForTest(&time);
+        os::ClearMessageBoxLog();
+    }
+    void TearDown() override
+    {
+        stavrix::SetLocalTimeForTest(nullptr);
+        stavrix::SetStartErrorForTest(0);
+        CHostInstallationTest::TearDown();
+    }
+    // A host program that records the words it was started with, one a line.
+    void InstallStub(const std::string& folder)
+    {
+        const std::string stub = Path(folder + "acad.exe");
+        WriteFile(stub, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/words.txt\"\n");
+        chmod(stub.c_str(), 0755);
+        SetText(HKEY_LOCAL_MACHINE, kHostKey, L"AcadLocation", os::Utf8ToWide(Path(folder)));
+        std::filesystem::remove(Path(folder + "words.txt"));
+    }
+    std::string Words(const std::string& folder = "host dir/")
+    {
+        std::ifstream in(Path(folder + "words.txt"));
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    static int Run(std::vector<std::string> args)
+    {
+        args.insert(args.begin(), "Stavrix");
+        std::vector<char*> argv;
+        for (std::string& a : args)
+            argv.push_back(a.data());
+        return StavrixMain((int)argv.size(), argv.data());
+    }
+    static std::wstring Tr(const wchar_t* text) { return gPyLang.Do(text); }
+    static std::wstring Boxes()
+    {
+        std::wstring all;
+        for (const auto& box : os::MessageBoxLog())
+            all += box.text + L"|";
+        return all;
+    }
+    static std::wstring General() { return gstrProductKey.Str() + L"\\Funkcionalnost\\Generalno"; }
+    static std::wstring Init() { return gstrProductKey.Str() + L"\\Init"; }
+    static DWORD Dword(const wchar_t* path, const wchar_t* name)
+    {
+        DWORD value = 0, size = sizeof value, type = 0;
+        LONG status = 0;
+        return os::QueryRegistryValue(HKEY_CURRENT_USER, path, name, &type, (BYTE*)&value, &size, status) &&
+                       status == ERROR_SUCCESS
+                   ? value
+                   : 0;
+    }
+    static DWORD Menu() { return Dword(gstrProductInitKey, gstrMenu); }
+    static void RemoveMachineKey(const std::wstring& path)
+    {
+        HKEY key;
+        if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return;
+        wchar_t child[256];
+        DWORD length = 256;
+        while ((length = 256, RegEnumKeyExW(key, 0, child, &length, nullptr, nullptr, nullptr, nullptr)) ==
+               ERROR_SUCCESS)
+            RemoveMachineKey(path + L"\\" + child);
+        RegCloseKey(key);
+        RegDeleteKeyW(HKEY_LOCAL_MACHINE, path.c_str());
+    }
+    static void RemoveMachineHostTree() { RemoveMachineKey(L"SOFTWARE\\Autodesk\\AutoCAD"); }
+    static std::wstring MachinePath() { return Text(HKEY_LOCAL_MACHINE, gstrProductKey.Str(), L"Path"); }
+};
+
+const char* const kHostWords = "/t\nStavrix7.dwt\n/nologo\n/p\nStavrix7\n";
+
+TEST_F(StavrixTest, NormalStartSetsUpMarksAndStartsTheHost)
+{
+    EXPECT_EQ(Run({}), 0);
+    EXPECT_EQ(Boxes(), L"");
+    EXPECT_EQ(Menu(), 29u);
+    EXPECT_NE(MachinePath(), L"<none>");
+    EXPECT_EQ(Dword(Init().c_str(), L"ZvxCUI"), 1u);
+    EXPECT_EQ(Text(HKEY_CURRENT_USER, Init(), L"Old profile"), L"<<Unnamed Profile>>");
+    EXPECT_EQ(Text(HKEY_LOCAL_MACHINE, Init(), L"Old profile"), L"<<Unnamed Profile>>");
+    EXPECT_EQ(Text(HKEY_CURRENT_USER, General(), L"ExeStart"), L"202401 203 4 5");
+    EXPECT_EQ(Words(), kHostWords);
+}
+
+TEST_F(StavrixTest, CommandWords)
+{
+    struct
+    {
+        const char* word;
+        bool hostStarted;
+    } cases[] = {
+        {"/REPAIR", false},   {"repair", true},      {"-repair ", true},
+        {"-reinstall", true}, {"-uninstall", false}, {"-other", true},
+    };
+    for (const auto& c : cases)
+    {
+        SetStatus(kMenuVersion, Language(), DisplayCodePage());
+        InstallStub("host dir/");
+        os::ClearMessageBoxLog();
+        EXPECT_EQ(Run({c.word}), 0) << c.word;
+        EXPECT_EQ(Words() == kHostWords, c.hostStarted) << c.word;
+        if (std::string(c.word) == "-reinstall")
+        {
+            EXPECT_EQ(Menu(), 29u) << "set up again";
+        }
+        if (std::string(c.word) == "-uninstall")
+        {
+            EXPECT_FALSE(std::filesystem::exists(Template())) << "product removed";
+        }
+        MakeCurrent();
+    }
+}
+
+TEST_F(StavrixTest, CommandWordAndTail)
+{
+    EXPECT_EQ(stavrix::CommandWord(L"/REPAIR"), L"repair");
+    EXPECT_EQ(stavrix::CommandWord(L"-repair "), L"repair ");
+    EXPECT_EQ(stavrix::CommandWord(L"repair"), L"");
+    EXPECT_EQ(stavrix::CommandWord(L""), L"");
+    char a0[] = "x", a1[] = "-repair ", a2[] = "b";
+    char* argv[] = {a0, a1, a2};
+    EXPECT_EQ(stavrix::CommandTail(3, argv), L"\"-repair \" b");
+}
+
+TEST_F(StavrixTest, HostMissingForAllUsers)
+{
+    RemoveMachineHostTree();
+    EXPECT_EQ(Run({}), 0);
+    EXPECT_EQ(Boxes(),
+              Tr(L"Neuspela instalacija za sve korisnike.") + L"\n" + Tr(L"AutoCAD nije instaliran.") + L"|");
+    EXPECT_EQ(Words(), "");
+}
+
+// The host installed for all users, but not the release the product was set up for.
+TEST_F(StavrixTest, HostMissingForTheCurrentUser)
+{
+    struct
+    {
+        const char* word;
+        std::wstring box;
+    } cases[] = {
+        {"", Tr(L"AutoCAD nije instaliran.") + L"|"},
+        {"-uninstall", Tr(L"Deinstalacija za tekuceg korisnika ne moze da se obavi.") + L" " +
+                           Tr(L"AutoCAD nije instaliran.") + L"|"},
+    };
+    for (const auto& c : cases)
+    {
+        SetDword(HKEY_LOCAL_MACHINE, gstrProductInitKey, gstrAcadVer, 2);
+        os::ClearMessageBoxLog();
+        EXPECT_EQ(Run({c.word}), 0) << c.word;
+        EXPECT_EQ(Boxes(), c.box) << c.word;
+        EXPECT_EQ(Words(), "") << c.word;
+    }
+}
+
+TEST_F(StavrixTest, ProfileThatNeedsNoOldProfile)
+{
+    // The product's own profile as the current one, up to date: no repair changes it.
+    for (const wchar_t* profile : {L"STAVRIX7", L"stavrix7"})
+    {
+        Seed();
+        MakeCurrent();
+        SetText(HKEY_CURRENT_USER, (Profile(L"Stavrix7") + L"\\General").c_str(), L"TemplatePath",
+                os::Utf8ToWide(Path("host/Template")));
+        InstallStub("host dir/");
+        SetText(HKEY_CURRENT_USER, Profiles().c_str(), L"", profile);
+        Run({});
+        EXPECT_EQ(Text(HKEY_CURRENT_USER, Init(), L"Old profile"), L"<none>");
+        EXPECT_EQ(Text(HKEY_LOCAL_MACHINE, Init(), L"Old profile"), L"<none>");
+        EXPECT_EQ(Words(), kHostWords);
+    }
+}
+
+TEST_F(StavrixTest, TrailingSeparatorOfTheHostFolderGivesTheSameStart)
+{
+    for (const char* sep : {"\\", ""})
+    {
+        InstallStub("host dir/");
+        SetText(HKEY_LOCAL_MACHINE, kHostKey, L"AcadLocation", os::Utf8ToWide(Path("host dir") + sep));
+        Run({});
+        EXPECT_EQ(Words(), kHostWords) << sep;
+    }
+}
+
+TEST_F(StavrixTest, HostKeyOrFolderMissingEndsSilently)
+{
+    RemoveValue(HKEY_LOCAL_MACHINE, kHostKey, L"AcadLocation");
+    EXPECT_EQ(Run({}), 0);
+    EXPECT_EQ(Boxes(), L"");
+    EXPECT_EQ(Words(), "");
+}
+
+TEST_F(StavrixTest, FailedStartTakesBackTheStampAndTellsOnlyElevation)
+{
+    stavrix::SetStartErrorForTest(740);
+    Run({});
+    EXPECT_EQ(Boxes(), L"ERROR_ELEVATION_REQUIRED|");
+    EXPECT_EQ(os::MessageBoxLog().at(0).type, (UINT)MB_OK);
+    EXPECT_EQ(Text(HKEY_CURRENT_USER, General(), L"ExeStart"), L"0");
+
+    stavrix::SetStartErrorForTest(0);
+    os::ClearMessageBoxLog();
+    std::filesystem::remove(Path("host dir/acad.exe"));
+    Run({});
+    EXPECT_EQ(Boxes(), L"");
+    EXPECT_EQ(Text(HKEY_CURRENT_USER, General(), L"ExeStart"), L"0");
+}
+
+TEST_F(StavrixTest, StampAndSplitting)
+{
+    EXPECT_EQ(stavrix::StartStamp({2023, 12, 5, 8, 9, 5, 7, 0}), L"202312 809 5 7");
+    EXPECT_EQ(stavrix::StartStamp({2024, 1, 2, 2, 3, 4, 5, 0}).size(), 14u);
+    using V = std::vector<std::wstring>;
+    EXPECT_EQ(stavrix::SplitCommandLine(L"\"C:\\a b\\acad.exe\" /t x.dwt"),
+              (V{L"C:\\a b\\acad.exe", L"/t", L"x.dwt"}));
+    EXPECT_EQ(stavrix::SplitCommandLine(L"p \"a\\\"b\" c\\\\\"d e\""), (V{L"p", L"a\"b", L"c\\d e"}));
+}
+
+// The built program beside its two libraries, started as the user would.
+TEST_F(StavrixTest, BuiltProgramStartsTheHost)
+{
+    const std::string program = std::string(STV_BIN_DIR) + "/Stavrix";
+    ASSERT_TRUE(std::filesystem::exists(program));
+    EXPECT_EQ(std::system(("'" + program + "' >/dev/null 2>&1").c_str()), 0);
+    EXPECT_EQ(Words(), kHostWords);
+}
+// Without its two libraries beside it the loader refuses the program.
+TEST_F(StavrixTest, BuiltProgramAloneDoesNotStart)
+{
+    std::filesystem::create_directories(Path("alone"));
+    std::filesystem::copy_file(std::string(STV_BIN_DIR) + "/Stavrix", Path("alone/Stavrix"));
+    const int status = std::system(("'" + Path("alone/Stavrix") + "' >/dev/null 2>&1").c_str());
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 127);
+    EXPECT_EQ(Words(), "");
+}
+
+// The built program and the host program behind "acad.exe": the host opens the product's
+// template in the product's profile and runs the script its environment names.
+TEST_F(StavrixTest, BuiltProgramStartsTheHostProgramWithTheTemplate)
+{
+    const std::string bin = STV_BIN_DIR;
+    if (!std::filesystem::exists(bin + "/cadhost")) GTEST_SKIP() << "no host program";
+    // The template: an empty drawing as the host saves it.
+    WriteFile(Path("make.scr"), "SAVEAS " + Template() + "\n");
+    ASSERT_EQ(std::system(("'" + bin + "/cadhost' '" + Path("make.scr") + "' >/dev/null 2>&1").c_str()), 0);
+    std::filesystem::create_symlink(bin + "/cadhost", Path("host/acad.exe"));
+    SetText(HKEY_LOCAL_MACHINE, kHostKey, L"AcadLocation", os::Utf8ToWide(Path("host")));
+    WriteFile(Path("run.scr"), "SAVEAS " + Path("opened.dxf") + "\n");
+    SetEnv("STV_HOST_SCRIPT", Path("run.scr"));
+    const std::string log = Path("host.log");
+    EXPECT_EQ(std::system(("'" + bin + "/Stavrix' >'" + log + "' 2>&1").c_str()), 0);
+    // The launcher ends once the host is ready; the host goes on with its script.
+    std::string text;
+    for (int i = 0; i < 600 && text.find("unloaded") == std::string::npos; ++i)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::ifstream in(log);
+        std::stringstream all;
+        all << in.rdbuf();
+        text = all.str();
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    EXPECT_NE(text.find("Drawing saved"), std::string::npos) << text;
+    EXPECT_TRUE(std::filesystem::exists(Path("opened.dxf")));
+    EXPECT_NE(text.find("Stavrix7.dwt"), std::string::npos) << text;
+    EXPECT_NE(text.find("CPROFILE=Stavrix7"), std::string::npos) << text;
+}
+} // namespace
+} // namespace StavrixTests
