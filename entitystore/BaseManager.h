@@ -32,6 +32,7 @@ public:
 
     // The drawing of a manager made without one: the innermost switch's, else the working one.
     static AcDbDatabase* Podrazumevana();
+    static AcDbDatabase* DefaultDb() { return Podrazumevana(); }
 
 private:
     AcDbDatabase* m_pPrethodna;

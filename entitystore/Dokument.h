@@ -36,6 +36,9 @@ public:
     // formworks whose ordinals are not 0..n−1 in list order, saying so in one line. False when
     // the drawing cannot take it.
     static bool InitDocument(AcDbDatabase* db);
+    // Whether opening a drawing shows the document settings dialog; it never does, so a caller
+    // converting a drawing applies the settings itself.
+    static bool IsInitDialog() { return false; }
 
     // The product's visibility in its drawing too: while it is off the host draws none of the
     // product's entities.

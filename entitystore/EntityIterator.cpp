@@ -41,3 +41,15 @@ void CEntityIterator::next()
     if (!is_done()) ++m_nTekuci;
     Preskoci();
 }
+
+void CEntityIterator::seek(const CId& id)
+{
+    m_nTekuci = m_ids.size();
+    if (id.GetObjectId().isNull() || id.GetObjectId().isErased()) return;
+    for (size_t i = 0; i < m_ids.size(); ++i)
+        if (m_ids[i] == id)
+        {
+            m_nTekuci = i;
+            return;
+        }
+}

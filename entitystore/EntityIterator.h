@@ -18,6 +18,8 @@ public:
     bool is_done() const { return m_nTekuci >= m_ids.size(); }
     CId getId() const { return is_done() ? CId() : m_ids[m_nTekuci]; }
     void next();
+    // Moves to an entity of the block; an id the block does not hold, or erased, ends the walk.
+    void seek(const CId& id);
 
 private:
     void Uzmi(const AcDbBlockTableRecord* block);

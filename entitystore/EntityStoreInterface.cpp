@@ -1,6 +1,7 @@
 // The module interface of EntityStore: Setup registers the classes of the entity model and
 // the settings' view of the document and reads the display parameters; InitDocument makes the working
 // drawing's document.
+#include "entitystore/Stavrix3Interface.h"
 #include "entitystore/BazaTipskihMreza.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/DokumentZaPodesavanja.h"
@@ -98,6 +99,7 @@ public:
     }
     void Cleanup(void*) override
     {
+        AStavrix3Interface::RegisterFactory(nullptr);
         ASettingsDocumentInterface::RegisterFactory(nullptr);
         S4Entity::gm_fnPosleBrisanja = nullptr;
         for (const SModelKlasa& k : kModel)
@@ -113,6 +115,12 @@ public:
     AClassRegistry* GetClassRegistry() override { return nullptr; }
 };
 } // namespace
+
+// The loader calls this after every module has set an opened drawing up.
+extern "C" STV_EXPORT void TvAfterInitDocumentAll(void*)
+{
+    AStavrix3Interface::PosleOtvaranjaCrteza(nullptr);
+}
 
 TV_DLL_INTERFACE_EXPORT
 {

@@ -125,6 +125,40 @@ int COplata::GetPrviNekorisceniRedniBrojPozicije() const
     return m_nPrviSlobodan <= m_cnMaxPozPoOplati ? m_nPrviSlobodan : -1;
 }
 
+bool COplata::JeSlobodanRedniBrojPozicije(int broj) const
+{
+    if (broj < 1 || broj > m_cnMaxPozPoOplati) return false;
+    PrebrojZauzeteBrojeve();
+    return !m_zauzetiBrojevi[broj];
+}
+
+namespace
+{
+std::vector<int> BrojeviPozicijaMreza(const COplata& oplata)
+{
+    std::vector<int> brojevi;
+    std::unique_ptr<AObjectIdArray> lista(oplata.ObjectArrayR(1));
+    for (int i = 0; lista && i < lista->BrojElemenata(); ++i)
+        if (auto* p = dynamic_cast<const CPozicijaMreze*>(lista->DajId(i).GetObjectId().object()))
+            brojevi.push_back(p->GetRedniBroj());
+    return brojevi;
+}
+} // namespace
+
+int COplata::GetPrviNekorisceniRedniBrojPozMreze() const
+{
+    std::unique_ptr<AObjectIdArray> lista(ObjectArrayR(1));
+    if (lista && lista->BrojElemenata() >= lista->Kapacitet()) return -1;
+    return PrviSlobodan(BrojeviPozicijaMreza(*this), m_cnMaxPozMrezaPoOplati);
+}
+
+bool COplata::JeSlobodanRedniBrojPozMreze(int broj) const
+{
+    if (broj < 1 || broj > m_cnMaxPozMrezaPoOplati) return false;
+    const std::vector<int> brojevi = BrojeviPozicijaMreza(*this);
+    return std::find(brojevi.begin(), brojevi.end(), broj) == brojevi.end();
+}
+
 bool COplata::GetPrvihNSlobodnihRednihBrojevaPozicije(int n, CArray<int, int>& out) const
 {
     out.RemoveAll();

@@ -57,6 +57,13 @@ public:
     // also when the position list has no room left. The used numbers are kept between calls
     // (see PromenjeniBrojeviPozicija).
     int GetPrviNekorisceniRedniBrojPozicije() const;
+    // Whether no bar position of the formwork has the number; false outside 1..9999.
+    bool JeSlobodanRedniBrojPozicije(int broj) const;
+    // The smallest mesh-position number of 1..500 that no mesh position of the formwork has;
+    // −1, also when the mesh position list has no room left.
+    int GetPrviNekorisceniRedniBrojPozMreze() const;
+    // Whether no mesh position of the formwork has the number; false outside 1..500.
+    bool JeSlobodanRedniBrojPozMreze(int broj) const;
     // The n smallest free bar-position numbers in rising order; false (out empty) when fewer
     // are free.
     bool GetPrvihNSlobodnihRednihBrojevaPozicije(int n, CArray<int, int>& out) const;

@@ -59,15 +59,31 @@ bool S4Entity::SakrivenSRoditeljem() const
     return broj > 0;
 }
 
+namespace
+{
+bool OtkljucajSloj(const AcDbObjectId& idSloja)
+{
+    AcDbLayerTableRecord* layer = nullptr;
+    if (idSloja.isNull() || acdbOpenObject(layer, idSloja, AcDb::kForRead) != Acad::eOk) return false;
+    bool locked = layer->isLocked();
+    if (locked && layer->upgradeOpen() == Acad::eOk)
+        layer->setIsLocked(false);
+    else
+        locked = false;
+    layer->close();
+    return locked;
+}
+} // namespace
+
 bool S4Entity::UnlockCurrentLayer(AcDbDatabase* db)
 {
     if (!db) db = acdbHostApplicationServices()->workingDatabase();
-    AcDbLayerTableRecord* layer = nullptr;
-    if (!db || acdbOpenObject(layer, db->clayer(), AcDb::kForRead) != Acad::eOk) return false;
-    bool locked = layer->isLocked();
-    if (locked && layer->upgradeOpen() == Acad::eOk) layer->setIsLocked(false);
-    layer->close();
-    return locked;
+    return db && OtkljucajSloj(db->clayer());
+}
+
+bool unlock_entity_layer(const AcDbEntity* entity)
+{
+    return entity && OtkljucajSloj(entity->layerId());
 }
 
 Adesk::Boolean S4Entity::subWorldDraw(AcGiWorldDraw* wd)

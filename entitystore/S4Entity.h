@@ -89,6 +89,9 @@ private:
 };
 
 // Regenerates the product's entities of the working drawing (all entities when sve).
+// Unlocks the layer an entity is on; true when it was locked and is now unlocked, false for a
+// layer the drawing lacks.
+ENTITYSTORE_API bool unlock_entity_layer(const AcDbEntity* entity);
 ENTITYSTORE_API void RegenEntities(bool sve);
 // How many times RegenEntities ran in this process.
 ENTITYSTORE_API int BrojRegenerisanja();

@@ -141,6 +141,12 @@ bool CModuleLoader::InitDocumentAll(void* appId)
 {
     for (int i = 0; i < m_nCount; ++i)
         if (m_pResults[i] != 0) m_pSlots[i].pInterface->InitDocument(appId);
+    // A module may ask for the drawing once every module has set it up.
+    using PosleSvihFn = void (*)(void*);
+    for (int i = 0; i < m_nCount; ++i)
+        if (m_pResults[i] != 0)
+            if (auto fn = (PosleSvihFn)GetProcAddress(m_pSlots[i].hModule, "TvAfterInitDocumentAll"))
+                fn(appId);
     return true;
 }
 

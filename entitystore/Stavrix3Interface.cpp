@@ -1,0 +1,53 @@
+#include "entitystore/Stavrix3Interface.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/Dokument.h"
+#include "host/Arx.h"
+#include "host/HostAppServices.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <memory>
+
+namespace
+{
+AStavrix3Interface::Fabrika gFabrika = nullptr;
+}
+
+AStavrix3Interface::AStavrix3Interface() = default;
+AStavrix3Interface::~AStavrix3Interface() = default;
+
+void AStavrix3Interface::RegisterFactory(Fabrika fabrika)
+{
+    gFabrika = fabrika;
+}
+
+void AStavrix3Interface::PosleOtvaranjaCrteza(AcDbDatabase* db)
+{
+    if (!gFabrika) return;
+    const char* bez = std::getenv("STV_LEGACY_NO_CONVERT");
+    if (bez && std::strcmp(bez, "1") == 0) return;
+    if (!db) db = acdbHostApplicationServices()->workingDatabase();
+    if (!db) return;
+    std::unique_ptr<AStavrix3Interface> konverzija(gFabrika());
+    if (!konverzija)
+    {
+        acutPrintf(L"\nStari crtez nije preveden: nema konverzije.\n");
+        return;
+    }
+    CDefaultBaseAutoSwitch podrazumevana(db);
+    try
+    {
+        if (!konverzija->IsLegacy(db)) return;
+        if (!CDokument::InitDocument(db))
+        {
+            acutPrintf(L"\nStari crtez nije preveden: crtez ne prima dokument.\n");
+            return;
+        }
+        konverzija->Convert();
+    }
+    catch (const std::exception& e)
+    {
+        acutPrintf(L"\nStari crtez nije preveden: %hs\n", e.what());
+    }
+}
