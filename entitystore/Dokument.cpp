@@ -87,6 +87,31 @@ CDokument* CDokument::getR(CBaseManager& manager)
     return Otvori(manager, false);
 }
 
+double CDokument::s_dDialogContext_KolikoJeMetaraACADUnit = 0.01;
+double CVestackaRazmera::s_dRazmera = 0;
+
+double CDokument::GetRazmera() const
+{
+    if (CVestackaRazmera::Razmera() > 0 && database() &&
+        database() == acdbHostApplicationServices()->workingDatabase())
+        return CVestackaRazmera::Razmera();
+    return m_dRazmera;
+}
+
+CVestackaRazmera::CVestackaRazmera(double razmera, double metaraPoJedinici)
+    : m_dStaraRazmera(s_dRazmera),
+      m_dStaroMetaraPoJedinici(CDokument::s_dDialogContext_KolikoJeMetaraACADUnit)
+{
+    if (razmera > 0) s_dRazmera = razmera;
+    if (metaraPoJedinici > 0) CDokument::s_dDialogContext_KolikoJeMetaraACADUnit = metaraPoJedinici;
+}
+
+CVestackaRazmera::~CVestackaRazmera()
+{
+    s_dRazmera = m_dStaraRazmera;
+    CDokument::s_dDialogContext_KolikoJeMetaraACADUnit = m_dStaroMetaraPoJedinici;
+}
+
 CDokument* CDokument::getW(CBaseManager& manager)
 {
     return Otvori(manager, true);

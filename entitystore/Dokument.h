@@ -44,7 +44,11 @@ public:
     // product's entities.
     void SetVidljiv(int vidljiv);
 
-    double GetRazmera() const { return m_dRazmera; }
+    // The scale of a scope of CVestackaRazmera while this is the working drawing's document.
+    double GetRazmera() const;
+    // The metres per drawing unit of the dialogs' samples: 0.01 outside every scope of
+    // CVestackaRazmera, never 0.
+    static double s_dDialogContext_KolikoJeMetaraACADUnit;
     // False (nothing changed) for a value not above 0.
     bool SetRazmera(double razmera);
     double GetKolikoJeMetaraACADUnit() const { return m_dKolikoJeMetaraACADUnit; }
@@ -207,4 +211,24 @@ private:
     epgFont m_fontovi[kBrojFontova];
     int m_nInitReport = 0;
     CReportSettings m_ReportSettings;
+};
+
+// For its lifetime the working drawing's document answers the scale given, and the dialog
+// context the sample's metres per drawing unit given; the destructor restores both, so scopes
+// nest. A value not above 0 leaves the one in force.
+class ENTITYSTORE_API CVestackaRazmera
+{
+public:
+    CVestackaRazmera(double razmera, double metaraPoJedinici);
+    ~CVestackaRazmera();
+    CVestackaRazmera(const CVestackaRazmera&) = delete;
+    CVestackaRazmera& operator=(const CVestackaRazmera&) = delete;
+
+    // The scale of the innermost scope, 0 outside every scope.
+    static double Razmera() { return s_dRazmera; }
+
+private:
+    static double s_dRazmera;
+    double m_dStaraRazmera;
+    double m_dStaroMetaraPoJedinici;
 };

@@ -87,6 +87,28 @@ CDokumentStilKote::CDokumentStilKote()
 {
 }
 
+CDokumentStilKote::CDokumentStilKote(const CDokumentStilKote& izvor) : CDokumentStilKote()
+{
+    *this = izvor;
+}
+
+CDokumentStilKote& CDokumentStilKote::operator=(const CDokumentStilKote& izvor)
+{
+    if (this == &izvor) return *this;
+    m_sipka = izvor.m_sipka;
+    m_serijaUOsnovi = izvor.m_serijaUOsnovi;
+    m_serijaUPoduznomPreseku = izvor.m_serijaUPoduznomPreseku;
+    m_serijaUPoprecnomPreseku = izvor.m_serijaUPoprecnomPreseku;
+    m_poprecniPresek = izvor.m_poprecniPresek;
+    m_specifikator = izvor.m_specifikator;
+    m_mreza = izvor.m_mreza;
+    m_simbolPreseka = izvor.m_simbolPreseka;
+    m_montArm = izvor.m_montArm;
+    // The names in use were gathered for the other drawing's lists.
+    m_korisceni = SKorisceni{};
+    return *this;
+}
+
 void CDokumentStilKote::PreuzmiIzAplikacije()
 {
     for (int klasa = 0; klasa < kBrojKlasa; ++klasa)

@@ -19,8 +19,9 @@ public:
     static constexpr int kBrojKlasa = 9;
 
     CDokumentStilKote();
-    CDokumentStilKote(const CDokumentStilKote&) = delete;
-    CDokumentStilKote& operator=(const CDokumentStilKote&) = delete;
+    // Deep copies of the nine lists, every record; the owner stays the copy's own.
+    CDokumentStilKote(const CDokumentStilKote& izvor);
+    CDokumentStilKote& operator=(const CDokumentStilKote& izvor);
 
     // Copies of the application's lists, every entry of document origin.
     void PreuzmiIzAplikacije();

@@ -116,6 +116,57 @@ TEST_F(DokumentStilKoteTest, UsedStylesFollowEachChangeOfTheDrawing)
     EXPECT_EQ((V{L"S3"}), Koristi(SerijaUOsnovi, &novi));
     EXPECT_EQ((V{}), Koristi(Mreza, &novi));
 }
+// The lists of two style sets, record by record: names, origins and the bytes each list writes.
+void OcekujJednake(const CDokumentStilKote& a, const CDokumentStilKote& b)
+{
+    for (int klasa = 0; klasa < CDokumentStilKote::kBrojKlasa; ++klasa)
+    {
+        SCOPED_TRACE(klasa);
+        const AConfigList* la = a.ConfigListR(klasa);
+        const AConfigList* lb = b.ConfigListR(klasa);
+        ASSERT_TRUE(la && lb);
+        EXPECT_NE(la, lb);
+        ASSERT_EQ(la->Count(), lb->Count());
+        for (int i = 0; i < la->Count(); ++i)
+        {
+            EXPECT_EQ(la->Name(i), lb->Name(i));
+            EXPECT_EQ(la->Origin(i), lb->Origin(i));
+            EXPECT_NE(la->DataR(i), lb->DataR(i));
+        }
+        EXPECT_EQ(ConfigListDetail::CRCSlike(*la), ConfigListDetail::CRCSlike(*lb));
+    }
+}
+
+TEST_F(DokumentStilKoteTest, ACopyOfTheStylesIsWrittenBackWithItsChange)
+{
+    CDokumentStilKote kopija;
+    {
+        CBaseManager mgr(&m_db);
+        kopija = CDokument::getR(mgr)->GetStilKoteR();
+    }
+    for (int klasa = 0; klasa < CDokumentStilKote::kBrojKlasa; ++klasa)
+        ASSERT_TRUE(kopija.ConfigListW(klasa)->Add(-1));
+    AConfigList* serije = kopija.ConfigListW(SerijaUOsnovi);
+    const int zadnji = serije->Count() - 1;
+    ASSERT_TRUE(serije->SetName(zadnji, L"Izmenjen"));
+    {
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getW(mgr);
+        ASSERT_TRUE(d);
+        d->GetStilKoteW() = kopija;
+        EXPECT_EQ(L"Izmenjen", d->GetStilKoteR().ConfigListR(SerijaUOsnovi)->Name(zadnji));
+        OcekujJednake(d->GetStilKoteR(), kopija);
+        mgr.closeobj(d);
+    }
+    // A copy of a copy, its source gone before it is read.
+    auto* izvor = new CDokumentStilKote(kopija);
+    CDokumentStilKote drugaKopija(*izvor);
+    OcekujJednake(drugaKopija, kopija);
+    delete izvor;
+    OcekujJednake(drugaKopija, kopija);
+    EXPECT_EQ(nullptr, drugaKopija.ConfigListR(-1));
+    EXPECT_EQ(nullptr, drugaKopija.ConfigListW(CDokumentStilKote::kBrojKlasa));
+}
 } // namespace
 
 } // namespace DokumentStilKoteTests

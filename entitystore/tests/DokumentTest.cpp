@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <stdexcept>
 
 namespace DokumentTests
 {
@@ -516,6 +517,53 @@ TEST(DokumentZaPodesavanjaTest, AnswersTheWorkingDrawingsDocument)
     pogled->SetFont(1, font);
     EXPECT_EQ(L"Courier", pogled->GetFont(1).m_strImeFonta);
     EXPECT_EQ(L"Arial", pogled->GetFont(0).m_strImeFonta);
+    servisi->setWorkingDatabase(bio);
+}
+TEST(VestackaRazmeraTest, NestedScopesRestoreTheScaleAndTheSampleUnitOnTheWayOut)
+{
+    AcDbHostApplicationServices* servisi = acdbHostApplicationServices();
+    AcDbDatabase* bio = servisi->workingDatabase();
+    AcDbDatabase db, drugi;
+    ASSERT_TRUE(CDokument::InitDocument(&db));
+    ASSERT_TRUE(CDokument::InitDocument(&drugi));
+    servisi->setWorkingDatabase(&db);
+    const auto razmera = [](AcDbDatabase& crtez)
+    {
+        CBaseManager mgr(&crtez);
+        const CDokument* d = CDokument::getR(mgr);
+        return d ? d->GetRazmera() : -1.0;
+    };
+    const double& metara = CDokument::s_dDialogContext_KolikoJeMetaraACADUnit;
+    EXPECT_EQ(0.01, metara);
+    try
+    {
+        CVestackaRazmera spolja(40, 0.025);
+        EXPECT_EQ(40, razmera(db));
+        EXPECT_EQ(50, razmera(drugi));
+        EXPECT_EQ(0.025, metara);
+        {
+            CVestackaRazmera unutra(50, 2);
+            EXPECT_EQ(50, razmera(db));
+            EXPECT_EQ(2, metara);
+            {
+                // Values not above 0 keep those in force.
+                CVestackaRazmera nista(0, -1);
+                EXPECT_EQ(50, razmera(db));
+                EXPECT_EQ(2, metara);
+            }
+        }
+        EXPECT_EQ(40, razmera(db));
+        EXPECT_EQ(0.025, metara);
+        CVestackaRazmera jos(1, 1);
+        EXPECT_EQ(1, razmera(db));
+        throw std::runtime_error("prekid");
+    }
+    catch (const std::runtime_error&)
+    {
+    }
+    EXPECT_EQ(50, razmera(db));
+    EXPECT_EQ(0.01, metara);
+    EXPECT_EQ(0, CVestackaRazmera::Razmera());
     servisi->setWorkingDatabase(bio);
 }
 } // namespace
