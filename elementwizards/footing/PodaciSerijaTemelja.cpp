@@ -1,9 +1,66 @@
 #include "elementwizards/footing/PodaciSerijaTemelja.h"
 
+#include "elementwizards/framework/BajtZastavica.h"
 #include "geometryzvx/primitives/Duz.h"
+#include "hostcadsvc/ZapisPolja.h"
 #include "geometryzvx/primitives/Toler.h"
 
 #include <vector>
+
+namespace
+{
+constexpr int kVerzijaSerije = 1;
+// The source the version warning names.
+constexpr const char* kIzvor = "WizardTemeljnaStopa";
+
+template <class S, class Op> bool PoljaSegmenta(S& s, Op& op)
+{
+    return op(s.m_dDuzina) && op(s.m_strOznaka) && op(s.m_dPrecnik) && op(s.m_dRazmak) &&
+           op(s.m_nBrojSipki) && op(s.m_nIskljuceno) && BajtZastavica(op, s.m_bProcentualno);
+}
+
+template <class S, class Op> bool PoljaSerije(S& s, Op& op)
+{
+    return BajtZastavica(op, s.m_bGlavna) && op(s.m_segmenti[0]) && op(s.m_segmenti[1]) &&
+           op(s.m_segmenti[2]);
+}
+} // namespace
+
+int CPodaciSegmentaSerije::ToFiler(AFiler& filer) const
+{
+    return ToFiler2005(filer);
+}
+
+int CPodaciSegmentaSerije::ToFiler2005(AFiler& filer) const
+{
+    return CZapisPolja::UFiler(filer, kVerzijaSerije, [&](auto& op) { return PoljaSegmenta(*this, op); });
+}
+
+int CPodaciSegmentaSerije::FromFiler(AFiler& filer)
+{
+    return CZapisPolja::IzFilera(
+        filer, *this, kVerzijaSerije,
+        [](CPodaciSegmentaSerije& kopija, int, auto& op) { return PoljaSegmenta(kopija, op); }, kIzvor,
+        __LINE__);
+}
+
+int CPodaciTriSegmentaSerije::ToFiler(AFiler& filer) const
+{
+    return ToFiler2005(filer);
+}
+
+int CPodaciTriSegmentaSerije::ToFiler2005(AFiler& filer) const
+{
+    return CZapisPolja::UFiler(filer, kVerzijaSerije, [&](auto& op) { return PoljaSerije(*this, op); });
+}
+
+int CPodaciTriSegmentaSerije::FromFiler(AFiler& filer)
+{
+    return CZapisPolja::IzFilera(
+        filer, *this, kVerzijaSerije,
+        [](CPodaciTriSegmentaSerije& kopija, int, auto& op) { return PoljaSerije(kopija, op); }, kIzvor,
+        __LINE__);
+}
 
 double CPodaciTriSegmentaSerije::DajNajveciPrecnik() const
 {

@@ -4,14 +4,27 @@
 #pragma once
 
 #include "classlib/CString.h"
+#include "coresvc/FilerUser.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/series/LinijaSerije.h"
 
-class CPodaciSegmentaSerije
+// Stored as version 1: the length, the bending item, the diameter, the spacing, the count, the
+// left-out bars and the percent flag (one byte); the mark, the bar length and the bar's polyline
+// are worked out and never stored. The 2005 layout is the same.
+class CPodaciSegmentaSerije : public CFilerUser
 {
 public:
+    int ToFiler(AFiler& filer) const override;
+    int ToFiler2005(AFiler& filer) const override;
+    int FromFiler(AFiler& filer) override;
+
     // The bending item, which stands for the bar diameter.
     CString m_strOznaka;
+    // The bar mark reserved for the segment; -1 none (also a segment with no bars left).
+    int m_nPozicija = -1;
+    // The developed length of one bar (metres) and its bent polyline, as the preview draws them.
+    double m_dDuzinaSipke = 0.0;
+    CPoliLinija3d m_sipka;
     // The length is shown as a share of the direction's length.
     bool m_bProcentualno = false;
     double m_dDuzina = 0.0;
@@ -22,9 +35,15 @@ public:
     int m_nIskljuceno = 0;
 };
 
-class CPodaciTriSegmentaSerije
+// Stored as version 1: the main-layer flag, then the three segments; the series line and the
+// section outline are worked out and never stored. The 2005 layout is the same.
+class CPodaciTriSegmentaSerije : public CFilerUser
 {
 public:
+    int ToFiler(AFiler& filer) const override;
+    int ToFiler2005(AFiler& filer) const override;
+    int FromFiler(AFiler& filer) override;
+
     // In order along the series line.
     CPodaciSegmentaSerije m_segmenti[3];
     CLinijaSerije m_linijaSerije;
