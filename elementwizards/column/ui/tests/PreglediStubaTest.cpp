@@ -486,10 +486,12 @@ TEST_F(TabelaTest, TheSectionShowsSixBarsSymmetricInItsOutline)
         EXPECT_GT(y, y0);
         EXPECT_LT(y, y1);
         // Its mirror images about the outline's middle are dots too.
-        for (auto [mx, my] : {std::pair{x0 + x1 - x, y}, std::pair{x, y0 + y1 - y}})
+        for (const auto& m : {std::pair{x0 + x1 - x, y}, std::pair{x, y0 + y1 - y}})
             EXPECT_TRUE(std::any_of(tacke.begin(), tacke.end(),
-                                    [&](const auto& t)
-                                    { return std::abs(t.first - mx) <= 1 && std::abs(t.second - my) <= 1; }))
+                                    [&](const auto& t) {
+                                        return std::abs(t.first - m.first) <= 1 &&
+                                               std::abs(t.second - m.second) <= 1;
+                                    }))
                 << x << "," << y;
     }
     EXPECT_EQ(3u, xs.size());
