@@ -297,7 +297,8 @@ void CMreza::NacrtajNatpise(AcGiWorldDraw* wd, bool zajednickaDijagonala) const
             pb.Transformisi(uProstor);
             // Seen from above the label reads by the readable-text limits, in a sloped area too.
             const CVektor2d odozgo(pb.GetX() - pa.GetX(), pb.GetY() - pa.GetY());
-            if (!odozgo.IsNull(CToler::gDefltTol) && Tekst::CitljiviPravac(odozgo) != odozgo) std::swap(pa, pb);
+            if (!odozgo.IsNull(CToler::gDefltTol) && Tekst::CitljiviPravac(odozgo) != odozgo)
+                std::swap(pa, pb);
             const CVektor pravac = pb - pa;
             if (pravac.IsNull(CToler::gDefltTol)) return;
             const CVektor u = pravac.Normal(CToler::gDefltTol);

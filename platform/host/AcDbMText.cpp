@@ -127,7 +127,7 @@ Acad::ErrorStatus AcDbMText::dxfInFields(AcDbDxfFiler* filer)
             m_place.rotation = AcDbDxfFiler::radiansOf(rb.resval.rreal);
         else if (rb.restype == 210 && std::isfinite(v[0]) && std::isfinite(v[1]) && std::isfinite(v[2]) &&
                  AcGeVector3d(v[0], v[1], v[2]).length() > 0.0)
-            m_normal = AcGeVector3d(v[0], v[1], v[2]).normal();
+            m_normal = host::NormalAsRead(AcGeVector3d(v[0], v[1], v[2]));
         else if (rb.restype == 11 && std::isfinite(v[0]) && std::isfinite(v[1]) && std::isfinite(v[2]))
             continue; // the direction, which the rotation after it gives again
         else

@@ -56,6 +56,11 @@ Acad::ErrorStatus host::TextPlacement::transformBy(const AcGeMatrix3d& xform, Ac
     return Acad::eOk;
 }
 
+AcGeVector3d host::NormalAsRead(const AcGeVector3d& read)
+{
+    return std::fabs(read.length() - 1.0) <= 1e-12 ? read : read.normal();
+}
+
 AcGeVector3d host::TextPlacement::direction(const AcGeVector3d& normal) const
 {
     const AcGeVector3d x = AcDbArc::ocsXAxis(normal), y = normal.normal().crossProduct(x);
@@ -228,7 +233,7 @@ Acad::ErrorStatus AcDbText::dxfInFields(AcDbDxfFiler* filer)
             m_alignment = AcGePoint3d(v[0], v[1], v[2]);
         else if (rb.restype == 210 && std::isfinite(v[0]) && std::isfinite(v[1]) && std::isfinite(v[2]) &&
                  AcGeVector3d(v[0], v[1], v[2]).length() > 0.0)
-            m_normal = AcGeVector3d(v[0], v[1], v[2]).normal();
+            m_normal = host::NormalAsRead(AcGeVector3d(v[0], v[1], v[2]));
         else if (rb.restype == 10)
             m_place.point = AcGePoint3d(v[0], v[1], v[2]);
         else if (rb.restype == 40 && rb.resval.rreal >= 0.0 && std::isfinite(rb.resval.rreal))

@@ -38,6 +38,10 @@ struct TextPlacement
     void dwgOut(AcDbDwgFiler* filer) const;
     void dwgIn(AcDbDwgFiler* filer);
 };
+
+// The normal of a file's group 210 (finite, not zero): a unit vector stays as written, so a
+// drawing read and saved again writes the same digits; any other is made one.
+AcGeVector3d NormalAsRead(const AcGeVector3d& read);
 } // namespace host
 
 class AcDbText : public AcDbEntity
