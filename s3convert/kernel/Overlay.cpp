@@ -60,10 +60,47 @@ int BoundaryPieceList::SplitIntoPieces(PolyLine const& first, PolyLine const& se
     if (m_pieces.GetSize() > 0) m_pieces.SetSize(0);
     const std::vector<KernelPoint> points = a.IntersectPolyLine(b);
     if (points.empty()) return 0;
+    // Points that coincide are one crossing: a crossing close to a vertex, or a crossing of a line
+    // a hair from one of an arc, must cut every segment that passes within the point tolerance of
+    // it, or the piece past it would reach across the other outline. Each such segment is cut at
+    // its point nearest to the crossing.
+    const auto insert = [](PolyLine& p, KernelPoint const& at)
+    {
+        p.InsertPoint(at);
+        std::vector<KernelPoint> near;
+        p.ForEachSegment(
+            [&](int kind, PolyLineLine const& line, PolyLineArc const& arc, int)
+            {
+                KernelPoint q;
+                if (kind == 1)
+                {
+                    const double dx = line.end.x - line.start.x, dy = line.end.y - line.start.y;
+                    const double length2 = dx * dx + dy * dy;
+                    if (length2 <= 0) return;
+                    const double t = ((at.x - line.start.x) * dx + (at.y - line.start.y) * dy) / length2;
+                    if (t <= 0 || t >= 1) return;
+                    q = {line.start.x + t * dx, line.start.y + t * dy};
+                    if (!PointsCoincide(q, at) || PointsCoincide(q, line.start) ||
+                        PointsCoincide(q, line.end))
+                        return;
+                }
+                else
+                {
+                    const double d = Distance2d(at, arc.centre);
+                    if (d <= 0) return;
+                    q = {arc.centre.x + (at.x - arc.centre.x) * arc.radius / d,
+                         arc.centre.y + (at.y - arc.centre.y) * arc.radius / d};
+                    if (!PointsCoincide(q, at) || !PointOnArc(q, arc) || arc.IsEndPoint(q)) return;
+                }
+                near.push_back(q);
+            });
+        for (KernelPoint const& q : near)
+            p.InsertPointOnSegment(q);
+    };
     for (KernelPoint const& p : points)
     {
-        a.InsertPoint(p);
-        b.InsertPoint(p);
+        insert(a, p);
+        insert(b, p);
     }
     AddPieces(m_pieces, a, b, kPieceFirstOutside, kPieceFirstInside);
     AddPieces(m_pieces, b, a, kPieceSecondOutside, kPieceSecondInside);

@@ -1,9 +1,8 @@
 // The boolean operation on random polygon pairs, against the areas an outside geometry library
 // gives for the same polygons.
+#include "GeosAreas.h"
 #include "KernelTestHelpers.h"
 #include "s3convert/kernel/Overlay.h"
-
-#include <geos_c.h>
 
 #include <algorithm>
 #include <random>
@@ -37,72 +36,6 @@ PolyLine IntegerStar(std::mt19937& g, int cx, int cy, bool arcs = false)
     return p;
 }
 
-struct Geos
-{
-    GEOSContextHandle_t h = GEOS_init_r();
-    ~Geos() { GEOS_finish_r(h); }
-
-    GEOSGeometry* Polygon(PolyLine const& p) const
-    {
-        GEOSCoordSequence* s = GEOSCoordSeq_create_r(h, (unsigned)p.GetCount(), 2);
-        for (int i = 0; i < p.GetCount(); ++i)
-        {
-            GEOSCoordSeq_setX_r(h, s, (unsigned)i, p.Vertex(i).x);
-            GEOSCoordSeq_setY_r(h, s, (unsigned)i, p.Vertex(i).y);
-        }
-        return GEOSGeom_createPolygon_r(h, GEOSGeom_createLinearRing_r(h, s), nullptr, 0);
-    }
-
-    // The area of g, which it takes.
-    double Area(GEOSGeometry* g) const
-    {
-        double a = -1;
-        if (g) GEOSArea_r(h, g, &a);
-        GEOSGeom_destroy_r(h, g);
-        return a;
-    }
-};
-
-// The area enclosed by p with its arcs cut into steps of a quarter degree: the kernel's own
-// ten-degree steps would leave most of a long shallow arc's segment out.
-double FineArea(PolyLine const& p)
-{
-    PolyLine flat;
-    p.Linearize(flat, kPi / 720);
-    double s = 0;
-    for (int i = 0; i + 1 < flat.GetCount(); ++i)
-        s += flat.Vertex(i).x * flat.Vertex(i + 1).y - flat.Vertex(i).y * flat.Vertex(i + 1).x;
-    return std::fabs(s / 2);
-}
-
-// Whether a vertex of p lies within 0.1 of q's boundary: crossings there come closer than the
-// kernel's point tolerance (0.01) and merge, which the overlay cannot follow.
-bool GrazesBoundary(PolyLine const& p, PolyLine const& q)
-{
-    for (int i = 0; i < p.GetCount(); ++i)
-    {
-        KernelPoint const& v = p.Vertex(i);
-        if (IsArcMarker(v)) continue;
-        const int sides[4] = {q.ClassifyPoint({v.x + 0.1, v.y}), q.ClassifyPoint({v.x - 0.1, v.y}),
-                              q.ClassifyPoint({v.x, v.y + 0.1}), q.ClassifyPoint({v.x, v.y - 0.1})};
-        for (int k = 1; k < 4; ++k)
-            if ((sides[k] == 0) != (sides[0] == 0)) return true;
-    }
-    return false;
-}
-
-double NetArea(TOblasti const& list)
-{
-    double sum = 0;
-    for (int i = 0; i < list.GetCount(); ++i)
-    {
-        EntPov const& a = list.ElementAt(i);
-        sum += FineArea(a.Outline());
-        for (int h = 0; h < a.Holes().GetSize(); ++h)
-            sum -= FineArea(a.Holes()[h]);
-    }
-    return sum;
-}
 } // namespace
 
 namespace
@@ -120,24 +53,14 @@ void AgainstGeos(bool arcs)
         std::uniform_int_distribution<int> shift(-6, 6);
         const PolyLine a = IntegerStar(g, 0, 0, arcs), b = IntegerStar(g, shift(g), shift(g), arcs);
         if (a.GetCount() < 4 || b.GetCount() < 4 || !a.IsValidOutline() || !b.IsValidOutline()) continue;
-        if (arcs && (GrazesBoundary(a, b) || GrazesBoundary(b, a))) continue;
         EntPov ea, eb;
         ea.Outline() = a;
         eb.Outline() = b;
         TOblasti out[3];
         const int answer = AreaBoolean(ea, eb, out);
-        PolyLine fa, fb;
-        a.Linearize(fa, kPi / 720);
-        b.Linearize(fb, kPi / 720);
-        GEOSGeometry* ga = geos.Polygon(fa);
-        GEOSGeometry* gb = geos.Polygon(fb);
         const double tolerance =
             arcs ? 1e-2 * (std::fabs(a.GetSignedArea()) + std::fabs(b.GetSignedArea())) : 1e-6;
-        const double expected[3] = {geos.Area(GEOSDifference_r(geos.h, ga, gb)),
-                                    geos.Area(GEOSDifference_r(geos.h, gb, ga)),
-                                    geos.Area(GEOSIntersection_r(geos.h, ga, gb))};
-        GEOSGeom_destroy_r(geos.h, ga);
-        GEOSGeom_destroy_r(geos.h, gb);
+        const std::array<double, 4> expected = geos.Boolean(geos.Polygon(a), geos.Polygon(b));
         ++compared;
         // Apart, or touching only: nothing is appended by design.
         if (answer == 0)
@@ -146,10 +69,10 @@ void AgainstGeos(bool arcs)
             continue;
         }
         for (int l = 0; l < 3; ++l)
-            if (std::fabs(NetArea(out[l]) - expected[l]) > tolerance)
+            if (std::fabs(FineArea(out[l]) - expected[l]) > tolerance)
             {
                 differing.push_back(seed);
-                ADD_FAILURE() << "seed " << seed << ", list " << l << ": " << NetArea(out[l]) << " against "
+                ADD_FAILURE() << "seed " << seed << ", list " << l << ": " << FineArea(out[l]) << " against "
                               << expected[l] << "\na " << Show(a) << "\nb " << Show(b);
                 break;
             }
@@ -166,4 +89,71 @@ TEST(KernelAreaBooleanGeos, RandomIntegerPolygonPairs)
 TEST(KernelAreaBooleanGeos, RandomPolygonPairsWithArcs)
 {
     AgainstGeos(true);
+}
+
+// A vertex a hair outside the other outline: the two crossings beside it come closer than the
+// point tolerance and are one point, which must cut every segment passing within the tolerance,
+// or the piece past it reaches across the other outline and the overlay cannot close.
+TEST(KernelAreaBooleanGeos, CrossingsCloserThanTheTolerance)
+{
+    struct Case
+    {
+        const char* what;
+        PolyLine a, b;
+    };
+    const Case cases[] = {
+        {"a vertex 0.016 past an arc, both its lines cut",
+         Poly({{1, 7}, {1, 8}, Arc(0.133051), {-4, 4}, {-6, 2}, {1, 7}}),
+         Poly({{-8, -1},
+               {-9, -5},
+               Arc(0.143959),
+               {-7, -5},
+               {-5, -3},
+               {4, 2},
+               Arc(-0.017789),
+               {5, 3},
+               {-5, 6},
+               {-10, 5},
+               Arc(0.078512),
+               {-5, 1},
+               {-8, -1}})},
+        {"a vertex 0.033 past an arc, a line and an arc crossing it 0.001 apart",
+         Poly({{-4, -8},
+               {7, -8},
+               Arc(0.098954),
+               {4, -3},
+               {7, -5},
+               {2, 1},
+               Arc(0.222586),
+               {-6, 4},
+               {-8, 3},
+               {-4, -8}}),
+         Poly({{-4, -10},
+               {-3, -7},
+               Arc(-0.138238),
+               {4, 0},
+               {-1, -3},
+               {1, 1},
+               Arc(0.149598),
+               {-2, -2},
+               {-5, -1},
+               {-9, -1},
+               Arc(0.262960),
+               {-8, -3},
+               {-4, -10}})},
+    };
+    Geos geos;
+    for (Case const& c : cases)
+        for (bool swapped : {false, true})
+        {
+            EntPov ea, eb;
+            ea.Outline() = swapped ? c.b : c.a;
+            eb.Outline() = swapped ? c.a : c.b;
+            TOblasti out[3];
+            EXPECT_EQ(AreaBoolean(ea, eb, out), 1) << c.what;
+            const std::array<double, 4> expected = geos.Boolean(geos.Polygon(ea), geos.Polygon(eb));
+            ASSERT_GT(expected[2], 1) << c.what;
+            for (int l = 0; l < 3; ++l)
+                EXPECT_NEAR(FineArea(out[l]), expected[l], 1e-3 * expected[3]) << c.what << ", list " << l;
+        }
 }

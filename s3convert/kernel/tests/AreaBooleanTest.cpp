@@ -1,5 +1,6 @@
 // The boolean operation on two areas with holes.
 #include "AreaPicture.h"
+#include "GeosAreas.h"
 #include "KernelTestHelpers.h"
 #include "s3convert/kernel/Overlay.h"
 
@@ -27,6 +28,21 @@ std::vector<double> NetAreas(TOblasti const& list)
         areas.push_back(std::round(list.ElementAt(i).GetNetArea() * 1e6) / 1e6);
     std::sort(areas.begin(), areas.end());
     return areas;
+}
+
+// The areas of the three lists against those the outside library gives; where the answer is 0,
+// nothing was appended and the areas must not overlap.
+void ExpectGeosAreas(EntPov const& a, EntPov const& b, int answer, TOblasti const out[3], const char* what)
+{
+    Geos geos;
+    const std::array<double, 4> expected = geos.Boolean(geos.Polygon(a), geos.Polygon(b));
+    if (answer == 0)
+    {
+        EXPECT_LE(expected[2], 1e-9) << what;
+        return;
+    }
+    for (int l = 0; l < 3; ++l)
+        EXPECT_NEAR(FineArea(out[l]), expected[l], 1e-9) << what << ", list " << l;
 }
 
 struct Result
@@ -114,6 +130,7 @@ TEST(KernelAreaBoolean, CaseTable)
         EXPECT_EQ(NetAreas(r.out[0]), c.first) << c.what;
         EXPECT_EQ(NetAreas(r.out[1]), c.second) << c.what;
         EXPECT_EQ(NetAreas(r.out[2]), c.common) << c.what;
+        ExpectGeosAreas(c.a, c.b, r.answer, r.out, c.what);
     }
 }
 
@@ -175,9 +192,11 @@ TEST(KernelAreaBoolean, TooManyHolesAreRefused)
 
 TEST(KernelAreaBoolean, OverlappingHolesOfBothBecomeOneHoleOfTheCommonPiece)
 {
-    const Result r(Area(Rectangle(0, 0, 10, 10), {Rectangle(2, 2, 5, 5)}),
-                   Area(Rectangle(1, 1, 12, 9), {Rectangle(4, 4, 7, 7)}));
+    const EntPov a = Area(Rectangle(0, 0, 10, 10), {Rectangle(2, 2, 5, 5)}),
+                 b = Area(Rectangle(1, 1, 12, 9), {Rectangle(4, 4, 7, 7)});
+    const Result r(a, b);
     EXPECT_EQ(r.answer, 1);
+    ExpectGeosAreas(a, b, r.answer, r.out, "holes of both overlapping");
     ASSERT_EQ(r.out[2].GetCount(), 1);
     EntPov const& common = r.out[2].ElementAt(0);
     ASSERT_EQ(common.Holes().GetSize(), 1);

@@ -1,4 +1,5 @@
 // The overlay of two outlines into their differences and common part, and their union.
+#include "GeosAreas.h"
 #include "KernelTestHelpers.h"
 #include "s3convert/kernel/Overlay.h"
 
@@ -12,10 +13,17 @@ struct Overlay
     ClCppArray<PolyLine> lists[3];
     int answer = -1;
 
-    Overlay(PolyLine const& first, PolyLine const& second)
+    // Arcs are compared through their fine linearisation, within tolerance.
+    Overlay(PolyLine const& first, PolyLine const& second, double tolerance = 1e-9)
     {
         BoundaryPieceList pieces;
         answer = OverlayOutlines(first, second, lists, pieces);
+        if (answer != 1) return;
+        // Each list by area against the outside library.
+        Geos geos;
+        const std::array<double, 4> expected = geos.Boolean(geos.Polygon(first), geos.Polygon(second));
+        for (int l = 0; l < 3; ++l)
+            EXPECT_NEAR(FineArea(lists[l]), expected[l], tolerance) << "list " << l;
     }
 
     // The areas of a list's polygons, each closed and simple.
@@ -30,6 +38,14 @@ struct Overlay
         return areas;
     }
 };
+
+// The union's area against the outside library's.
+void ExpectGeosUnion(PolyLine const& first, PolyLine const& second, PolyLine const& merged)
+{
+    Geos geos;
+    EXPECT_NEAR(FineArea(merged), geos.Boolean(geos.Polygon(first), geos.Polygon(second))[3], 1e-9)
+        << Show(first) << "| " << Show(second);
+}
 
 bool HasVertex(PolyLine const& p, KernelPoint const& v)
 {
@@ -73,6 +89,16 @@ TEST(KernelOverlay, SquaresOverlappingInACornerInEitherOrder)
         ASSERT_EQ(o.lists[0].GetSize(), 1);
         EXPECT_TRUE(HasVertex(o.lists[0][0], c.farCorner)) << c.what;
     }
+    // A disc about the square's corner: a quarter of it in common, the arcs cut at the crossings.
+    const PolyLine disc = Poly({{1, 2}, Arc(1), {3, 2}, Arc(1), {1, 2}});
+    for (bool discFirst : {false, true})
+    {
+        const Overlay o(discFirst ? disc : a, discFirst ? a : disc, 1e-4);
+        EXPECT_EQ(o.answer, 1);
+        ASSERT_EQ(o.lists[2].GetSize(), 1);
+        EXPECT_NEAR(FineArea(o.lists[2][0]), kPi / 4, 1e-4);
+        EXPECT_NEAR(FineArea(o.lists[discFirst ? 0 : 1][0]), 3 * kPi / 4, 1e-4);
+    }
     // Apart: no overlay.
     EXPECT_EQ(Overlay(a, Rectangle(5, 5, 6, 6)).answer, 0);
 }
@@ -100,11 +126,13 @@ TEST(KernelOverlay, MergeOutlines)
     BoundaryPieceList pieces;
     PolyLine out;
     ASSERT_EQ(MergeOutlines(Rectangle(0, 0, 2, 2), Rectangle(1, 1, 3, 3), out, pieces), 1);
+    ExpectGeosUnion(Rectangle(0, 0, 2, 2), Rectangle(1, 1, 3, 3), out);
     EXPECT_EQ(out.IsValidOutline(), 1) << Show(out);
     EXPECT_NEAR(std::fabs(out.GetSignedArea()), 7, 1e-12);
     for (KernelPoint corner : {KernelPoint{0, 0}, KernelPoint{3, 3}, KernelPoint{2, 1}, KernelPoint{1, 2}})
         EXPECT_TRUE(HasVertex(out, corner));
     ASSERT_EQ(MergeOutlines(Rectangle(0, 0, 4, 4), Rectangle(1, 1, 2, 2), out, pieces), 1);
+    ExpectGeosUnion(Rectangle(0, 0, 4, 4), Rectangle(1, 1, 2, 2), out);
     EXPECT_TRUE(SamePolyLine(out, Rectangle(0, 0, 4, 4)));
     ASSERT_EQ(MergeOutlines(Rectangle(1, 1, 2, 2), Rectangle(0, 0, 4, 4), out, pieces), 1);
     EXPECT_TRUE(SamePolyLine(out, Rectangle(0, 0, 4, 4)));
