@@ -259,19 +259,23 @@ def startup(r):
 
 def host_steps(items):
     """Steps of a host script after the OPEN of 5 000 / 50 000 / 100 000 bars (the counter step_ms of
-    each case): items of (label, case, target in ms at 50 000 bars or None); their growth against n."""
+    each case): items of (label, case, target or None), a target in ms at 50 000 bars or a pair
+    (bars, ms); their growth against n."""
 
     def row(r):
         against, today, ratios, ok = [], [], [], True
+        sizes_ = (5000, 50000, 100000)
         for label, case, target in items:
-            v = [r.counter(f"{case}/{b}", "step_ms") for b in (5000, 50000, 100000)]
+            v = [r.counter(f"{case}/{b}", "step_ms") for b in sizes_]
             # Below a millisecond the difference of two runs is the noise of their processor times.
             today.append(f"{label}: {' / '.join(t(x_) if x_ >= 1 else '< 1 ms' for x_ in v)}")
             ratio = f"{label}: {x(v[2] / v[0] / 20) + ' of n' if v[0] >= 1 else 'below the resolution'}"
             if target:
-                against.append(f"{label} at 50 000 bars < {g(target, 'ms')}")
-                ratio += f", at 50 000 bars {x(v[1] / target)} of target"
-                ok = ok and v[1] < target
+                bars, ms = target if isinstance(target, tuple) else (50000, target)
+                at = v[sizes_.index(bars)]
+                against.append(f"{label} at {n(bars)} bars < {g(ms, 'ms')}")
+                ratio += f", at {n(bars)} bars {x(at / ms)} of target"
+                ok = ok and at < ms
             ratios.append(ratio)
         return ("; ".join(against) + "; n: 20x size → 20x time",
                 "; ".join(today) + " (5 000 / 50 000 / 100 000 bars)",
@@ -777,9 +781,10 @@ ROWS = [
         growth([("SpecCeleOplate/Uzorak/300", "SpecCeleOplate/Uzorak/3000", 300, 3000)], "n")),
     Row("ospec-whole", Run(F, "^SpecCeleOplate/Cela/"),
         "OSpec after its dialog: the formwork's bars gathered, a specifier made for each, the block laid out and added "
-        "to the drawing, 500 → 5 000 positions",
+        "to the drawing, 50 → 500 → 5 000 positions",
         joined(targets([("5 000 positions", "SpecCeleOplate/Cela/5000", 200)]),
-               growth([("SpecCeleOplate/Cela/500", "SpecCeleOplate/Cela/5000", 500, 5000)], "n"))),
+               growth([("SpecCeleOplate/Cela/50", "SpecCeleOplate/Cela/500", 50, 500),
+                       ("SpecCeleOplate/Cela/500", "SpecCeleOplate/Cela/5000", 500, 5000)], "n"))),
     # settings_bench
     Row("report-settings", Run(T, "^(Kopija|Poredjenje|DelimicniCrc)/"),
         "Report settings as the format dialog uses them on each change: copy, compare, partial CRC, 700 bar-schedule columns",
@@ -811,12 +816,14 @@ ROWS = [
     # cadhost_bench
     Row("startup", Run(H, "^BM_HostStartUpOverBareLoad", 5),
         "Start-up of the host program with the plug-in: new drawing, empty script, quit", startup),
-    Row("host-script", Run(H, "^BM_Host(FirstHoverAfterOpen|LaterHover|Vident)/[0-9]", 1),
+    Row("host-script", Run(H, "^BM_Host(FirstHoverAfterOpen|LaterHover|Vident|PPoz|Report|ReportClose)/[0-9]", 1),
         "The host program running a script after the OPEN of a drawing of the example drawing's bar on a grid: "
-        "the first HOVER over a bar, a later one, Vident opened and closed with OK (processor time of the script "
-        "with the step less that without it, medians of 5 pairs)",
+        "the first HOVER over a bar, a later one, Vident opened and closed with OK, PPoz moving every bar into "
+        "another position, the drawing's first report window opened and closed, and that close alone (processor "
+        "time of the script with the step less that without it, medians of 5 pairs)",
         host_steps([("first HOVER", "BM_HostFirstHoverAfterOpen", 50), ("later HOVER", "BM_HostLaterHover", None),
-                    ("Vident", "BM_HostVident", 200)])),
+                    ("Vident", "BM_HostVident", 200), ("PPoz", "BM_HostPPoz", (100000, 1000)),
+                    ("report", "BM_HostReport", None), ("report close", "BM_HostReportClose", (100000, 20))])),
 ]
 
 

@@ -102,7 +102,7 @@ void Uzorak(benchmark::State& state)
     state.SetComplexityN(n);
 }
 // The whole command after its dialog: the formwork's entities gathered, a specifier made for each,
-// the block laid out at the point and added to the drawing, 500 to 5 000 positions, each round on
+// the block laid out at the point and added to the drawing, 50 to 5 000 positions, each round on
 // a drawing of its own.
 void Cela(benchmark::State& state)
 {
@@ -132,7 +132,7 @@ void Cela(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(Cela)->Name("SpecCeleOplate/Cela")->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Cela)->Name("SpecCeleOplate/Cela")->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(Uzorak)
     ->Name("SpecCeleOplate/Uzorak")

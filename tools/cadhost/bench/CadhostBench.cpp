@@ -291,14 +291,21 @@ void RegisterFor(const std::string& folder, const std::string& suffix)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->MinTime(4);
-    // The first cursor move over a bar after the open, a later one, and the visibility dialog
-    // opened and closed with OK (the drawing regenerated).
+    // The first cursor move over a bar after the open, a later one, the visibility dialog
+    // opened and closed with OK (the drawing regenerated), every bar moved into another position
+    // (PPoz), the drawing's first report window opened and closed, and its close alone (the
+    // script without it quits with the window open).
     const std::string hover = "HOVER 0,0\n", later = "HOVER 10000,0\n";
     const std::string vident = "Vident\ndialog 1015\nok\n";
+    const std::string ppoz = "PPoz\nselect all:S4SIPKA\ndialog 10002\nitem 1089 \"7\"\nok\nenter\n";
+    const std::string report = "Izv\nwindow CReportFrm\n";
     const std::pair<const char*, std::pair<std::string, std::string>> steps[] = {
         {"BM_HostFirstHoverAfterOpen", {"", hover}},
         {"BM_HostLaterHover", {hover, later}},
-        {"BM_HostVident", {"", vident}}};
+        {"BM_HostVident", {"", vident}},
+        {"BM_HostPPoz", {"", ppoz}},
+        {"BM_HostReport", {"", report + "close\n"}},
+        {"BM_HostReportClose", {report, "close\n"}}};
     for (const auto& [name, script] : steps)
         benchmark::RegisterBenchmark((name + suffix).c_str(), HostScriptStep, folder, script.first,
                                      script.second)
