@@ -135,6 +135,7 @@ TEST(KernelOverlay, MergeOutlines)
     ExpectGeosUnion(Rectangle(0, 0, 4, 4), Rectangle(1, 1, 2, 2), out);
     EXPECT_TRUE(SamePolyLine(out, Rectangle(0, 0, 4, 4)));
     ASSERT_EQ(MergeOutlines(Rectangle(1, 1, 2, 2), Rectangle(0, 0, 4, 4), out, pieces), 1);
+    ExpectGeosUnion(Rectangle(1, 1, 2, 2), Rectangle(0, 0, 4, 4), out);
     EXPECT_TRUE(SamePolyLine(out, Rectangle(0, 0, 4, 4)));
     EXPECT_EQ(MergeOutlines(Rectangle(0, 0, 1, 1), Rectangle(3, 3, 4, 4), out, pieces), 0);
     // Whatever the pieces, an answer of 1 is a closed outline: an open one that cannot close
