@@ -3,6 +3,7 @@
 #include "elementwizards/column/StubPP.h"
 #include "elementwizards/framework/TekstoviModela.h"
 #include "elementwizards/framework/ZapisnikUlaza.h"
+#include "coresvc/Assert.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/CelikItem.h"
 #include "entitystore/Dokument.h"
@@ -11,6 +12,7 @@
 #include "entitystore/Oplata.h"
 #include "entitystore/PoprecniPresek.h"
 #include "entitystore/PozicijaSipke.h"
+#include "entitystore/Reprezent.h"
 #include "entitystore/Propis.h"
 #include "entitystore/Specifikator.h"
 #include "entitystore/creation/Otvoreno.h"
@@ -23,6 +25,7 @@
 #include "geometryzvx/primitives/Vektor.h"
 #include "settings/KlasaStilaKotiranja.h"
 #include "settings/KonfigListaStilaKote_Sipka.h"
+#include "settings/TumacJezikaKote_Serija.h"
 #include "settings/TumacJezikaKote_Sipka.h"
 
 #include <algorithm>
@@ -158,6 +161,45 @@ int CStubMaterijalizator::DodajPresekeGrupeL2(double ds, double d, const CEtazni
 
 namespace
 {
+// The materialisers' internal checks: the rows are only materialised once the drawing's document
+// and the current formwork were found (ProveriDokumentIOplatu).
+#define STUB_PROVERA(uslov, izraz)                                                                           \
+    ((uslov) ? (void)0 : gfnAssertFailed(izraz, "StubMaterijalizatori", __LINE__))
+
+// What every materialiser takes of the document before it opens the formwork.
+struct SOtvaranje
+{
+    CPropis propis;
+    CFormatJedinice formatDuzine;
+    CString stilPreseka;
+};
+
+SOtvaranje Otvori(CBaseManager& mgr, CStubMaterijalizator& k, STabelaStuba& t)
+{
+    CDokument* dok = CDokument::getR(mgr);
+    STUB_PROVERA(dok, "pDoc");
+    SOtvaranje o{dok->GetPropis(), {}, {}};
+    k.m_dMetaraPoJedinici = dok->GetKolikoJeMetaraACADUnit();
+    const CDokumentStilKote& stilovi = dok->GetStilKoteR();
+    o.stilPreseka = stilovi.DajDefaultNazivStila(EKlasaStilaKotiranja::PoprecniPresek, 0);
+    if (const auto* lista = dynamic_cast<const CKonfigListaStilaKote_Sipka*>(
+            stilovi.ConfigListR(EKlasaStilaKotiranja::Sipka));
+        lista && lista->Count() > 0)
+        o.formatDuzine =
+            lista
+                ->DataSetR(
+                    std::max(0, lista->Find(stilovi.DajDefaultNazivStila(EKlasaStilaKotiranja::Sipka, 0))))
+                .m_formatDuzine;
+    mgr.closeobj(dok);
+    if (!t.planirane)
+    {
+        CToler tol = CToler::gDefltTol;
+        tol.SetTackaToler(0.005 / k.m_dMetaraPoJedinici);
+        t.planirane.emplace(tol);
+    }
+    return o;
+}
+
 CGeometrijaSipke GeometrijaIzTacaka(const std::vector<CTacka>& tacke)
 {
     const CToler& tol = CToler::gDefltTol;
@@ -169,6 +211,64 @@ CGeometrijaSipke GeometrijaIzTacaka(const std::vector<CTacka>& tacke)
     return g;
 }
 
+// A stirrup-kind position of the storey's stirrup steel and shape, hooks of kind 1 at both ends.
+std::unique_ptr<CPozicijaSipke> NovaUzengija(const CGeometrijaSipke& g, const CEtazniStub& etaza)
+{
+    auto p = std::make_unique<CPozicijaSipke>();
+    p->SetGeometrijuSipke(g);
+    p->SetUzengija(1);
+    p->SetTipKuke(1, 1);
+    p->SetTipKuke(2, 1);
+    p->SetStrCelik(etaza.m_strCelikUzengije);
+    p->SetStrOblArm(etaza.m_strOblArmUzengije);
+    return p;
+}
+
+// The representative of a stirrup-kind bar: built at bar scale about its middle m, scaled back
+// onto the sketch by the inverse; k the first scale.
+std::unique_ptr<CReprezent> NoviReprezent(const CGeometrijaSipke& g, const CTacka& m, double k,
+                                          const CId& wizard, int komada)
+{
+    auto r = std::make_unique<CReprezent>();
+    r->SetPodatkeReprezenta(g, 1, 1);
+    CTransform nazad;
+    nazad.Skaliraj(m, 1 / k);
+    r->transformBy(nazad.GetAcGeMatrix3d());
+    r->SetKomentar(CString());
+    r->SetWizard(wizard);
+    r->SetKolicina(komada);
+    r->SetSpecifikacija(1);
+    return r;
+}
+
+int DodajEntitetPoziciji(const SMestoPozicije& m, int lista, std::unique_ptr<S4Entity> e, STabelaStuba& t)
+{
+    return m.postojeca.IsNull() ? t.plan.DodajEntitet(m.planirana, lista, std::move(e))
+                                : t.plan.DodajEntitet(m.postojeca, lista, std::move(e));
+}
+
+// The label of a stirrup-kind bar: its series fields and the stirrup steel's names.
+SOznakaStuba OznakaUzengije(const SMestoPozicije& mesto, const SOtvaranje& o, const CEtazniStub& etaza,
+                            const SZakonPromene& zakon)
+{
+    SOznakaStuba z;
+    z.serija = true;
+    z.planirana = mesto.planirana;
+    z.broj = mesto.broj;
+    z.zakon = zakon;
+    z.formatDuzine = o.formatDuzine;
+    const CCelikItem* celik = o.propis.GetCelik(etaza.m_strCelikUzengije);
+    z.precnik = o.propis.GetOblArm(etaza.m_strCelikUzengije, etaza.m_strOblArmUzengije).GetNaziv();
+    z.celik = celik ? celik->GetNaziv() : etaza.m_strCelikUzengije;
+    z.oznakaUzengije = o.propis.GetCelikOznakaZaUzengijuUKotiStr();
+    return z;
+}
+
+std::vector<double> RazmaciZona(const CEtazniStub& etaza, int nA, int nB)
+{
+    return {nA > 0 ? etaza.m_dRazmakA : 0, etaza.m_dRazmak, nB > 0 ? etaza.m_dRazmakB : 0};
+}
+
 // Label offsets in T from the row's reference line: [foundation][group][line].
 constexpr double kOznake[2][3][2] = {
     {{1.2, -0.2}, {-0.2, -1.6}, {2.6, 1.2}},
@@ -176,59 +276,94 @@ constexpr double kOznake[2][3][2] = {
 };
 } // namespace
 
-bool CStubMaterijalizator::MaterijalizujVertikalnuArmaturu(double od, double doNivoa,
+bool CStubMaterijalizator::ProveriDokumentIOplatu(STabelaStuba& t) const
+{
+    CBaseManager mgr;
+    CId dokument;
+    if (!CDokument::exists(mgr, dokument))
+    {
+        t.izvestaj.push_back(L"The drawing has no reinforcement document: the column bars are not made.");
+        return false;
+    }
+    if (!TOtvoreno<const COplata>(mgr, m_pWizard->m_idOplata))
+    {
+        t.izvestaj.push_back(L"The column's formwork is missing: the column bars are not made.");
+        return false;
+    }
+    return true;
+}
+
+SMestoPozicije CStubMaterijalizator::NadjiIliDodajPoziciju(const COplata& oplata,
+                                                           std::unique_ptr<CPozicijaSipke> p,
+                                                           CBaseManager& mgr, STabelaStuba& t, int& nadjena)
+{
+    SMestoPozicije mesto;
+    if (const int i = oplata.NadjiJednakuPozicijuSipke(p.get(), nullptr, nullptr, t.planirane->Toler());
+        i >= 0)
+    {
+        std::unique_ptr<AObjectIdArray> niz(oplata.ObjectArrayR(0));
+        if (niz) mesto.postojeca = niz->DajId(i);
+        if (TOtvoreno<const APozicijaSipke> postojeca(mgr, mesto.postojeca); postojeca)
+        {
+            mesto.broj = postojeca->GetRedniBroj();
+            nadjena = 1;
+            return mesto;
+        }
+        mesto.postojeca = CId();
+    }
+    const CId& idOplate = m_pWizard->m_idOplata;
+    mesto.planirana = t.planirane->Nadji(idOplate, *p);
+    if (mesto.planirana >= 0)
+    {
+        nadjena = 1;
+        return mesto;
+    }
+    const APozicijaSipke& nova = *p;
+    mesto.planirana = t.plan.DodajPoziciju(idOplate, std::move(p));
+    t.planirane->Dodaj(idOplate, nova, mesto.planirana);
+    return mesto;
+}
+
+void CStubMaterijalizator::DajPrecnikeOblikovanja(const CEtazniStub& etaza, double& ds, double& dm) const
+{
+    CBaseManager mgr;
+    CDokument* dok = CDokument::getR(mgr);
+    STUB_PROVERA(dok, "pDoc");
+    const CPropis propis = dok->GetPropis();
+    mgr.closeobj(dok);
+    ds = propis.GetOblArm(etaza.m_strCelikUzengije, etaza.m_strOblArmUzengije).GetPrecnik();
+    dm = propis.GetOblArm(etaza.m_strCelik, etaza.m_strOblArm).GetPrecnik();
+}
+
+void CStubMaterijalizator::MaterijalizujVertikalnuArmaturu(double od, double doNivoa,
                                                            const CEtazniStub& etaza, CTacka2d P,
                                                            const CTacka& c, double p, const CId& wizard,
                                                            int q, STabelaStuba& tabela)
 {
     if (!etaza.m_bUZidu)
         return MaterijalizujGrupu(false, egSve, doNivoa - od, etaza, P, c, p, wizard, q, tabela);
-    return MaterijalizujGrupu(false, egL2, doNivoa - od, etaza, P, c, p, wizard, q, tabela) &&
-           MaterijalizujGrupu(false, egL1, doNivoa - od, etaza, P, c, p, wizard, q, tabela);
+    MaterijalizujGrupu(false, egL2, doNivoa - od, etaza, P, c, p, wizard, q, tabela);
+    MaterijalizujGrupu(false, egL1, doNivoa - od, etaza, P, c, p, wizard, q, tabela);
 }
 
-bool CStubMaterijalizator::MaterijalizujVertikalnuArmaturuUTemelju(const CEtazniStub& etaza, CTacka2d P,
+void CStubMaterijalizator::MaterijalizujVertikalnuArmaturuUTemelju(const CEtazniStub& etaza, CTacka2d P,
                                                                    const CTacka& c, double p,
                                                                    const CId& wizard, int q,
                                                                    STabelaStuba& tabela)
 {
     if (!etaza.m_bUZidu) return MaterijalizujGrupu(true, egSve, 0, etaza, P, c, p, wizard, q, tabela);
-    return MaterijalizujGrupu(true, egL2, 0, etaza, P, c, p, wizard, q, tabela) &&
-           MaterijalizujGrupu(true, egL1, 0, etaza, P, c, p, wizard, q, tabela);
+    MaterijalizujGrupu(true, egL2, 0, etaza, P, c, p, wizard, q, tabela);
+    MaterijalizujGrupu(true, egL1, 0, etaza, P, c, p, wizard, q, tabela);
 }
 
-bool CStubMaterijalizator::MaterijalizujGrupu(bool temelj, int grupa, double h, const CEtazniStub& etaza,
+void CStubMaterijalizator::MaterijalizujGrupu(bool temelj, int grupa, double h, const CEtazniStub& etaza,
                                               CTacka2d P, const CTacka& c, double p, const CId& wizard, int q,
                                               STabelaStuba& t)
 {
     CBaseManager mgr;
-    CDokument* dok = CDokument::getR(mgr);
-    if (!dok)
-    {
-        t.izvestaj.push_back(L"The drawing has no reinforcement document: the column bars are not made.");
-        return false;
-    }
-    const CPropis propis = dok->GetPropis();
-    m_dMetaraPoJedinici = dok->GetKolikoJeMetaraACADUnit();
+    const SOtvaranje otv = Otvori(mgr, *this, t);
+    const CPropis& propis = otv.propis;
     const double m = m_dMetaraPoJedinici;
-    const CDokumentStilKote& stilovi = dok->GetStilKoteR();
-    const CString stilPreseka = stilovi.DajDefaultNazivStila(EKlasaStilaKotiranja::PoprecniPresek, 0);
-    SOznakaStuba oznaka;
-    if (const auto* lista = dynamic_cast<const CKonfigListaStilaKote_Sipka*>(
-            stilovi.ConfigListR(EKlasaStilaKotiranja::Sipka));
-        lista && lista->Count() > 0)
-        oznaka.formatDuzine =
-            lista
-                ->DataSetR(
-                    std::max(0, lista->Find(stilovi.DajDefaultNazivStila(EKlasaStilaKotiranja::Sipka, 0))))
-                .m_formatDuzine;
-    mgr.closeobj(dok);
-    if (!t.planirane)
-    {
-        CToler tol = CToler::gDefltTol;
-        tol.SetTackaToler(0.005 / m);
-        t.planirane.emplace(tol);
-    }
 
     const CCelikItem* celik = propis.GetCelik(etaza.m_strCelik);
     const COblikovanjeArmatureItem oblik = propis.GetOblArm(etaza.m_strCelik, etaza.m_strOblArm);
@@ -260,11 +395,7 @@ bool CStubMaterijalizator::MaterijalizujGrupu(bool temelj, int grupa, double h, 
     }
 
     TOtvoreno<const COplata> oplata(mgr, m_pWizard->m_idOplata);
-    if (!oplata)
-    {
-        t.izvestaj.push_back(L"The column's formwork is missing: the column bars are not made.");
-        return false;
-    }
+    STUB_PROVERA(oplata, "pOplata");
     const int kuka = etaza.m_nKraj == CEtazniStub::ekKuka ? (temelj ? 1 : 2) : 0;
     auto pozicija = std::make_unique<CPozicijaSipke>();
     pozicija->SetGeometrijuSipke(GeometrijaIzTacaka(tacke));
@@ -273,11 +404,13 @@ bool CStubMaterijalizator::MaterijalizujGrupu(bool temelj, int grupa, double h, 
     pozicija->SetTipKuke(2, kuka);
     pozicija->SetStrCelik(etaza.m_strCelik);
     pozicija->SetStrOblArm(etaza.m_strOblArm);
+    SOznakaStuba oznaka;
+    oznaka.formatDuzine = otv.formatDuzine;
     oznaka.zakon = pozicija->DuzinaGeometrijeZaSpecifikaciju(0);
 
     auto presek = std::make_unique<CPoprecniPresek>();
     presek->SetNormala(CVektor::zVektor);
-    presek->SetStilKotiranja(stilPreseka);
+    presek->SetStilKotiranja(otv.stilPreseka);
     presek->SetSpecifikacija(1);
     presek->SetWizard(wizard);
     presek->SetScaleFactor(1.0);
@@ -286,42 +419,19 @@ bool CStubMaterijalizator::MaterijalizujGrupu(bool temelj, int grupa, double h, 
     const bool poNivoima = s.m_nGrupisanjeOplata != CWizardStubSettings::egoPoStubovima;
     // By levels each further column of the row adds its bars to the position, found or new.
     const int delta = poNivoima && q > 1 ? (q - 1) * n : 0;
+    pozicija->SetDeltaKomada(delta);
 
-    CId postojeca;
-    const int uCrtezu =
-        oplata->NadjiJednakuPozicijuSipke(pozicija.get(), nullptr, nullptr, t.planirane->Toler());
-    if (uCrtezu >= 0)
-    {
-        std::unique_ptr<AObjectIdArray> niz(oplata->ObjectArrayR(0));
-        if (niz) postojeca = niz->DajId(uCrtezu);
-        TOtvoreno<const APozicijaSipke> pp(mgr, postojeca);
-        oznaka.broj = pp ? pp->GetRedniBroj() : 0;
-    }
-    int planirana = postojeca.IsNull() ? t.planirane->Nadji(m_pWizard->m_idOplata, *pozicija) : -1;
+    int nadjena = 0;
+    const SMestoPozicije mesto = NadjiIliDodajPoziciju(*oplata, std::move(pozicija), mgr, t, nadjena);
     oplata = {};
-
-    int idxPreseka = -1;
-    if (!postojeca.IsNull())
+    if (nadjena && delta > 0)
     {
-        if (delta > 0) t.delte.push_back({postojeca, delta});
-        idxPreseka = t.plan.DodajEntitet(postojeca, 2, std::move(presek));
-    }
-    else
-    {
-        if (planirana < 0)
-        {
-            pozicija->SetDeltaKomada(delta);
-            const APozicijaSipke& pp = *pozicija;
-            planirana = t.plan.DodajPoziciju(m_pWizard->m_idOplata, std::move(pozicija));
-            t.planirane->Dodaj(m_pWizard->m_idOplata, pp, planirana);
-        }
-        else if (delta > 0)
-        {
-            auto* pp = const_cast<APozicijaSipke*>(t.plan.Pozicija(planirana));
+        if (!mesto.postojeca.IsNull())
+            t.delte.push_back({mesto.postojeca, delta});
+        else if (auto* pp = const_cast<APozicijaSipke*>(t.plan.Pozicija(mesto.planirana)))
             pp->SetDeltaKomada(pp->GetDeltaKomada() + delta);
-        }
-        idxPreseka = t.plan.DodajEntitet(planirana, 2, std::move(presek));
     }
+    const int idxPreseka = DodajEntitetPoziciji(mesto, 2, std::move(presek), t);
 
     const double W = s.m_dSirinaTabele * m_dFaktor, H = s.m_dVisinaTabele * m_dFaktor;
     if (temelj)
@@ -332,7 +442,7 @@ bool CStubMaterijalizator::MaterijalizujGrupu(bool temelj, int grupa, double h, 
         else
         {
             SSpecifikatorStuba sp;
-            sp.presek = idxPreseka;
+            sp.entitet = idxPreseka;
             const CTacka o(0, 0, 0);
             sp.transform.Skaliraj(o, 0.8 * H / delilac);
             sp.transform.Rotiraj(o, CVektor::zVektor, M_PI / 2);
@@ -345,7 +455,8 @@ bool CStubMaterijalizator::MaterijalizujGrupu(bool temelj, int grupa, double h, 
     }
 
     t.font = m_font;
-    oznaka.planirana = planirana;
+    oznaka.planirana = mesto.planirana;
+    oznaka.broj = mesto.broj;
     oznaka.brojKomada = BrojSipkiPreseka(etaza);
     oznaka.precnik = oblik.GetNaziv();
     oznaka.celik = celik ? celik->GetNaziv() : etaza.m_strCelik;
@@ -357,7 +468,169 @@ bool CStubMaterijalizator::MaterijalizujGrupu(bool temelj, int grupa, double h, 
     oznaka.tacka1 = CTacka2d(P.GetX() + 0.42 * W, y0 + pomak[0] * m_dT);
     oznaka.tacka2 = CTacka2d(P.GetX() + 0.42 * W, y0 + pomak[1] * m_dT);
     t.oznake.push_back(std::move(oznaka));
-    return true;
+}
+
+void CStubMaterijalizator::MaterijalizujKruznuUzengiju(double od, double doNivoa, const CEtazniStub& etaza,
+                                                       CTacka2d P, const CId& wizard, const CTacka& c,
+                                                       double p, bool temelj, int q, STabelaStuba& t)
+{
+    const CStubPP* pp = etaza.m_pPresek.get();
+    if (!pp) return;
+    CBaseManager mgr;
+    const SOtvaranje otv = Otvori(mgr, *this, t);
+    const double m = m_dMetaraPoJedinici, a = etaza.m_dZastitniSloj;
+    const double ds = otv.propis.GetOblArm(etaza.m_strCelikUzengije, etaza.m_strOblArmUzengije).GetPrecnik();
+    TOtvoreno<const COplata> oplata(mgr, m_pWizard->m_idOplata);
+    STUB_PROVERA(oplata, "pOplata");
+
+    // The lap in metres is 100 ds r, so that a drawing of any unit schedules the same hoop.
+    const double r = (pp->m_dHc - 2 * a) / 2;
+    CGeometrijaSipke krug;
+    if (!krug.SetKrug(CTacka(0, 0, 0), CTacka(r / m, 0, 0), 100 * ds * r / m, CVektor::zVektor))
+    {
+        t.izvestaj.push_back(L"A hoop with no room inside the cover: it is not made.");
+        return;
+    }
+    auto pozicija = NovaUzengija(krug, etaza);
+    const SZakonPromene zakon = pozicija->DuzinaGeometrijeZaSpecifikaciju(0);
+    int nadjena = 0;
+    const SMestoPozicije mesto = NadjiIliDodajPoziciju(*oplata, std::move(pozicija), mgr, t, nadjena);
+    oplata = {};
+
+    int n = 0, nA = 0, nB = 0;
+    if (temelj)
+        n = BrojUzengijaUTemelju(etaza);
+    else
+    {
+        BrojUzengijaPoZonama(od, doNivoa, etaza, n, nA, nB);
+        n += nA + nB;
+    }
+    const CWizardStubSettings& s = m_pWizard->m_podesavanja;
+    const bool poNivoima = s.m_nGrupisanjeOplata != CWizardStubSettings::egoPoStubovima;
+
+    // On the sketch: centred at C with the radius to the cover, built at bar scale about M.
+    const double rho = pp->m_dHc * p / 2 - a / m;
+    const double k = s.m_dProcenatSkaliranjaSipki > 0 ? m_dRazmera / s.m_dProcenatSkaliranjaSipki : 1;
+    CTacka s1 = c, s2(c.GetX(), c.GetY() - rho, 0);
+    const CTacka M(c.GetX(), c.GetY() - rho / 2, 0);
+    CTransform skala;
+    skala.Skaliraj(M, k);
+    s1.Transformisi(skala);
+    s2.Transformisi(skala);
+    CGeometrijaSipke sketch;
+    sketch.SetKrug(s1, s2, 0.5 * 100 * ds * rho * k, CVektor::zVektor);
+    const int idx =
+        DodajEntitetPoziciji(mesto, 0, NoviReprezent(sketch, M, k, wizard, poNivoima ? n * q : n), t);
+
+    const double W = s.m_dSirinaTabele * m_dFaktor, H = s.m_dVisinaTabele * m_dFaktor, T = m_dT;
+    const double Q = 2 * r / m, V = H - (0.1 * H + 2 * 1.4 * T);
+    const double sk = std::min(V / Q, 0.06 * W / Q);
+    if (sk > 0)
+    {
+        SSpecifikatorStuba sp;
+        sp.entitet = idx;
+        sp.transform.Skaliraj(CTacka(0, 0, 0), sk);
+        sp.transform.Transliraj(CVektor(P.GetX() + 0.55 * W, P.GetY() - V / 2 - 1.4 * T, 0));
+        sp.stil = s.m_strStilKoteSpecifikatora;
+        t.specifikatori.push_back(std::move(sp));
+    }
+    else
+        t.izvestaj.push_back(
+            L"A stirrup cell with no room for the hoop's drawing: its specifier is not drawn.");
+
+    t.font = m_font;
+    SOznakaStuba z = OznakaUzengije(mesto, otv, etaza, zakon);
+    z.brojKomada = n * q;
+    z.duzinaSerije = doNivoa - od;
+    z.razmaci = temelj ? std::vector<double>{etaza.m_dRazmak} : RazmaciZona(etaza, nA, nB);
+    z.sablon1 = s.m_fmtUzengije1;
+    z.sablon2 = s.m_fmtUzengije2;
+    z.tacka1 = CTacka2d(P.GetX() + 0.64 * W, P.GetY() - 0.9 * H + 2.4 * T);
+    z.tacka2 = CTacka2d(P.GetX() + 0.64 * W, P.GetY() - 0.9 * H + T);
+    t.oznake.push_back(std::move(z));
+}
+
+void CStubMaterijalizator::MaterijalizujSArmaturu(double duzina, const CId& wizard, const CEtazniStub& etaza,
+                                                  CTacka2d P, const CTacka& c, double p, int n, int nA,
+                                                  int nB, int q, STabelaStuba& t)
+{
+    const CStubPP* pp = etaza.m_pPresek.get();
+    if (!pp || !pp->m_bSArmatura) return;
+    CBaseManager mgr;
+    const SOtvaranje otv = Otvori(mgr, *this, t);
+    const double m = m_dMetaraPoJedinici, a = etaza.m_dZastitniSloj;
+    TOtvoreno<const COplata> oplata(mgr, m_pWizard->m_idOplata);
+    STUB_PROVERA(oplata, "pOplata");
+
+    // From cover to cover across the section, kept in its canonical place with the way back.
+    const double tt = (pp->m_dBc - 2 * a) / m / 2;
+    if (!CToler::Veci(tt, 0, CToler::gDefltTol))
+    {
+        t.izvestaj.push_back(L"A cross tie with no room inside the cover: it is not made.");
+        return;
+    }
+    CGeometrijaSipke veza = GeometrijaIzTacaka({CTacka(0, -tt, 0), CTacka(0, tt, 0)});
+    CTransform K;
+    veza.GetTransformacijuUkanonskiPolozaj(K, CToler::gDefltTol);
+    CTransform nazad = K;
+    nazad.InvertujTransformaciju();
+    veza.Transformisi(K);
+    auto pozicija = NovaUzengija(veza, etaza);
+    pozicija->SetStvoriteljskuTr(nazad);
+    const SZakonPromene zakon = pozicija->DuzinaGeometrijeZaSpecifikaciju(0);
+    int nadjena = 0;
+    const SMestoPozicije mesto = NadjiIliDodajPoziciju(*oplata, std::move(pozicija), mgr, t, nadjena);
+    oplata = {};
+
+    double ds = 0, d = 0;
+    DajPrecnikeOblikovanja(etaza, ds, d);
+    const CWizardStubSettings& s = m_pWizard->m_podesavanja;
+    const bool poNivoima = s.m_nGrupisanjeOplata != CWizardStubSettings::egoPoStubovima;
+
+    // Across the section beside the middle bars by one bar diameter; the two scalings about M
+    // cancel.
+    const double beta = pp->m_dBc * p / 2 - a / m;
+    CTacka F(c.GetX() + d / m, c.GetY() - beta, 0), E(c.GetX() + d / m, c.GetY() + beta, 0);
+    const CTacka M(F.GetX(), c.GetY(), 0);
+    const double k = s.m_dProcenatSkaliranjaSipki > 0 ? m_dRazmera / s.m_dProcenatSkaliranjaSipki : 1;
+    auto reprezent = NoviReprezent(GeometrijaIzTacaka({F, E}), M, 1, wizard, poNivoima ? n * q : n);
+    CTransform napred;
+    napred.Skaliraj(M, k);
+    CTransform nazadNaSkicu;
+    nazadNaSkicu.Skaliraj(M, 1 / k);
+    reprezent->transformBy(napred.GetAcGeMatrix3d());
+    reprezent->transformBy(nazadNaSkicu.GetAcGeMatrix3d());
+    const int idx = DodajEntitetPoziciji(mesto, 0, std::move(reprezent), t);
+
+    const double W = s.m_dSirinaTabele * m_dFaktor, H = s.m_dVisinaTabele * m_dFaktor, T = m_dT, L = 1.4 * T;
+    const double sirina = (pp->m_dHc - 2 * a) / m, visina = 2 * tt;
+    const double I = W * (pp->m_nTip == 1 ? 0.1 : 0.07) / sirina, O = (H - (6 * L + 0.1 * H)) / visina;
+    const double sk = std::min(O, I);
+    if (sirina > 0 && sk > 0)
+    {
+        SSpecifikatorStuba sp;
+        sp.entitet = idx;
+        sp.transform = nazad;
+        sp.transform.Skaliraj(CTacka(0, 0, 0), sk);
+        sp.transform.Transliraj(CVektor(P.GetX() + 0.63 * W, P.GetY() - (H - (4.5 * L + 0.1 * H)) / 2, 0));
+        sp.stil = s.m_strStilKoteSpecifikatora;
+        t.specifikatori.push_back(std::move(sp));
+    }
+    else
+        t.izvestaj.push_back(
+            L"A stirrup cell with no room for the cross tie's drawing: its specifier is not drawn.");
+
+    if (pp->m_nTip != 1 && pp->m_nTip != 4) return;
+    t.font = m_font;
+    SOznakaStuba z = OznakaUzengije(mesto, otv, etaza, zakon);
+    z.brojKomada = n * q;
+    z.duzinaSerije = duzina;
+    z.razmaci = RazmaciZona(etaza, nA, nB);
+    z.sablon1 = s.m_fmtS1;
+    z.sablon2 = s.m_fmtS2;
+    z.tacka1 = CTacka2d(P.GetX() + 0.64 * W, P.GetY() - 0.93 * H + 2.4 * T);
+    z.tacka2 = CTacka2d(P.GetX() + 0.64 * W, P.GetY() - 0.93 * H + T);
+    t.oznake.push_back(std::move(z));
 }
 
 bool UpisiTabeluStubova(CBaseManager& mgr, STabelaStuba& t)
@@ -368,14 +641,14 @@ bool UpisiTabeluStubova(CBaseManager& mgr, STabelaStuba& t)
         if (TOtvoreno<APozicijaSipke> p(mgr, d.pozicija); p) p->SetDeltaKomada(p->GetDeltaKomada() + d.delta);
     for (const SSpecifikatorStuba& sp : t.specifikatori)
     {
-        if (sp.presek < 0 || sp.presek >= static_cast<int>(rezultat.entiteti.size())) continue;
+        if (sp.entitet < 0 || sp.entitet >= static_cast<int>(rezultat.entiteti.size())) continue;
         auto* spec = new CSpecifikator();
         spec->SetTransform(sp.transform);
         spec->SetPrikazSaDebljinom(0);
         spec->SetPrikazZaobljen(0);
         spec->SetStilKotiranja(sp.stil);
         spec->SetDefaultKote(nullptr);
-        spec->SetEntity(rezultat.entiteti[sp.presek]);
+        spec->SetEntity(rezultat.entiteti[sp.entitet]);
         CId id;
         if (mgr.addent(id, spec, L"*Model_Space"))
         {
@@ -393,24 +666,44 @@ bool UpisiTabeluStubova(CBaseManager& mgr, STabelaStuba& t)
             TOtvoreno<const APozicijaSipke> p(mgr, rezultat.pozicije[o.planirana]);
             broj = p ? p->GetRedniBroj() : 0;
         }
-        CTumacJezikaKote_Sipka tumac;
-        tumac.m_nPozicija = broj;
-        tumac.m_BrojKomadaSipki.PostaviJedan(o.brojKomada);
-        tumac.m_ZakonDuzine = o.zakon;
-        tumac.m_bObostrano = false;
-        tumac.m_bUzengija = false;
-        tumac.m_FormatDuzine = o.formatDuzine;
-        tumac.m_sPrecnik = o.precnik;
-        tumac.m_sVrstaArmature = o.celik;
-        tumac.m_sOznakaUzengije = o.oznakaUzengije;
-        for (const auto& [sablon, tacka] : {std::pair{&o.sablon1, o.tacka1}, std::pair{&o.sablon2, o.tacka2}})
+        auto pisi = [&](auto& tumac)
         {
-            OCArray<COznaceniTekst> niz;
-            tumac.DajNizOznacenihTekstova(*sablon, niz, nullptr);
-            CString linija;
-            for (int k = 0; k < niz.GetSize(); ++k)
-                linija += niz[k].m_sTekst;
-            AddTextToModelSpace(linija, tacka, 2, t.font);
+            tumac.m_nPozicija = broj;
+            tumac.m_ZakonDuzine = o.zakon;
+            tumac.m_bObostrano = false;
+            tumac.m_bUzengija = o.serija;
+            tumac.m_FormatDuzine = o.formatDuzine;
+            tumac.m_sPrecnik = o.precnik;
+            tumac.m_sVrstaArmature = o.celik;
+            tumac.m_sOznakaUzengije = o.oznakaUzengije;
+            for (const auto& [sablon, tacka] :
+                 {std::pair{&o.sablon1, o.tacka1}, std::pair{&o.sablon2, o.tacka2}})
+            {
+                OCArray<COznaceniTekst> niz;
+                tumac.DajNizOznacenihTekstova(*sablon, niz, nullptr);
+                CString linija;
+                for (int k = 0; k < niz.GetSize(); ++k)
+                    linija += niz[k].m_sTekst;
+                AddTextToModelSpace(linija, tacka, 2, t.font);
+            }
+        };
+        if (o.serija)
+        {
+            CTumacJezikaKote_Serija tumac;
+            tumac.m_nBrojKomada = o.brojKomada;
+            tumac.m_dDuzinaSerije = o.duzinaSerije;
+            for (double r : o.razmaci)
+                tumac.m_arrRazmaci.Add(r);
+            tumac.m_FormatRazmaka = o.formatDuzine;
+            tumac.m_sKomentar = CString();
+            tumac.m_nBrojOplata = 1;
+            pisi(tumac);
+        }
+        else
+        {
+            CTumacJezikaKote_Sipka tumac;
+            tumac.m_BrojKomadaSipki.PostaviJedan(o.brojKomada);
+            pisi(tumac);
         }
     }
     return true;

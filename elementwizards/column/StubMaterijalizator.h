@@ -21,10 +21,14 @@
 
 class CBaseManager;
 class CEtazniStub;
+class COplata;
+class CPozicijaSipke;
+class S4Entity;
 class CPoprecniPresek;
 class CTacka;
 
-// The two label lines of one splice group: its position planned (index) or of the drawing.
+// The two label lines of one bar kind: its position planned (index) or of the drawing. A series
+// label (stirrups, hoops, ties) also gives the distribution length and the spacings (metres).
 struct SOznakaStuba
 {
     int planirana = -1;
@@ -35,14 +39,26 @@ struct SOznakaStuba
     CString precnik, celik, oznakaUzengije;
     CFormatTekstaKote sablon1, sablon2;
     CTacka2d tacka1, tacka2;
+    bool serija = false;
+    double duzinaSerije = 0;
+    std::vector<double> razmaci;
 };
 
-// The starter bars' specifier: the planned cross section it shows and its placement.
+// A specifier: the planned entity it shows (a cross section or a representative) and its
+// placement.
 struct SSpecifikatorStuba
 {
-    int presek = -1;
+    int entitet = -1;
     CTransform transform;
     CString stil;
+};
+
+// Where a bar kind's position is: in the drawing (its id and number) or planned (index).
+struct SMestoPozicije
+{
+    CId postojeca;
+    int broj = 0;
+    int planirana = -1;
 };
 
 // Pieces to add to a position of the drawing when the plan is written (levels grouping).
@@ -78,6 +94,19 @@ public:
     CWizardStub* m_pWizard;
     // The drawing's metres per unit, for the bars' inset from the faces.
     double m_dMetaraPoJedinici = 1.0;
+    // The drawing scale, for the representatives drawn at bar scale.
+    double m_dRazmera = 1.0;
+
+    // False, with the reason in the table's report, when the drawing has no reinforcement
+    // document or the current formwork does not open: the rows are then not materialised (the
+    // materialisers take both as given and stop the program without them).
+    bool ProveriDokumentIOplatu(STabelaStuba& tabela) const;
+
+    // The position to use for p (taken over): an equal one of the formwork oplata, else one this
+    // table planned, else p planned anew. nadjena becomes 1 when an equal one existed and is left
+    // as it was otherwise.
+    SMestoPozicije NadjiIliDodajPoziciju(const COplata& oplata, std::unique_ptr<CPozicijaSipke> p,
+                                         CBaseManager& mgr, STabelaStuba& tabela, int& nadjena);
 
     // The main bars of the storey as its label counts them: half of them in a wall (each group
     // of the splice has its own position).
@@ -95,13 +124,27 @@ public:
     // The main bars of one storey row between levels od and do (metres): per splice group a
     // position of the current formwork (an equal one reused), its cross section on the row's
     // sketch (centre c, p units per metre) and two label lines at the cell corner P. q: the
-    // columns the row stands for. False, nothing planned, without a document or formwork.
-    bool MaterijalizujVertikalnuArmaturu(double od, double doNivoa, const CEtazniStub& etaza, CTacka2d P,
+    // columns the row stands for.
+    void MaterijalizujVertikalnuArmaturu(double od, double doNivoa, const CEtazniStub& etaza, CTacka2d P,
                                          const CTacka& c, double p, const CId& wizard, int q,
                                          STabelaStuba& tabela);
     // The starter bars of the foundation row, with a specifier of each group.
-    bool MaterijalizujVertikalnuArmaturuUTemelju(const CEtazniStub& etaza, CTacka2d P, const CTacka& c,
+    void MaterijalizujVertikalnuArmaturuUTemelju(const CEtazniStub& etaza, CTacka2d P, const CTacka& c,
                                                  double p, const CId& wizard, int q, STabelaStuba& tabela);
+
+    // The hoop of a circular column's row between levels od and do (metres; for the foundation
+    // row the footing's depth): its position, the representative on the sketch (centre c, p units
+    // per metre), its specifier and the series label in the stirrup cell at P.
+    void MaterijalizujKruznuUzengiju(double od, double doNivoa, const CEtazniStub& etaza, CTacka2d P,
+                                     const CId& wizard, const CTacka& c, double p, bool temelj, int q,
+                                     STabelaStuba& tabela);
+    // The cross tie of a section that has one, for a row of n stirrups (nA, nB in the zones)
+    // distributed over duzina (metres); nothing when the section has none.
+    void MaterijalizujSArmaturu(double duzina, const CId& wizard, const CEtazniStub& etaza, CTacka2d P,
+                                const CTacka& c, double p, int n, int nA, int nB, int q,
+                                STabelaStuba& tabela);
+    // The bar diameters (metres) of the storey's stirrup and main-bar shaping items.
+    void DajPrecnikeOblikovanja(const CEtazniStub& etaza, double& ds, double& dm) const;
 
     // The stirrups of the foundation part: over Ht less the cover at the storey's spacing.
     int BrojUzengijaUTemelju(const CEtazniStub& etaza) const;
@@ -119,7 +162,7 @@ public:
     static int (*s_fnProveriOplate)(CStubMaterijalizator& kontekst);
 
 private:
-    bool MaterijalizujGrupu(bool temelj, int grupa, double h, const CEtazniStub& etaza, CTacka2d P,
+    void MaterijalizujGrupu(bool temelj, int grupa, double h, const CEtazniStub& etaza, CTacka2d P,
                             const CTacka& c, double p, const CId& wizard, int q, STabelaStuba& tabela);
 };
 
