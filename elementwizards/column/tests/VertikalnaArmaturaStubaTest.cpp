@@ -7,6 +7,7 @@
 #include "elementwizards/column/StubPP.h"
 #include "elementwizards/framework/tests/CrtezWizarda.h"
 #include "elementwizards/framework/tests/OplateUCrtezu.h"
+#include "entitystore/DokumentStilKote.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PoprecniPresek.h"
@@ -18,6 +19,7 @@
 #include "geometryzvx/primitives/Tacka.h"
 #include "host/AcDbText.h"
 #include "host/DbSymbolTable.h"
+#include "settings/KlasaStilaKotiranja.h"
 
 #include <gtest/gtest.h>
 
@@ -177,6 +179,13 @@ TEST_F(VertikalnaArmaturaStubaTest, SectionSettingsAndHookKinds)
     EXPECT_EQ(tkppPojedinacno, p->GetTipKotiranja());
     EXPECT_DOUBLE_EQ(1.0, p->GetScaleFactor());
     EXPECT_EQ(1, p->GetSpecifikacija());
+    EXPECT_NEAR(1, p->GetNormala().GetZ(), 1e-12);
+    CBaseManager mgr;
+    const CDokument* d = CDokument::getR(mgr);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->GetStilKoteR().DajDefaultNazivStila(EKlasaStilaKotiranja::PoprecniPresek, 0),
+              p->GetStilKotiranja());
+    mgr.closeobj(d);
 }
 
 TEST_F(VertikalnaArmaturaStubaTest, LevelsAddPiecesForEveryFurtherColumnAlsoToAReusedPosition)
@@ -246,6 +255,7 @@ TEST_F(VertikalnaArmaturaStubaTest, StarterSpecifiersPlacedAndWritten)
                                  if (s.empty()) ++praznih;
                                  if (s.find(L"L=") != std::wstring::npos) ++saDuzinom;
                                  EXPECT_DOUBLE_EQ(m_m->m_font.m_dVisina, tekst->height());
+                                 EXPECT_EQ(AcDb::kTextRight, tekst->horizontalMode());
                              }
                          });
     EXPECT_EQ(2, specifikatora);
@@ -315,6 +325,15 @@ TEST_F(VertikalnaArmaturaStubaTest, PastTheCheckAMissingFormworkOrDocumentIsAnIn
             uPodfolderu();
             STabelaStuba t;
             Etaza(3, t);
+        },
+        ::testing::ExitedWithCode(kAssertExitCode), "ASSERT\\(pOplata\\)\n\\[StubMaterijalizatori : ");
+    m_etaza.m_pPresek.reset(gfnNapraviStubPP(7));
+    EXPECT_EXIT(
+        {
+            uPodfolderu();
+            STabelaStuba t;
+            m_m->MaterijalizujKruznuUzengiju(0, 3, m_etaza, CTacka2d(0, 0), CId(), CTacka(100, -100, 0), 100,
+                                             false, 1, t);
         },
         ::testing::ExitedWithCode(kAssertExitCode), "ASSERT\\(pOplata\\)\n\\[StubMaterijalizatori : ");
     AcDbDatabase bezDokumenta;
