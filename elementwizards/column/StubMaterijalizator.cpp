@@ -24,6 +24,7 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Vektor.h"
 #include "settings/KlasaStilaKotiranja.h"
+#include "settings/KonfigListaStilaKote_SerijaUPoduznomPreseku.h"
 #include "settings/KonfigListaStilaKote_Sipka.h"
 #include "settings/TumacJezikaKote_Serija.h"
 #include "settings/TumacJezikaKote_Sipka.h"
@@ -257,6 +258,7 @@ SOznakaStuba OznakaUzengije(const SMestoPozicije& mesto, const SOtvaranje& o, co
     z.broj = mesto.broj;
     z.zakon = zakon;
     z.formatDuzine = o.formatDuzine;
+    z.formatRazmaka = o.formatDuzine;
     const CCelikItem* celik = o.propis.GetCelik(etaza.m_strCelikUzengije);
     z.precnik = o.propis.GetOblArm(etaza.m_strCelikUzengije, etaza.m_strOblArmUzengije).GetNaziv();
     z.celik = celik ? celik->GetNaziv() : etaza.m_strCelikUzengije;
@@ -497,14 +499,7 @@ void CStubMaterijalizator::MaterijalizujKruznuUzengiju(double od, double doNivoa
     const SMestoPozicije mesto = NadjiIliDodajPoziciju(*oplata, std::move(pozicija), mgr, t, nadjena);
     oplata = {};
 
-    int n = 0, nA = 0, nB = 0;
-    if (temelj)
-        n = BrojUzengijaUTemelju(etaza);
-    else
-    {
-        BrojUzengijaPoZonama(od, doNivoa, etaza, n, nA, nB);
-        n += nA + nB;
-    }
+    const auto [n, nA, nB] = BrojeviUzengija(od, doNivoa, etaza, temelj);
     const CWizardStubSettings& s = m_pWizard->m_podesavanja;
     const bool poNivoima = s.m_nGrupisanjeOplata != CWizardStubSettings::egoPoStubovima;
 
@@ -524,19 +519,8 @@ void CStubMaterijalizator::MaterijalizujKruznuUzengiju(double od, double doNivoa
 
     const double W = s.m_dSirinaTabele * m_dFaktor, H = s.m_dVisinaTabele * m_dFaktor, T = m_dT;
     const double Q = 2 * r / m, V = H - (0.1 * H + 2 * 1.4 * T);
-    const double sk = std::min(V / Q, 0.06 * W / Q);
-    if (sk > 0)
-    {
-        SSpecifikatorStuba sp;
-        sp.entitet = idx;
-        sp.transform.Skaliraj(CTacka(0, 0, 0), sk);
-        sp.transform.Transliraj(CVektor(P.GetX() + 0.55 * W, P.GetY() - V / 2 - 1.4 * T, 0));
-        sp.stil = s.m_strStilKoteSpecifikatora;
-        t.specifikatori.push_back(std::move(sp));
-    }
-    else
-        t.izvestaj.push_back(
-            L"A stirrup cell with no room for the hoop's drawing: its specifier is not drawn.");
+    DodajSpecifikator(idx, CTransform(), std::min(V / Q, 0.06 * W / Q), P.GetX() + 0.55 * W,
+                      P.GetY() - V / 2 - 1.4 * T, t);
 
     t.font = m_font;
     SOznakaStuba z = OznakaUzengije(mesto, otv, etaza, zakon);
@@ -605,20 +589,8 @@ void CStubMaterijalizator::MaterijalizujSArmaturu(double duzina, const CId& wiza
     const double W = s.m_dSirinaTabele * m_dFaktor, H = s.m_dVisinaTabele * m_dFaktor, T = m_dT, L = 1.4 * T;
     const double sirina = (pp->m_dHc - 2 * a) / m, visina = 2 * tt;
     const double I = W * (pp->m_nTip == 1 ? 0.1 : 0.07) / sirina, O = (H - (6 * L + 0.1 * H)) / visina;
-    const double sk = std::min(O, I);
-    if (sirina > 0 && sk > 0)
-    {
-        SSpecifikatorStuba sp;
-        sp.entitet = idx;
-        sp.transform = nazad;
-        sp.transform.Skaliraj(CTacka(0, 0, 0), sk);
-        sp.transform.Transliraj(CVektor(P.GetX() + 0.63 * W, P.GetY() - (H - (4.5 * L + 0.1 * H)) / 2, 0));
-        sp.stil = s.m_strStilKoteSpecifikatora;
-        t.specifikatori.push_back(std::move(sp));
-    }
-    else
-        t.izvestaj.push_back(
-            L"A stirrup cell with no room for the cross tie's drawing: its specifier is not drawn.");
+    DodajSpecifikator(idx, nazad, sirina > 0 ? std::min(O, I) : 0, P.GetX() + 0.63 * W,
+                      P.GetY() - (H - (4.5 * L + 0.1 * H)) / 2, t);
 
     if (pp->m_nTip != 1 && pp->m_nTip != 4) return;
     t.font = m_font;
@@ -631,6 +603,329 @@ void CStubMaterijalizator::MaterijalizujSArmaturu(double duzina, const CId& wiza
     z.tacka1 = CTacka2d(P.GetX() + 0.64 * W, P.GetY() - 0.93 * H + 2.4 * T);
     z.tacka2 = CTacka2d(P.GetX() + 0.64 * W, P.GetY() - 0.93 * H + T);
     t.oznake.push_back(std::move(z));
+}
+
+CStubMaterijalizator::SBrojevi
+CStubMaterijalizator::BrojeviUzengija(double a, double b, const CEtazniStub& etaza, bool temelj) const
+{
+    SBrojevi r;
+    if (temelj)
+        r.n = BrojUzengijaUTemelju(etaza);
+    else
+    {
+        BrojUzengijaPoZonama(a, b, etaza, r.n, r.nA, r.nB);
+        r.n += r.nA + r.nB;
+    }
+    return r;
+}
+
+void CStubMaterijalizator::DodajSpecifikator(int entitet, const CTransform& baza, double k, double x,
+                                             double y, STabelaStuba& t) const
+{
+    if (entitet < 0) return;
+    if (!(k > 0) || !std::isfinite(k))
+    {
+        t.izvestaj.push_back(L"A stirrup cell with no room for a bar's drawing: its specifier is not drawn.");
+        return;
+    }
+    SSpecifikatorStuba sp;
+    sp.entitet = entitet;
+    sp.transform = baza;
+    sp.transform.Skaliraj(CTacka(0, 0, 0), k);
+    sp.transform.Transliraj(CVektor(x, y, 0));
+    sp.stil = m_pWizard->m_podesavanja.m_strStilKoteSpecifikatora;
+    t.specifikatori.push_back(std::move(sp));
+}
+
+void DodajPravougaonik(CPoliLinija3d& poli, const CTacka& p1, const CTacka& p2, const CTacka& p3,
+                       const CTacka& p4)
+{
+    const CToler& tol = CToler::gDefltTol;
+    // A side of no length (no room inside the cover) makes no outline.
+    if (!CToler::Veci(CTacka::OdstojanjeTacaka(p1, p2), 0, tol) ||
+        !CToler::Veci(CTacka::OdstojanjeTacaka(p2, p3), 0, tol))
+        return;
+    poli.DodajSegment(CDuz(p1, p2), TPL_BILO_KOJI, 1, tol);
+    poli.DodajSegment(CDuz(p2, p3), TPL_BILO_KOJI, 1, tol);
+    poli.DodajSegment(CDuz(p3, p4), TPL_BILO_KOJI, 1, tol);
+    poli.DodajSegment(CDuz(p4, p1), TPL_BILO_KOJI, 1, tol);
+}
+
+void CStubMaterijalizator::NapraviUzengije(double duzina, const CId& wizard, const CEtazniStub& etaza,
+                                           CTacka2d P, CPoliLinija3d& kanonska,
+                                           const std::vector<const CPoliLinija3d*>& skice, int n, int nA,
+                                           int nB, int q, std::vector<int>& reprezenti, CTransform& tvorac,
+                                           STabelaStuba& t)
+{
+    reprezenti.assign(skice.size(), -1);
+    bool ima = kanonska.BrojSegmenata() == 4;
+    for (const CPoliLinija3d* skica : skice)
+        ima = ima && skica->BrojSegmenata() == 4;
+    if (!ima)
+    {
+        t.izvestaj.push_back(L"A stirrup with no room inside the cover: it is not made.");
+        return;
+    }
+    CBaseManager mgr;
+    const SOtvaranje otv = Otvori(mgr, *this, t);
+    SOznakaStuba z;
+    {
+        CDokument* dok = CDokument::getR(mgr);
+        STUB_PROVERA(dok, "pDoc");
+        const CDokumentStilKote& stilovi = dok->GetStilKoteR();
+        if (const auto* lista = dynamic_cast<const CKonfigListaStilaKote_SerijaUPoduznomPreseku*>(
+                stilovi.ConfigListR(EKlasaStilaKotiranja::SerijaUPoduznomPreseku));
+            lista && lista->Count() > 0)
+        {
+            const CPodaciStilaKote_SerijaUPoduznomPreseku& stil = lista->DataSetR(std::max(
+                0,
+                lista->Find(stilovi.DajDefaultNazivStila(EKlasaStilaKotiranja::SerijaUPoduznomPreseku, 0))));
+            z.formatDuzine = stil.m_formatDuzine;
+            z.formatRazmaka = stil.m_formatRazmaka;
+        }
+        mgr.closeobj(dok);
+    }
+    TOtvoreno<const COplata> oplata(mgr, m_pWizard->m_idOplata);
+    STUB_PROVERA(oplata, "pOplata");
+
+    CGeometrijaSipke g(kanonska);
+    if (g.GetPoliLinija3d().DaLiJeLinija(CToler::gDefltTol))
+        g.SetNormala(CVektor::zVektor, CToler::gDefltTol);
+    kanonska = CPoliLinija3d();
+    CTransform K;
+    g.GetTransformacijuUkanonskiPolozaj(K, CToler::gDefltTol);
+    tvorac = K;
+    tvorac.InvertujTransformaciju();
+    g.Transformisi(K);
+    auto pozicija = NovaUzengija(g, etaza);
+    pozicija->SetStvoriteljskuTr(tvorac);
+    const SZakonPromene zakon = pozicija->DuzinaGeometrijeZaSpecifikaciju(0);
+    int nadjena = 0;
+    const SMestoPozicije mesto = NadjiIliDodajPoziciju(*oplata, std::move(pozicija), mgr, t, nadjena);
+    oplata = {};
+
+    // On the sketch as drawn; by levels each representative counts the row's columns too.
+    const bool poNivoima =
+        m_pWizard->m_podesavanja.m_nGrupisanjeOplata != CWizardStubSettings::egoPoStubovima;
+    reprezenti.clear();
+    for (const CPoliLinija3d* skica : skice)
+    {
+        CGeometrijaSipke r(*skica);
+        if (r.GetPoliLinija3d().DaLiJeLinija(CToler::gDefltTol))
+            r.SetNormala(CVektor::zVektor, CToler::gDefltTol);
+        reprezenti.push_back(DodajEntitetPoziciji(
+            mesto, 0, NoviReprezent(r, CTacka(0, 0, 0), 1, wizard, poNivoima ? n * q : n), t));
+    }
+
+    const CWizardStubSettings& s = m_pWizard->m_podesavanja;
+    const double W = s.m_dSirinaTabele * m_dFaktor, H = s.m_dVisinaTabele * m_dFaktor, T = m_dT, L = 1.4 * T;
+    const CStubPP* pp = etaza.m_pPresek.get();
+    const bool saVezom = pp && pp->m_bSArmatura && (pp->m_nTip == 1 || pp->m_nTip == 4);
+    const double y0 = P.GetY() - 0.9 * H + T;
+    t.font = m_font;
+    SOznakaStuba oznaka = OznakaUzengije(mesto, otv, etaza, zakon);
+    oznaka.formatDuzine = z.formatDuzine;
+    oznaka.formatRazmaka = z.formatRazmaka;
+    oznaka.brojKomada = n * q;
+    oznaka.duzinaSerije = duzina;
+    oznaka.razmaci = RazmaciZona(etaza, nA, nB);
+    oznaka.sablon1 = s.m_fmtUzengije1;
+    oznaka.sablon2 = s.m_fmtUzengije2;
+    oznaka.tacka1 = CTacka2d(P.GetX() + 0.64 * W, y0 + (saVezom ? 3 : 1) * L);
+    oznaka.tacka2 = CTacka2d(P.GetX() + 0.64 * W, y0 + (saVezom ? 2 * L : 0));
+    t.oznake.push_back(std::move(oznaka));
+}
+
+int CStubMaterijalizator::NapraviUzengiju(double duzina, const CId& wizard, const CEtazniStub& etaza,
+                                          CTacka2d P, CPoliLinija3d& kanonska, const CPoliLinija3d& skica,
+                                          int n, int nA, int nB, int q, CTransform& tvorac, STabelaStuba& t)
+{
+    std::vector<int> r;
+    NapraviUzengije(duzina, wizard, etaza, P, kanonska, {&skica}, n, nA, nB, q, r, tvorac, t);
+    return r.empty() ? -1 : r[0];
+}
+
+void CStubMaterijalizator::NapraviParUzengija(double duzina, const CId& wizard, const CEtazniStub& etaza,
+                                              CTacka2d P, CPoliLinija3d& kanonska,
+                                              const CPoliLinija3d& skica1, const CPoliLinija3d& skica2, int n,
+                                              int nA, int nB, int q, int& reprezent1, int& reprezent2,
+                                              CTransform& tvorac, STabelaStuba& t)
+{
+    std::vector<int> r;
+    NapraviUzengije(duzina, wizard, etaza, P, kanonska, {&skica1, &skica2}, n, nA, nB, q, r, tvorac, t);
+    reprezent1 = r.size() > 0 ? r[0] : -1;
+    reprezent2 = r.size() > 1 ? r[1] : -1;
+}
+
+namespace
+{
+// The outline of the corners given as offsets from (x0, y0).
+CPoliLinija3d Pravougaonik(double x0, double y0, std::initializer_list<std::pair<double, double>> temena)
+{
+    std::vector<CTacka> t;
+    for (const auto& [x, y] : temena)
+        t.push_back(CTacka(x0 + x, y0 + y, 0));
+    CPoliLinija3d poli;
+    DodajPravougaonik(poli, t[0], t[1], t[2], t[3]);
+    return poli;
+}
+} // namespace
+
+namespace
+{
+// What the stirrup cells share: E, V the sketch outline's half sizes, SX, SY the canonical
+// stirrup's full sizes (drawing units), W, H the row's sizes and L the label line spacing.
+struct SCelija
+{
+    double m, cz, W, H, L, Py, cx, cy, E, V, SX, SY;
+    // The specifiers' height in the cell.
+    double Y(double f, double g) const { return Py - (H - (f * L + g * H)) / 2; }
+    // The specifiers' scale: the height left over delilac, at most w W over SX; 0 without room.
+    double K(double f, double g, double delilac, double w) const
+    {
+        return SX > 0 && SY > 0 ? std::min((H - (f * L + g * H)) / delilac, w * W / SX) : 0.0;
+    }
+};
+
+SCelija Celija(const CStubMaterijalizator& k, const CStubPP& pp, double cz, CTacka2d P, const CTacka& c,
+               double s)
+{
+    const CWizardStubSettings& st = k.m_pWizard->m_podesavanja;
+    const double m = k.m_dMetaraPoJedinici;
+    return {m,
+            cz,
+            st.m_dSirinaTabele * k.m_dFaktor,
+            st.m_dVisinaTabele * k.m_dFaktor,
+            1.4 * k.m_dT,
+            P.GetY(),
+            c.GetX(),
+            c.GetY(),
+            pp.m_dHc / 2 * s - cz / m,
+            pp.m_dBc / 2 * s - cz / m,
+            (pp.m_dHc - 2 * cz) / m,
+            (pp.m_dBc - 2 * cz) / m};
+}
+} // namespace
+
+namespace
+{
+// The one stirrup of types 1 and 2: at real size and on the sketch, type 2's from the other corner.
+void JednaUzengija(const SCelija& z, bool odGornjeg, CPoliLinija3d& kanonska, CPoliLinija3d& skica)
+{
+    const double gx = z.SX / 2, gy = z.SY / 2, u = odGornjeg ? -1 : 1;
+    kanonska =
+        Pravougaonik(0, 0, {{-u * gx, -u * gy}, {u * gx, -u * gy}, {u * gx, u * gy}, {-u * gx, u * gy}});
+    skica = Pravougaonik(
+        z.cx, z.cy, {{-u * z.E, -u * z.V}, {u * z.E, -u * z.V}, {u * z.E, u * z.V}, {-u * z.E, u * z.V}});
+}
+} // namespace
+
+void CStubMaterijalizator::MaterijalizujUzengijeTip1(double a, double b, const CEtazniStub& etaza, CTacka2d P,
+                                                     const CId& wizard, const CTacka& c, double s,
+                                                     bool temelj, int q, STabelaStuba& t)
+{
+    const CStubPP* pp = etaza.m_pPresek.get();
+    if (!pp) return;
+    const SCelija z = Celija(*this, *pp, etaza.m_dZastitniSloj, P, c, s);
+    const auto [n, nA, nB] = BrojeviUzengija(a, b, etaza, temelj);
+    CPoliLinija3d kanonska, skica;
+    JednaUzengija(z, false, kanonska, skica);
+    CTransform tvorac;
+    const int r = NapraviUzengiju(b - a, wizard, etaza, P, kanonska, skica, n, nA, nB, q, tvorac, t);
+    DodajSpecifikator(r, tvorac, z.K(4, 0.1, z.SY, 0.1), P.GetX() + 0.55 * z.W, z.Y(2.5, 0.1), t);
+}
+
+void CStubMaterijalizator::MaterijalizujUzengijeTip2(double a, double b, const CEtazniStub& etaza, CTacka2d P,
+                                                     const CId& wizard, const CTacka& c, double s,
+                                                     bool temelj, int q, STabelaStuba& t)
+{
+    const CStubPP* pp = etaza.m_pPresek.get();
+    if (!pp) return;
+    const SCelija z = Celija(*this, *pp, etaza.m_dZastitniSloj, P, c, s);
+    const auto [n, nA, nB] = BrojeviUzengija(a, b, etaza, temelj);
+    CPoliLinija3d kanonska, skica;
+    JednaUzengija(z, true, kanonska, skica);
+    CTransform tvorac;
+    const int r = NapraviUzengiju(b - a, wizard, etaza, P, kanonska, skica, n, nA, nB, q, tvorac, t);
+    const bool veze = pp->m_bSArmatura;
+    DodajSpecifikator(r, tvorac, veze ? z.K(6, 0.1, z.SY, 0.1) : z.K(4, 0.1, z.SY, 0.1),
+                      P.GetX() + (veze ? 0.52 : 0.54) * z.W, z.Y(veze ? 4.5 : 2.5, 0.1), t);
+    MaterijalizujSArmaturu(b - a, wizard, etaza, P, c, s, n, nA, nB, q, t);
+}
+
+int CStubMaterijalizator::NapraviUzengijeDugogPreseka(double a, double b, const CEtazniStub& etaza,
+                                                      CTacka2d P, const CId& wizard, const CTacka& c,
+                                                      double s, bool temelj, int q, double udeo, double deo,
+                                                      CTransform& tvorac, STabelaStuba& t)
+{
+    const CStubPP& pp = *etaza.m_pPresek;
+    const SCelija z = Celija(*this, pp, etaza.m_dZastitniSloj, P, c, s);
+    const auto [n, nA, nB] = BrojeviUzengija(a, b, etaza, temelj);
+    double ds = 0, dm = 0;
+    DajPrecnikeOblikovanja(etaza, ds, dm);
+    const double gx = ((pp.m_dHc - 2 * z.cz - 2 * ds - dm) * udeo + dm) / (2 * z.m), gy = z.SY / 2;
+    CPoliLinija3d kanonska = Pravougaonik(0, 0, {{-gx, -gy}, {gx, -gy}, {gx, gy}, {-gx, gy}});
+    const double l1 = (dm / 2 + ds) / z.m, l2 = l1 + (z.E - l1) / deo;
+    const CPoliLinija3d prvi = Pravougaonik(z.cx, z.cy, {{-z.E, -z.V}, {l2, -z.V}, {l2, z.V}, {-z.E, z.V}});
+    const CPoliLinija3d drugi = Pravougaonik(z.cx, z.cy, {{z.E, z.V}, {-l2, z.V}, {-l2, -z.V}, {z.E, -z.V}});
+    int r1 = -1, r2 = -1;
+    NapraviParUzengija(b - a, wizard, etaza, P, kanonska, prvi, drugi, n, nA, nB, q, r1, r2, tvorac, t);
+    return r1;
+}
+
+void CStubMaterijalizator::MaterijalizujUzengijeTip34(double a, double b, const CEtazniStub& etaza,
+                                                      CTacka2d P, const CId& wizard, const CTacka& c,
+                                                      double s, bool temelj, int q, STabelaStuba& t)
+{
+    const CStubPP* pp = etaza.m_pPresek.get();
+    if (!pp) return;
+    const SCelija z = Celija(*this, *pp, etaza.m_dZastitniSloj, P, c, s);
+    CTransform tvorac;
+    const int r = NapraviUzengijeDugogPreseka(a, b, etaza, P, wizard, c, s, temelj, q, 2.0 / 3, 3, tvorac, t);
+    const double k = z.K(4, 0.1, z.SY, 0.07);
+    DodajSpecifikator(r, tvorac, k, P.GetX() + 0.5 * z.W, z.Y(2.5, 0.1), t);
+    DodajSpecifikator(r, tvorac, k, P.GetX() + 0.61 * z.W, z.Y(2.5, 0.1), t);
+}
+
+void CStubMaterijalizator::MaterijalizujUzengijeTip5(double a, double b, const CEtazniStub& etaza, CTacka2d P,
+                                                     const CId& wizard, const CTacka& c, double s,
+                                                     bool temelj, int q, STabelaStuba& t)
+{
+    const CStubPP* pp = etaza.m_pPresek.get();
+    if (!pp) return;
+    const SCelija z = Celija(*this, *pp, etaza.m_dZastitniSloj, P, c, s);
+    CTransform tvorac;
+    const int r = NapraviUzengijeDugogPreseka(a, b, etaza, P, wizard, c, s, temelj, q, 3.0 / 4, 2, tvorac, t);
+    // With ties the drawings make room for the ties' labels.
+    const bool veze = pp->m_bSArmatura;
+    const double k = veze ? z.K(6, 0.1, z.SY, 0.06) : z.K(4, 0.1, z.SY, 0.07), yf = veze ? 4.5 : 2.5;
+    DodajSpecifikator(r, tvorac, k, P.GetX() + (veze ? 0.49 : 0.5) * z.W, z.Y(yf, 0.1), t);
+    DodajSpecifikator(r, tvorac, k, P.GetX() + (veze ? 0.57 : 0.61) * z.W, z.Y(yf, 0.1), t);
+    const auto [n, nA, nB] = BrojeviUzengija(a, b, etaza, temelj);
+    MaterijalizujSArmaturu(b - a, wizard, etaza, P, c, s, n, nA, nB, q, t);
+}
+
+void CStubMaterijalizator::MaterijalizujUzengijeTip67(double a, double b, const CEtazniStub& etaza,
+                                                      CTacka2d P, const CId& wizard, const CTacka& c,
+                                                      double s, bool temelj, int q, STabelaStuba& t)
+{
+    const CStubPP* pp = etaza.m_pPresek.get();
+    if (!pp) return;
+    const SCelija z = Celija(*this, *pp, etaza.m_dZastitniSloj, P, c, s);
+    const auto [n, nA, nB] = BrojeviUzengija(a, b, etaza, temelj);
+    const double gx = z.SY / 2, gy = z.SX / 2, A = z.E;
+    CPoliLinija3d kanonska = Pravougaonik(0, 0, {{gx, gy}, {-gx, gy}, {-gx, -gy}, {gx, -gy}});
+    const CPoliLinija3d prvi =
+        Pravougaonik(z.cx, z.cy, {{-A + 2 * z.V, A}, {-A, A}, {-A, -A}, {-A + 2 * z.V, -A}});
+    const CPoliLinija3d drugi =
+        Pravougaonik(z.cx, z.cy, {{A, -A + 2 * z.V}, {-A, -A + 2 * z.V}, {-A, -A}, {A, -A}});
+    CTransform tvorac;
+    int r1 = -1, r2 = -1;
+    NapraviParUzengija(b - a, wizard, etaza, P, kanonska, prvi, drugi, n, nA, nB, q, r1, r2, tvorac, t);
+    const double kk = z.K(4, 0.12, z.SX, 0.06);
+    DodajSpecifikator(r1, tvorac, kk, P.GetX() + 0.5 * z.W, z.Y(2.5, 0.12), t);
+    // The second shows the position's shape as it is stored.
+    DodajSpecifikator(r2, CTransform(), kk, P.GetX() + 0.57 * z.W, z.Y(2.5, 0.12), t);
 }
 
 bool UpisiTabeluStubova(CBaseManager& mgr, STabelaStuba& t)
@@ -694,7 +989,7 @@ bool UpisiTabeluStubova(CBaseManager& mgr, STabelaStuba& t)
             tumac.m_dDuzinaSerije = o.duzinaSerije;
             for (double r : o.razmaci)
                 tumac.m_arrRazmaci.Add(r);
-            tumac.m_FormatRazmaka = o.formatDuzine;
+            tumac.m_FormatRazmaka = o.formatRazmaka;
             tumac.m_sKomentar = CString();
             tumac.m_nBrojOplata = 1;
             pisi(tumac);

@@ -24,6 +24,7 @@ class CEtazniStub;
 class COplata;
 class CPozicijaSipke;
 class S4Entity;
+class CPoliLinija3d;
 class CPoprecniPresek;
 class CTacka;
 
@@ -35,7 +36,7 @@ struct SOznakaStuba
     int broj = 0;
     int brojKomada = 0;
     SZakonPromene zakon;
-    CFormatJedinice formatDuzine;
+    CFormatJedinice formatDuzine, formatRazmaka;
     CString precnik, celik, oznakaUzengije;
     CFormatTekstaKote sablon1, sablon2;
     CTacka2d tacka1, tacka2;
@@ -146,6 +147,36 @@ public:
     // The bar diameters (metres) of the storey's stirrup and main-bar shaping items.
     void DajPrecnikeOblikovanja(const CEtazniStub& etaza, double& ds, double& dm) const;
 
+    // The stirrup position of the canonical outline (emptied after), its representative on the
+    // sketch outline and the series label for n stirrups (nA, nB in the zones) over duzina
+    // (metres). The planned representative's index, and the position's creator transform.
+    int NapraviUzengiju(double duzina, const CId& wizard, const CEtazniStub& etaza, CTacka2d P,
+                        CPoliLinija3d& kanonska, const CPoliLinija3d& skica, int n, int nA, int nB, int q,
+                        CTransform& tvorac, STabelaStuba& tabela);
+    // The same with two stirrups of the position drawn in the sketch: both representatives.
+    void NapraviParUzengija(double duzina, const CId& wizard, const CEtazniStub& etaza, CTacka2d P,
+                            CPoliLinija3d& kanonska, const CPoliLinija3d& skica1, const CPoliLinija3d& skica2,
+                            int n, int nA, int nB, int q, int& reprezent1, int& reprezent2,
+                            CTransform& tvorac, STabelaStuba& tabela);
+    // The stirrup cell of a row between levels a and b (metres), by the section's class: the
+    // stirrups, their representatives in the sketch (centre c, s units per metre), specifiers
+    // and labels at P, and the cross ties of the types that have them.
+    void MaterijalizujUzengijeTip1(double a, double b, const CEtazniStub& etaza, CTacka2d P,
+                                   const CId& wizard, const CTacka& c, double s, bool temelj, int q,
+                                   STabelaStuba& tabela);
+    void MaterijalizujUzengijeTip2(double a, double b, const CEtazniStub& etaza, CTacka2d P,
+                                   const CId& wizard, const CTacka& c, double s, bool temelj, int q,
+                                   STabelaStuba& tabela);
+    void MaterijalizujUzengijeTip34(double a, double b, const CEtazniStub& etaza, CTacka2d P,
+                                    const CId& wizard, const CTacka& c, double s, bool temelj, int q,
+                                    STabelaStuba& tabela);
+    void MaterijalizujUzengijeTip5(double a, double b, const CEtazniStub& etaza, CTacka2d P,
+                                   const CId& wizard, const CTacka& c, double s, bool temelj, int q,
+                                   STabelaStuba& tabela);
+    void MaterijalizujUzengijeTip67(double a, double b, const CEtazniStub& etaza, CTacka2d P,
+                                    const CId& wizard, const CTacka& c, double s, bool temelj, int q,
+                                    STabelaStuba& tabela);
+
     // The stirrups of the foundation part: over Ht less the cover at the storey's spacing.
     int BrojUzengijaUTemelju(const CEtazniStub& etaza) const;
     // The stirrups of the storey between levels a and b (metres): outside the zones, in zone A
@@ -162,9 +193,33 @@ public:
     static int (*s_fnProveriOplate)(CStubMaterijalizator& kontekst);
 
 private:
+    struct SBrojevi
+    {
+        int n = 0, nA = 0, nB = 0;
+    };
+    // The stirrups of the row: of the foundation part, or of the storey with its zones.
+    SBrojevi BrojeviUzengija(double a, double b, const CEtazniStub& etaza, bool temelj) const;
+    void NapraviUzengije(double duzina, const CId& wizard, const CEtazniStub& etaza, CTacka2d P,
+                         CPoliLinija3d& kanonska, const std::vector<const CPoliLinija3d*>& skice, int n,
+                         int nA, int nB, int q, std::vector<int>& reprezenti, CTransform& tvorac,
+                         STabelaStuba& tabela);
+    // The two stirrups of a long section (types 3 to 5): the canonical one over udeo of the
+    // inner bars' span, the inner legs 1/deo of the way out from the middle bars. The first
+    // representative.
+    int NapraviUzengijeDugogPreseka(double a, double b, const CEtazniStub& etaza, CTacka2d P,
+                                    const CId& wizard, const CTacka& c, double s, bool temelj, int q,
+                                    double udeo, double deo, CTransform& tvorac, STabelaStuba& tabela);
+    // A specifier of the planned entity: the base transform, then scaled by k about the origin
+    // and moved to (x, y); none, and said so, when there is no room for it (k not above 0).
+    void DodajSpecifikator(int entitet, const CTransform& baza, double k, double x, double y,
+                           STabelaStuba& tabela) const;
     void MaterijalizujGrupu(bool temelj, int grupa, double h, const CEtazniStub& etaza, CTacka2d P,
                             const CTacka& c, double p, const CId& wizard, int q, STabelaStuba& tabela);
 };
+
+// Appends the closed outline p1, p2, p3, p4 to the polyline.
+void DodajPravougaonik(CPoliLinija3d& poli, const CTacka& p1, const CTacka& p2, const CTacka& p3,
+                       const CTacka& p4);
 
 // Writes the plan, then the pieces added, the specifiers and the labels; false, nothing of the
 // plan written, when the drawing refuses it.

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -396,6 +397,264 @@ TEST_F(UzengijeStubaTest, HoopAndTieWrittenWithSpecifiersAndLabels)
     // The hoop's 31 bars over 3.0 m and the tie's 10, the stirrup steel, the spacing in the
     // drawing's unit; the second templates are empty.
     EXPECT_EQ(L"31B500BU%%c8/10 cm||10B500BU%%c8/10 cm||", sve);
+}
+} // namespace
+} // namespace UzengijeStubaTests
+
+namespace UzengijeStubaTests
+{
+namespace
+{
+using FCelija = void (CStubMaterijalizator::*)(double, double, const CEtazniStub&, CTacka2d, const CId&,
+                                               const CTacka&, double, bool, int, STabelaStuba&);
+
+// The cell of each section class, by type number.
+FCelija Celija(int tip)
+{
+    switch (tip)
+    {
+    case 0:
+        return &CStubMaterijalizator::MaterijalizujUzengijeTip1;
+    case 1:
+        return &CStubMaterijalizator::MaterijalizujUzengijeTip2;
+    case 2:
+    case 3:
+        return &CStubMaterijalizator::MaterijalizujUzengijeTip34;
+    case 4:
+        return &CStubMaterijalizator::MaterijalizujUzengijeTip5;
+    default:
+        return &CStubMaterijalizator::MaterijalizujUzengijeTip67;
+    }
+}
+
+// The lower left and upper right corners of a polyline's box.
+std::pair<CTacka, CTacka> Okvir(const CPoliLinija3d& p)
+{
+    double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+    for (int i = 0; i <= p.BrojSegmenata(); ++i)
+    {
+        const CTacka c = p.GetCvor(i);
+        x0 = std::min(x0, c.GetX());
+        x1 = std::max(x1, c.GetX());
+        y0 = std::min(y0, c.GetY());
+        y1 = std::max(y1, c.GetY());
+    }
+    return {CTacka(x0, y0, 0), CTacka(x1, y1, 0)};
+}
+
+// A specifier of a position's bar: where it puts the middle of the stored shape, and its scale.
+struct SSpecifikatorProba
+{
+    CTransform tr;
+    const APozicijaSipke* p;
+
+    CTacka Sredina() const
+    {
+        const auto [od, doTacke] = Okvir(p->GetGeometrijuSipke().GetPoliLinija3d());
+        CTacka s((od.GetX() + doTacke.GetX()) / 2, (od.GetY() + doTacke.GetY()) / 2, 0);
+        s.Transformisi(tr);
+        return s;
+    }
+    double Skala() const
+    {
+        CTacka a(0, 0, 0), b(1, 0, 0);
+        a.Transformisi(tr);
+        b.Transformisi(tr);
+        return CTacka::OdstojanjeTacaka(a, b);
+    }
+};
+
+class UzengijeCelijeTest : public UzengijeStubaTest
+{
+protected:
+    void Celija(int tip, STabelaStuba& t, int q = 1, bool temelj = false, double a = 0, double b = 3)
+    {
+        (m_m.get()->*UzengijeStubaTests::Celija(tip))(a, b, m_etaza, CTacka2d(0, 0), CId(), m_c, 100, temelj,
+                                                      q, t);
+    }
+    // The extents along x and y of a polyline.
+    static std::pair<double, double> Mere(const CPoliLinija3d& p)
+    {
+        const auto [od, doTacke] = Okvir(p);
+        return {doTacke.GetX() - od.GetX(), doTacke.GetY() - od.GetY()};
+    }
+};
+
+// Hc 0.6, Bc 0.4, cover 0.03, sketch 100 units per metre: the stirrup as stored (back through
+// its creator transform) and as drawn on the sketch, inset by the cover in drawing units; the
+// representatives count n by columns and n x q by levels, one or two of them.
+TEST_F(UzengijeCelijeTest, TheStirrupOfEveryTypeAtRealSizeAndOnTheSketch)
+{
+    double ds = 0, dm = 0;
+    m_m->DajPrecnikeOblikovanja(m_etaza, ds, dm);
+    const double hc = 0.6, bc = 0.4, c = 0.03, m = m_dM;
+    const double sx = (hc - 2 * c) / m, sy = (bc - 2 * c) / m;
+    const double E = hc / 2 * 100 - c / m, V = bc / 2 * 100 - c / m;
+    const struct
+    {
+        int tip;
+        int reprezenata;
+        double sirina, visina;
+        // The sketch outline of the first representative: its extents.
+        double skicaX, skicaY;
+    } tipovi[] = {
+        {0, 1, sx, sy, 2 * E, 2 * V},
+        {1, 1, sx, sy, 2 * E, 2 * V},
+        {2, 2, ((hc - 2 * c - 2 * ds - dm) * 2 / 3 + dm) / m, sy,
+         E + (dm / 2 + ds) / m + (E - (dm / 2 + ds) / m) / 3, 2 * V},
+        {3, 2, ((hc - 2 * c - 2 * ds - dm) * 2 / 3 + dm) / m, sy,
+         E + (dm / 2 + ds) / m + (E - (dm / 2 + ds) / m) / 3, 2 * V},
+        {4, 2, ((hc - 2 * c - 2 * ds - dm) * 3 / 4 + dm) / m, sy,
+         E + (dm / 2 + ds) / m + (E - (dm / 2 + ds) / m) / 2, 2 * V},
+        {5, 2, sy, sx, 2 * V, 2 * E},
+        {6, 2, sy, sx, 2 * V, 2 * E},
+    };
+    for (const auto& c : tipovi)
+        for (const int grupisanje : {0, 1})
+        {
+            SCOPED_TRACE(testing::Message() << "type " << c.tip << " grouping " << grupisanje);
+            Presek(c.tip, hc, bc);
+            m_etaza.m_pPresek->m_bSArmatura = false;
+            m_wizard.m_podesavanja.m_nGrupisanjeOplata = grupisanje;
+            STabelaStuba t;
+            Celija(c.tip, t, 3);
+            ASSERT_EQ(1, t.plan.BrojPozicija());
+            const APozicijaSipke* p = t.plan.Pozicija(0);
+            EXPECT_EQ(1, p->GetUzengija());
+            CGeometrijaSipke g = p->GetGeometrijuSipke();
+            g.Transformisi(p->GetStvoriteljskuTr());
+            const auto [w, h] = Mere(g.GetPoliLinija3d());
+            EXPECT_NEAR(c.sirina, w, 1e-9);
+            EXPECT_NEAR(c.visina, h, 1e-9);
+            ASSERT_EQ(c.reprezenata, t.plan.BrojEntiteta());
+            const auto [rw, rh] = Mere(Reprezent(t, 0)->GetGeometrijuSipke().GetPoliLinija3d());
+            EXPECT_NEAR(c.skicaX, rw, 1e-9);
+            EXPECT_NEAR(c.skicaY, rh, 1e-9);
+            // 3.0 m at 0.1: 31 stirrups.
+            for (int i = 0; i < c.reprezenata; ++i)
+                EXPECT_EQ(grupisanje ? 93 : 31, Reprezent(t, i)->GetKolicina());
+            ASSERT_EQ(1u, t.oznake.size());
+            EXPECT_EQ(93, t.oznake[0].brojKomada);
+            EXPECT_EQ((std::vector<double>{0, m_etaza.m_dRazmak, 0}), t.oznake[0].razmaci);
+            EXPECT_EQ(c.reprezenata, static_cast<int>(t.specifikatori.size()));
+        }
+}
+
+// Type 2 with its ties: the stirrup's specifier shrinks (6 L) and moves to 0.52 W, its labels
+// go up by 2 L above the ties' labels; the ties' position is made too.
+TEST_F(UzengijeCelijeTest, TiesMoveTheStirrupsSpecifierAndLabels)
+{
+    Presek(1, 0.6, 0.4);
+    const double W = 0.17 * m_m->m_dFaktor, H = 0.04 * m_m->m_dFaktor, L = 1.4 * m_m->m_dT;
+    const double sx = 0.54 / m_dM, sy = 0.34 / m_dM, y0 = -0.9 * H + m_m->m_dT;
+    const struct
+    {
+        bool veze;
+        int pozicija;
+        double f, x, yf, gore;
+    } slucajevi[] = {{false, 1, 4, 0.54, 2.5, 0}, {true, 2, 6, 0.52, 4.5, 2}};
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.veze);
+        m_etaza.m_pPresek->m_bSArmatura = c.veze;
+        STabelaStuba t;
+        Celija(1, t);
+        EXPECT_EQ(c.pozicija, t.plan.BrojPozicija());
+        ASSERT_FALSE(t.specifikatori.empty());
+        const SSpecifikatorProba s{t.specifikatori[0].transform, t.plan.Pozicija(0)};
+        const double k = std::min((H - (c.f * L + 0.1 * H)) / sy, 0.1 * W / sx);
+        EXPECT_NEAR(k, s.Skala(), 1e-12);
+        const CTacka o = s.Sredina();
+        EXPECT_NEAR(c.x * W, o.GetX(), 1e-9);
+        EXPECT_NEAR(-(H - (c.yf * L + 0.1 * H)) / 2, o.GetY(), 1e-9);
+        EXPECT_NEAR(y0 + (1 + c.gore) * L, t.oznake[0].tacka1.GetY(), 1e-9);
+        EXPECT_NEAR(y0 + c.gore * L, t.oznake[0].tacka2.GetY(), 1e-9);
+    }
+}
+} // namespace
+} // namespace UzengijeStubaTests
+
+namespace UzengijeStubaTests
+{
+namespace
+{
+// An L section: the first specifier shows the vertical leg's stirrup (the creator transform),
+// the second the stored shape as it is, both of the same scale in the same height.
+TEST_F(UzengijeCelijeTest, TheSecondSpecifierOfAnLSectionShowsTheStoredShape)
+{
+    Presek(5, 0.6, 0.25);
+    STabelaStuba t;
+    Celija(5, t);
+    ASSERT_EQ(2u, t.specifikatori.size());
+    EXPECT_EQ(0, t.specifikatori[0].entitet);
+    EXPECT_EQ(1, t.specifikatori[1].entitet);
+    const double W = 0.17 * m_m->m_dFaktor, H = 0.04 * m_m->m_dFaktor, L = 1.4 * m_m->m_dT;
+    const double sx = 0.54 / m_dM, k = std::min((H - (4 * L + 0.12 * H)) / sx, 0.06 * W / sx);
+    const double y = -(H - (2.5 * L + 0.12 * H)) / 2;
+    const APozicijaSipke* p = t.plan.Pozicija(0);
+    const SSpecifikatorProba s{t.specifikatori[0].transform, p};
+    EXPECT_NEAR(k, s.Skala(), 1e-12);
+    EXPECT_NEAR(0.5 * W, s.Sredina().GetX(), 1e-9);
+    EXPECT_NEAR(y, s.Sredina().GetY(), 1e-9);
+    CTransform samo;
+    samo.Skaliraj(CTacka(0, 0, 0), k);
+    samo.Transliraj(CVektor(0.57 * W, y, 0));
+    EXPECT_TRUE(t.specifikatori[1].transform.IsEqual(samo, CToler::gDefltTol));
+    EXPECT_FALSE(t.specifikatori[0].transform.IsEqual(samo, CToler::gDefltTol));
+}
+
+// Two storeys of the same stirrup share the position; the next table finds it in the drawing and
+// labels with its number. A cover that leaves no room gives no specifier, said so.
+TEST_F(UzengijeCelijeTest, EqualStirrupsShareAPositionAndNoRoomGivesNoSpecifier)
+{
+    Presek(0, 0.5, 0.4);
+    STabelaStuba t;
+    Celija(0, t, 1, false, 0, 3);
+    Celija(0, t, 1, false, 3, 6);
+    EXPECT_EQ(1, t.plan.BrojPozicija());
+    EXPECT_EQ(2, t.plan.BrojEntiteta());
+    ASSERT_EQ(2u, t.oznake.size());
+    EXPECT_EQ(t.oznake[0].planirana, t.oznake[1].planirana);
+    Upisi(t);
+    ASSERT_EQ(1u, Pozicije().size());
+    STabelaStuba u;
+    Celija(0, u);
+    EXPECT_EQ(0, u.plan.BrojPozicija());
+    ASSERT_EQ(1u, u.oznake.size());
+    CBaseManager mgr;
+    TOtvoreno<const APozicijaSipke> p(mgr, Pozicije()[0]);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->GetRedniBroj(), u.oznake[0].broj);
+
+    // A cover of half the section: no stirrup at all, said so. Deeper still the outline turns
+    // over (nothing of the record is checked) but leaves no room for its drawing in the cell.
+    for (const double c : {0.25, 0.3})
+    {
+        SCOPED_TRACE(c);
+        m_etaza.m_dZastitniSloj = c;
+        STabelaStuba v;
+        Celija(0, v);
+        EXPECT_EQ(c < 0.3 ? 0 : 1, v.plan.BrojPozicija());
+        EXPECT_EQ(c < 0.3 ? 0u : 1u, v.oznake.size());
+        EXPECT_TRUE(v.specifikatori.empty());
+        EXPECT_EQ(1u, v.izvestaj.size());
+    }
+}
+
+// The foundation row: the stirrups over Ht less the cover at e, the label over the footing.
+TEST_F(UzengijeCelijeTest, TheFoundationRowsStirrups)
+{
+    Presek(0, 0.5, 0.4);
+    m_etaza.m_dHt = 0.5;
+    m_etaza.m_dZastitniSloj = 0.05;
+    m_etaza.m_dRazmak = 0.1;
+    STabelaStuba t;
+    Celija(0, t, 2, true, -0.5, 0);
+    ASSERT_EQ(1, t.plan.BrojEntiteta());
+    EXPECT_EQ(6, Reprezent(t, 0)->GetKolicina());
+    ASSERT_EQ(1u, t.oznake.size());
+    EXPECT_EQ(12, t.oznake[0].brojKomada);
+    EXPECT_NEAR(0.5, t.oznake[0].duzinaSerije, 1e-12);
 }
 } // namespace
 } // namespace UzengijeStubaTests
