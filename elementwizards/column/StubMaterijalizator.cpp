@@ -1,6 +1,7 @@
 #include "elementwizards/column/StubMaterijalizator.h"
 #include "elementwizards/column/EtazniStub.h"
 #include "elementwizards/column/StubPP.h"
+#include "elementwizards/framework/OplateWizarda.h"
 #include "elementwizards/framework/TekstoviModela.h"
 #include "elementwizards/framework/ZapisnikUlaza.h"
 #include "coresvc/Assert.h"
@@ -277,6 +278,11 @@ constexpr double kOznake[2][3][2] = {
     {{2.0, 0.2}, {-0.2, -1.6}, {2.6, 1.2}},
 };
 } // namespace
+
+int CStubMaterijalizator::PostaviOplatuNivoa(double nivo, int kolicina)
+{
+    return m_pWizard->NadjiIliNapraviOplatu(NazivOplateNivoa(nivo), kolicina);
+}
 
 bool CStubMaterijalizator::ProveriDokumentIOplatu(STabelaStuba& t) const
 {

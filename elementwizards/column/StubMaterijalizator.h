@@ -98,6 +98,10 @@ public:
     // The drawing scale, for the representatives drawn at bar scale.
     double m_dRazmera = 1.0;
 
+    // Makes the formwork of the level current ("Nivo (1.25)"), made with kolicina when missing;
+    // 0, nothing changed, when the drawing refuses it.
+    int PostaviOplatuNivoa(double nivo, int kolicina);
+
     // False, with the reason in the table's report, when the drawing has no reinforcement
     // document or the current formwork does not open: the rows are then not materialised (the
     // materialisers take both as given and stop the program without them).
