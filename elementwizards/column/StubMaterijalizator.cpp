@@ -1,7 +1,10 @@
 #include "elementwizards/column/StubMaterijalizator.h"
 #include "elementwizards/column/EtazniStub.h"
 #include "elementwizards/column/StubPP.h"
+#include "elementwizards/framework/CrtezModela.h"
 #include "elementwizards/framework/OplateWizarda.h"
+#include "coresvc/ComplexUnit.h"
+#include "coresvc/Translator.h"
 #include "elementwizards/framework/TekstoviModela.h"
 #include "elementwizards/framework/ZapisnikUlaza.h"
 #include "coresvc/Assert.h"
@@ -934,10 +937,232 @@ void CStubMaterijalizator::MaterijalizujUzengijeTip67(double a, double b, const 
     DodajSpecifikator(r2, CTransform(), kk, P.GetX() + 0.57 * z.W, z.Y(2.5, 0.12), t);
 }
 
+void CStubMaterijalizator::NacrtajCetvorougao(CTacka2d p1, CTacka2d p2, CTacka2d p3, CTacka2d p4,
+                                              STabelaStuba& t) const
+{
+    t.linije.push_back({p1, p2});
+    t.linije.push_back({p2, p3});
+    t.linije.push_back({p3, p4});
+    t.linije.push_back({p4, p1});
+}
+
+CString CStubMaterijalizator::TekstKote(double metara) const
+{
+    int jedinica = 0;
+    {
+        CBaseManager mgr;
+        CDokument* dok = CDokument::getR(mgr);
+        STUB_PROVERA(dok, "pDoc");
+        jedinica = dok->GetJedinicaDuzineZaAcu();
+        mgr.closeobj(dok);
+    }
+    CString tekst;
+    tekst.Format(L"%.2f", CComplexUnit(CMeasurementUnit(jedinica, 0)).ToLocal(metara));
+    return tekst;
+}
+
+namespace
+{
+struct SMereSkice
+{
+    double W, H, T, off;
+};
+
+// The row's width and height and the text height in drawing units; the dimensions' distance
+// in metres.
+SMereSkice MereSkice(const CStubMaterijalizator& k)
+{
+    const CWizardStubSettings& st = k.m_pWizard->m_podesavanja;
+    return {st.m_dSirinaTabele * k.m_dFaktor, st.m_dVisinaTabele * k.m_dFaktor, k.m_dT,
+            st.m_dRastojanjeKote * k.m_dMetaraPoJedinici};
+}
+} // namespace
+
+void CStubMaterijalizator::SmestiPravougaoniPresek(CTacka2d P, const CEtazniStub& etaza, CTacka& c, double& s,
+                                                   STabelaStuba& t)
+{
+    const CStubPP& pp = *etaza.m_pPresek;
+    const auto [W, H, T, off] = MereSkice(*this);
+    const double ah = 0.8 * H - 1.5 * T, aw = 0.18 * W - 1.5 * T;
+    c = CTacka(P.GetX() + 0.1 * W + T, P.GetY() - 0.1 * H - ah / 2, 0);
+    s = std::min(aw / (off + pp.m_dHc), ah / (off + pp.m_dBc));
+    NacrtajPravougaoniPresek(c, etaza, s, off, t);
+}
+
+void CStubMaterijalizator::SmestiLPresek(CTacka2d P, const CEtazniStub& etaza, CTacka& c, double& s,
+                                         STabelaStuba& t)
+{
+    const CStubPP& pp = *etaza.m_pPresek;
+    const auto [W, H, T, off] = MereSkice(*this);
+    const double ah = 0.7 * H - 1.5 * T, aw = 0.16 * W - 1.5 * T;
+    c = CTacka(P.GetX() + 0.18 * W - aw / 2, P.GetY() - 0.2 * H - ah / 2, 0);
+    s = std::min(aw, ah) / (off + pp.m_dHc);
+    NacrtajLPresek(c, etaza, s, off, t);
+}
+
+void CStubMaterijalizator::SmestiKruzniPresek(CTacka2d P, const CEtazniStub& etaza, CTacka& c, double& s,
+                                              STabelaStuba& t)
+{
+    const CStubPP& pp = *etaza.m_pPresek;
+    const auto [W, H, T, off] = MereSkice(*this);
+    const double ah = 0.8 * H - 0.5 * T, aw = 0.18 * W - 1.5 * T;
+    c = CTacka(P.GetX() + 0.2 * W - aw / 2, P.GetY() - 0.1 * H - ah / 2, 0);
+    s = std::min(aw, ah) / (off + pp.m_dHc);
+    NacrtajKruzniPresek(c, pp.m_dHc / 2 * s, etaza, s, off, t);
+}
+
+void CStubMaterijalizator::NacrtajPravougaoniPresek(const CTacka& c, const CEtazniStub& etaza, double s,
+                                                    double, STabelaStuba& t)
+{
+    const CStubPP& pp = *etaza.m_pPresek;
+    const double h = pp.m_dHc / 2 * s, v = pp.m_dBc / 2 * s, D = m_pWizard->m_podesavanja.m_dRastojanjeKote;
+    const CTacka P0(c.GetX() - h, c.GetY() - v, 0), P1(c.GetX() + h, c.GetY() - v, 0),
+        P2(c.GetX() + h, c.GetY() + v, 0), P3(c.GetX() - h, c.GetY() + v, 0);
+    NacrtajCetvorougao(CTacka2d(P0.GetX(), P0.GetY()), CTacka2d(P1.GetX(), P1.GetY()),
+                       CTacka2d(P2.GetX(), P2.GetY()), CTacka2d(P3.GetX(), P3.GetY()), t);
+    SSkicaStuba skica;
+    skica.stil = m_pWizard->m_podesavanja.m_strStilKoteSheme;
+    skica.kote.push_back({true, P0, P1, CTacka(P0.GetX(), P0.GetY() - D, 0), TekstKote(pp.m_dHc)});
+    skica.kote.push_back({false, P0, P3, CTacka(P0.GetX() - D, P0.GetY(), 0), TekstKote(pp.m_dBc)});
+    t.skice.push_back(std::move(skica));
+}
+
+void CStubMaterijalizator::NacrtajLPresek(const CTacka& c, const CEtazniStub& etaza, double s, double,
+                                          STabelaStuba& t)
+{
+    const CStubPP& pp = *etaza.m_pPresek;
+    const double h = pp.m_dHc / 2 * s, d = pp.m_dBc * s, D = m_pWizard->m_podesavanja.m_dRastojanjeKote;
+    const double x = c.GetX(), y = c.GetY();
+    const CTacka P[6] = {CTacka(x - h, y - h, 0),     CTacka(x + h, y - h, 0),
+                         CTacka(x + h, y - h + d, 0), CTacka(x - h + d, y - h + d, 0),
+                         CTacka(x - h + d, y + h, 0), CTacka(x - h, y + h, 0)};
+    for (int i = 0; i < 6; ++i)
+        t.linije.push_back(
+            {CTacka2d(P[i].GetX(), P[i].GetY()), CTacka2d(P[(i + 1) % 6].GetX(), P[(i + 1) % 6].GetY())});
+    SSkicaStuba skica;
+    skica.stil = m_pWizard->m_podesavanja.m_strStilKoteSheme;
+    const CString hc = TekstKote(pp.m_dHc), bc = TekstKote(pp.m_dBc),
+                  razlika = TekstKote(pp.m_dHc - pp.m_dBc);
+    const CTacka iznad(P[4].GetX(), P[4].GetY() + D, 0);
+    skica.kote.push_back({true, P[0], P[1], CTacka(P[0].GetX(), P[0].GetY() - D, 0), hc});
+    skica.kote.push_back({false, P[0], P[5], CTacka(P[0].GetX() - D, P[0].GetY(), 0), hc});
+    skica.kote.push_back({false, P[1], P[2], CTacka(P[1].GetX() + D, P[1].GetY(), 0), bc});
+    skica.kote.push_back({false, P[2], P[4], CTacka(P[2].GetX() + D, P[2].GetY(), 0), razlika});
+    skica.kote.push_back({true, P[3], P[2], iznad, razlika});
+    skica.kote.push_back({true, P[5], P[4], iznad, bc});
+    t.skice.push_back(std::move(skica));
+}
+
+void CStubMaterijalizator::NacrtajKruzniPresek(const CTacka& c, double r, const CEtazniStub& etaza, double,
+                                               double, STabelaStuba& t)
+{
+    const double D = m_pWizard->m_podesavanja.m_dRastojanjeKote, x = c.GetX(), y = c.GetY();
+    SSkicaStuba skica;
+    skica.stil = m_pWizard->m_podesavanja.m_strStilKoteSheme;
+    skica.krug = true;
+    skica.centar = CTacka2d(x, y);
+    skica.r = r;
+    skica.kote.push_back({false, CTacka(x - r, y - r, 0), CTacka(x - r, y + r, 0),
+                          CTacka(x - r - D, y - r, 0), TekstKote(etaza.m_pPresek->m_dHc)});
+    t.skice.push_back(std::move(skica));
+}
+
+void CStubMaterijalizator::MaterijalizujEtazu(double a, double b, const CEtazniStub& etaza, const CTacka& O,
+                                              const CId& wizard, int q, STabelaStuba& t)
+{
+    MaterijalizujRed(false, a, b, etaza, O, wizard, q, t);
+}
+
+void CStubMaterijalizator::MaterijalizujEtazuUTemelju(double a, double b, const CEtazniStub& etaza,
+                                                      const CTacka& O, const CId& wizard, int q,
+                                                      STabelaStuba& t)
+{
+    MaterijalizujRed(true, a, b, etaza, O, wizard, q, t);
+}
+
+void CStubMaterijalizator::MaterijalizujRed(bool temelj, double a, double b, const CEtazniStub& etaza,
+                                            const CTacka& O, const CId& wizard, int q, STabelaStuba& t)
+{
+    const CWizardStubSettings& st = m_pWizard->m_podesavanja;
+    const double W = st.m_dSirinaTabele * m_dFaktor, H = st.m_dVisinaTabele * m_dFaktor, T = m_dT;
+    auto o = [&](double x, double y) { return CTacka2d(O.GetX() + x, O.GetY() + y); };
+    NacrtajCetvorougao(o(0, 0), o(0.83 * W, 0), o(0.83 * W, -H), o(0, -H), t);
+    for (const double x : {0.17 * W, 0.39 * W, 0.61 * W})
+        t.linije.push_back({o(x, 0), o(x, -H)});
+    const double ym = -0.5 * H, x = 0.085 * W;
+    auto nivo = [](const wchar_t* rec, double v)
+    {
+        CString s;
+        s.Format(L" %.2f", v);
+        return CString(rec) + s;
+    };
+    if (temelj)
+        t.tekstovi.push_back({gPyLang.Do(L"u temelju"), o(x, ym + 0.5 * T)});
+    else
+    {
+        t.tekstovi.push_back({nivo(gPyLang.Do(L"od"), a), o(x, ym + 2.3 * T)});
+        t.tekstovi.push_back({nivo(gPyLang.Do(L"do"), b), o(x, ym + 0.5 * T)});
+        t.tekstovi.push_back({nivo(L"h=", b - a), o(x, ym - 1.3 * T)});
+        if (etaza.m_bUZidu) t.tekstovi.push_back({gPyLang.Do(L"(u zidu)"), o(x, ym - 3.1 * T)});
+    }
+    t.font = m_font;
+    if (st.m_nGrupisanjeOplata != CWizardStubSettings::egoPoStubovima && !PostaviOplatuNivoa(a, 1))
+    {
+        t.izvestaj.push_back(L"The formwork of a level could not be made: its row's bars are not made.");
+        return;
+    }
+    const CStubPP* pp = etaza.m_pPresek.get();
+    if (!pp || !ProveriDokumentIOplatu(t)) return;
+
+    const CTacka2d P = o(0.17 * W, 0);
+    CTacka c;
+    double s = 0;
+    const int tip = pp->m_nTip;
+    if (tip <= 4)
+        SmestiPravougaoniPresek(P, etaza, c, s, t);
+    else if (tip <= 6)
+        SmestiLPresek(P, etaza, c, s, t);
+    else
+        SmestiKruzniPresek(P, etaza, c, s, t);
+    if (temelj)
+        MaterijalizujVertikalnuArmaturuUTemelju(etaza, P, c, s, wizard, q, t);
+    else
+        MaterijalizujVertikalnuArmaturu(a, b, etaza, P, c, s, wizard, q, t);
+    switch (tip)
+    {
+    case 0:
+        return MaterijalizujUzengijeTip1(a, b, etaza, P, wizard, c, s, temelj, q, t);
+    case 1:
+        return MaterijalizujUzengijeTip2(a, b, etaza, P, wizard, c, s, temelj, q, t);
+    case 2:
+    case 3:
+        return MaterijalizujUzengijeTip34(a, b, etaza, P, wizard, c, s, temelj, q, t);
+    case 4:
+        return MaterijalizujUzengijeTip5(a, b, etaza, P, wizard, c, s, temelj, q, t);
+    case 5:
+    case 6:
+        return MaterijalizujUzengijeTip67(a, b, etaza, P, wizard, c, s, temelj, q, t);
+    default:
+        return MaterijalizujKruznuUzengiju(a, b, etaza, P, wizard, c, s, temelj, q, t);
+    }
+}
+
 bool UpisiTabeluStubova(CBaseManager& mgr, STabelaStuba& t)
 {
     const CPlanKreiranja::SRezultat rezultat = t.plan.Primeni(mgr);
     if (!rezultat) return false;
+    for (const auto& [a, b] : t.linije)
+        DodajLinijuModela(a, b);
+    for (const SSkicaStuba& skica : t.skice)
+    {
+        if (skica.krug) DodajKrugModela(skica.centar, skica.r, skica.r / 2);
+        CKotiranjePreseka kote;
+        kote.Otvori(skica.stil);
+        for (const SKotaStuba& k : skica.kote)
+            kote.DodajKotu(k.horizontalna, k.p1, k.p2, k.linija, k.tekst);
+    }
+    for (const STekstStuba& tekst : t.tekstovi)
+        AddTextToModelSpace(tekst.tekst, tekst.tacka, 1, t.font);
     for (const SDeltaStuba& d : t.delte)
         if (TOtvoreno<APozicijaSipke> p(mgr, d.pozicija); p) p->SetDeltaKomada(p->GetDeltaKomada() + d.delta);
     for (const SSpecifikatorStuba& sp : t.specifikatori)

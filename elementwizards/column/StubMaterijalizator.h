@@ -9,6 +9,7 @@
 #include "elementwizards/framework/JednakePozicije.h"
 #include "entitystore/Id.h"
 #include "entitystore/creation/PlanKreiranja.h"
+#include "geometryzvx/primitives/Tacka.h"
 #include "geometryzvx/primitives/Tacka2d.h"
 #include "geometryzvx/primitives/Transform.h"
 #include "settings/EntityPropertyGroups.h"
@@ -26,7 +27,6 @@ class CPozicijaSipke;
 class S4Entity;
 class CPoliLinija3d;
 class CPoprecniPresek;
-class CTacka;
 
 // The two label lines of one bar kind: its position planned (index) or of the drawing. A series
 // label (stirrups, hoops, ties) also gives the distribution length and the spacings (metres).
@@ -69,10 +69,38 @@ struct SDeltaStuba
     int delta = 0;
 };
 
+// A text of a row's level cell: justification 1, centred with its top at the point.
+struct STekstStuba
+{
+    CString tekst;
+    CTacka2d tacka;
+};
+
+// A dimension of a section sketch, horizontal or vertical.
+struct SKotaStuba
+{
+    bool horizontalna = true;
+    CTacka p1, p2, linija;
+    CString tekst;
+};
+
+// The dimensions of one sketch in its style; a circular sketch's circle.
+struct SSkicaStuba
+{
+    CString stil;
+    std::vector<SKotaStuba> kote;
+    bool krug = false;
+    CTacka2d centar;
+    double r = 0;
+};
+
 // The column table as computed: the plan of positions and sections, then what follows them.
 struct STabelaStuba
 {
     CPlanKreiranja plan;
+    std::vector<std::pair<CTacka2d, CTacka2d>> linije;
+    std::vector<STekstStuba> tekstovi;
+    std::vector<SSkicaStuba> skice;
     std::vector<SOznakaStuba> oznake;
     std::vector<SSpecifikatorStuba> specifikatori;
     std::vector<SDeltaStuba> delte;
@@ -97,6 +125,29 @@ public:
     double m_dMetaraPoJedinici = 1.0;
     // The drawing scale, for the representatives drawn at bar scale.
     double m_dRazmera = 1.0;
+
+    // One storey row between levels a and b (metres) with its top-left corner at O: frame, level
+    // texts, the level's formwork by levels, the section sketch, the main bars and the stirrup
+    // cell, for q columns.
+    void MaterijalizujEtazu(double a, double b, const CEtazniStub& etaza, const CTacka& O, const CId& wizard,
+                            int q, STabelaStuba& tabela);
+    // The foundation row: a the footing's underside, b the first level.
+    void MaterijalizujEtazuUTemelju(double a, double b, const CEtazniStub& etaza, const CTacka& O,
+                                    const CId& wizard, int q, STabelaStuba& tabela);
+    // The four sides p1-p2, p2-p3, p3-p4, p4-p1.
+    void NacrtajCetvorougao(CTacka2d p1, CTacka2d p2, CTacka2d p3, CTacka2d p4, STabelaStuba& tabela) const;
+    // The section sketch in the cell at P: its centre c and scale s (drawing units per metre),
+    // then drawn with its dimensions, off = D m metres away.
+    void SmestiPravougaoniPresek(CTacka2d P, const CEtazniStub& etaza, CTacka& c, double& s,
+                                 STabelaStuba& tabela);
+    void SmestiLPresek(CTacka2d P, const CEtazniStub& etaza, CTacka& c, double& s, STabelaStuba& tabela);
+    void SmestiKruzniPresek(CTacka2d P, const CEtazniStub& etaza, CTacka& c, double& s, STabelaStuba& tabela);
+    void NacrtajPravougaoniPresek(const CTacka& c, const CEtazniStub& etaza, double s, double off,
+                                  STabelaStuba& tabela);
+    void NacrtajLPresek(const CTacka& c, const CEtazniStub& etaza, double s, double off,
+                        STabelaStuba& tabela);
+    void NacrtajKruzniPresek(const CTacka& c, double r, const CEtazniStub& etaza, double s, double off,
+                             STabelaStuba& tabela);
 
     // Makes the formwork of the level current ("Nivo (1.25)"), made with kolicina when missing;
     // 0, nothing changed, when the drawing refuses it.
@@ -197,6 +248,10 @@ public:
     static int (*s_fnProveriOplate)(CStubMaterijalizator& kontekst);
 
 private:
+    void MaterijalizujRed(bool temelj, double a, double b, const CEtazniStub& etaza, const CTacka& O,
+                          const CId& wizard, int q, STabelaStuba& tabela);
+    // The size in the drawing's length unit, "%.2f".
+    CString TekstKote(double metara) const;
     struct SBrojevi
     {
         int n = 0, nA = 0, nB = 0;
