@@ -10,10 +10,13 @@
 #include "host/AcDbDimension.h"
 #include "host/AcDbLine.h"
 #include "host/AcDbText.h"
+#include "testkit/DrawingTestClasses.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -232,6 +235,90 @@ TEST_F(RedStubaTest, ARowWrittenToTheDrawing)
     EXPECT_EQ(1, krugova);
     EXPECT_EQ(1, kota);
     EXPECT_EQ(3, centriranih);
+}
+} // namespace
+} // namespace RedStubaTests
+
+namespace RedStubaTests
+{
+namespace
+{
+// The groups of each entity of a DXF file's ENTITIES section, by its kind.
+std::vector<std::pair<std::string, std::map<int, std::string>>> EntitetiDxf(const std::string& tekst)
+{
+    std::vector<std::pair<std::string, std::map<int, std::string>>> out;
+    std::istringstream in(tekst);
+    std::string kod, vrednost;
+    bool entiteti = false;
+    auto trim = [](std::string s)
+    {
+        s.erase(0, s.find_first_not_of(" \r\t"));
+        s.erase(s.find_last_not_of(" \r\t") + 1);
+        return s;
+    };
+    while (std::getline(in, kod) && std::getline(in, vrednost))
+    {
+        const int k = std::stoi(trim(kod));
+        vrednost = trim(vrednost);
+        if (k == 2 && vrednost == "ENTITIES") entiteti = true;
+        if (!entiteti) continue;
+        if (k == 0)
+        {
+            if (vrednost == "ENDSEC") break;
+            out.push_back({vrednost, {}});
+        }
+        else if (!out.empty())
+            out.back().second.emplace(k, vrednost);
+    }
+    return out;
+}
+
+// A saved circular row: the circle with its thickness, the rotated dimension, the centred texts;
+// an independent reader takes the file when it is installed.
+TEST_F(RedStubaTest, ASavedRowReadsBackAsDxf)
+{
+    Presek(7, 0.5, 8);
+    STabelaStuba t;
+    m_m->MaterijalizujEtazu(0, 3, m_etaza, CTacka(0, 0, 0), CId(), 1, t);
+    const double r = t.skice.at(0).r;
+    {
+        CBaseManager mgr(nullptr, etlLevel3);
+        ASSERT_TRUE(UpisiTabeluStubova(mgr, t));
+        mgr.commit(true);
+    }
+    std::wstring zasto;
+    ASSERT_EQ(Acad::eOk, m_db.dxfOut(WidePath("red.dxf"), &zasto));
+    int krugova = 0, kota = 0, tekstova = 0;
+    for (const auto& [vrsta, grupe] : EntitetiDxf(ReadFile(Path("red.dxf"))))
+    {
+        if (vrsta == "CIRCLE")
+        {
+            ++krugova;
+            ASSERT_TRUE(grupe.count(39));
+            EXPECT_NEAR(r / 2, std::stod(grupe.at(39)), 1e-6);
+        }
+        if (vrsta == "DIMENSION")
+        {
+            ++kota;
+            ASSERT_TRUE(grupe.count(70));
+            EXPECT_EQ(0, std::stoi(grupe.at(70)) & 7);
+            ASSERT_TRUE(grupe.count(50));
+            EXPECT_NEAR(90, std::stod(grupe.at(50)), 1e-9);
+        }
+        if (vrsta == "TEXT" && grupe.count(72) && grupe.at(72) == "1")
+        {
+            ++tekstova;
+            EXPECT_TRUE(grupe.count(11));
+            EXPECT_TRUE(grupe.count(73));
+        }
+    }
+    EXPECT_EQ(1, krugova);
+    EXPECT_EQ(1, kota);
+    EXPECT_EQ(3, tekstova);
+    std::string greske;
+    if (!AuditWithIndependentReader(Path("red.dxf"), greske))
+        GTEST_SKIP() << "python3 with ezdxf is not installed";
+    EXPECT_EQ("", greske);
 }
 } // namespace
 } // namespace RedStubaTests
