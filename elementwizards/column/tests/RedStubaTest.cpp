@@ -139,7 +139,8 @@ TEST_F(RedStubaTest, ByLevelsEachRowUsesTheFormworkOfItsLevel)
 }
 
 // The sketch scale: a wide section is held by the cell's width, a tall one by its height; an L
-// section by its leg in both directions; the dimension lines D units off the edges.
+// section by its leg in both directions, a circle by its diameter; the dimension lines D units
+// off the edges.
 TEST_F(RedStubaTest, TheSketchFitsItsCell)
 {
     const double W = 0.17 * m_m->m_dFaktor, H = 0.04 * m_m->m_dFaktor, T = m_m->m_dT;
@@ -154,6 +155,7 @@ TEST_F(RedStubaTest, TheSketchFitsItsCell)
         {0, 2.0, 0.2, aw / (off + 2.0)},
         {0, 0.2, 2.0, ah / (off + 2.0)},
         {5, 0.6, 0.2, std::min(0.16 * W - 1.5 * T, 0.7 * H - 1.5 * T) / (off + 0.6)},
+        {7, 0.6, 8, std::min(aw, 0.8 * H - 0.5 * T) / (off + 0.6)},
     };
     ASSERT_LT(aw / (off + 2.0), ah / (off + 0.2));
     ASSERT_LT(ah / (off + 2.0), aw / (off + 0.2));
@@ -166,10 +168,21 @@ TEST_F(RedStubaTest, TheSketchFitsItsCell)
         double s = 0;
         if (c.tip == 0)
             m_m->SmestiPravougaoniPresek(CTacka2d(0, 0), m_etaza, centar, s, t);
-        else
+        else if (c.tip == 5)
             m_m->SmestiLPresek(CTacka2d(0, 0), m_etaza, centar, s, t);
+        else
+            m_m->SmestiKruzniPresek(CTacka2d(0, 0), m_etaza, centar, s, t);
         EXPECT_NEAR(c.s, s, 1e-12);
         ASSERT_EQ(1u, t.skice.size());
+        if (c.tip == 7)
+        {
+            // The circle's radius; its one dimension is vertical across the diameter.
+            EXPECT_NEAR(c.hc / 2 * s, t.skice[0].r, 1e-12);
+            ASSERT_EQ(1u, t.skice[0].kote.size());
+            EXPECT_FALSE(t.skice[0].kote[0].horizontalna);
+            EXPECT_NEAR(c.hc * s, t.skice[0].kote[0].p2.GetY() - t.skice[0].kote[0].p1.GetY(), 1e-9);
+            continue;
+        }
         const SKotaStuba& k = t.skice[0].kote[0];
         EXPECT_TRUE(k.horizontalna);
         EXPECT_NEAR(c.hc * s, k.p2.GetX() - k.p1.GetX(), 1e-9);
@@ -182,20 +195,28 @@ TEST_F(RedStubaTest, TheSketchFitsItsCell)
 }
 
 // Written: lines, a circle of thickness r/2, dimensions of the sketch's style found by its exact
-// name (another letter case: the host's default), texts centred.
+// name (another letter case, an erased style or none: the host's default), texts centred.
 TEST_F(RedStubaTest, ARowWrittenToTheDrawing)
 {
-    AcDbObjectId stilKota;
+    AcDbObjectId stilKota, obrisan;
     {
         AcDbDimStyleTable* stilovi = nullptr;
         ASSERT_EQ(Acad::eOk, m_db.getDimStyleTable(stilovi, AcDb::kForWrite));
-        auto* r = new AcDbDimStyleTableRecord;
-        r->setName(L"Kota");
-        ASSERT_EQ(Acad::eOk, stilovi->add(stilKota, r));
-        r->close();
+        for (auto [ime, id] : {std::pair{L"Kota", &stilKota}, std::pair{L"Obrisan", &obrisan}})
+        {
+            auto* r = new AcDbDimStyleTableRecord;
+            r->setName(ime);
+            ASSERT_EQ(Acad::eOk, stilovi->add(*id, r));
+            r->close();
+        }
         stilovi->close();
+        AcDbObject* o = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(o, obrisan, AcDb::kForWrite));
+        o->erase();
+        o->close();
     }
-    for (const auto& [stil, id] : {std::pair{L"Kota", stilKota}, std::pair{L"KOTA", AcDbObjectId()}})
+    for (const auto& [stil, id] : {std::pair{L"Kota", stilKota}, std::pair{L"KOTA", AcDbObjectId()},
+                                   std::pair{L"Obrisan", AcDbObjectId()}, std::pair{L"Nema", AcDbObjectId()}})
     {
         CKotiranjePreseka k;
         EXPECT_TRUE(k.Otvori(stil));
