@@ -152,9 +152,10 @@ AcGePoint3d AcDbArc::DxfCenter::read(const AcGePoint3d& ocs, const AcGeVector3d&
 
 // The centre is written in the object coordinate system of the normal.
 Acad::ErrorStatus AcDbArc::DxfCenter::write(AcDbDxfFiler* filer, const AcGePoint3d& center, double radius,
-                                            const AcGeVector3d& n) const
+                                            const AcGeVector3d& n, double thickness) const
 {
     filer->writeString(100, L"AcDbCircle");
+    if (thickness != 0.0) filer->writeDouble(39, thickness);
     const AcGePoint3d o = m_kept ? m_ocs : toOcs(center, n);
     double c[3] = {o.x, o.y, o.z}, v[3] = {n.x, n.y, n.z};
     filer->writePoint3d(10, c);

@@ -56,10 +56,10 @@ public:
     public:
         // Keeps the centre read in the object coordinate system of n; its world point.
         AcGePoint3d read(const AcGePoint3d& ocs, const AcGeVector3d& n);
-        // Writes the circle group: the centre (the one read while kept, else center in the
-        // system of n), the radius and the normal n; the filer's status.
+        // Writes the circle group: the thickness when not 0, the centre (the one read while kept,
+        // else center in the system of n), the radius and the normal n; the filer's status.
         Acad::ErrorStatus write(AcDbDxfFiler* filer, const AcGePoint3d& center, double radius,
-                                const AcGeVector3d& n) const;
+                                const AcGeVector3d& n, double thickness = 0.0) const;
         // After the centre or the normal changed.
         void forget() { m_kept = false; }
 

@@ -60,12 +60,20 @@ Acad::ErrorStatus AcDbCircle::transformBy(const AcGeMatrix3d& xform)
     return Acad::eOk;
 }
 
+Acad::ErrorStatus AcDbCircle::setThickness(double thickness)
+{
+    if (!std::isfinite(thickness)) return Acad::eInvalidInput;
+    m_thickness = thickness;
+    return Acad::eOk;
+}
+
 ACRX_DEFINE_MEMBERS(AcDbCircle)
 
 Acad::ErrorStatus AcDbCircle::dwgOutFields(AcDbDwgFiler* filer) const
 {
     AcDbEntity::dwgOutFields(filer);
-    for (double v : {m_center.x, m_center.y, m_center.z, m_normal.x, m_normal.y, m_normal.z, m_radius})
+    for (double v :
+         {m_center.x, m_center.y, m_center.z, m_normal.x, m_normal.y, m_normal.z, m_radius, m_thickness})
         filer->writeDouble(v);
     return filer->filerStatus();
 }
@@ -73,8 +81,8 @@ Acad::ErrorStatus AcDbCircle::dwgOutFields(AcDbDwgFiler* filer) const
 Acad::ErrorStatus AcDbCircle::dwgInFields(AcDbDwgFiler* filer)
 {
     if (Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer)) return es;
-    for (double* v :
-         {&m_center.x, &m_center.y, &m_center.z, &m_normal.x, &m_normal.y, &m_normal.z, &m_radius})
+    for (double* v : {&m_center.x, &m_center.y, &m_center.z, &m_normal.x, &m_normal.y, &m_normal.z, &m_radius,
+                      &m_thickness})
         filer->readDouble(v);
     m_dxfCenter.forget();
     return filer->filerStatus();
@@ -83,7 +91,7 @@ Acad::ErrorStatus AcDbCircle::dwgInFields(AcDbDwgFiler* filer)
 Acad::ErrorStatus AcDbCircle::dxfOutFields(AcDbDxfFiler* filer) const
 {
     AcDbEntity::dxfOutFields(filer);
-    return m_dxfCenter.write(filer, m_center, m_radius, m_normal);
+    return m_dxfCenter.write(filer, m_center, m_radius, m_normal, m_thickness);
 }
 
 Acad::ErrorStatus AcDbCircle::dxfInFields(AcDbDxfFiler* filer)
@@ -94,11 +102,14 @@ Acad::ErrorStatus AcDbCircle::dxfInFields(AcDbDxfFiler* filer)
     AcGePoint3d c;
     AcGeVector3d n(0, 0, 1);
     bool radius = false;
+    double thickness = 0.0;
     while (!filer->atEOF())
     {
         if (Acad::ErrorStatus es = filer->readResBuf(&rb)) return es;
         const double* v = rb.resval.rpoint;
-        if (rb.restype == 10)
+        if (rb.restype == 39 && std::isfinite(rb.resval.rreal))
+            thickness = rb.resval.rreal;
+        else if (rb.restype == 10)
             c = AcGePoint3d(v[0], v[1], v[2]);
         else if (rb.restype == 40 && rb.resval.rreal > 0.0 && std::isfinite(rb.resval.rreal))
         {
@@ -111,6 +122,7 @@ Acad::ErrorStatus AcDbCircle::dxfInFields(AcDbDxfFiler* filer)
             return filer->setFilerStatus(Acad::eInvalidDxfCode);
     }
     if (!radius) return filer->setFilerStatus(Acad::eInvalidDxfCode);
+    m_thickness = thickness;
     m_normal = AcDbArc::unitNormal(n);
     m_center = m_dxfCenter.read(c, m_normal);
     return filer->filerStatus();

@@ -1,4 +1,5 @@
-// Circle entity of the host's drawing database: centre, radius and the normal of its plane.
+// Circle entity of the host's drawing database: centre, radius, thickness and the normal of its
+// plane.
 #pragma once
 
 #include "host/AcDbArc.h"
@@ -19,6 +20,10 @@ public:
     AcGeVector3d normal() const { return m_normal; }
     // A null vector is refused (eInvalidInput).
     Acad::ErrorStatus setNormal(const AcGeVector3d& normal);
+    // The extrusion along the normal (DXF group 39, written when not 0); a value that is not
+    // finite is refused (eInvalidInput).
+    double thickness() const { return m_thickness; }
+    Acad::ErrorStatus setThickness(double thickness);
 
     // Both at angle 0 of the normal's object coordinate system.
     Acad::ErrorStatus getStartPoint(AcGePoint3d& p) const override;
@@ -37,6 +42,7 @@ protected:
 private:
     AcGePoint3d m_center;
     double m_radius = 0.0;
+    double m_thickness = 0.0;
     AcGeVector3d m_normal{0, 0, 1};
     AcDbArc::DxfCenter m_dxfCenter;
 };

@@ -441,6 +441,26 @@ TEST(EntityFilingTest, ACircleSavesWhatItWasChangedTo)
     }
 }
 
+// A circle's thickness goes out as group 39 after its subclass marker and comes back; a circle
+// of none writes no such group; a thickness that is not finite is refused.
+TEST(EntityFilingTest, ACirclesThicknessIsSavedAndReadBack)
+{
+    AcDbCircle k(AcGePoint3d(1, 2, 0), AcGeVector3d(0, 0, 1), 4);
+    EXPECT_EQ(std::string::npos, Dxf(k).find("\n 39\n"));
+    EXPECT_EQ(Acad::eInvalidInput, k.setThickness(std::numeric_limits<double>::quiet_NaN()));
+    EXPECT_EQ(0, k.thickness());
+    ASSERT_EQ(Acad::eOk, k.setThickness(2));
+    const std::string text = Dxf(k);
+    const size_t marker = text.find("AcDbCircle\n"), grupa = text.find("\n 39\n2");
+    ASSERT_NE(std::string::npos, grupa) << text;
+    EXPECT_LT(marker, grupa);
+    EXPECT_LT(grupa, text.find("\n 10\n"));
+    AcDbCircle read;
+    ASSERT_TRUE(ReadDxf(read, text));
+    EXPECT_EQ(2, read.thickness());
+    EXPECT_EQ(4, read.radius());
+}
+
 // The ends of a polyline in the world, a closed one ending where it starts; a multiline's
 // vertices and normal follow a map; the rotation of a rotated dimension is what it measures
 // along.

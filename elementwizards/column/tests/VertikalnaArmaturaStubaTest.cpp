@@ -1,11 +1,13 @@
 // The main and starter bars of a column row planned into the table: the bar shapes and their
 // lengths, one position per splice group with its section and labels, the pieces added by
 // levels, the reuse of an equal position and the starter bars' specifiers.
+#include "coresvc/Assert.h"
 #include "elementwizards/column/EtazniStub.h"
 #include "elementwizards/column/StubMaterijalizator.h"
 #include "elementwizards/column/StubPP.h"
 #include "elementwizards/framework/tests/CrtezWizarda.h"
 #include "elementwizards/framework/tests/OplateUCrtezu.h"
+#include "entitystore/DokumentStilKote.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PoprecniPresek.h"
@@ -17,11 +19,14 @@
 #include "geometryzvx/primitives/Tacka.h"
 #include "host/AcDbText.h"
 #include "host/DbSymbolTable.h"
+#include "settings/KlasaStilaKotiranja.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace VertikalnaArmaturaStubaTests
 {
@@ -56,15 +61,15 @@ protected:
         m_m->m_dFaktor = 50 / kM;
         m_m->m_dT = 10;
     }
-    bool Etaza(double h, STabelaStuba& t, int q = 1)
+    void Etaza(double h, STabelaStuba& t, int q = 1)
     {
-        return m_m->MaterijalizujVertikalnuArmaturu(0, h, m_etaza, CTacka2d(0, 0), CTacka(100, -100, 0), 100,
-                                                    CId(), q, t);
+        m_m->MaterijalizujVertikalnuArmaturu(0, h, m_etaza, CTacka2d(0, 0), CTacka(100, -100, 0), 100, CId(),
+                                             q, t);
     }
-    bool Temelj(STabelaStuba& t, int q = 1)
+    void Temelj(STabelaStuba& t, int q = 1)
     {
-        return m_m->MaterijalizujVertikalnuArmaturuUTemelju(m_etaza, CTacka2d(0, 0), CTacka(100, -100, 0),
-                                                            100, CId(), q, t);
+        m_m->MaterijalizujVertikalnuArmaturuUTemelju(m_etaza, CTacka2d(0, 0), CTacka(100, -100, 0), 100,
+                                                     CId(), q, t);
     }
     static const CPoliLinija3d& Poli(const STabelaStuba& t, int i)
     {
@@ -106,7 +111,7 @@ TEST_F(VertikalnaArmaturaStubaTest, BarShapesAndTheirLengths)
         m_wizard.m_podesavanja.m_dB = B;
         STabelaStuba t;
         Novi();
-        ASSERT_TRUE(c.temelj ? Temelj(t) : Etaza(h, t));
+        c.temelj ? Temelj(t) : Etaza(h, t);
         ASSERT_EQ(1, t.plan.BrojPozicija());
         EXPECT_EQ(c.segmenata, Poli(t, 0).BrojSegmenata());
         EXPECT_NEAR(c.duzina / kM, Poli(t, 0).Duzina(), 1e-6);
@@ -123,7 +128,7 @@ TEST_F(VertikalnaArmaturaStubaTest, BarShapesAndTheirLengths)
 TEST_F(VertikalnaArmaturaStubaTest, OnePositionOutOfAWallTwoInAWallL2First)
 {
     STabelaStuba t;
-    ASSERT_TRUE(Etaza(3, t));
+    Etaza(3, t);
     ASSERT_EQ(1, t.plan.BrojPozicija());
     ASSERT_EQ(1, t.plan.BrojEntiteta());
     EXPECT_EQ(4, Presek(t, 0)->BrojPreseka());
@@ -138,7 +143,7 @@ TEST_F(VertikalnaArmaturaStubaTest, OnePositionOutOfAWallTwoInAWallL2First)
     m_etaza.m_bUZidu = true;
     STabelaStuba z;
     Novi();
-    ASSERT_TRUE(Etaza(3, z));
+    Etaza(3, z);
     ASSERT_EQ(2, z.plan.BrojPozicija());
     // L2 first: its bar is longer by L2 - L1.
     EXPECT_NEAR((m_etaza.m_dL2 - m_etaza.m_dL1) / kM, Poli(z, 0).Duzina() - Poli(z, 1).Duzina(), 1e-6);
@@ -163,17 +168,24 @@ TEST_F(VertikalnaArmaturaStubaTest, SectionSettingsAndHookKinds)
         m_etaza.m_nKraj = c.kraj;
         Novi();
         STabelaStuba k;
-        ASSERT_TRUE(c.temelj ? Temelj(k) : Etaza(3, k));
+        c.temelj ? Temelj(k) : Etaza(3, k);
         EXPECT_EQ(c.kuka, k.plan.Pozicija(0)->GetTipKuke(1));
         EXPECT_EQ(c.kuka, k.plan.Pozicija(0)->GetTipKuke(2));
     }
     STabelaStuba t;
-    ASSERT_TRUE(Etaza(3, t));
+    Etaza(3, t);
     const CPoprecniPresek* p = Presek(t, 0);
     ASSERT_TRUE(p);
     EXPECT_EQ(tkppPojedinacno, p->GetTipKotiranja());
     EXPECT_DOUBLE_EQ(1.0, p->GetScaleFactor());
     EXPECT_EQ(1, p->GetSpecifikacija());
+    EXPECT_NEAR(1, p->GetNormala().GetZ(), 1e-12);
+    CBaseManager mgr;
+    const CDokument* d = CDokument::getR(mgr);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->GetStilKoteR().DajDefaultNazivStila(EKlasaStilaKotiranja::PoprecniPresek, 0),
+              p->GetStilKotiranja());
+    mgr.closeobj(d);
 }
 
 TEST_F(VertikalnaArmaturaStubaTest, LevelsAddPiecesForEveryFurtherColumnAlsoToAReusedPosition)
@@ -191,11 +203,11 @@ TEST_F(VertikalnaArmaturaStubaTest, LevelsAddPiecesForEveryFurtherColumnAlsoToAR
         m_wizard.m_podesavanja.m_nGrupisanjeOplata = c.grupisanje;
         Novi();
         STabelaStuba t;
-        ASSERT_TRUE(Etaza(3, t, c.q));
+        Etaza(3, t, c.q);
         ASSERT_EQ(1, t.plan.BrojPozicija());
         EXPECT_EQ(c.delta, t.plan.Pozicija(0)->GetDeltaKomada());
         // The same bar again: the position is reused and gets the same addition.
-        ASSERT_TRUE(Etaza(3, t, c.q));
+        Etaza(3, t, c.q);
         ASSERT_EQ(1, t.plan.BrojPozicija());
         EXPECT_EQ(2, t.plan.BrojEntiteta());
         EXPECT_EQ(2 * c.delta, t.plan.Pozicija(0)->GetDeltaKomada());
@@ -207,7 +219,7 @@ TEST_F(VertikalnaArmaturaStubaTest, StarterSpecifiersPlacedAndWritten)
 {
     m_etaza.m_bUZidu = true;
     STabelaStuba t;
-    ASSERT_TRUE(Temelj(t));
+    Temelj(t);
     ASSERT_EQ(2u, t.specifikatori.size());
     const double H = 0.04 * m_m->m_dFaktor, W = 0.17 * m_m->m_dFaktor;
     const struct
@@ -232,30 +244,20 @@ TEST_F(VertikalnaArmaturaStubaTest, StarterSpecifiersPlacedAndWritten)
     ASSERT_TRUE(UpisiTabeluStubova(mgr, t));
     mgr.commit(true);
     int specifikatora = 0, tekstova = 0, praznih = 0, saDuzinom = 0;
-    AcDbBlockTable* bt = nullptr;
-    m_db.getBlockTable(bt, AcDb::kForRead);
-    AcDbBlockTableRecord* ms = nullptr;
-    bt->getAt(ACDB_MODEL_SPACE, ms, AcDb::kForRead);
-    bt->close();
-    AcDbBlockTableRecordIterator* it = nullptr;
-    ms->newIterator(it);
-    for (; !it->done(); it->step())
-    {
-        AcDbEntity* e = nullptr;
-        it->getEntity(e, AcDb::kForRead);
-        if (dynamic_cast<CSpecifikator*>(e)) ++specifikatora;
-        if (auto* tekst = AcDbText::cast(e))
-        {
-            ++tekstova;
-            const std::wstring s = tekst->textString();
-            if (s.empty()) ++praznih;
-            if (s.find(L"L=") != std::wstring::npos) ++saDuzinom;
-            EXPECT_DOUBLE_EQ(m_m->m_font.m_dVisina, tekst->height());
-        }
-        if (e) e->close();
-    }
-    delete it;
-    ms->close();
+    ZaSvakiEntitetModela(m_db,
+                         [&](AcDbEntity* e)
+                         {
+                             if (dynamic_cast<CSpecifikator*>(e)) ++specifikatora;
+                             if (auto* tekst = AcDbText::cast(e))
+                             {
+                                 ++tekstova;
+                                 const std::wstring s = tekst->textString();
+                                 if (s.empty()) ++praznih;
+                                 if (s.find(L"L=") != std::wstring::npos) ++saDuzinom;
+                                 EXPECT_DOUBLE_EQ(m_m->m_font.m_dVisina, tekst->height());
+                                 EXPECT_EQ(AcDb::kTextRight, tekst->horizontalMode());
+                             }
+                         });
     EXPECT_EQ(2, specifikatora);
     // Two lines per group, the empty second template too.
     EXPECT_EQ(4, tekstova);
@@ -268,19 +270,81 @@ TEST_F(VertikalnaArmaturaStubaTest, AStarterBarNotLongerThanZeroGetsNoSpecifierA
     m_etaza.m_dHt = 0;
     m_etaza.m_dL1 = 0;
     STabelaStuba t;
-    ASSERT_TRUE(Temelj(t));
+    Temelj(t);
     EXPECT_TRUE(t.specifikatori.empty());
     EXPECT_EQ(1u, t.izvestaj.size());
     EXPECT_EQ(1u, t.oznake.size());
 }
 
-TEST_F(VertikalnaArmaturaStubaTest, AMissingFormworkIsARefusalNotAFault)
+// A formwork never made, an id of another object and a drawing without its document: the
+// check before the rows refuses them and says why; the materialisers then never run.
+TEST_F(VertikalnaArmaturaStubaTest, NoDocumentOrFormworkIsARefusalBeforeTheRows)
 {
-    m_wizard.m_idOplata = CId();
     STabelaStuba t;
-    EXPECT_FALSE(Etaza(3, t));
-    EXPECT_EQ(0, t.plan.BrojPozicija());
-    EXPECT_EQ(1u, t.izvestaj.size());
+    EXPECT_TRUE(m_m->ProveriDokumentIOplatu(t));
+    EXPECT_TRUE(t.izvestaj.empty());
+
+    const CId oplata = m_wizard.m_idOplata;
+    CId dokument;
+    {
+        CBaseManager mgr;
+        ASSERT_TRUE(CDokument::exists(mgr, dokument));
+    }
+    for (const CId& id : {CId(), dokument})
+    {
+        m_wizard.m_idOplata = id;
+        STabelaStuba r;
+        EXPECT_FALSE(m_m->ProveriDokumentIOplatu(r));
+        ASSERT_EQ(1u, r.izvestaj.size());
+        EXPECT_NE(std::wstring::npos, std::wstring(r.izvestaj[0]).find(L"formwork"));
+    }
+    m_wizard.m_idOplata = oplata;
+
+    AcDbDatabase bezDokumenta;
+    acdbHostApplicationServices()->setWorkingDatabase(&bezDokumenta);
+    STabelaStuba r;
+    EXPECT_FALSE(m_m->ProveriDokumentIOplatu(r));
+    acdbHostApplicationServices()->setWorkingDatabase(&m_db);
+    ASSERT_EQ(1u, r.izvestaj.size());
+    EXPECT_NE(std::wstring::npos, std::wstring(r.izvestaj[0]).find(L"document"));
+}
+
+// Past the check a missing formwork or document is a broken store: the program's internal check.
+TEST_F(VertikalnaArmaturaStubaTest, PastTheCheckAMissingFormworkOrDocumentIsAnInternalCheck)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string koren = ::testing::TempDir();
+    auto uPodfolderu = [&]
+    {
+        setenv("STV_DRIVE_ROOT", koren.c_str(), 1);
+        setenv("TMP", koren.c_str(), 1);
+    };
+    m_wizard.m_idOplata = CId();
+    EXPECT_EXIT(
+        {
+            uPodfolderu();
+            STabelaStuba t;
+            Etaza(3, t);
+        },
+        ::testing::ExitedWithCode(kAssertExitCode), "ASSERT\\(pOplata\\)\n\\[StubMaterijalizatori : ");
+    m_etaza.m_pPresek.reset(gfnNapraviStubPP(7));
+    EXPECT_EXIT(
+        {
+            uPodfolderu();
+            STabelaStuba t;
+            m_m->MaterijalizujKruznuUzengiju(0, 3, m_etaza, CTacka2d(0, 0), CId(), CTacka(100, -100, 0), 100,
+                                             false, 1, t);
+        },
+        ::testing::ExitedWithCode(kAssertExitCode), "ASSERT\\(pOplata\\)\n\\[StubMaterijalizatori : ");
+    AcDbDatabase bezDokumenta;
+    EXPECT_EXIT(
+        {
+            uPodfolderu();
+            acdbHostApplicationServices()->setWorkingDatabase(&bezDokumenta);
+            STabelaStuba t;
+            Temelj(t);
+        },
+        ::testing::ExitedWithCode(kAssertExitCode), "ASSERT\\(pDoc\\)\n\\[StubMaterijalizatori : ");
 }
 } // namespace
 } // namespace VertikalnaArmaturaStubaTests
@@ -328,13 +392,12 @@ TEST_F(VertikalnaArmaturaStubaTest, FiveStoreysByColumnsAndByLevelsWeighTheSame)
         Novi();
         STabelaStuba t;
         const int q = grupisanje ? 3 : 1;
-        ASSERT_TRUE(Temelj(t, q));
+        Temelj(t, q);
         for (int k = 0; k < 5; ++k)
         {
             m_etaza.m_bNaVrhu = k == 4;
-            ASSERT_TRUE(
-                m_m->MaterijalizujVertikalnuArmaturu(3.0 * k, 3.0 * (k + 1), m_etaza, CTacka2d(0, -200.0 * k),
-                                                     CTacka(100, -100 - 200.0 * k, 0), 100, CId(), q, t));
+            m_m->MaterijalizujVertikalnuArmaturu(3.0 * k, 3.0 * (k + 1), m_etaza, CTacka2d(0, -200.0 * k),
+                                                 CTacka(100, -100 - 200.0 * k, 0), 100, CId(), q, t);
         }
         m_etaza.m_bNaVrhu = false;
         CBaseManager mgr(nullptr, etlLevel3);
@@ -353,7 +416,7 @@ TEST_F(VertikalnaArmaturaStubaTest, APositionOfTheDrawingIsReusedAndGetsTheLevel
         SCOPED_TRACE(prolaz);
         Novi();
         STabelaStuba t;
-        ASSERT_TRUE(Etaza(3, t, 3));
+        Etaza(3, t, 3);
         // The second run finds the first run's position in the formwork.
         EXPECT_EQ(prolaz == 0 ? 1 : 0, t.plan.BrojPozicija());
         EXPECT_EQ(prolaz == 0 ? 0u : 1u, t.delte.size());

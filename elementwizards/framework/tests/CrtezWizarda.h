@@ -8,6 +8,7 @@
 #include "entitystore/Dokument.h"
 #include "entitystore/Propis.h"
 #include "host/DbDatabase.h"
+#include "host/DbSymbolTable.h"
 #include "host/HostAppServices.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,28 @@ inline void PostaviRazmeruCrteza(double razmera, double metaraPoJedinici)
     d->SetRazmera(razmera);
     d->SetKolikoJeMetaraACADUnit(metaraPoJedinici);
     mgr.closeobj(d);
+}
+
+// Calls f with each entity of the drawing's model space, open for read, and closes it after.
+template <class F> void ZaSvakiEntitetModela(AcDbDatabase& db, F f)
+{
+    AcDbBlockTable* bt = nullptr;
+    db.getBlockTable(bt, AcDb::kForRead);
+    AcDbBlockTableRecord* ms = nullptr;
+    bt->getAt(ACDB_MODEL_SPACE, ms, AcDb::kForRead);
+    bt->close();
+    AcDbBlockTableRecordIterator* it = nullptr;
+    ms->newIterator(it);
+    for (; !it->done(); it->step())
+    {
+        AcDbEntity* e = nullptr;
+        it->getEntity(e, AcDb::kForRead);
+        if (!e) continue;
+        f(e);
+        e->close();
+    }
+    delete it;
+    ms->close();
 }
 
 class CCrtezSaLokalnimFolderomTest : public CLokalniFolderTest
