@@ -7,6 +7,10 @@
 #include "elementwizards/framework/ui/TabeleElemenata.h"
 #include "testkit/DokumentFixture.h"
 #include "testkit/VozacDijaloga.h"
+#include "command/splicing/KomandaSidrenje.h"
+#include "host/EdInput.h"
+#include "host/ScriptInput.h"
+#include "os/CodePage.h"
 
 #include <gtest/gtest.h>
 
@@ -432,5 +436,94 @@ TEST_F(ArmBetZid1DlgTest, ASteelChangeSetsTheEndFromTheGradeAndKeepsTheDiameterI
                 ima = ima || o.GetNaziv() == pre;
             EXPECT_EQ(ima ? pre : c.m_oaiArr[0].GetNaziv(), e.m_strPrecnikH);
         });
+}
+
+TEST_F(ArmBetZid1DlgTest, SeveralWallsTakeATypedValueInEveryStoreyAndAWallClickEndsTheMode)
+{
+    Zidovi({Zid(L"A", {0, 3, 6}), Zid(L"B", {0, 4}), Zid(L"C", {0, 3})});
+    Pokreni(
+        [&](D& d)
+        {
+            // Several levels of the first wall, then a click on another wall clears that mode.
+            KlikNaCeliju(d.m_gridNivoi, 2, 1);
+            KlikNaCeliju(d.m_gridNivoi, 3, 1, true);
+            ASSERT_EQ(1, d.m_bViseNivoa);
+            KlikNaCeliju(d.m_gridZidovi, 2, 1);
+            EXPECT_EQ(0, d.m_bViseNivoa);
+            EXPECT_EQ(2, d.m_nRedZida);
+            KlikNaCeliju(d.m_gridZidovi, 1, 1, true);
+            ASSERT_EQ(1, d.m_bViseZidova);
+            EXPECT_EQ(1, d.m_gridNivoi.GetRowCount());
+            for (int id : {D::kDodajZid, D::kBrisiZid, D::kDodajNivo})
+                EXPECT_FALSE(vozacdijaloga::Omogucen(d, id)) << id;
+            Unesi(d, D::kSirina, 2.5);
+            // The lap only where the storey is higher.
+            Unesi(d, D::kLpr, 3.5);
+            EXPECT_NEAR(3.5, Prikaz(d, D::kLpr), 1e-9);
+            KlikNaCeliju(d.m_gridZidovi, 3, 1);
+            EXPECT_EQ(0, d.m_bViseZidova);
+            EXPECT_EQ(3, d.m_nRedZida);
+        });
+    const auto& z = m_skup.getR().m_zidovi;
+    for (int i : {0, 1})
+        for (const CEtazniZid& e : z[i].m_aObjekti)
+            EXPECT_DOUBLE_EQ(2.5, e.m_dSirina) << i;
+    EXPECT_DOUBLE_EQ(1.0, z[2].m_aObjekti[0].m_dSirina);
+    EXPECT_DOUBLE_EQ(0.2, z[0].m_aObjekti[0].m_dLpr);
+    EXPECT_DOUBLE_EQ(0.2, z[0].m_aObjekti[1].m_dLpr);
+    EXPECT_DOUBLE_EQ(3.5, z[1].m_aObjekti[0].m_dLpr);
+}
+
+TEST_F(ArmBetZid1DlgTest, ADefaultSetWithoutWallsGetsTheNonameWall)
+{
+    Zidovi({});
+    ASSERT_TRUE(m_skup.ArrayAdd(L"Prazan"));
+    Zidovi({Zid(L"A", {0, 3}), Zid(L"B", {0, 3})});
+    Pokreni(
+        [&](D& d)
+        {
+            HWND kombo = vozacdijaloga::Item(d, 17000);
+            const int prazan = (int)SendMessageW(kombo, CB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)L"Prazan");
+            ASSERT_GE(prazan, 0);
+            KlikNaCeliju(d.m_gridZidovi, 1, 1);
+            KlikNaCeliju(d.m_gridZidovi, 2, 1, true);
+            ASSERT_EQ(1, d.m_bViseZidova);
+            vozacdijaloga::Izaberi(d, 17000, prazan);
+            EXPECT_EQ(0, d.m_bViseZidova);
+            EXPECT_EQ(std::vector<std::wstring>{L"noname"}, Kolona(d.m_gridZidovi));
+            EXPECT_EQ((std::vector<std::wstring>{L"0.00", L"1.00"}), Kolona(d.m_gridNivoi));
+            EXPECT_EQ(1, d.m_nRedZida);
+            EXPECT_EQ(1, d.m_nRedNivoa);
+            EXPECT_FALSE(d.m_pPodaci->m_zidovi[0].m_aObjekti[0].m_strCelikH.IsEmpty());
+        });
+}
+
+TEST_F(ArmBetZid1DlgTest, AScriptNamesAWallTakesALapFromTheAnchorageDialogAndGoesForward)
+{
+    // 50 bar diameters from the anchorage dialog, stored without the checks; 0.01 m per unit.
+    PostaviRazmeru(100, 0.01);
+    const CDefaultPodaciZaDlgTipSidrenja sacuvano = gDefaultSidrenjeData;
+    Zidovi({Zid(L"A", {0, 3})});
+    host::ScriptDriver skript;
+    ui::Driver* pre = ui::GetDriver();
+    ui::SetDriver(&skript);
+    for (const wchar_t* l :
+         {L"dialog 26035", L"cell 26337 1 1 \"Z1\"", L"cell 26337 1 2 \"4\"", L"click 26412", L"dialog 1012",
+          L"click 1093", L"set 1124 \"50\"", L"ok", L"click 26000"})
+        host::Input().Push(l);
+    D strana(&m_skup);
+    const INT_PTR r = strana.DoModal();
+    ui::SetDriver(pre);
+    gDefaultSidrenjeData = sacuvano;
+    EXPECT_FALSE(host::Input().Failed()) << os::WideToUtf8(host::Input().Failure());
+    EXPECT_EQ(IDOK, r);
+    EXPECT_EQ(0, strana.m_nRezultat);
+    const CObjectsAndLevels<CEtazniZid>& z = m_skup.getR().m_zidovi[0];
+    EXPECT_EQ(CString(L"Z1"), z.m_strNaziv);
+    EXPECT_EQ(4, z.m_nKomada);
+    const CEtazniZid& e = z.m_aObjekti[0];
+    const double d = CPropis::Ugradjeni().GetOblArm(e.m_strCelikV, e.m_strPrecnikV).GetPrecnik();
+    ASSERT_GT(d, 0);
+    EXPECT_NEAR(50 * d, e.m_dLpr, 1e-9);
 }
 } // namespace ArmBetZid1DlgTests
