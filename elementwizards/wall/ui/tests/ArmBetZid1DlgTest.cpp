@@ -526,4 +526,37 @@ TEST_F(ArmBetZid1DlgTest, AScriptNamesAWallTakesALapFromTheAnchorageDialogAndGoe
     ASSERT_GT(d, 0);
     EXPECT_NEAR(50 * d, e.m_dLpr, 1e-9);
 }
+
+TEST_F(ArmBetZid1DlgTest, ANewLevelTakesTheResetValuesWhenTheEditorsFailTheChecks)
+{
+    CObjectsAndLevels<CEtazniZid> z = Zid(L"A", {0, 3});
+    CEtazniZid& e = z.m_aObjekti[0];
+    // B at most 2a: the storey as stored fails the checks.
+    e.m_dZastitniSloj = 0.1;
+    e.m_dSirina = 2.0;
+    e.m_dRastojanje = 0.05;
+    e.m_dLsa = 0.4;
+    Zidovi({z});
+    Pokreni(
+        [&](D& d)
+        {
+            vozacdijaloga::Klik(d, D::kDodajNivo);
+            // The Hc edit brings its value into 0.01 … 0.49 and the wizard takes it at once.
+            Unesi(d, D::kHc, 0.6);
+            EXPECT_DOUBLE_EQ(0.49, d.m_pPodaci->m_settings.m_dHc);
+        });
+    const CObjectsAndLevels<CEtazniZid>& p = m_skup.getR().m_zidovi[0];
+    ASSERT_EQ(2, p.m_aObjekti.GetSize());
+    const CEtazniZid& n = p.m_aObjekti[1];
+    const struct
+    {
+        double vrednost, reset;
+    } polja[] = {{n.m_dSirina, 1.0},      {n.m_dDebljina, 0.2}, {n.m_dZastitniSloj, 0.035},
+                 {n.m_dRastojanje, 0.04}, {n.m_dRazmakH, 0.1},  {n.m_dRazmakV, 0.1},
+                 {n.m_dLpr, 0.2},         {n.m_dLsa, 0.05}};
+    for (const auto& f : polja)
+        EXPECT_DOUBLE_EQ(f.reset, f.vrednost);
+    // The first storey keeps its own.
+    EXPECT_DOUBLE_EQ(2.0, p.m_aObjekti[0].m_dSirina);
+}
 } // namespace ArmBetZid1DlgTests
