@@ -28,8 +28,8 @@ void CArmBetZid2Dlg::RegistrujResurse(HINSTANCE module)
         y += 15;
     }
     s.DodajGrupu(ZA_PREVOD(L"Tabela"), 262, 5, 160, 66, kTabela);
-    s.DodajTekst(17042, ZA_PREVOD(L"Procenat skaliranja sipki"), 430, 20, 90);
-    s.DodajPolje(kProcenatSkaliranja, 522, 18, 45);
+    s.DodajTekst(17042, ZA_PREVOD(L"Procenat skaliranja sipki"), 430, 20, 118);
+    s.DodajPolje(kProcenatSkaliranja, 550, 18, 40);
 
     s.DodajTekst(17035, ZA_PREVOD(L"Horizontalna i vertikalna armatura"), 267, 88, 200);
     s.DodajPolje(17031, 267, 100, 130);
