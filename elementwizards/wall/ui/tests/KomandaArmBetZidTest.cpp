@@ -7,7 +7,11 @@
 #include "elementwizards/framework/ZapisnikUlaza.h"
 #include "elementwizards/framework/tests/CrtezWizarda.h"
 #include "elementwizards/framework/ui/KomandeWizarda.h"
+#include "entitystore/Instanca.h"
 #include "entitystore/ObjectIdArray.h"
+#include "entitystore/creation/Otvoreno.h"
+#include "host/DbExtents.h"
+#include "host/DbSymbolTable.h"
 #include "testkit/DrawingTestClasses.h"
 #include "testkit/ScratchFolder.h"
 #include "testkit/VozacDijaloga.h"
@@ -19,9 +23,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -69,6 +75,40 @@ protected:
         EXPECT_EQ(Acad::eOk, m_db.dxfOut(std::wstring(put.begin(), put.end()).c_str(), &zasto));
         std::ifstream f(put, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(f), {});
+    }
+    // A pick at the middle of the extents of the first drawn entity linked to a stored input whose
+    // extents are flat in y (a horizontal bar); empty without one.
+    std::wstring PickPovezane()
+    {
+        AcDbBlockTable* blokovi = nullptr;
+        if (m_db.getBlockTable(blokovi, AcDb::kForRead) != Acad::eOk) return L"";
+        AcDbBlockTableRecord* model = nullptr;
+        blokovi->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead);
+        blokovi->close();
+        if (!model) return L"";
+        std::vector<AcDbObjectId> idovi;
+        AcDbBlockTableRecordIterator* it = nullptr;
+        model->newIterator(it);
+        for (; !it->done(); it->step())
+        {
+            AcDbObjectId id;
+            if (it->getEntityId(id) == Acad::eOk) idovi.push_back(id);
+        }
+        delete it;
+        model->close();
+        CBaseManager mgr(&m_db);
+        for (const AcDbObjectId& id : idovi)
+        {
+            TOtvoreno<const AInstanca> i(mgr, CId(id));
+            AcDbExtents e;
+            if (!i || i->GetWizard().IsNull() || i->getGeomExtents(e) != Acad::eOk) continue;
+            if (e.maxPoint().y - e.minPoint().y > 1e-6 || e.maxPoint().x - e.minPoint().x < 10) continue;
+            wchar_t tekst[96];
+            std::swprintf(tekst, 96, L"pick @%.6f,%.6f", (e.minPoint().x + e.maxPoint().x) / 2,
+                          e.minPoint().y);
+            return tekst;
+        }
+        return L"";
     }
     int BrojWizarda()
     {
@@ -146,5 +186,48 @@ TEST_F(KomandaArmBetZidTest, AStoredInputFillsPage1InPlaceOfTheCurrentSet)
     EXPECT_EQ(dubina, ui::ResourceModuleDepth());
     EXPECT_TRUE(vozac.m_koraci.empty());
     EXPECT_EQ((std::vector<std::wstring>{L"Sacuvani", L"Drugi"}), nazivi);
+}
+
+TEST_F(KomandaArmBetZidTest, EElemOnADrawnWallOpensItsStoredInputAndKrajReusesIt)
+{
+    NElem({L"cell 26337 1 1 \"Z7\"", L"click 26000", L"dialog 26037", L"click 26000", L"pt 0,0"});
+    ASSERT_EQ(1, BrojWizarda());
+    const std::wstring pick = PickPovezane();
+    ASSERT_FALSE(pick.empty());
+    // The named sets' working data is another wall now.
+    {
+        CConfigSetArmBetZid skup(true);
+        skup.getW().m_zidovi.RemoveAll();
+        skup.getW().NapuniPodrazumevano();
+        skup.getW().m_zidovi[0].m_strNaziv = L"Drugi";
+    }
+    host::ScriptDriver skript;
+    ui::Driver* pre = ui::GetDriver();
+    ui::SetDriver(&skript);
+    for (const wchar_t* l :
+         {pick.c_str(), L"dialog 26035", L"click 26000", L"dialog 26037", L"click 26000", L"pt 1000,0"})
+        host::Input().Push(l);
+    const int dubina = ui::ResourceModuleDepth();
+    WizardEdit();
+    EXPECT_EQ(dubina, ui::ResourceModuleDepth());
+    ui::SetDriver(pre);
+    EXPECT_FALSE(host::Input().Failed()) << os::WideToUtf8(host::Input().Failure());
+    EXPECT_TRUE(host::Input().Empty());
+    // Nothing filed changed: the stored input is reused for the second table.
+    EXPECT_EQ(1, BrojWizarda());
+    const std::string tekst = Dxf("dva.dxf");
+    size_t n = 0;
+    for (size_t i = tekst.find("Z7 - 1kom"); i != std::string::npos; i = tekst.find("Z7 - 1kom", i + 1))
+        ++n;
+    EXPECT_EQ(2u, n);
+}
+
+TEST_F(KomandaArmBetZidTest, TheResourceStackIsRestoredWhenAPageThrows)
+{
+    vozacdijaloga::TVozac<CArmBetZid1Dlg> vozac(true);
+    vozac.m_koraci.push_back([](CArmBetZid1Dlg&) { throw std::runtime_error("page 1"); });
+    const int dubina = ui::ResourceModuleDepth();
+    EXPECT_THROW(KomandaArmBetZid(nullptr), std::runtime_error);
+    EXPECT_EQ(dubina, ui::ResourceModuleDepth());
 }
 } // namespace KomandaArmBetZidTests
