@@ -11,6 +11,8 @@
 #include "elementwizards/column/WizardStub.h"
 #include "elementwizards/column/ui/KomandaStub.h"
 #include "elementwizards/column/ui/StubDlg1.h"
+#include "elementwizards/wall/ui/ArmBetZid1Dlg.h"
+#include "elementwizards/wall/ui/ArmBetZid2Dlg.h"
 #include "elementwizards/column/ui/StubDlg2.h"
 #include "elementwizards/footing/ui/KomandeTemelja.h"
 #include "elementwizards/framework/ParametarskiWizard.h"
@@ -106,6 +108,8 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             CDlgNoviWizard::RegistrujResurse(instance);
             CStubDlg1::RegistrujResurse(instance);
             CStubDlg2::RegistrujResurse(instance);
+            CArmBetZid1Dlg::RegistrujResurse(instance);
+            CArmBetZid2Dlg::RegistrujResurse(instance);
             CKontGreda1Dlg::RegistrujResurse(instance);
             CKontGredaKonz2Dlg::RegistrujResurse(instance);
             CKontGreda4Dlg::RegistrujResurse(instance);

@@ -775,6 +775,10 @@ ROWS = [
     Row("wall-previews", Run(W, "^PregledZida(Tabela)?$"),
         "One paint of the wall sketch (23 bars, 24 dot groups, 5 series, 24 dimensions) and of the wall table sample",
         targets([("sketch", "PregledZida", 50), ("table sample", "PregledZidaTabela", 50)])),
+    Row("wall-page-grids", Run(W, "^StranaZida(Tabela|ViseZidova)/"),
+        "The walls and levels page, 25 → 100 walls of 40 levels: the walls grid filled again; a value typed for every wall",
+        growth([("StranaZidaTabela/25", "StranaZidaTabela/100", 25, 100),
+                ("StranaZidaViseZidova/25", "StranaZidaViseZidova/100", 25, 100)], "n")),
     # cmdrefs_bench
     Row("formwork-specifiers", Run(F, "^SpecCeleOplate/Uzorak/"),
         "Specifiers of a whole formwork made and laid out, 300 → 3 000 positions",

@@ -5,8 +5,13 @@
 #include "host/DbDatabase.h"
 #include "host/HostAppServices.h"
 #include "tvdll/TvDllInterface.h"
+#include "ui/CWnd.h"
+#include "ui/Paint.h"
+
+#include <benchmark/benchmark.h>
 
 #include <dlfcn.h>
+#include <memory>
 
 inline void PostaviCrtez()
 {
@@ -21,4 +26,23 @@ inline void PostaviCrtez()
         return db;
     }();
     (void)crtez;
+}
+
+// Paints of a preview T of the data in a window w by h as control id, after pripremi set it up.
+template <class T, class D, class F>
+void PaintPregleda(benchmark::State& state, D& podaci, int w, int h, int id, F pripremi)
+{
+    CWnd roditelj;
+    roditelj.CreateEx(0, L"Dialog", L"", WS_POPUP | WS_VISIBLE, 0, 0, w + 20, h + 20, nullptr, nullptr);
+    auto p = std::make_unique<T>(&podaci);
+    p->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, w, h), &roditelj, id);
+    pripremi(*p);
+    p->SetZoomAllGabarit(1);
+    for (auto _ : state)
+    {
+        p->RequestRedraw();
+        ui::test::Paint(p->m_hWnd);
+    }
+    p->DestroyWindow();
+    roditelj.DestroyWindow();
 }

@@ -6,12 +6,8 @@
 #include "CrtezBench.h"
 #include "elementwizards/wall/ui/EditWithGCArmBetZid.h"
 #include "elementwizards/wall/ui/EditWithGCArmBetZidPreview.h"
-#include "ui/CWnd.h"
-#include "ui/Paint.h"
 
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace
 {
@@ -20,19 +16,11 @@ template <class T> void Pregled(benchmark::State& state)
     PostaviCrtez();
     CWizardArmBetZid w;
     w.NapuniPodrazumevano();
-    CWnd roditelj;
-    roditelj.CreateEx(0, L"Dialog", L"", WS_POPUP | WS_VISIBLE, 0, 0, 520, 520, nullptr, nullptr);
-    auto p = std::make_unique<T>(&w);
-    p->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 500), &roditelj, 26108);
-    if constexpr (requires { p->m_bPrikaziOznake; }) p->m_bPrikaziOznake = true;
-    p->SetZoomAllGabarit(1);
-    for (auto _ : state)
-    {
-        p->RequestRedraw();
-        ui::test::Paint(p->m_hWnd);
-    }
-    p->DestroyWindow();
-    roditelj.DestroyWindow();
+    PaintPregleda<T>(state, w, 500, 500, 26108,
+                     [](T& p)
+                     {
+                         if constexpr (requires { p.m_bPrikaziOznake; }) p.m_bPrikaziOznake = true;
+                     });
 }
 
 void PregledZida(benchmark::State& state)

@@ -6,12 +6,8 @@
 #include "CrtezBench.h"
 #include "elementwizards/column/ui/EditWithGCStub.h"
 #include "elementwizards/column/ui/EditWithGCStubPreview.h"
-#include "ui/CWnd.h"
-#include "ui/Paint.h"
 
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace
 {
@@ -38,19 +34,11 @@ template <class T> void Pregled(benchmark::State& state, bool primeri)
 {
     PostaviCrtez();
     CWizardStub w = Podaci((int)state.range(0));
-    CWnd roditelj;
-    roditelj.CreateEx(0, L"Dialog", L"", WS_POPUP | WS_VISIBLE, 0, 0, 420, 520, nullptr, nullptr);
-    auto p = std::make_unique<T>(&w);
-    p->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 500), &roditelj, 1016);
-    if constexpr (requires { p->m_bPrimeriOznaka; }) p->m_bPrimeriOznaka = primeri;
-    p->SetZoomAllGabarit(1);
-    for (auto _ : state)
-    {
-        p->RequestRedraw();
-        ui::test::Paint(p->m_hWnd);
-    }
-    p->DestroyWindow();
-    roditelj.DestroyWindow();
+    PaintPregleda<T>(state, w, 400, 500, 1016,
+                     [&](T& p)
+                     {
+                         if constexpr (requires { p.m_bPrimeriOznaka; }) p.m_bPrimeriOznaka = primeri;
+                     });
 }
 
 void Elevacija(benchmark::State& state)

@@ -70,3 +70,9 @@ void CSablonDijaloga::RegistrujSaOk(HINSTANCE module, int x, int y)
     m_sablon.items.insert(m_sablon.items.end(), m_grupe.begin(), m_grupe.end());
     ui::RegisterDialogTemplates(module, &m_sablon, 1);
 }
+
+void CSablonDijaloga::RegistrujKakoJe(HINSTANCE module)
+{
+    m_sablon.items.insert(m_sablon.items.end(), m_grupe.begin(), m_grupe.end());
+    ui::RegisterDialogTemplates(module, &m_sablon, 1);
+}

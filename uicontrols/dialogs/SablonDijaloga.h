@@ -39,6 +39,8 @@ public:
     void Registruj(HINSTANCE module, int x, int y, int idDef = 1025, wchar_t const* tekstDef = L"DEF");
     // OK at x, y as the default button and Cancel beside it, then the group boxes; registered.
     void RegistrujSaOk(HINSTANCE module, int x, int y);
+    // The group boxes after the controls added, registered with no buttons of its own.
+    void RegistrujKakoJe(HINSTANCE module);
 
 protected:
     ui::DialogTemplate m_sablon;

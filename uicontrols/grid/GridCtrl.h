@@ -88,6 +88,8 @@ public:
     int GetFixedRowCount() const { return m_nFixedRows; }
     int GetFixedColumnCount() const { return m_nFixedCols; }
     BOOL SetRowCount(int nRows);
+    // Leaves the fixed rows only.
+    void DeleteNonFixedRows() { SetRowCount(GetFixedRowCount()); }
     BOOL SetColumnCount(int nCols);
     BOOL SetFixedRowCount(int nFixedRows);
     BOOL SetFixedColumnCount(int nFixedCols);

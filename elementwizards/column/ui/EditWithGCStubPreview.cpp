@@ -5,6 +5,7 @@
 #include "command/core/Misc.h"
 #include "coresvc/Translator.h"
 #include "elementwizards/framework/PrelomTeksta.h"
+#include "elementwizards/framework/ui/PregledTabele.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/CelikItem.h"
 #include "entitystore/Dokument.h"
@@ -27,7 +28,6 @@
 #include "settings/EntityDrawSettings.h"
 #include "settings/PodaciStilaKote_Serija.h"
 #include "settings/PodaciStilaKote_Sipka.h"
-#include "settings/ReportSettings.h"
 #include "settings/TumacJezikaKote_Serija.h"
 #include "settings/TumacJezikaKote_Sipka.h"
 
@@ -110,23 +110,11 @@ CEditWithGCStubPreview::CEditWithGCStubPreview(CWizardStub* wizard) : m_pWizard(
     m_linijaSipke = CEntityDrawSettings::GetKotnaLinija(Sipka, tiSipka);
 
     // A damaged drawing's font of height 0 takes the default height.
-    const CReportBojeIFontovi podrazumevani;
-    double visina = podrazumevani.m_acadFontTabela.m_dVisina;
-    int boja = podrazumevani.m_nAcadBojaTabele;
-    {
-        CBaseManager mgr;
-        CId idDokumenta;
-        if (CDokument::exists(mgr, idDokumenta))
-            if (TOtvoreno<const CDokument> dokument(mgr, idDokumenta); dokument)
-            {
-                const CReportBojeIFontovi& bf = dokument->GetReportSettingsR().m_BojeIFontovi;
-                if (bf.m_acadFontTabela.m_dVisina > 0) visina = bf.m_acadFontTabela.m_dVisina;
-                boja = bf.m_nAcadBojaTabele;
-                m_dMetaraPoJedinici = dokument->GetKolikoJeMetaraACADUnit();
-                if (m_dMetaraPoJedinici > 0) m_dFaktor = dokument->GetRazmera() / m_dMetaraPoJedinici;
-            }
-    }
-    const COLORREF rgb = (COLORREF)AcedGetRGB(boja);
+    const SPodaciPregledaTabele tabela = gfnProcitajPodatkePregledaTabele();
+    m_dMetaraPoJedinici = tabela.m_dMetaraPoJedinici;
+    m_dFaktor = tabela.m_dJedinicaPoMetru;
+    const COLORREF rgb = tabela.m_boja;
+    const double visina = tabela.m_dVisinaFonta;
     m_penTabela.m_crBoja = rgb;
     m_dVisinaTeksta = visina * m_dFaktor;
     const double t = m_dVisinaTeksta;
@@ -369,15 +357,7 @@ void CEditWithGCStubPreview::_NacrtajPrimer(EVrstaPrimera vrsta, const CTacka& k
         }
     }
 
-    // The larger of the two heights fits 80 units of a label 400 long at the drawing's scale.
-    const double cilj = 80 * razmera * 0.001 / 50;
-    const double vece =
-        std::max(m_tekstKoteSipke.m_FontKote.m_dVisina, m_tekstKoteSipke.m_FontPozicije.m_dVisina);
-    if (vece > 0)
-    {
-        m_tekstKoteSipke.m_FontKote.m_dVisina *= cilj / vece;
-        m_tekstKoteSipke.m_FontPozicije.m_dVisina *= cilj / vece;
-    }
+    gfnSkalirajVisineOznake(m_tekstKoteSipke, razmera);
 
     CCrtezKoteSipkeStd crtez;
     tumac->DajNizOznacenihTekstova(prvi, crtez.m_nizTekstovaGore, nullptr);
@@ -387,14 +367,5 @@ void CEditWithGCStubPreview::_NacrtajPrimer(EVrstaPrimera vrsta, const CTacka& k
     crtez.m_pTekstKote = &m_tekstKoteSipke;
     crtez.m_vPravac = CVektor(1, 0, 0);
     crtez.m_vSmerElementa = CVektor(0, 1, 0);
-    crtez.m_tPocetak = kraj;
-    crtez.m_tSimbol = kraj;
-    const double duzina = crtez.Duzina(gc);
-    if (!CToler::Veci(duzina, 0, CToler::gDefltTol)) return;
-    crtez.m_tPocetak = CTacka(kraj.GetX() - duzina, kraj.GetY(), 0);
-    crtez.m_tSimbol = crtez.m_tPocetak;
-    // The labels stay out of the zoom-all extents; what is drawn after them counts again.
-    const int prethodni = gc->SetZoomAllUpdateStatus(0);
-    crtez.Crtaj(gc);
-    gc->SetZoomAllUpdateStatus(prethodni);
+    gfnNacrtajOznakuPregleda(gc, crtez, kraj, 1.0);
 }

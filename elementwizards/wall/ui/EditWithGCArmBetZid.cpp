@@ -149,6 +149,7 @@ void CEditWithGCArmBetZid::Draw()
     {
         CSimbolKota s(gc, m_olovkaKota, m_tekstKota, kTahoma);
         s.SetEndMarker(CSimbolKota::EM_ARROWS);
+        s.SetVelicina(BSimbol::EV_DEVICE, 0.0);
         s.SetTextTransparency(CSimbolKota::ETT_UNCHANGED);
         return s;
     };
@@ -395,5 +396,7 @@ void CEditWithGCArmBetZid::NacrtajSeriju(const CPoliLinija3d& sipka, const CDuz&
     pozicija.SetTipKuke(2, kraj != CEtazniZid::ekKuka ? 0 : 1);
     CPodaciZaDCCrtanjeKSO podaci;
     podaci.m_pPozicija = &pozicija;
+    // The series draws as in the series dialogs: at their sample scale and unit.
+    CVestackaRazmera razmera(50, 0.02);
     serija.CrtajSeUdijalogu(gc, podaci);
 }

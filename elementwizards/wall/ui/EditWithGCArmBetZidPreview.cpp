@@ -4,6 +4,7 @@
 #include "coresvc/Assert.h"
 #include "coresvc/Translator.h"
 #include "elementwizards/framework/PrelomTeksta.h"
+#include "elementwizards/framework/ui/PregledTabele.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/CelikItem.h"
 #include "entitystore/Dokument.h"
@@ -21,7 +22,6 @@
 #include "gfxcontext/CrtezSipke.h"
 #include "settings/EntityDrawSettings.h"
 #include "settings/PodaciStilaKote_SerijaUOsnovi.h"
-#include "settings/ReportSettings.h"
 #include "settings/TumacJezikaKote_Serija.h"
 
 #include <algorithm>
@@ -68,30 +68,16 @@ CEditWithGCArmBetZidPreview::CEditWithGCArmBetZidPreview(CWizardArmBetZid* podac
     m_tekstKote = CEntityDrawSettings::GetTekstKote(SerijaUPoduznomPreseku, tiNema);
     m_linijaKote = CEntityDrawSettings::GetKotnaLinija(SerijaUPoduznomPreseku, tiNema);
     // A damaged drawing's table font of height 0 takes the default height.
-    const CReportBojeIFontovi podrazumevani;
-    double visina = podrazumevani.m_acadFontTabela.m_dVisina;
-    int boja = podrazumevani.m_nAcadBojaTabele;
-    {
-        CBaseManager mgr;
-        CId idDokumenta;
-        if (CDokument::exists(mgr, idDokumenta))
-            if (TOtvoreno<const CDokument> dokument(mgr, idDokumenta); dokument)
-            {
-                const CReportBojeIFontovi& bf = dokument->GetReportSettingsR().m_BojeIFontovi;
-                if (bf.m_acadFontTabela.m_dVisina > 0) visina = bf.m_acadFontTabela.m_dVisina;
-                boja = bf.m_nAcadBojaTabele;
-                m_dMetaraPoJedinici = dokument->GetKolikoJeMetaraACADUnit();
-                m_dRazmera = dokument->GetRazmera();
-                if (m_dMetaraPoJedinici > 0) m_dJedinicaPoMetru = m_dRazmera / m_dMetaraPoJedinici;
-            }
-    }
-    const COLORREF rgb = (COLORREF)AcedGetRGB(boja);
+    const SPodaciPregledaTabele t = gfnProcitajPodatkePregledaTabele();
+    m_dMetaraPoJedinici = t.m_dMetaraPoJedinici;
+    m_dRazmera = t.m_dRazmera;
+    m_dJedinicaPoMetru = t.m_dJedinicaPoMetru;
     m_olovka.m_nTip = 0;
     m_olovka.m_dDebljina = 1.0;
     m_olovka.m_bDebljinaUPikselima = 1;
-    m_olovka.m_crBoja = rgb;
-    m_tekst.m_dVisina = visina * m_dJedinicaPoMetru;
-    m_tekst.m_crBoja = rgb;
+    m_olovka.m_crBoja = t.m_boja;
+    m_tekst.m_dVisina = t.m_dVisinaFonta * m_dJedinicaPoMetru;
+    m_tekst.m_crBoja = t.m_boja;
 }
 
 void CEditWithGCArmBetZidPreview::PreDraw()
@@ -302,29 +288,12 @@ void CEditWithGCArmBetZidPreview::_NacrtajOznaku(EVrsta vrsta, const CTacka2d& t
     CCrtezKoteSipkeStd crtez;
     tumac.DajNizOznacenihTekstova(prvi, crtez.m_nizTekstovaGore, nullptr);
     tumac.DajNizOznacenihTekstova(drugi, crtez.m_nizTekstovaDole, nullptr);
-    // The larger of the two heights fits 80 units of a label 400 long at the drawing's scale.
-    const double cilj = 80 * razmera * 0.001 / 50;
-    const double vece = std::max(m_tekstKote.m_FontKote.m_dVisina, m_tekstKote.m_FontPozicije.m_dVisina);
-    if (vece > 0)
-    {
-        m_tekstKote.m_FontKote.m_dVisina *= cilj / vece;
-        m_tekstKote.m_FontPozicije.m_dVisina *= cilj / vece;
-    }
+    gfnSkalirajVisineOznake(m_tekstKote, razmera);
     crtez.m_dRazmera = metara;
     crtez.m_pKotnaLinija = &m_linijaKote;
     crtez.m_pTekstKote = &m_tekstKote;
     crtez.m_vPravac = CVektor(1, 0, 0);
     crtez.m_vSmerElementa = CVektor(0, 1, 0);
     crtez.m_bCrtajLinijuISimbol = 0;
-    const CTacka tacka(t.GetX(), t.GetY(), 0);
-    crtez.m_tPocetak = tacka;
-    crtez.m_tSimbol = tacka;
-    const double duzina = crtez.Duzina(gc);
-    if (!CToler::Veci(duzina, 0, CToler::gDefltTol)) return;
-    const double pomak = vrsta == evVertikalna ? duzina : duzina / 2;
-    crtez.m_tPocetak = CTacka(t.GetX() - pomak, t.GetY(), 0);
-    crtez.m_tSimbol = crtez.m_tPocetak;
-    const int prethodni = gc->SetZoomAllUpdateStatus(0);
-    crtez.Crtaj(gc);
-    gc->SetZoomAllUpdateStatus(prethodni);
+    gfnNacrtajOznakuPregleda(gc, crtez, CTacka(t.GetX(), t.GetY(), 0), vrsta == evVertikalna ? 1.0 : 0.5);
 }

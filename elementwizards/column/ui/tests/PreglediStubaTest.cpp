@@ -8,19 +8,13 @@
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "gfxcontext/CrtezEntiteta.h"
 #include "gfxcontext/CrtezSipke.h"
-#include "settings/EntityDrawSettings.h"
-#include "settings/ReportSettings.h"
-#include "testkit/CmndPreview.h"
-#include "testkit/DokumentFixture.h"
+#include "elementwizards/framework/ui/tests/PregledWizarda.h"
 #include "testkit/PoliLinijaIzTacaka.h"
 #include "testkit/SlikaFilera.h"
-#include "ui/Paint.h"
-#include "ui/Window.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -35,33 +29,16 @@ constexpr int kSirina = 400, kVisina = 500;
 constexpr int kBojaSipke = 1, kBojaUzengije = 3, kBojaTabele = 5, kBojaSpecUzengije = 6;
 constexpr COLORREF kObris = RGB(0, 0, 255), kKota = RGB(128, 0, 128), kTekst = RGB(0, 128, 128);
 
-template <class T> class Pregled : public T
-{
-public:
-    explicit Pregled(CWizardStub* w) : T(w) {}
-    using T::GetGC;
-    ~Pregled() override
-    {
-        if (this->m_hWnd) this->DestroyWindow();
-    }
-};
+template <class T> using Pregled = TPregled<T>;
 
-std::string Tekst(const gfx::SOutputCall& c)
-{
-    std::string s;
-    for (wchar_t ch : c.text.text)
-        s += (char)ch;
-    return s;
-}
-
-class PreglediStubaTest : public DokumentFixture
+class PreglediStubaTest : public PregledWizardaFixture
 {
 protected:
+    PreglediStubaTest() : PregledWizardaFixture(kSirina, kVisina) {}
     void SetUp() override
     {
-        DokumentFixture::SetUp();
+        PregledWizardaFixture::SetUp();
         PostaviRazmeru(50, 0.01);
-        m_sacuvana = gEntDrawSett.getR();
         CEntityPropertyDataSet& s = gEntDrawSett.getW();
         s.m_Sipka.m_Boja.m_nBojaSipke = kBojaSipke;
         s.m_Sipka.m_Boja.m_nBojaUzengije = kBojaUzengije;
@@ -69,35 +46,12 @@ protected:
         s.m_Dijalog.m_NormalnaLinija = (int)kObris;
         s.m_Dijalog.m_SekundarnaLinija = (int)kKota;
         s.m_Dijalog.m_NormalanTekst = (int)kTekst;
-        {
-            CBaseManager mgr;
-            CDokument* d = CDokument::getW(mgr);
-            ASSERT_TRUE(d);
-            d->GetReportSettingsW().m_BojeIFontovi.m_nAcadBojaTabele = kBojaTabele;
-            mgr.closeobj(d);
-        }
+        PostaviBojuTabele(kBojaTabele);
         m_wizard.DodajPodrazumevaniStub();
-        ASSERT_TRUE(m_roditelj.CreateEx(0, L"Dialog", L"", WS_POPUP | WS_VISIBLE, 0, 0, kSirina + 20,
-                                        kVisina + 20, nullptr, nullptr));
-    }
-    void TearDown() override
-    {
-        m_roditelj.DestroyWindow();
-        gEntDrawSett.getW() = m_sacuvana;
-        DokumentFixture::TearDown();
     }
     template <class T> std::unique_ptr<Pregled<T>> Napravi()
     {
-        auto p = std::make_unique<Pregled<T>>(&m_wizard);
-        EXPECT_TRUE(p->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, kSirina, kVisina), &m_roditelj, 1016));
-        p->SetZoomAllGabarit(1);
-        ui::test::Paint(p->m_hWnd);
-        return p;
-    }
-    // The output calls of one Draw in the preview's current view.
-    template <class T> std::vector<gfx::SOutputCall> Pozivi(Pregled<T>& p)
-    {
-        return cmnd_preview::OutputCallsOfPass(*p.GetGC(), p, [&] { p.Draw(); });
+        return PregledWizardaFixture::Napravi<T>(&m_wizard, 1016);
     }
     static std::vector<gfx::SOutputCall> Olovkom(const std::vector<gfx::SOutputCall>& pozivi, COLORREF boja)
     {
@@ -108,28 +62,11 @@ protected:
                 r.push_back(c);
         return r;
     }
-    static std::vector<std::string> Tekstovi(const std::vector<gfx::SOutputCall>& pozivi)
-    {
-        std::vector<std::string> r;
-        for (const auto& c : pozivi)
-            if (c.name == "TextOut") r.push_back(Tekst(c));
-        return r;
-    }
     std::string Bajtovi() const
     {
         return Slika([&](AFiler& f) { EXPECT_EQ(1, m_wizard.ToFiler(f)); });
     }
-    // A clean paint: the recording passes draw over the buffer.
-    template <class T> void Sacuvaj(Pregled<T>& p, const char* ime)
-    {
-        p.RequestRedraw();
-        ui::test::Paint(p.m_hWnd);
-        EXPECT_TRUE(ui::test::SavePng(p.m_hWnd, (std::filesystem::path(STV_BIN_DIR) / ime).string()));
-    }
-
     CWizardStub m_wizard;
-    CWnd m_roditelj;
-    CEntityPropertyDataSet m_sacuvana;
 };
 
 // The elevation's calls apart from the main bars, and the main bars' own.
@@ -143,7 +80,8 @@ bool Isti(const std::vector<gfx::SOutputCall>& a, const std::vector<gfx::SOutput
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
     {
-        if (a[i].name != b[i].name || a[i].points.size() != b[i].points.size() || Tekst(a[i]) != Tekst(b[i]))
+        if (a[i].name != b[i].name || a[i].points.size() != b[i].points.size() ||
+            TekstPoziva(a[i]) != TekstPoziva(b[i]))
             return false;
         for (size_t k = 0; k < a[i].points.size(); ++k)
             if (a[i].points[k].x != b[i].points[k].x || a[i].points[k].y != b[i].points[k].y) return false;
@@ -163,7 +101,7 @@ protected:
             if (c.name == "SelectObject") continue;
             // The end labels of marked bars go with the bars.
             const bool sipka = c.name == "TextOut"
-                                   ? std::find(kote.begin(), kote.end(), Tekst(c)) == kote.end()
+                                   ? std::find(kote.begin(), kote.end(), TekstPoziva(c)) == kote.end()
                                    : c.pen.lopnColor == AcedGetRGB(kBojaSipke);
             (sipka ? e.sipke : e.ostalo).push_back(c);
         }
@@ -236,7 +174,7 @@ TEST_F(ElevacijaTest, OutlineStirrupsAndDimensionsAreFixed)
     // Sixteen dimensions with their names, in the dimension colour.
     std::vector<std::string> kote;
     for (const auto& c : pozivi)
-        if (c.name == "TextOut" && c.text.text != L"1" && c.text.text != L" ") kote.push_back(Tekst(c));
+        if (c.name == "TextOut" && c.text.text != L"1" && c.text.text != L" ") kote.push_back(TekstPoziva(c));
     std::vector<std::string> imena = {"Ht", "Ha", "Hs", "Hb", "H",  "Ha", "Hs", "Hb",
                                       "H",  "L3", "L1", "L1", "L2", "L2", "Ht", "a"};
     std::sort(kote.begin(), kote.end());

@@ -3,20 +3,14 @@
 // and their percentage, the sample labels only once asked for, a length factor with no divisor.
 // A paint leaves the data as they were; a picture is written beside the binaries.
 #include "elementwizards/wall/ui/EditWithGCArmBetZidPreview.h"
+#include "elementwizards/framework/ui/tests/PregledWizarda.h"
 #include "gfxcontext/CrtezEntiteta.h"
-#include "settings/EntityDrawSettings.h"
-#include "settings/ReportSettings.h"
-#include "testkit/CmndPreview.h"
-#include "testkit/DokumentFixture.h"
 #include "testkit/SlikaFilera.h"
-#include "ui/Paint.h"
-#include "ui/Window.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,69 +22,23 @@ namespace
 constexpr int kSirina = 500, kVisina = 400;
 constexpr int kBojaSipke = 1, kBojaTabele = 5;
 
-class Pregled : public CEditWithGCArmBetZidPreview
-{
-public:
-    explicit Pregled(CWizardArmBetZid* w) : CEditWithGCArmBetZidPreview(w) {}
-    using CEditWithGCArmBetZidPreview::GetGC;
-    ~Pregled() override
-    {
-        if (m_hWnd) DestroyWindow();
-    }
-};
+using Pregled = TPregled<CEditWithGCArmBetZidPreview>;
 
-std::string Tekst(const gfx::SOutputCall& c)
-{
-    std::string s;
-    for (wchar_t ch : c.text.text)
-        s += (char)ch;
-    return s;
-}
-
-class PregledTabeleZidaTest : public DokumentFixture
+class PregledTabeleZidaTest : public PregledWizardaFixture
 {
 protected:
+    PregledTabeleZidaTest() : PregledWizardaFixture(kSirina, kVisina) {}
     void SetUp() override
     {
-        DokumentFixture::SetUp();
+        PregledWizardaFixture::SetUp();
         PostaviRazmeru(50, 1.0);
-        m_sacuvana = gEntDrawSett.getR();
         gEntDrawSett.getW().m_Sipka.m_Boja.m_nBojaSipke = kBojaSipke;
-        {
-            CBaseManager mgr;
-            CDokument* d = CDokument::getW(mgr);
-            ASSERT_TRUE(d);
-            d->GetReportSettingsW().m_BojeIFontovi.m_nAcadBojaTabele = kBojaTabele;
-            mgr.closeobj(d);
-        }
+        PostaviBojuTabele(kBojaTabele);
         m_podaci.NapuniPodrazumevano();
-        ASSERT_TRUE(m_roditelj.CreateEx(0, L"Dialog", L"", WS_POPUP | WS_VISIBLE, 0, 0, kSirina + 20,
-                                        kVisina + 20, nullptr, nullptr));
-    }
-    void TearDown() override
-    {
-        m_roditelj.DestroyWindow();
-        gEntDrawSett.getW() = m_sacuvana;
-        DokumentFixture::TearDown();
     }
     std::unique_ptr<Pregled> Napravi()
     {
-        auto p = std::make_unique<Pregled>(&m_podaci);
-        EXPECT_TRUE(p->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, kSirina, kVisina), &m_roditelj, 26368));
-        p->SetZoomAllGabarit(1);
-        ui::test::Paint(p->m_hWnd);
-        return p;
-    }
-    static std::vector<gfx::SOutputCall> Pozivi(Pregled& p)
-    {
-        return cmnd_preview::OutputCallsOfPass(*p.GetGC(), p, [&] { p.Draw(); });
-    }
-    static std::vector<std::string> Tekstovi(const std::vector<gfx::SOutputCall>& pozivi)
-    {
-        std::vector<std::string> r;
-        for (const auto& c : pozivi)
-            if (c.name == "TextOut") r.push_back(Tekst(c));
-        return r;
+        return PregledWizardaFixture::Napravi<CEditWithGCArmBetZidPreview>(&m_podaci, 26368);
     }
     // The device points of the calls drawn with the pen of that colour.
     static std::vector<CPoint> Tacke(const std::vector<gfx::SOutputCall>& pozivi, COLORREF boja)
@@ -107,8 +55,6 @@ protected:
     }
 
     CWizardArmBetZid m_podaci;
-    CWnd m_roditelj;
-    CEntityPropertyDataSet m_sacuvana;
 };
 
 TEST_F(PregledTabeleZidaTest, HeaderAndTheFirstStoreyRowOfTheFirstWall)
@@ -151,10 +97,7 @@ TEST_F(PregledTabeleZidaTest, SampleLabelsOnlyOnceThePageAsksForThem)
     // The larger text height of the labels is 80 · scale · 0.001 / 50.
     EXPECT_NEAR(0.08, std::max(p->m_tekstKote.m_FontKote.m_dVisina, p->m_tekstKote.m_FontPozicije.m_dVisina),
                 1e-12);
-    p->RequestRedraw();
-    ui::test::Paint(p->m_hWnd);
-    EXPECT_TRUE(ui::test::SavePng(
-        p->m_hWnd, (std::filesystem::path(STV_BIN_DIR) / "elementwizards_wall_table_preview.png").string()));
+    Sacuvaj(*p, "elementwizards_wall_table_preview.png");
 }
 
 TEST_F(PregledTabeleZidaTest, HalfThePercentageShrinksTheHooksNotTheBars)

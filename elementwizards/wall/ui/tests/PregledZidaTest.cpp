@@ -3,18 +3,14 @@
 // every storey and alone for a wall or level that no longer exists. A paint leaves the data as
 // they were; a picture is written beside the binaries.
 #include "elementwizards/wall/ui/EditWithGCArmBetZid.h"
+#include "elementwizards/framework/ui/tests/PregledWizarda.h"
 #include "gfxcontext/CrtezEntiteta.h"
-#include "settings/EntityDrawSettings.h"
-#include "testkit/CmndPreview.h"
-#include "testkit/DokumentFixture.h"
 #include "testkit/SlikaFilera.h"
-#include "ui/Paint.h"
-#include "ui/Window.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,49 +22,24 @@ namespace
 constexpr int kSirina = 500, kVisina = 500;
 constexpr int kBojaSipke = 1, kBojaPreseka = 4, kBojaUzengije = 3;
 
-class Pregled : public CEditWithGCArmBetZid
-{
-public:
-    explicit Pregled(CWizardArmBetZid* w) : CEditWithGCArmBetZid(w) {}
-    using CEditWithGCArmBetZid::GetGC;
-    ~Pregled() override
-    {
-        if (m_hWnd) DestroyWindow();
-    }
-};
+using Pregled = TPregled<CEditWithGCArmBetZid>;
 
-class PregledZidaTest : public DokumentFixture
+class PregledZidaTest : public PregledWizardaFixture
 {
 protected:
+    PregledZidaTest() : PregledWizardaFixture(kSirina, kVisina) {}
     void SetUp() override
     {
-        DokumentFixture::SetUp();
-        m_sacuvana = gEntDrawSett.getR();
+        PregledWizardaFixture::SetUp();
         CEntityPropertyDataSet& s = gEntDrawSett.getW();
         s.m_Sipka.m_Boja.m_nBojaSipke = kBojaSipke;
         s.m_PoprecniPresek.m_BojaSipke.m_nBoja = kBojaPreseka;
         s.m_Sipka.m_Specifikator.m_nBojaSpecifikatoraUzengije = kBojaUzengije;
         m_podaci.NapuniPodrazumevano();
-        ASSERT_TRUE(m_roditelj.CreateEx(0, L"Dialog", L"", WS_POPUP | WS_VISIBLE, 0, 0, kSirina + 20,
-                                        kVisina + 20, nullptr, nullptr));
-    }
-    void TearDown() override
-    {
-        m_roditelj.DestroyWindow();
-        gEntDrawSett.getW() = m_sacuvana;
-        DokumentFixture::TearDown();
     }
     std::unique_ptr<Pregled> Napravi()
     {
-        auto p = std::make_unique<Pregled>(&m_podaci);
-        EXPECT_TRUE(p->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, kSirina, kVisina), &m_roditelj, 26108));
-        p->SetZoomAllGabarit(1);
-        ui::test::Paint(p->m_hWnd);
-        return p;
-    }
-    static std::vector<gfx::SOutputCall> Pozivi(Pregled& p)
-    {
-        return cmnd_preview::OutputCallsOfPass(*p.GetGC(), p, [&] { p.Draw(); });
+        return PregledWizardaFixture::Napravi<CEditWithGCArmBetZid>(&m_podaci, 26108);
     }
     // The world points of the calls of a pen colour inside a world box.
     static std::vector<CTacka2d> Tacke(Pregled& p, const std::vector<gfx::SOutputCall>& pozivi, COLORREF boja,
@@ -120,8 +91,6 @@ protected:
     CEtazniZid& Etaza() { return m_podaci.m_zidovi[0].m_aObjekti[0]; }
 
     CWizardArmBetZid m_podaci;
-    CWnd m_roditelj;
-    CEntityPropertyDataSet m_sacuvana;
 };
 
 TEST_F(PregledZidaTest, ThePlanBarsHookOnlyWithHookedEnds)
@@ -211,6 +180,19 @@ TEST_F(PregledZidaTest, FixedPartsAreTheSameForEveryStoreyAndAloneForAMissingWal
     }
     m_podaci.m_settings.m_nTekuciZid = 0;
     m_podaci.m_settings.m_nTekuciNivo = 0;
+    // The dimensions' arrow heads have the device size of size 0: 5 pixels long, 2 to each side.
+    int glave = 0;
+    for (const auto& c : prvi)
+        if (c.name == "Polygon" && c.points.size() == 3)
+        {
+            ++glave;
+            const POINT &t = c.points[0], &a = c.points[1], &b = c.points[2];
+            const double polovina = std::hypot(a.x - b.x, a.y - b.y) / 2,
+                         duzina = std::hypot(t.x - (a.x + b.x) / 2.0, t.y - (a.y + b.y) / 2.0);
+            EXPECT_NEAR(2, polovina, 0.75);
+            EXPECT_NEAR(5, duzina, 0.75);
+        }
+    EXPECT_GT(glave, 0);
     // Nothing of the drawing is left open by a paint: the document opens for writing.
     {
         CBaseManager mgr;
@@ -218,10 +200,7 @@ TEST_F(PregledZidaTest, FixedPartsAreTheSameForEveryStoreyAndAloneForAMissingWal
         EXPECT_TRUE(d);
         if (d) mgr.closeobj(d);
     }
-    p->RequestRedraw();
-    ui::test::Paint(p->m_hWnd);
-    EXPECT_TRUE(ui::test::SavePng(
-        p->m_hWnd, (std::filesystem::path(STV_BIN_DIR) / "elementwizards_wall_sketch.png").string()));
+    Sacuvaj(*p, "elementwizards_wall_sketch.png");
 }
 } // namespace
 } // namespace PregledZidaTests
