@@ -1,6 +1,8 @@
 #include "elementwizards/footing/KontekstTemeljneStope.h"
 
+#include "elementwizards/footing/ArmaturaTemeljneStope.h"
 #include "elementwizards/footing/WizardTemeljnaStopa.h"
+#include "entitystore/ProveraVelikihKoordinata.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/EntityStoreUtils.h"
@@ -74,6 +76,44 @@ bool SKontekstTemeljneStope::NadjiIliNapraviWizard(CBaseManager& mgr)
     if (!m_pWizard) return false;
     m_idWizard = CWizard::NadjiIliDodaj(mgr, *m_pWizard);
     return !m_idWizard.IsNull();
+}
+
+namespace
+{
+// The bars and outlines the reinforcement takes from the last picture of the data.
+bool NacrtanaArmatura(const CWizardTemeljnaStopa& D)
+{
+    for (const CPodaciTriSegmentaSerije* r : {&D.m_serija1, &D.m_serija2})
+        for (const CPodaciSegmentaSerije& g : r->m_segmenti)
+            if (g.m_nPozicija >= 1 && g.m_sipka.BrojCvorova() < 2) return false;
+    if (D.m_bHorizontalniPresek && D.m_serija2.m_konturaUPreseku.BrojCvorova() < 2) return false;
+    if (D.m_bVertikalniPresek && D.m_serija1.m_konturaUPreseku.BrojCvorova() < 2) return false;
+    return true;
+}
+} // namespace
+
+bool SKontekstTemeljneStope::MaterijalizujTemeljnuStopu(CBaseManager& mgr, const CTacka& tacka)
+{
+    if (!m_pWizard) return false;
+    const CWizardTemeljnaStopa& D = *m_pWizard;
+    // The check tells; it does not stop the creation.
+    CProveraVelikihKoordinata::Provera(tacka);
+    if (D.m_bArmatura && !NacrtanaArmatura(D)) return false;
+    if (m_idWizard.IsNull() && !NadjiIliNapraviWizard(mgr)) return false;
+    if (D.m_bPrikaziOplatu)
+    {
+        NacrtajOplatuTemeljneStope();
+        if (D.m_bKoteOplate) KotirajOplatuTemeljneStope();
+    }
+    if (!D.m_bArmatura) return true;
+    CArmaturaTemeljneStope armatura(*this);
+    armatura.NapraviSerijeUOsnovi(0);
+    armatura.NapraviSerijeUOsnovi(1);
+    if (D.m_bHorizontalniPresek) armatura.NapraviPoduzneSipke(D.m_serija2, D.m_oblik2, 1);
+    if (D.m_bVertikalniPresek) armatura.NapraviPoduzneSipke(D.m_serija1, D.m_oblik1, 0);
+    if (D.m_bHorizontalniPresek) armatura.NapraviSerijeUPreseku(D.m_serija1, 1);
+    if (D.m_bVertikalniPresek) armatura.NapraviSerijeUPreseku(D.m_serija2, 0);
+    return armatura.Primeni(mgr);
 }
 
 std::vector<CPoliLinija3d> SKontekstTemeljneStope::KontureOplate() const

@@ -27,6 +27,11 @@ struct SKontekstTemeljneStope
 
     // The stored input of the data: the first of the drawing equal to it, else a new one.
     bool NadjiIliNapraviWizard(CBaseManager& mgr);
+    // The footing where the map (already moved to the picked point) puts it: the stored input,
+    // the formwork with its dimensions when shown, then the reinforcement in one creation plan
+    // (positions in the chosen formwork). False, with nothing of the reinforcement made, when a
+    // bar or section outline the reinforcement needs was never drawn, or the plan was refused.
+    bool MaterijalizujTemeljnuStopu(CBaseManager& mgr, const CTacka& tacka);
     // The outlines of the plan and of the sections that are on, in the plan frame, each of its
     // straight pieces (those of no length left out).
     std::vector<CPoliLinija3d> KontureOplate() const;
