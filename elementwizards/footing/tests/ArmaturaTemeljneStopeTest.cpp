@@ -16,6 +16,9 @@
 #include "entitystore/creation/Otvoreno.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Toler.h"
+#include "entitystore/Referenca.h"
+#include "host/AcDbDimension.h"
+#include "host/DbSymbolTable.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +47,9 @@ struct SPozicija
     int broj = 0;
     int uOsnovi = 0, uPreseku = 0;
     std::vector<int> kolicine;
-    CString oblArm;
+    CString oblArm, celik;
+    std::array<int, 2> kuke{};
+    int uzengija = -1;
     bool specifikacijaIspravna = true;
     bool wizardIspravan = true;
 };
@@ -113,6 +118,9 @@ protected:
             SPozicija s;
             s.broj = p->GetRedniBroj();
             s.oblArm = p->GetStrOblArm();
+            s.celik = p->GetStrCelik();
+            s.kuke = {p->GetTipKuke(1), p->GetTipKuke(2)};
+            s.uzengija = p->GetUzengija();
             std::unique_ptr<AEntityIdArray> serije(p->EntityArrayR(1)), reprezenti(p->EntityArrayR(0));
             for (int j = 0; j < serije->BrojElemenata(); ++j)
             {
@@ -198,7 +206,13 @@ TEST_F(ArmaturaTemeljneStopeTest, PositionsSeriesAndBarsPerMark)
             EXPECT_EQ(c.kolicine[i], p[i].kolicine);
             EXPECT_TRUE(p[i].specifikacijaIspravna);
             EXPECT_TRUE(p[i].wizardIspravan);
+            EXPECT_EQ(w.m_strCelik, p[i].celik);
+            EXPECT_EQ((std::array<int, 2>{w.m_oblik1.m_eKukaPocetak, w.m_oblik1.m_eKukaKraj}), p[i].kuke);
+            EXPECT_EQ(0, p[i].uzengija);
         }
+        // The designations of direction 2 first, then of direction 1.
+        EXPECT_EQ(CString(c.t2[0]), p[0].oblArm);
+        EXPECT_EQ(CString(c.t1[0]), p[1].oblArm);
         // The next case in a fresh formwork.
         CBaseManager mgr;
         TOtvoreno<CDokument> d(
@@ -316,6 +330,95 @@ TEST_F(ArmaturaTemeljneStopeTest, AnUndoneCreationLeavesNothing)
     EXPECT_TRUE(Pozicije(m_tekuca).empty());
     CBaseManager mgr;
     EXPECT_TRUE(Wizardi(mgr).empty());
+}
+
+namespace
+{
+struct SKotaCrteza
+{
+    int klasa;
+    int entiteta;
+    CTacka tacka, tekst;
+};
+
+// The entity dimensions of model space, in order.
+std::vector<SKotaCrteza> Kote(AcDbDatabase& db)
+{
+    std::vector<SKotaCrteza> kote;
+    AcDbBlockTable* blokovi = nullptr;
+    db.getBlockTable(blokovi, AcDb::kForRead);
+    AcDbBlockTableRecord* model = nullptr;
+    blokovi->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead);
+    blokovi->close();
+    AcDbBlockTableRecordIterator* it = nullptr;
+    model->newIterator(it);
+    std::vector<AcDbObjectId> ids;
+    for (; !it->done(); it->step())
+    {
+        AcDbObjectId id;
+        it->getEntityId(id);
+        ids.push_back(id);
+    }
+    delete it;
+    model->close();
+    CBaseManager mgr(&db);
+    for (const AcDbObjectId& id : ids)
+        if (TOtvoreno<const CKota> k(mgr, CId(id)); k)
+            kote.push_back({(int)k->GetKlasaStilaKotiranja(), k->CountEntities(), k->GetEntityPos(0),
+                            CTacka(k->GetPolozajTeksta())});
+    return kote;
+}
+} // namespace
+
+// Class 1 on each series in plan at 6/7 of its piece, class 3 on each in section, class 0 on all
+// the bars of a section; each switched off on its own.
+TEST_F(ArmaturaTemeljneStopeTest, TheDimensionsOfTheReinforcement)
+{
+    CWizardTemeljnaStopa w = Stopa({L"a", L"b", L"a"}, {L"a", L"a", L"a"});
+    ASSERT_TRUE(w.DodeliPozicije());
+    w.m_bKoteSerijeUPreseku = true;
+    w.m_bPrikaziOplatu = false;
+    ASSERT_TRUE(Napravi(w));
+    std::map<int, std::vector<int>> poKlasi;
+    std::vector<SKotaCrteza> kote = Kote(m_db);
+    for (const SKotaCrteza& k : kote)
+        poKlasi[k.klasa].push_back(k.entiteta);
+    // Four series in plan, four in the sections, one dimension per section over its bars.
+    EXPECT_EQ((std::vector<int>{1, 1, 1, 1}), poKlasi[1]);
+    EXPECT_EQ((std::vector<int>{1, 1, 1, 1}), poKlasi[3]);
+    EXPECT_EQ((std::vector<int>{1, 3}), poKlasi[0]);
+    // The first series in plan: along X, its text 3.5 × 50 × 0.002 / 0.01 below.
+    ASSERT_EQ(1, kote[0].klasa);
+    EXPECT_NEAR(kote[0].tacka.GetY() - 35, kote[0].tekst.GetY(), 1e-9);
+    EXPECT_NEAR(kote[0].tacka.GetX(), kote[0].tekst.GetX(), 1e-9);
+    EXPECT_NEAR(0.27 * 200, kote[0].tacka.GetY(), 1e-9);
+
+    // No host dimension of the formwork without the formwork.
+    size_t hostKota = 0;
+    {
+        AcDbBlockTable* blokovi = nullptr;
+        m_db.getBlockTable(blokovi, AcDb::kForRead);
+        AcDbBlockTableRecord* model = nullptr;
+        blokovi->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead);
+        blokovi->close();
+        AcDbBlockTableRecordIterator* it = nullptr;
+        model->newIterator(it);
+        for (; !it->done(); it->step())
+        {
+            AcDbEntity* e = nullptr;
+            it->getEntity(e, AcDb::kForRead);
+            if (e && AcDbRotatedDimension::cast(e)) ++hostKota;
+            if (e) e->close();
+        }
+        delete it;
+        model->close();
+    }
+    EXPECT_EQ(0u, hostKota);
+
+    const size_t pre = Kote(m_db).size();
+    w.m_bKoteSerijeUOsnovi = w.m_bKoteSerijeUPreseku = w.m_bKotePoduzneSipke = false;
+    ASSERT_TRUE(Napravi(w));
+    EXPECT_EQ(pre, Kote(m_db).size());
 }
 
 // A chosen formwork that is no formwork is an internal error.
