@@ -12,10 +12,14 @@
 #include "host/AcDbDimension.h"
 #include "host/AcDbPolyline.h"
 #include "settings/EntityDrawSettings.h"
+#include "testkit/DrawingTestClasses.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <numbers>
 #include <memory>
 #include <vector>
@@ -264,6 +268,53 @@ TEST_F(KontekstTemeljneStopeTest, TheFormworkOfTheBuiltInFootingInADrawing)
             }
         }
     }
+}
+
+// An independent reader sees the same outlines and dimensions.
+TEST_F(KontekstTemeljneStopeTest, AnIndependentReaderReadsTheFormwork)
+{
+    CWizardTemeljnaStopa stopa = GetDefaultWizardTemeljnaStopa();
+    SKontekstTemeljneStope k;
+    k.m_pWizard = &stopa;
+    k.m_transformacija.Transliraj(CVektor(10, 20, 0));
+    ASSERT_TRUE(k.NacrtajOplatuTemeljneStope());
+    k.KotirajOplatuTemeljneStope();
+    ASSERT_EQ(Acad::eOk, m_db.dxfOut(WidePath("stopa.dxf")));
+    std::string audit;
+    if (!AuditWithIndependentReader(Path("stopa.dxf"), audit))
+        GTEST_SKIP() << "python3 with ezdxf is not installed";
+    EXPECT_EQ("", audit);
+    const std::string script =
+        "import ezdxf,sys\n"
+        "m = ezdxf.readfile(sys.argv[1]).modelspace()\n"
+        "p = m.query('LWPOLYLINE')\n"
+        "print(len(p), [tuple(round(c, 6) for c in v[:2]) for v in p[0].get_points()])\n"
+        "for d in m.query('DIMENSION'):\n"
+        "    print(d.dxf.defpoint2, d.dxf.defpoint3, d.dxf.defpoint, d.dxf.angle, d.dxf.dimstyle)\n";
+    const std::string izvestaj = Path("stopa.txt");
+    const std::string komanda =
+        "/usr/bin/python3 -c \"" + script + "\" '" + Path("stopa.dxf") + "' > '" + izvestaj + "' 2>&1";
+    ASSERT_EQ(0, std::system(komanda.c_str()));
+    std::ifstream in(izvestaj);
+    std::stringstream tekst;
+    tekst << in.rdbuf();
+    std::string stil;
+    const CString podrazumevani = CEntityStoreUtils::GetDefaultIdStilDimenz();
+    for (const wchar_t* c = podrazumevani; *c; ++c)
+        stil.push_back((char)*c);
+    EXPECT_EQ("8 [(10.0, 20.0), (210.0, 20.0), (210.0, 220.0), (10.0, 220.0), (10.0, 20.0)]\n"
+              "(10.0, 20.0, 0.0) (210.0, 20.0, 0.0) (110.0, -10.0, 0.0) 0.0 " +
+                  stil +
+                  "\n"
+                  "(210.0, 20.0, 0.0) (210.0, 220.0, 0.0) (240.0, 120.0, 0.0) 90.0 " +
+                  stil +
+                  "\n"
+                  "(210.0, 295.0, 0.0) (210.0, 335.0, 0.0) (240.0, 315.0, 0.0) 90.0 " +
+                  stil +
+                  "\n"
+                  "(210.0, 335.0, 0.0) (210.0, 350.0, 0.0) (240.0, 342.5, 0.0) 90.0 " +
+                  stil + "\n",
+              tekst.str());
 }
 
 // A style of the drawing named by the data is the dimensions' style.
