@@ -421,6 +421,42 @@ TEST_F(ArmaturaTemeljneStopeTest, TheDimensionsOfTheReinforcement)
     EXPECT_EQ(pre, Kote(m_db).size());
 }
 
+// In the section along Y each series of the upper layer lies on the main layer by its own
+// diameter, a thin bar as a thick one.
+TEST_F(ArmaturaTemeljneStopeTest, UpperLayerBarsOfTwoDiametersLieOnTheMainLayer)
+{
+    CWizardTemeljnaStopa w = Stopa({L"a", L"a", L"a"}, {L"10", L"16", L"10"});
+    const double precnici[3] = {0.010, 0.016, 0.010};
+    for (int i = 0; i < 3; ++i)
+        w.m_serija2.m_segmenti[i].m_dPrecnik = precnici[i];
+    ASSERT_TRUE(w.m_serija1.m_bGlavna);
+    ASSERT_TRUE(w.DodeliPozicije());
+    ASSERT_TRUE(Napravi(w));
+    const double G = 75, AH = 2, D1 = w.m_serija1.DajNajveciPrecnik() / u;
+    std::map<int, double> precnikPozicije = {{w.m_serija2.m_segmenti[0].m_nPozicija, 1.0},
+                                             {w.m_serija2.m_segmenti[1].m_nPozicija, 1.6}};
+    CBaseManager mgr;
+    TOtvoreno<const COplata> o(mgr, m_tekuca);
+    std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayR(0));
+    int provereno = 0;
+    for (int i = 0; i < lista->BrojElemenata(); ++i)
+    {
+        TOtvoreno<const APozicijaSipke> p(mgr, lista->DajId(i));
+        const auto it = precnikPozicije.find(p->GetRedniBroj());
+        if (it == precnikPozicije.end()) continue;
+        std::unique_ptr<AEntityIdArray> serije(p->EntityArrayR(1));
+        for (int j = 0; j < serije->BrojElemenata(); ++j)
+            if (TOtvoreno<const CKonstSerijaUpoprecnomPreseku> s(mgr, serije->DajId(j)); s)
+            {
+                const double x = s->GetLinijaSerije().GetPoli3d().GetCvor(0).GetX();
+                // From the section's bottom to the bar's lower face: the cover and the main layer.
+                EXPECT_NEAR(AH + D1, -G - x - it->second / 2, 1e-9) << it->second;
+                ++provereno;
+            }
+    }
+    EXPECT_EQ(3, provereno);
+}
+
 // A chosen formwork that is no formwork is an internal error.
 TEST_F(ArmaturaTemeljneStopeTest, AChosenIdThatIsNoFormworkIsAnAssertion)
 {
@@ -431,5 +467,19 @@ TEST_F(ArmaturaTemeljneStopeTest, AChosenIdThatIsNoFormworkIsAnAssertion)
         CDokument::exists(mgr, gIdOplataTemeljnaStopa);
     }
     EXPECT_EXIT(Napravi(w), ::testing::ExitedWithCode(kAssertExitCode), "");
+}
+
+// A mark with no position in the chosen formwork when the sections are made is one as well.
+TEST_F(ArmaturaTemeljneStopeTest, AMarkWithoutItsPositionIsAnAssertion)
+{
+    CWizardTemeljnaStopa w = Stopa({L"a", L"a", L"a"}, {L"a", L"a", L"a"});
+    ASSERT_TRUE(w.DodeliPozicije());
+    SKontekstTemeljneStope k;
+    k.m_pWizard = &w;
+    CArmaturaTemeljneStope armatura(k);
+    EXPECT_EXIT(armatura.NapraviSerijeUPreseku(w.m_serija1, 1), ::testing::ExitedWithCode(kAssertExitCode),
+                "");
+    EXPECT_EXIT(armatura.NapraviPoduzneSipke(w.m_serija2, w.m_oblik2, 1),
+                ::testing::ExitedWithCode(kAssertExitCode), "");
 }
 } // namespace ArmaturaTemeljneStopeTests
