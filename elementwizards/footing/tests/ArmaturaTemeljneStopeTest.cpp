@@ -16,6 +16,8 @@
 #include "entitystore/creation/Otvoreno.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Toler.h"
+#include "settings/Funkcionalnost.h"
+#include "host/Arx.h"
 #include "entitystore/Referenca.h"
 #include "host/AcDbDimension.h"
 #include "host/DbSymbolTable.h"
@@ -455,6 +457,27 @@ TEST_F(ArmaturaTemeljneStopeTest, UpperLayerBarsOfTwoDiametersLieOnTheMainLayer)
             }
     }
     EXPECT_EQ(3, provereno);
+}
+
+// A picked point beyond the large-coordinate limit is told, and the footing is made all the same.
+TEST_F(ArmaturaTemeljneStopeTest, ALargeCoordinateIsToldAndDoesNotStopTheCreation)
+{
+    CPodaciFunk_Generalno& opcije = CFunkcionalnost::getW().m_Generalno;
+    const CPodaciFunk_Generalno bile = opcije;
+    opcije.PostaviGranicuVelikihKoordACU(100);
+    opcije.PostaviProveruVelikihKoord(1);
+    CWizardTemeljnaStopa w = Stopa({L"a", L"a", L"a"}, {L"a", L"a", L"a"});
+    ASSERT_TRUE(w.DodeliPozicije());
+    host::ClearCommandLineOutput();
+    {
+        SKontekstTemeljneStope k;
+        k.m_pWizard = &w;
+        CBaseManager mgr;
+        EXPECT_TRUE(k.MaterijalizujTemeljnuStopu(mgr, CTacka(1000, 0, 0)));
+    }
+    EXPECT_NE(std::wstring::npos, host::CommandLineOutput().find(L"granice velikih koordinata"));
+    EXPECT_EQ(2u, Pozicije(m_tekuca).size());
+    opcije = bile;
 }
 
 // A chosen formwork that is no formwork is an internal error.

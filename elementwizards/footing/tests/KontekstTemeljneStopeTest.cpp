@@ -53,6 +53,7 @@ struct SPolilinija
 {
     std::vector<CTacka> cvorovi;
     int boja;
+    AcDbObjectId lejer;
 };
 struct SKota
 {
@@ -88,7 +89,7 @@ void Procitaj(AcDbDatabase& db, std::vector<SPolilinija>& poli, std::vector<SKot
         ASSERT_EQ(Acad::eOk, acdbOpenAcDbEntity(e, id, AcDb::kForRead));
         if (auto* p = AcDbPolyline::cast(e))
         {
-            SPolilinija s{{}, p->colorIndex()};
+            SPolilinija s{{}, p->colorIndex(), p->layerId()};
             for (unsigned i = 0; i < p->numVerts(); ++i)
             {
                 AcGePoint3d t;
@@ -199,8 +200,12 @@ TEST_F(KontekstTemeljneStopeTest, TheFormworkOfTheBuiltInFootingInADrawing)
         Procitaj(procitan, poli, kote);
         ASSERT_EQ(c.poli, poli.size());
         ASSERT_EQ(c.kota, kote.size());
+        // Colour by layer, on the current layer.
         for (const SPolilinija& p : poli)
+        {
             EXPECT_EQ(256, p.boja);
+            EXPECT_EQ(procitan.clayer(), p.lejer);
+        }
         // Drawing units: a = b = 200, c = 40, as = 30, bs = 20, xs = ys = 100; G = 75.
         const double G = 75, d = c.d / u;
         OcekujCvorove({{10, 20, 0}, {210, 20, 0}, {210, 220, 0}, {10, 220, 0}, {10, 20, 0}}, poli[0]);
