@@ -14,6 +14,7 @@
 #include "elementwizards/wall/ui/ArmBetZid1Dlg.h"
 #include "elementwizards/wall/ui/ArmBetZid2Dlg.h"
 #include "elementwizards/column/ui/StubDlg2.h"
+#include "elementwizards/footing/WizardTemeljnaStopa.h"
 #include "elementwizards/footing/ui/KomandeTemelja.h"
 #include "elementwizards/framework/ParametarskiWizard.h"
 #include "elementwizards/framework/PodaciWizarda.h"
@@ -41,7 +42,7 @@ template <class T> AWizardData* Napravi()
 }
 
 // In this order: built at load, destroyed at unload in reverse.
-CRegisterWizardFactory gFabrikaTemeljnaStopa(ewiTemeljnaStopa, &Napravi<CWizardTemeljnaStopa>);
+CRegisterWizardFactory gFabrikaTemeljnaStopa(ewiTemeljnaStopa, &NapraviWizardTemeljnaStopa);
 CRegisterWizardFactory gFabrikaTemeljnaTraka(ewiTemeljnaTraka, &Napravi<CWizardTemeljnaTraka>);
 CRegisterWizardFactory gFabrikaJednokrakoStepeniste(ewiJednokrakoStepeniste,
                                                     &Napravi<CWizardJednokrakoStepeniste>);

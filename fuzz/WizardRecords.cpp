@@ -9,6 +9,8 @@
 #include "elementwizards/column/SkupoviStuba.h"
 #include "elementwizards/column/WizardStub.h"
 #include "elementwizards/footing/PodaciOblikSipke.h"
+#include "elementwizards/footing/SkupoviTemeljneStope.h"
+#include "elementwizards/footing/WizardTemeljnaStopa.h"
 #include "elementwizards/retainingwall/SkupoviPotpornogZida.h"
 #include "elementwizards/retainingwall/WizardPotporniZid.h"
 #include "elementwizards/wall/SkupoviZida.h"
@@ -145,6 +147,30 @@ CSkupoviPotpornogZida SkupoviPotpornogZida()
     s.ArrayAdd(L"A");
     return s;
 }
+
+// The pad footing with its factory values as they are without a drawing, a segment of the first
+// direction given its own bending item.
+CWizardTemeljnaStopa TemeljnaStopa()
+{
+    CWizardTemeljnaStopa w = GetDefaultWizardTemeljnaStopa();
+    w.m_strNaziv = L"A";
+    w.m_serija1.PostaviSegment(2, 0.8, L"16", 0.016, 0.1, 9, 0, true);
+    return w;
+}
+
+class CSkupoviTemeljneStope : public CConfigSetTemeljnaStopa
+{
+public:
+    CSkupoviTemeljneStope() : CConfigSetTemeljnaStopa(false) {}
+};
+
+CSkupoviTemeljneStope SkupoviTemeljneStope()
+{
+    CSkupoviTemeljneStope s;
+    s.getW() = TemeljnaStopa();
+    s.ArrayAdd(L"A");
+    return s;
+}
 } // namespace
 
 std::vector<fuzz::SRecordCase> fuzz::WizardRecords()
@@ -154,11 +180,12 @@ std::vector<fuzz::SRecordCase> fuzz::WizardRecords()
     static const CRegisterWizardFactory stub(ewiStub, &NapraviWizardStub);
     static const CRegisterWizardFactory zid(ewiArmBetZid, &NapraviWizardArmBetZid);
     static const CRegisterWizardFactory potporniZid(ewiPotporniZid, &NapraviWizardPotporniZid);
+    static const CRegisterWizardFactory temeljnaStopa(ewiTemeljnaStopa, &NapraviWizardTemeljnaStopa);
     std::vector<SRecordCase> c;
     AddRecordCases<CParametarskiWizard>(c, "parametric", [] { return Parametarski(); });
     AddRecordCases<CPrmWizPodaciOplate>(c, "parametric-formwork");
     AddRecordCases<COsa>(c, "axis");
-    AddRecordCases<CWizardTemeljnaStopa>(c, "empty-kind");
+    AddRecordCases<CWizardTemeljnaTraka>(c, "empty-kind");
     AddRecordCases<CWizardKontGreda>(c, "beam", [] { return KontGreda(); });
     AddRecordCases<CSkupoviKontGrede>(c, "beam-sets", [] { return SkupoviKontGrede(); });
     AddRecordCases<CPodaciOblikSipke>(c, "bar-shape", [] { return OblikSipke(); });
@@ -169,5 +196,7 @@ std::vector<fuzz::SRecordCase> fuzz::WizardRecords()
     AddRecordCases<CSkupoviZida>(c, "wall-sets", [] { return SkupoviZida(); });
     AddRecordCases<CWizardPotporniZid>(c, "retaining-wall", [] { return PotporniZid(); });
     AddRecordCases<CSkupoviPotpornogZida>(c, "retaining-wall-sets", [] { return SkupoviPotpornogZida(); });
+    AddRecordCases<CWizardTemeljnaStopa>(c, "pad-footing", [] { return TemeljnaStopa(); });
+    AddRecordCases<CSkupoviTemeljneStope>(c, "pad-footing-sets", [] { return SkupoviTemeljneStope(); });
     return c;
 }

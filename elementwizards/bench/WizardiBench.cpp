@@ -1,12 +1,13 @@
 // The walk over the stored inputs that storing a beam's input makes: 10 to 1000 stored 40-span
-// beams, each different, and the input equal to the last one stored, so every stored input is
-// read and compared once. Not part of the tests:
+// beams (and 10 to 2 000 pad footings), each different, and the input equal to the last one
+// stored, so every stored input is read and compared once. Not part of the tests:
 //   cmake --build build --target elementwizards_bench && build/bin/elementwizards_bench
 //   --benchmark_filter=Wizardi
 // One image and its comparison per stored input: linear in their number.
 #include "CrtezBench.h"
 #include "GredaBench.h"
 #include "elementwizards/beam/WizardKontGreda.h"
+#include "elementwizards/footing/WizardTemeljnaStopa.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Wizard.h"
 
@@ -43,4 +44,40 @@ void Wizardi(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(Wizardi)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+// The same walk over 10 to 2 000 stored pad footings, each of another height.
+void WizardiTemeljnaStopa(benchmark::State& state)
+{
+    PostaviCrtez();
+    auto* db = new AcDbDatabase;
+    CDokument::InitDocument(db);
+    AcDbDatabase* pre = acdbHostApplicationServices()->workingDatabase();
+    acdbHostApplicationServices()->setWorkingDatabase(db);
+    CWizardTemeljnaStopa s = GetDefaultWizardTemeljnaStopa();
+    CId poslednji;
+    for (int i = 0; i < state.range(0); ++i)
+    {
+        s.m_dC = 0.4 + i * 1e-5;
+        CBaseManager mgr;
+        poslednji = CWizard::NadjiIliDodaj(mgr, s);
+    }
+    for (auto _ : state)
+    {
+        CBaseManager mgr;
+        if (CWizard::NadjiIliDodaj(mgr, s) != poslednji)
+        {
+            state.SkipWithError("the stored input was not found");
+            break;
+        }
+    }
+    acdbHostApplicationServices()->setWorkingDatabase(pre);
+    delete db;
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(WizardiTemeljnaStopa)
+    ->Arg(10)
+    ->Arg(200)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 } // namespace

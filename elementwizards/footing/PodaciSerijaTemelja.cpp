@@ -5,6 +5,8 @@
 #include "hostcadsvc/ZapisPolja.h"
 #include "geometryzvx/primitives/Toler.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace
@@ -60,6 +62,20 @@ int CPodaciTriSegmentaSerije::FromFiler(AFiler& filer)
         filer, *this, kVerzijaSerije,
         [](CPodaciTriSegmentaSerije& kopija, int, auto& op) { return PoljaSerije(kopija, op); }, kIzvor,
         __LINE__);
+}
+
+void CPodaciTriSegmentaSerije::PostaviSegment(int k, double duzina, const CString& oznaka, double precnik,
+                                              double razmak, int brojSipki, int iskljuceno, bool procentualno)
+{
+    if (k < 1 || k > 3) return;
+    CPodaciSegmentaSerije& s = m_segmenti[k - 1];
+    s.m_dDuzina = duzina;
+    s.m_strOznaka = oznaka;
+    s.m_dPrecnik = precnik;
+    s.m_dRazmak = razmak;
+    s.m_nBrojSipki = brojSipki;
+    s.m_nIskljuceno = iskljuceno;
+    s.m_bProcentualno = procentualno;
 }
 
 double CPodaciTriSegmentaSerije::DajNajveciPrecnik() const
@@ -127,6 +143,7 @@ bool CPodaciTriSegmentaSerije::IzracunajLinijuSerije(double x0, double y0, doubl
             linija.SetRazmakNaSegmentu(k, s.m_dRazmak / u);
     }
 
+    const double duzineUlaz[3] = {m_segmenti[0].m_dDuzina, m_segmenti[1].m_dDuzina, m_segmenti[2].m_dDuzina};
     for (int i = 0; i < 3; ++i)
     {
         CPodaciSegmentaSerije& s = m_segmenti[i];
@@ -134,15 +151,20 @@ bool CPodaciTriSegmentaSerije::IzracunajLinijuSerije(double x0, double y0, doubl
         s.m_nBrojSipki = 0;
         s.m_nIskljuceno = 0;
     }
+    // A value the line kept (up to the rounding of the way to drawing units and back) stays as
+    // the data held it, so that computing again changes nothing stored.
+    const auto vrati = [](double staro, double novo)
+    { return std::abs(novo - staro) <= 1e-12 * std::max(1.0, std::abs(staro)) ? staro : novo; };
     for (int k = 0; k < n; ++k)
     {
         CPodaciSegmentaSerije& s = m_segmenti[delovi[k]];
         const CSegmentLinijeSerije& segment = linija.GetSegmenteLS()[k];
-        s.m_dDuzina =
-            (linija.GetDuzinaSegmenta(k, 0, tol) + (k == 0 ? pocetak : 0.0) + (k == n - 1 ? kraj : 0.0)) * u;
+        s.m_dDuzina = vrati(
+            duzineUlaz[delovi[k]],
+            (linija.GetDuzinaSegmenta(k, 0, tol) + (k == 0 ? pocetak : 0.0) + (k == n - 1 ? kraj : 0.0)) * u);
         s.m_nBrojSipki = segment.GetBrojKomada();
         s.m_nIskljuceno = segment.GetBrojIskljucenihSipkiIzBroja();
-        s.m_dRazmak = segment.GetRazmak() * u;
+        s.m_dRazmak = vrati(s.m_dRazmak, segment.GetRazmak() * u);
     }
     m_linijaSerije = linija;
     return true;

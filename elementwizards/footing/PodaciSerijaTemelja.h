@@ -51,6 +51,9 @@ public:
     // The direction of the main (lower) layer.
     bool m_bGlavna = false;
 
+    // The seven stored fields of segment k (1 to 3; another k changes nothing).
+    void PostaviSegment(int k, double duzina, const CString& oznaka, double precnik, double razmak,
+                        int brojSipki, int iskljuceno, bool procentualno);
     // The largest diameter: the first segment's, or a larger one of a later segment that has a
     // length.
     double DajNajveciPrecnik() const;

@@ -70,9 +70,10 @@ void SplitSeriesLineAlongAxis(const CLinijaSerije& izvor, bool poY, OCArray<CLin
 }
 
 void SplitSeriesLineBySegments(const CLinijaSerije& izvor, const OCArray<CString>& nazivi,
-                               OCArray<CLinijaSerije>& linije)
+                               OCArray<CLinijaSerije>& linije, std::vector<int>* prvi)
 {
     linije.RemoveAll();
+    if (prvi) prvi->clear();
     const CPoliLinija3d& poli = izvor.GetPoli3d();
     if (poli.BrojCvorova() < 2) return;
     const CTacka A = poli.GetCvor(0);
@@ -125,5 +126,6 @@ void SplitSeriesLineBySegments(const CLinijaSerije& izvor, const OCArray<CString
         l.SetDuzinaSegmenta(0, CTacka::OdstojanjeTacaka(p0, p1), 0, 0, tol);
         l.SetRazmakNaSegmentu(0, razmak);
         linije.Add(l);
+        if (prvi) prvi->push_back(j);
     }
 }

@@ -8,11 +8,13 @@
 #include "coresvc/OCArray.h"
 #include "geometryzvx/series/LinijaSerije.h"
 
+#include <vector>
+
 // Each segment with bars from its first to its last bar, along X (or Y) from the source's first
 // node, with the source's height and the segment's counted bars.
 void SplitSeriesLineAlongAxis(const CLinijaSerije& izvor, bool poY, OCArray<CLinijaSerije>& linije);
 
 // One line per run of segments whose bar names (one per segment) are equal. A segment without a
-// name starts a line of its own.
+// name starts a line of its own. prvi, when given, gets the first segment of each line.
 void SplitSeriesLineBySegments(const CLinijaSerije& izvor, const OCArray<CString>& nazivi,
-                               OCArray<CLinijaSerije>& linije);
+                               OCArray<CLinijaSerije>& linije, std::vector<int>* prvi = nullptr);

@@ -29,9 +29,6 @@ public:
     CString m_strNaziv;
 };
 
-class CWizardTemeljnaStopa final : public TPrazniWizardData<ewiTemeljnaStopa>
-{
-};
 class CWizardTemeljnaTraka final : public TPrazniWizardData<ewiTemeljnaTraka>
 {
 };

@@ -9,25 +9,11 @@
 // The local folder, "Stavrix7.$" and the wizard's three letters, nothing between them.
 CString ImeFajlaSkupova(const wchar_t* nastavak);
 
-template <> CString TConfigSet<CWizardTemeljnaStopa>::DefaultFileName(const CWizardTemeljnaStopa*);
-template <> const CWizardTemeljnaStopa& TConfigSet<CWizardTemeljnaStopa>::DefaultDataSet();
 template <> CString TConfigSet<CWizardTemeljnaTraka>::DefaultFileName(const CWizardTemeljnaTraka*);
 template <> const CWizardTemeljnaTraka& TConfigSet<CWizardTemeljnaTraka>::DefaultDataSet();
 template <>
 CString TConfigSet<CWizardJednokrakoStepeniste>::DefaultFileName(const CWizardJednokrakoStepeniste*);
 template <> const CWizardJednokrakoStepeniste& TConfigSet<CWizardJednokrakoStepeniste>::DefaultDataSet();
-
-class CConfigSetTemeljnaStopa : public TConfigSet<CWizardTemeljnaStopa>
-{
-public:
-    explicit CConfigSetTemeljnaStopa(bool bUFajlu);
-    ~CConfigSetTemeljnaStopa() override;
-
-    // Completes the built-in set on its first request, and checks it against the drawing on
-    // every request; null until the pad footing's data has its values.
-    static void (*s_fnDopuni)(CWizardTemeljnaStopa&);
-    static void (*s_fnProveri)(CWizardTemeljnaStopa&);
-};
 
 class CConfigSetTemeljnaTraka : public TConfigSet<CWizardTemeljnaTraka>
 {

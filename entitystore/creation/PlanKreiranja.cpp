@@ -18,7 +18,16 @@ CPlanKreiranja::~CPlanKreiranja() = default;
 int CPlanKreiranja::DodajPoziciju(const CId& oplata, std::unique_ptr<APozicijaSipke> pozicija)
 {
     if (!pozicija) return -1;
-    m_pozicije.push_back({oplata, std::move(pozicija)});
+    m_pozicije.push_back({oplata, std::move(pozicija), 0});
+    return (int)m_pozicije.size() - 1;
+}
+
+int CPlanKreiranja::DodajPozicijuSaBrojem(const CId& oplata, std::unique_ptr<APozicijaSipke> pozicija,
+                                          int broj)
+{
+    if (!pozicija) return -1;
+    // A number no formwork can give refuses the plan when it is applied.
+    m_pozicije.push_back({oplata, std::move(pozicija), broj > 0 ? broj : -1});
     return (int)m_pozicije.size() - 1;
 }
 
@@ -110,8 +119,22 @@ CPlanKreiranja::SRezultat CPlanKreiranja::Primeni(CBaseManager& mgr)
                                          [&](const SPozicija& p) { return p.oplata == oplate[k]; });
         TOtvoreno<COplata> oplata(tx, oplate[k]);
         if (!oplata) return odbij(egOdbijeno);
-        if (!oplata->ImaMestaZaPozicije(n) || !oplata->GetPrvihNSlobodnihRednihBrojevaPozicije(n, brojevi[k]))
+        // The numbers kept: each free in the formwork and given once.
+        std::vector<int> zadrzani;
+        for (const SPozicija& p : m_pozicije)
+            if (p.oplata == oplate[k] && p.broj != 0)
+            {
+                if (!oplata->JeSlobodanRedniBrojPozicije(p.broj) ||
+                    std::find(zadrzani.begin(), zadrzani.end(), p.broj) != zadrzani.end())
+                    return odbij(egNemaMesta);
+                zadrzani.push_back(p.broj);
+            }
+        CArray<int, int> slobodni;
+        if (!oplata->ImaMestaZaPozicije(n) || !oplata->GetPrvihNSlobodnihRednihBrojevaPozicije(n, slobodni))
             return odbij(egNemaMesta);
+        for (int i = 0; i < slobodni.GetSize(); ++i)
+            if (std::find(zadrzani.begin(), zadrzani.end(), slobodni[i]) == zadrzani.end())
+                brojevi[k].Add(slobodni[i]);
     }
     for (const SEntitet& e : m_entiteti)
         if (e.pozicija < 0 && !e.vlasnik.IsNull())
@@ -124,7 +147,7 @@ CPlanKreiranja::SRezultat CPlanKreiranja::Primeni(CBaseManager& mgr)
     for (SPozicija& p : m_pozicije)
     {
         const size_t k = std::find(oplate.begin(), oplate.end(), p.oplata) - oplate.begin();
-        p.pozicija->SetRedniBr(brojevi[k][uzeto[k]++]);
+        p.pozicija->SetRedniBr(p.broj != 0 ? p.broj : brojevi[k][uzeto[k]++]);
         TOtvoreno<COplata> oplata(tx, p.oplata, true);
         std::unique_ptr<AObjectIdArray> lista(oplata ? oplata->ObjectArrayW(0) : nullptr);
         if (!lista) return odbij(egOdbijeno);

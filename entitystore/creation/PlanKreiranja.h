@@ -43,6 +43,9 @@ public:
     // A new bar position of the formwork; it gets its number when the plan is applied. The
     // index of the planned position.
     int DodajPoziciju(const CId& oplata, std::unique_ptr<APozicijaSipke> pozicija);
+    // A new bar position that keeps the number given (reserved beforehand); a number outside
+    // 1..9999, taken in the formwork or given twice there refuses the plan whole.
+    int DodajPozicijuSaBrojem(const CId& oplata, std::unique_ptr<APozicijaSipke> pozicija, int broj);
     // A new entity for list `lista` of planned position `pozicija`; null lejer keeps the
     // entity's layer. The index of the planned entity.
     int DodajEntitet(int pozicija, int lista, std::unique_ptr<S4Entity> entitet, const CId& lejer = CId());
@@ -61,11 +64,11 @@ public:
     bool Prazan() const;
 
     // Writes the plan under one undo mark of the manager's drawing: the erasures, then the
-    // positions of each formwork under its first free numbers in plan order (the room checked
-    // once per formwork), then the entities. The caller keeps nothing of the drawing open that
-    // the plan writes. When the plan does not fit whole nothing is written, also in a drawing
-    // that records no undo meanwhile; a plan refused before its first addition keeps its
-    // objects, else the drawing has taken them and the plan is empty.
+    // positions of each formwork under their given numbers or else its first free numbers in
+    // plan order (the room checked once per formwork), then the entities. The caller keeps nothing of the
+    // drawing open that the plan writes. When the plan does not fit whole nothing is written, also in a
+    // drawing that records no undo meanwhile; a plan refused before its first addition keeps its objects,
+    // else the drawing has taken them and the plan is empty.
     SRezultat Primeni(CBaseManager& mgr);
 
 private:
@@ -73,6 +76,8 @@ private:
     {
         CId oplata;
         std::unique_ptr<APozicijaSipke> pozicija;
+        // The number kept; 0: the formwork's next free one.
+        int broj = 0;
     };
     struct SEntitet
     {

@@ -1,6 +1,7 @@
 // The pad footing's series: a direction's series line from its three segment records, its
 // largest bar, and where the two directions' outer bars lie inside each other's bends.
 #include "elementwizards/footing/RasporedStope.h"
+#include "elementwizards/footing/WizardTemeljnaStopa.h"
 #include "entitystore/OblikovanjeArmatureItem.h"
 #include "entitystore/Propis.h"
 #include "geometryzvx/primitives/Toler.h"
@@ -163,6 +164,8 @@ TEST(PodaciTriSegmentaSerijeTest, OneLineSegmentPerSegmentWithALength)
                     {
                         EXPECT_EQ(0, d.m_nBrojSipki);
                         EXPECT_EQ(0, d.m_nIskljuceno);
+                        // Its spacing is left as it was.
+                        EXPECT_EQ(i == 1 ? 0.2 : 0.15, d.m_dRazmak);
                         continue;
                     }
                     const CSegmentLinijeSerije& seg = l.GetSegmenteLS()[k++];
@@ -182,7 +185,7 @@ namespace
 {
 struct SStopa
 {
-    CPodaciRasporedaStope p;
+    CWizardTemeljnaStopa p;
     COblikovanjeArmatureItem item;
 };
 

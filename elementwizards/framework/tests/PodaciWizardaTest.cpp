@@ -34,7 +34,7 @@ std::string Bajtovi(const AWizardData& w)
 std::vector<std::unique_ptr<AWizardData>> SviRedom()
 {
     std::vector<std::unique_ptr<AWizardData>> svi;
-    svi.emplace_back(new CWizardTemeljnaStopa);
+    svi.emplace_back(CRegisterWizardFactory::Napravi(ewiTemeljnaStopa));
     svi.emplace_back(new CWizardTemeljnaTraka);
     svi.emplace_back(new CWizardJednokrakoStepeniste);
     svi.emplace_back(CRegisterWizardFactory::Napravi(ewiPotporniZid));
@@ -123,7 +123,7 @@ TEST_F(PodaciWizardaTest, TheKindsNotLaidOutStoreAnEmptyRecordOfVersionOne)
     {
         if (w->GetWizardID() == ewiParametarskiWizard || w->GetWizardID() == ewiKontGreda ||
             w->GetWizardID() == ewiStub || w->GetWizardID() == ewiArmBetZid ||
-            w->GetWizardID() == ewiPotporniZid)
+            w->GetWizardID() == ewiPotporniZid || w->GetWizardID() == ewiTemeljnaStopa)
             continue;
         SCOPED_TRACE((int)w->GetWizardID());
         EXPECT_EQ(prazan, Bajtovi(*w));
@@ -192,10 +192,10 @@ TEST_F(PodaciWizardaTest, TheStoreWalkSharesEqualInputOfOneKindOnly)
     EXPECT_NE(prvi, drugi);
     EXPECT_EQ((std::vector<CId>{prvi, drugi}), Wizardi(mgr));
 
-    // The pad and the strip footing write the same image: each kind has its own.
-    const CId stopa = CWizard::NadjiIliDodaj(mgr, CWizardTemeljnaStopa());
+    // The pad and the strip footing: each kind has its own.
+    const std::unique_ptr<AWizardData> praznaStopa(CRegisterWizardFactory::Napravi(ewiTemeljnaStopa));
+    const CId stopa = CWizard::NadjiIliDodaj(mgr, *praznaStopa);
     const CId traka = CWizard::NadjiIliDodaj(mgr, CWizardTemeljnaTraka());
-    EXPECT_EQ(Bajtovi(CWizardTemeljnaStopa()), Bajtovi(CWizardTemeljnaTraka()));
     EXPECT_FALSE(traka.IsNull());
     EXPECT_NE(stopa, traka);
     EXPECT_EQ(traka, CWizard::NadjiIliDodaj(mgr, CWizardTemeljnaTraka()));

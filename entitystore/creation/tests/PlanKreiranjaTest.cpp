@@ -144,6 +144,51 @@ TEST_F(PlanKreiranjaTest, NumbersFromTheFirstFreeAndAddsWhereThePlanSays)
     EXPECT_EQ(r.entiteti[1], std::unique_ptr<AEntityIdArray>(serije->EntityArrayR(1))->DajId(0));
 }
 
+// Positions that keep a given number, the others numbered around them; a number taken, given twice
+// or outside 1..9999 refuses the plan whole.
+TEST_F(PlanKreiranjaTest, APositionKeepsTheNumberItIsGiven)
+{
+    Pozicija(m_a, 2);
+    {
+        CPlanKreiranja plan;
+        plan.DodajPoziciju(m_a, std::make_unique<CPozicijaSipke>());
+        EXPECT_EQ(1, plan.DodajPozicijuSaBrojem(m_a, std::make_unique<CPozicijaSipke>(), 3));
+        plan.DodajPoziciju(m_a, std::make_unique<CPozicijaSipke>());
+        plan.DodajPozicijuSaBrojem(m_b, std::make_unique<CPozicijaSipke>(), 9999);
+        plan.DodajPozicijuSaBrojem(m_a, std::make_unique<CPozicijaSipke>(), 1);
+        CBaseManager mgr(m_crtez.get());
+        ASSERT_TRUE(plan.Primeni(mgr));
+    }
+    EXPECT_EQ((std::vector<int>{2, 4, 3, 5, 1}), Brojevi(m_a));
+    EXPECT_EQ((std::vector<int>{9999}), Brojevi(m_b));
+
+    struct
+    {
+        const char* sta;
+        std::vector<int> brojevi;
+    } const slucajevi[] = {
+        {"taken", {7, 3}}, {"twice", {8, 8}}, {"zero", {0}}, {"negative", {-1}}, {"past the last", {10000}},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.sta);
+        CPlanKreiranja plan;
+        plan.DodajPoziciju(m_a, std::make_unique<CPozicijaSipke>());
+        for (int broj : c.brojevi)
+            plan.DodajPozicijuSaBrojem(m_a, std::make_unique<CPozicijaSipke>(), broj);
+        CBaseManager mgr(m_crtez.get());
+        EXPECT_EQ(CPlanKreiranja::egNemaMesta, plan.Primeni(mgr).greska);
+        EXPECT_EQ((std::vector<int>{2, 4, 3, 5, 1}), Brojevi(m_a));
+    }
+    // The last free number kept while the plan numbers none.
+    {
+        CPlanKreiranja plan;
+        plan.DodajPozicijuSaBrojem(m_a, std::make_unique<CPozicijaSipke>(), 9999);
+        CBaseManager mgr(m_crtez.get());
+        EXPECT_TRUE(plan.Primeni(mgr));
+    }
+}
+
 TEST_F(PlanKreiranjaTest, APlanThatDoesNotFitIsRefusedWholeWithNothingWritten)
 {
     enum EPrepreka

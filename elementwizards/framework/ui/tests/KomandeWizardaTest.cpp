@@ -333,7 +333,7 @@ TEST_F(WizardEditTest, ABarOfAWizardStartsItsEntryOnTheStoredInput)
         {"parametric drawing", std::make_unique<CParametarskiWizard>(), {}},
         {"continuous beam", KontGredaSaJednimPoljem(), {"KomandaKontGreda(4)"}},
         {"pad footing",
-         std::make_unique<CWizardTemeljnaStopa>(),
+         std::unique_ptr<AWizardData>(CRegisterWizardFactory::Napravi(ewiTemeljnaStopa)),
          {"PostaviKontekstTemeljneStope", "KomandaTemeljnaStopaWizard(0)", "OslobodiKontekstTemelja"}},
         {"strip footing",
          std::make_unique<CWizardTemeljnaTraka>(),
