@@ -19,6 +19,7 @@
 #include "elementwizards/framework/ui/KomandeWizarda.h"
 #include "elementwizards/retainingwall/WizardPotporniZid.h"
 #include "elementwizards/retainingwall/ui/KomandaPotporniZid.h"
+#include "elementwizards/stair/WizardJednokrakoStepeniste.h"
 #include "elementwizards/stair/ui/KomandaJednokrakoStepeniste.h"
 #include "elementwizards/wall/WizardArmBetZid.h"
 #include "elementwizards/wall/ui/KomandaArmBetZid.h"
@@ -42,7 +43,7 @@ template <class T> AWizardData* Napravi()
 CRegisterWizardFactory gFabrikaTemeljnaStopa(ewiTemeljnaStopa, &Napravi<CWizardTemeljnaStopa>);
 CRegisterWizardFactory gFabrikaTemeljnaTraka(ewiTemeljnaTraka, &Napravi<CWizardTemeljnaTraka>);
 CRegisterWizardFactory gFabrikaJednokrakoStepeniste(ewiJednokrakoStepeniste,
-                                                    &Napravi<CWizardJednokrakoStepeniste>);
+                                                    &NapraviWizardJednokrakoStepeniste);
 CRegisterWizardFactory gFabrikaPotporniZid(ewiPotporniZid, &NapraviWizardPotporniZid);
 CRegisterWizardFactory gFabrikaParametarskiWizard(ewiParametarskiWizard, &Napravi<CParametarskiWizard>);
 CRegisterWizardFactory gFabrikaKontGreda(ewiKontGreda, &Napravi<CWizardKontGreda>);

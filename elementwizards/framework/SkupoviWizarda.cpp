@@ -40,12 +40,9 @@ template <> const CWizardTemeljnaStopa& TConfigSet<CWizardTemeljnaStopa>::Defaul
     }
 
 STV_SKUP_WIZARDA(CWizardTemeljnaTraka, L"rtt")
-STV_SKUP_WIZARDA(CWizardJednokrakoStepeniste, L"rjs")
 #undef STV_SKUP_WIZARDA
 
 CConfigSetTemeljnaStopa::CConfigSetTemeljnaStopa(bool bUFajlu) : TConfigSet(bUFajlu) {}
 CConfigSetTemeljnaStopa::~CConfigSetTemeljnaStopa() = default;
 CConfigSetTemeljnaTraka::CConfigSetTemeljnaTraka(bool bUFajlu) : TConfigSet(bUFajlu) {}
 CConfigSetTemeljnaTraka::~CConfigSetTemeljnaTraka() = default;
-CConfigSetJednokrakoStepeniste::CConfigSetJednokrakoStepeniste(bool bUFajlu) : TConfigSet(bUFajlu) {}
-CConfigSetJednokrakoStepeniste::~CConfigSetJednokrakoStepeniste() = default;

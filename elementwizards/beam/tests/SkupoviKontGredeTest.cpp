@@ -71,7 +71,6 @@ TEST_F(SkupoviTest, EachWizardKeepsItsSetsInItsOwnFileOfTheLocalFolder)
     } slucajevi[] = {
         {"rts", SnimiJedan<CConfigSetTemeljnaStopa>},
         {"rtt", SnimiJedan<CConfigSetTemeljnaTraka>},
-        {"rjs", SnimiJedan<CConfigSetJednokrakoStepeniste>},
         {"rkg", SnimiJedan<CConfigSetKontGreda>},
     };
     for (const auto& s : slucajevi)
@@ -81,7 +80,7 @@ TEST_F(SkupoviTest, EachWizardKeepsItsSetsInItsOwnFileOfTheLocalFolder)
         s.snimi();
         EXPECT_TRUE(std::filesystem::exists(Fajl(s.nastavak)));
     }
-    EXPECT_EQ(4, std::distance(std::filesystem::directory_iterator(Path("lokalni")), {}));
+    EXPECT_EQ(3, std::distance(std::filesystem::directory_iterator(Path("lokalni")), {}));
 }
 
 // One run after another, each a set object on the stack as a wizard holds it.
