@@ -5,7 +5,12 @@
 #include "entitystore/Dokument.h"
 #include "entitystore/DokumentStilKote.h"
 #include "entitystore/EntityStoreUtils.h"
+#include "entitystore/Oplata.h"
+#include "entitystore/PozicijaSipke.h"
 #include "entitystore/Propis.h"
+#include "entitystore/Serija.h"
+#include "entitystore/creation/PlanKreiranja.h"
+#include "settings/EntityDrawSettings.h"
 #include "entitystore/SavijanjeSipke.h"
 #include "entitystore/OblikovanjeArmatureItem.h"
 #include "settings/ConfigList.h"
@@ -24,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 #include <climits>
+#include <memory>
 #include <initializer_list>
 #include <new>
 #include <numbers>
@@ -1158,4 +1164,119 @@ void CWizardJednokrakoStepeniste::NapraviLinijeSerijaPoprecne(CLinijaSerije (&li
         for (CLinijaSerije& l : linije)
             l.Transformisi(ogledalo);
     }
+}
+
+bool CWizardJednokrakoStepeniste::NapraviPoprecnuArmaturu(CPlanKreiranja& plan, CArray<int, int>& gornjaZona,
+                                                          const CToler& tol) const
+{
+    double k = 1, razmera = 1;
+    CId idOplate;
+    int broj = -1;
+    {
+        CBaseManager mgr;
+        CId id;
+        if (!CDokument::exists(mgr, id)) return false;
+        TOtvoreno<const CDokument> dokument(mgr, id);
+        if (!dokument) return false;
+        if (dokument->GetKolikoJeMetaraACADUnit() > 0) k = dokument->GetKolikoJeMetaraACADUnit();
+        razmera = dokument->GetRazmera();
+        idOplate = dokument->GetTekucaOplata();
+        if (TOtvoreno<const COplata> oplata(mgr, idOplate); oplata)
+            broj = oplata->GetPrviNekorisceniRedniBrojPozicije();
+    }
+    if (broj < 0) return false;
+
+    const double ct = m_dZastitniSlojPoprecne, w = m_dSirina;
+    auto pozicija = std::make_unique<CPozicijaSipke>();
+    CPoliLinija3d sipka(CPoliLinija2d(CDuz2d(CTacka2d(0, 0), CTacka2d(0, (w - 2 * ct) / k)), tol), tol);
+    CTransform t;
+    sipka.GetTransformacijuUkanonskiPolozaj(t, tol, nullptr);
+    sipka.Transformisi(t);
+    CGeometrijaSipke geometrija(sipka);
+    geometrija.SetNormala(CVektor::zVektor, tol);
+    pozicija->SetGeometrijuSipke(geometrija);
+    pozicija->SetRedniBr(broj);
+    pozicija->SetUzengija(0);
+    const int kuka = m_nKrajPoprecne == 0 ? 1 : 0;
+    pozicija->SetTipKuke(1, kuka);
+    pozicija->SetTipKuke(2, kuka);
+    pozicija->SetStrCelik(m_strCelikPoprecne);
+    pozicija->SetStrOblArm(m_strOblikovanjePoprecne);
+    CTransform nazad(t);
+    nazad.InvertujTransformaciju();
+    pozicija->SetStvoriteljskuTr(nazad);
+    pozicija->SetStrTipskiNaziv(CString());
+
+    // The rise of the steps above the slab's top line.
+    CDuz2d donja;
+    DajDonjuIvicuPloce(donja);
+    const CVektor2d u = Jedinicni(CVektor2d(donja.GetTeme1(), donja.GetTeme2()));
+    const CVektor2d v(-u.GetY(), u.GetX());
+    const CDuz2d vrh(Pomeri(donja.GetTeme1(), v, m_dDebljinaPloce),
+                     Pomeri(donja.GetTeme2(), v, m_dDebljinaPloce));
+    OCArray<CTacka2d> ivice;
+    DajIviceGazista(ivice);
+    const double pomak = std::max({m_dOblogaStepenika, m_dOblogaDonjegPodesta, m_dOblogaGornjegPodesta});
+    double h = 0;
+    for (int i = 0; i < ivice.GetSize(); ++i)
+    {
+        const CTacka2d p(ivice[i].GetX() - m_dSirinaStepenika / 10, ivice[i].GetY() + pomak);
+        const CVektor2d d(vrh.GetTeme1(), p);
+        h = std::max(h, std::fabs(u.GetX() * d.GetY() - u.GetY() * d.GetX()));
+    }
+
+    CLinijaSerije linije[kBrojGrupa];
+    NapraviLinijeSerijaPoprecne(linije);
+    const double g = gEntDrawSett.getR().m_SerijaUPoprecnomPreseku.m_RibljaKost.m_dVelicinaSimbola;
+    const int indeks = plan.DodajPoziciju(idOplate, std::move(pozicija));
+    for (int i = 0; i < kBrojGrupa; ++i)
+    {
+        const bool gore = i % 2 == 1;
+        linije[i].SetParamKL2(gore ? (0.6 * m_dDebljinaPloce + h + razmera * g) / k
+                                   : -(razmera * g + m_dDebljinaPloce) / k);
+        auto presek = std::make_unique<CKonstSerijaUpoprecnomPreseku>();
+        presek->SetLinijaSerije(linije[i]);
+        presek->SetObostrano(0);
+        presek->SetSpecifikacija(m_bPogledOdozgo ? 0 : 1);
+        presek->SetStilKotiranja(m_strStilKoteSerijeUPoprecnomPreseku);
+        presek->SetCrtajKotnuLiniju(1);
+        plan.DodajEntitet(indeks, 1, std::move(presek));
+    }
+    for (int i = 0; i < kBrojGrupa; ++i)
+    {
+        const CLinijaSerije& presek = linije[i];
+        const bool gore = i % 2 == 1;
+        const double par = (i + 1) / 7.0;
+        const double pv = m_bSlevaNadesno ? par : 1 - par;
+        const double y = (ct + par * (w - 2 * ct)) / k;
+        const CTacka& a = presek.GetPoli3d().GetCvor(0);
+        const CTacka& b = presek.GetPoli3d().GetCvor(presek.GetPoli3d().BrojCvorova() - 1);
+        CLinijaSerije l;
+        l.SetDuz(CDuz(CTacka(a.GetX(), y, 0), CTacka(b.GetX(), y, 0)), CVektor::zVektor, tol);
+        const OCArray<CSegmentLinijeSerije>& segmenti = presek.GetSegmenteLS();
+        CArray<double, double> podela;
+        for (int j = 1; j < segmenti.GetSize(); ++j)
+            podela.Add(segmenti[j].GetPocParam());
+        l.NapraviPodeluSegmenata(podela, tol);
+        if (i == 2 || i == 3) l.SetNagib(std::atan(DajNagib()), tol);
+        for (int j = 0; j < l.GetSegmenteLS().GetSize() && j < segmenti.GetSize(); ++j)
+            l.SetBrojKomadaNaSegmentu(j, segmenti[j].ImaNulaKomada() ? 0 : segmenti[j].GetBrojKomada());
+        l.SetParamPresekaLS(0.5);
+        l.SetParamPresekaSipkePoc(pv);
+        l.SetParamPresekaSipkeSred(pv);
+        l.SetParamPresekaSipkeKraj(pv);
+        auto osnova = std::make_unique<CKonstSerijaUosnovi>();
+        osnova->SetLinijaSerije(l);
+        osnova->SetParamPresekRepPoc(pv);
+        osnova->SetParamPresekRepSred(pv);
+        osnova->SetParamPresekRepKraj(pv);
+        osnova->SetPunPrikaz(m_bPunPrikazSerijeUOsnovi);
+        osnova->SetObrnutoKanonskoZ(gore);
+        osnova->SetSpecifikacija(1);
+        osnova->SetObostrano(0);
+        osnova->SetStilKotiranja(m_strStilKoteSerijeUOsnovi);
+        plan.DodajEntitet(indeks, 1, std::move(osnova));
+        gornjaZona.Add(gore ? 1 : 0);
+    }
+    return true;
 }

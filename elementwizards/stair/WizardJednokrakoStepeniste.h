@@ -14,6 +14,9 @@
 #include "geometryzvx/series/LinijaSerije.h"
 #include "classlib/CArray.h"
 
+class CPlanKreiranja;
+class CToler;
+
 class CWizardJednokrakoStepeniste final : public AWizardData
 {
 public:
@@ -128,6 +131,12 @@ public:
     void NapraviLinijeSerijaPoprecne(CLinijaSerije (&linije)[kBrojGrupa],
                                      OCArray<CDuz2d>* layerLines = nullptr,
                                      CArray<double, double>* layerDiameters = nullptr) const;
+
+    // The transverse bars planned for the current formwork: their position (numbered when the
+    // plan is applied; here the formwork's first free number), its six series in cross section,
+    // then its six series in plan, each of the latter with its top-zone flag appended. False,
+    // nothing planned, when the formwork has no free number.
+    bool NapraviPoprecnuArmaturu(CPlanKreiranja& plan, CArray<int, int>& gornjaZona, const CToler& tol) const;
 
     template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
 

@@ -2,6 +2,9 @@
 // two layers, the six series lines with their divisions and pull-backs, and their mirror.
 #include "elementwizards/stair/WizardJednokrakoStepeniste.h"
 #include "elementwizards/framework/tests/CrtezWizarda.h"
+#include "entitystore/PozicijaSipke.h"
+#include "entitystore/Serija.h"
+#include "entitystore/creation/PlanKreiranja.h"
 #include "geometryzvx/primitives/Tacka.h"
 #include "geometryzvx/primitives/Toler.h"
 
@@ -279,5 +282,95 @@ TEST_F(PoprecnaUCrtezuTest, NoLineGetsANonFiniteCoordinate)
                 EXPECT_TRUE(std::isfinite(l.GetPoli3d().GetCvor(k).GetY()));
             }
     }
+}
+} // namespace PoprecnaArmaturaStepenistaTests
+
+namespace PoprecnaArmaturaStepenistaTests
+{
+// The transverse position with six series in cross section and six in plan, planned for the
+// current formwork under its first free number.
+TEST_F(PoprecnaUCrtezuTest, TheTransversePositionAndItsTwelveSeries)
+{
+    for (int slevaNadesno : {1, 0})
+    {
+        SCOPED_TRACE(slevaNadesno);
+        CStepeniste s = SaPrecnicima();
+        s.m_bSlevaNadesno = slevaNadesno;
+        s.m_nKrajPoprecne = 0;
+        CPlanKreiranja plan;
+        CArray<int, int> gornja;
+        ASSERT_TRUE(s.NapraviPoprecnuArmaturu(plan, gornja, CToler::gDefltTol));
+        ASSERT_EQ(1, plan.BrojPozicija());
+        ASSERT_EQ(12, plan.BrojEntiteta());
+        ASSERT_EQ(6, gornja.GetSize());
+        const auto* pozicija = dynamic_cast<const CPozicijaSipke*>(plan.Pozicija(0));
+        ASSERT_TRUE(pozicija);
+        EXPECT_EQ(1, pozicija->GetRedniBroj());
+        EXPECT_EQ(1, pozicija->GetTipKuke(1));
+        EXPECT_EQ(1, pozicija->GetTipKuke(2));
+        EXPECT_EQ(CString(L"8"), pozicija->GetStrOblArm());
+        EXPECT_NEAR((1.2 - 0.04) / kK, pozicija->GetGeometrijuSipke().GetPoliLinija3d().Duzina(), 1e-9);
+
+        CLinijaSerije linije[6];
+        s.NapraviLinijeSerijaPoprecne(linije);
+        for (int i = 0; i < 6; ++i)
+        {
+            SCOPED_TRACE(i);
+            const auto* presek = dynamic_cast<const CKonstSerijaUpoprecnomPreseku*>(plan.Entitet(i));
+            const auto* osnova = dynamic_cast<const CKonstSerijaUosnovi*>(plan.Entitet(6 + i));
+            ASSERT_TRUE(presek && osnova);
+            const bool gore = i % 2 == 1;
+            EXPECT_EQ(gore ? 1 : 0, gornja[i]);
+            EXPECT_EQ(gore, presek->GetLinijaSerije().GetParamKL2() > 0);
+            EXPECT_EQ(gore, osnova->GetObrnutoKanonskoZ() != 0);
+            EXPECT_EQ(Komadi(linije[i]), Komadi(presek->GetLinijaSerije()));
+            // The plan line takes the section line's x extent, its divisions and counts, at its
+            // seventh of the width.
+            const CLinijaSerije& l = osnova->GetLinijaSerije();
+            EXPECT_EQ(Komadi(linije[i]).size(), Komadi(l).size());
+            EXPECT_NEAR(linije[i].GetPoli3d().GetCvor(0).GetX(), l.GetPoli3d().GetCvor(0).GetX(), 1e-9);
+            EXPECT_NEAR((0.02 + (i + 1) / 7.0 * 1.16) / kK, l.GetPoli3d().GetCvor(0).GetY(), 1e-9);
+            const double v = slevaNadesno ? (i + 1) / 7.0 : 1 - (i + 1) / 7.0;
+            EXPECT_NEAR(v, l.GetParamPresekaSipkePoc(), 1e-12);
+            EXPECT_NEAR(v, osnova->GetParamPresekRepSred(), 1e-12);
+            EXPECT_EQ(1, osnova->GetSpecifikacija());
+            EXPECT_EQ(0, presek->GetSpecifikacija());
+        }
+    }
+
+    // Without the top view the series in cross section are in the schedule; a free end gives
+    // no hooks.
+    CStepeniste s = SaPrecnicima();
+    s.m_bPogledOdozgo = 0;
+    s.m_nKrajPoprecne = 2;
+    CPlanKreiranja plan;
+    CArray<int, int> gornja;
+    ASSERT_TRUE(s.NapraviPoprecnuArmaturu(plan, gornja, CToler::gDefltTol));
+    EXPECT_EQ(1, dynamic_cast<const ASerija*>(plan.Entitet(0))->GetSpecifikacija());
+    EXPECT_EQ(0, plan.Pozicija(0)->GetTipKuke(1));
+
+    // The plan applied: one more position in the current formwork.
+    CBaseManager mgr;
+    const CPlanKreiranja::SRezultat r = plan.Primeni(mgr);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(1u, r.pozicije.size());
+    EXPECT_EQ(12u, r.entiteti.size());
+}
+
+// No current formwork: no free number, nothing planned.
+TEST_F(PoprecnaUCrtezuTest, NoFormworkPlansNothing)
+{
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        ASSERT_TRUE(d);
+        d->SetTekucaOplata(CId());
+        mgr.closeobj(d);
+    }
+    CPlanKreiranja plan;
+    CArray<int, int> gornja;
+    EXPECT_FALSE(SaPrecnicima().NapraviPoprecnuArmaturu(plan, gornja, CToler::gDefltTol));
+    EXPECT_TRUE(plan.Prazan());
+    EXPECT_EQ(0, gornja.GetSize());
 }
 } // namespace PoprecnaArmaturaStepenistaTests
