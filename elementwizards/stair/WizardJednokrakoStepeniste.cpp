@@ -8,7 +8,9 @@
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Propis.h"
+#include "entitystore/PodaciReprezentaZaSeriju.h"
 #include "entitystore/Serija.h"
+#include "entitystore/Sipka.h"
 #include "entitystore/creation/PlanKreiranja.h"
 #include "settings/EntityDrawSettings.h"
 #include "entitystore/SavijanjeSipke.h"
@@ -16,6 +18,7 @@
 #include "settings/ConfigList.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Gabarit.h"
 #include "geometryzvx/primitives/Tacka.h"
 #include "geometryzvx/primitives/Transform.h"
 #include "geometryzvx/primitives/Vektor.h"
@@ -34,6 +37,7 @@
 #include <new>
 #include <numbers>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -1279,4 +1283,125 @@ bool CWizardJednokrakoStepeniste::NapraviPoprecnuArmaturu(CPlanKreiranja& plan, 
         gornjaZona.Add(gore ? 1 : 0);
     }
     return true;
+}
+
+int CWizardJednokrakoStepeniste::NapraviGlavneSipke(CPlanKreiranja& plan, CArray<int, int>& gornjaZona,
+                                                    int reserveOne, const CToler& tol) const
+{
+    struct SGrupa
+    {
+        int i;
+        CPoliLinija3d bar3d;
+        double d = 0;
+        int p1 = 0, p2 = 0, k1 = 0, k2 = 0;
+    };
+    std::vector<SGrupa> grupe;
+    for (int i = 0; i < kBrojGrupa; ++i)
+    {
+        if ((i == 0 && m_bJedinstvenaSipkaDonjaZona) || (i == 1 && m_bJedinstvenaSipkaGornjaZona)) continue;
+        SGrupa g{i, {}};
+        CPoliLinija2d bar2d;
+        CDuz2d podest, ploca;
+        NapraviSipkuGrupe(i, 0, g.bar3d, bar2d, podest, ploca, g.d, g.p1, g.p2, g.k1, g.k2);
+        if (g.bar3d.BrojSegmenata()) grupe.push_back(std::move(g));
+    }
+
+    double k = 1;
+    CId idOplate;
+    CArray<int, int> brojevi;
+    bool ima = false;
+    {
+        CBaseManager mgr;
+        CId id;
+        if (!CDokument::exists(mgr, id)) return 0;
+        TOtvoreno<const CDokument> dokument(mgr, id);
+        if (!dokument) return 0;
+        if (dokument->GetKolikoJeMetaraACADUnit() > 0) k = dokument->GetKolikoJeMetaraACADUnit();
+        idOplate = dokument->GetTekucaOplata();
+        // Only the groups that have a bar take a number.
+        if (TOtvoreno<const COplata> oplata(mgr, idOplate); oplata)
+            ima = oplata->GetPrvihNSlobodnihRednihBrojevaPozicije((int)grupe.size() + (reserveOne ? 1 : 0),
+                                                                  brojevi);
+    }
+    if (!ima) return 0;
+
+    AcGeMatrix3d ogledalo;
+    if (!m_bSlevaNadesno) ogledalo(0, 0) = -1;
+    const CTransform mx(ogledalo);
+    int sledeci = reserveOne ? 1 : 0;
+    for (SGrupa& g : grupe)
+    {
+        const int i = g.i;
+        CTransform t3;
+        g.bar3d.GetTransformacijuUkanonskiPolozaj(t3, tol, nullptr);
+        CTransform t3Inv(t3);
+        t3Inv.InvertujTransformaciju();
+        CTransform t4(t3Inv);
+        t4.DodajTransform(mx);
+
+        const CGabarit& gabarit = g.bar3d.GetGabarit();
+        const double cx = (gabarit.GetMinTeme().GetX() + gabarit.GetMaxTeme().GetX()) / 2;
+        const double c = m_dZastitniSloj;
+        CDuz osa(CTacka(cx, (g.d / 2 + c) / k, 0), CTacka(cx, (m_dSirina - c - g.d / 2) / k, 0));
+        osa.Transformisi(mx);
+        CLinijaSerije linija;
+        linija.SetDuz(osa, CVektor::zVektor, tol);
+        linija.SetRazmakNaSegmentu(0, m_dRazmak[i] / k);
+        linija.SetUgao(std::numbers::pi / 2, 0, tol, 1);
+        const double par = (i + 1) / 7.0;
+        linija.SetParamPresekaLS(par);
+        linija.SetParamPresekaSipkePoc(0.5);
+        linija.SetParamPresekaSipkeSred(0.5);
+        linija.SetParamPresekaSipkeKraj(0.5);
+
+        const int broj = brojevi[sledeci++];
+
+        // The representative: across the bar's extent at the line's seventh.
+        const CTacka& a = linija.GetPoli3d().GetCvor(0);
+        const CTacka& b = linija.GetPoli3d().GetCvor(linija.GetPoli3d().BrojCvorova() - 1);
+        const double y = a.GetY() + par * (b.GetY() - a.GetY());
+        CDuz reprezent(CTacka(gabarit.GetMinTeme().GetX(), y, 0), CTacka(gabarit.GetMaxTeme().GetX(), y, 0));
+        reprezent.Transformisi(mx);
+        CGeometrijaSipke geometrijaReprezenta(CPoliLinija3d(
+            CPoliLinija2d(CDuz2d(CTacka2d(reprezent.GetTeme1().GetX(), reprezent.GetTeme1().GetY()),
+                                 CTacka2d(reprezent.GetTeme2().GetX(), reprezent.GetTeme2().GetY())),
+                          tol),
+            tol));
+        geometrijaReprezenta.SetNormala(CVektor::zVektor, tol);
+        auto serija = std::make_unique<CKonstSerijaUosnovi>();
+        serija->SetPodatkeReprezenta(CPodaciReprezentaZaSeriju(geometrijaReprezenta, 0, 0, 0, 0));
+        serija->SetLinijaSerije(linija);
+        serija->SetPunPrikaz(m_bPunPrikazSerijeUOsnovi);
+        serija->SetSpecifikacija(1);
+        serija->SetObostrano(0);
+        serija->SetStilKotiranja(m_strStilKoteSerijeUOsnovi);
+
+        auto pozicija = std::make_unique<CPozicijaSipke>();
+        CPoliLinija3d kanonska(g.bar3d);
+        kanonska.Transformisi(t3);
+        CGeometrijaSipke geometrija(kanonska);
+        if (kanonska.DaLiJeLinija(tol)) geometrija.SetNormala(CVektor::zVektor, tol);
+        pozicija->SetGeometrijuSipke(geometrija);
+        pozicija->SetRedniBr(broj);
+        pozicija->SetUzengija(0);
+        pozicija->SetTipKuke(1, g.k1);
+        pozicija->SetTipKuke(2, g.k2);
+        pozicija->SetStrCelik(m_strCelik[i]);
+        pozicija->SetStrOblArm(m_strOblikovanje[i]);
+        pozicija->SetStvoriteljskuTr(t3Inv);
+        pozicija->SetStrTipskiNaziv(CString());
+
+        auto sipka = std::make_unique<CSipka>();
+        sipka->SetTransform(t4);
+        sipka->SetSpecifikacija(m_bPogledOdozgo ? 0 : 1);
+        sipka->SetKolicina(m_bPogledOdozgo ? 0 : linija.GetSegmenteLS()[0].GetBrojKomada());
+        sipka->SetTipPokazivaca(1, g.p1);
+        sipka->SetTipPokazivaca(2, g.p2);
+
+        const int indeks = plan.DodajPoziciju(idOplate, std::move(pozicija));
+        plan.DodajEntitet(indeks, 0, std::move(sipka));
+        plan.DodajEntitet(indeks, 1, std::move(serija));
+        gornjaZona.Add(i % 2 == 1 ? 1 : 0);
+    }
+    return 1;
 }

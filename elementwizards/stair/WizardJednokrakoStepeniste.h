@@ -138,6 +138,14 @@ public:
     // nothing planned, when the formwork has no free number.
     bool NapraviPoprecnuArmaturu(CPlanKreiranja& plan, CArray<int, int>& gornjaZona, const CToler& tol) const;
 
+    // The main bars planned for the current formwork: for each group that has a bar (groups 0
+    // and 1 inside the single bars when those are set) its position, its drawn bar and its
+    // series in plan, each series with its top-zone flag appended. The positions take the
+    // formwork's free numbers in group order, the first one skipped with reserveOne (kept for
+    // the transverse position). 0, nothing planned, when too few numbers are free.
+    int NapraviGlavneSipke(CPlanKreiranja& plan, CArray<int, int>& gornjaZona, int reserveOne,
+                           const CToler& tol) const;
+
     template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
 
     // The record's free text; the default sets keep their names in it.
