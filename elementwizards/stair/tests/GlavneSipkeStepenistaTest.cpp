@@ -2,6 +2,8 @@
 // plan per group that has a bar, under the formwork's free numbers in group order.
 #include "elementwizards/stair/WizardJednokrakoStepeniste.h"
 #include "elementwizards/framework/tests/CrtezWizarda.h"
+#include "entitystore/ObjectIdArray.h"
+#include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Serija.h"
 #include "entitystore/Sipka.h"
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -173,6 +176,65 @@ TEST_F(GlavneSipkeUCrtezuTest, TheSeriesLineAndTheBarsPlacement)
             EXPECT_NEAR(slevaNadesno ? bar3d.GetCvor(0).GetX() : -bar3d.GetCvor(0).GetX(), prvi.GetX(), 1e-6);
             EXPECT_NEAR(bar3d.GetCvor(0).GetY(), prvi.GetY(), 1e-6);
         }
+    }
+}
+
+// Only as many free numbers as the groups with a bar need (one more with reserveOne) are asked
+// for; fewer plan nothing.
+TEST_F(GlavneSipkeUCrtezuTest, FreeNumbersForTheGroupsThatHaveABar)
+{
+    const struct
+    {
+        int slobodnih, jedinstvene, reserveOne, odgovor;
+    } slucajevi[] = {
+        {6, 0, 0, 1}, {6, 0, 1, 0}, {5, 1, 1, 1}, {5, 0, 0, 0}, {4, 1, 0, 1}, {4, 1, 1, 0},
+    };
+    // Every number but the last six taken.
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getR(mgr);
+        ASSERT_TRUE(d);
+        const CId id = d->GetTekucaOplata();
+        mgr.closeobj(d);
+        auto* o = static_cast<COplata*>(mgr.getobjW(id));
+        ASSERT_TRUE(o);
+        std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayW(0));
+        for (int broj = 1; broj <= COplata::m_cnMaxPozPoOplati - 6; ++broj)
+        {
+            auto* p = new CPozicijaSipke;
+            ASSERT_TRUE(p->SetRedniBr(broj));
+            ASSERT_FALSE(lista->DodajNovi(p, mgr).IsNull());
+        }
+        lista.reset();
+        mgr.closeobj(o);
+    }
+    int zauzeto = 0;
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(std::to_string(c.slobodnih) + " free, single bars " + std::to_string(c.jedinstvene) +
+                     ", reserveOne " + std::to_string(c.reserveOne));
+        // Take numbers up to the free count of the row.
+        for (; zauzeto < 6 - c.slobodnih; ++zauzeto)
+        {
+            CBaseManager mgr;
+            CDokument* d = CDokument::getR(mgr);
+            const CId id = d->GetTekucaOplata();
+            mgr.closeobj(d);
+            auto* o = static_cast<COplata*>(mgr.getobjW(id));
+            std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayW(0));
+            auto* p = new CPozicijaSipke;
+            ASSERT_TRUE(p->SetRedniBr(COplata::m_cnMaxPozPoOplati - 5 + zauzeto));
+            ASSERT_FALSE(lista->DodajNovi(p, mgr).IsNull());
+            lista.reset();
+            mgr.closeobj(o);
+        }
+        CStepeniste s = Fabricko();
+        s.m_bJedinstvenaSipkaDonjaZona = s.m_bJedinstvenaSipkaGornjaZona = c.jedinstvene;
+        SIzlaz r;
+        Napravi(s, c.reserveOne, r);
+        EXPECT_EQ(c.odgovor, r.odgovor);
+        EXPECT_EQ(c.odgovor ? (c.jedinstvene ? 4 : 6) : 0, r.plan.BrojPozicija());
+        EXPECT_EQ(c.odgovor ? (c.jedinstvene ? 4 : 6) : 0, r.gornja.GetSize());
     }
 }
 
