@@ -21,6 +21,7 @@
 #include "geometryzvx/primitives/Gabarit.h"
 #include "geometryzvx/primitives/Tacka.h"
 #include "geometryzvx/primitives/Transform.h"
+#include "geometryzvx/primitives/Transform2d.h"
 #include "geometryzvx/primitives/Vektor.h"
 #include "geometryzvx/primitives/Vektor2d.h"
 #include "entitystore/VrednostCelika.h"
@@ -1404,4 +1405,239 @@ int CWizardJednokrakoStepeniste::NapraviGlavneSipke(CPlanKreiranja& plan, CArray
         gornjaZona.Add(i % 2 == 1 ? 1 : 0);
     }
     return 1;
+}
+
+// ---- Page drawings ----
+
+namespace
+{
+// The dimension markers of a page: lines reach 0.12 beyond their ends, heads are 0.06 long and
+// 0.04 wide.
+struct SKote
+{
+    OCArray<CDuz2d>& linije;
+    OCArray<CTacka2d>& strelice;
+
+    void Linija(const CTacka2d& a, const CTacka2d& b) { linije.Add(CDuz2d(a, b)); }
+    void Linija(double x1, double y1, double x2, double y2) { Linija(CTacka2d(x1, y1), CTacka2d(x2, y2)); }
+    void Strelica(const CTacka2d& vrh, const CTacka2d& a, const CTacka2d& b)
+    {
+        strelice.Add(vrh);
+        strelice.Add(a);
+        strelice.Add(b);
+    }
+    void Vodoravna(double xl, double xr, double y)
+    {
+        Linija(xl - 0.12, y, xr + 0.12, y);
+        Strelica(CTacka2d(xl, y), CTacka2d(xl - 0.06, y - 0.02), CTacka2d(xl - 0.06, y + 0.02));
+        Strelica(CTacka2d(xr, y), CTacka2d(xr + 0.06, y + 0.02), CTacka2d(xr + 0.06, y - 0.02));
+    }
+    void Uspravna(double x, double ya, double yb)
+    {
+        Linija(x, ya - 0.12, x, yb + 0.12);
+        Strelica(CTacka2d(x, ya), CTacka2d(x - 0.02, ya - 0.06), CTacka2d(x + 0.02, ya - 0.06));
+        Strelica(CTacka2d(x, yb), CTacka2d(x - 0.02, yb + 0.06), CTacka2d(x + 0.02, yb + 0.06));
+    }
+    // Along the slab between a and b, on side s of it.
+    void Kosa(const CTacka2d& a, const CTacka2d& b, const CVektor2d& u, int s, double e, double l)
+    {
+        const CVektor2d w(-u.GetY(), u.GetX());
+        Linija(Pomeri(a, w, s * 0.04), Pomeri(a, w, s * e));
+        Linija(Pomeri(b, w, s * 0.04), Pomeri(b, w, s * e));
+        const CTacka2d a1 = Pomeri(a, w, s * l), b1 = Pomeri(b, w, s * l);
+        Linija(Pomeri(a1, u, -0.12), Pomeri(b1, u, 0.12));
+        Strelica(a1, Pomeri(Pomeri(a1, w, 0.02), u, -0.06), Pomeri(Pomeri(a1, w, -0.02), u, -0.06));
+        Strelica(b1, Pomeri(Pomeri(b1, w, 0.02), u, 0.06), Pomeri(Pomeri(b1, w, -0.02), u, 0.06));
+    }
+    // Along a landing part at its height y0, on side s; e and l fractions of the height y.
+    void Podest(const CDuz2d& deo, int s, double e, double l, double y)
+    {
+        const double xl = std::min(deo.GetTeme1().GetX(), deo.GetTeme2().GetX());
+        const double xr = std::max(deo.GetTeme1().GetX(), deo.GetTeme2().GetX());
+        const double y0 = deo.GetTeme1().GetY();
+        Linija(xl, y0 + s * 0.04 * y, xl, y0 + s * e * y);
+        Linija(xr, y0 + s * 0.04 * y, xr, y0 + s * e * y);
+        Vodoravna(xl, xr, y0 + s * l * y);
+    }
+};
+} // namespace
+
+void CWizardJednokrakoStepeniste::NapraviCrtezStranice(int page, OCArray<CDuz2d>& outline,
+                                                       OCArray<CPoliLinija2d>& bars,
+                                                       CArray<double, double>& diameters,
+                                                       OCArray<CDuz2d>* kote, OCArray<CTacka2d>* strelice,
+                                                       int g, int h) const
+{
+    bars.RemoveAll();
+    diameters.RemoveAll();
+    DajKonturuPreseka(outline);
+    const bool saKotama = kote && strelice;
+    OCArray<CDuz2d> linije;
+    OCArray<CTacka2d> glave;
+    SKote m{linije, glave};
+    double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+    for (int i = 0; i < outline.GetSize(); ++i)
+        for (int kraj = 0; kraj < 2; ++kraj)
+        {
+            const CTacka2d& t = outline[i].GetTeme(kraj);
+            const bool prvi = i == 0 && kraj == 0;
+            xMin = prvi ? t.GetX() : std::min(xMin, t.GetX());
+            xMax = prvi ? t.GetX() : std::max(xMax, t.GetX());
+            yMin = prvi ? t.GetY() : std::min(yMin, t.GetY());
+            yMax = prvi ? t.GetY() : std::max(yMax, t.GetY());
+        }
+    const double y = yMax;
+
+    CDuz2d donja;
+    DajDonjuIvicuPloce(donja);
+    const CVektor2d u = Jedinicni(CVektor2d(donja.GetTeme1(), donja.GetTeme2()));
+
+    // The groups of the page in the order of their bars.
+    std::vector<int> grupe;
+    if (page == 2) grupe = {3, 5, 4};
+    if (page == 3) grupe = {0, 1, 2};
+    if (page == 4 || page == 5) grupe = {0, 1, 2, 3, 5, 4};
+    bars.SetSize((int)grupe.size());
+    diameters.SetSize((int)grupe.size());
+    CDuz2d podest[kBrojGrupa], ploca[kBrojGrupa];
+    for (size_t j = 0; j < grupe.size(); ++j)
+    {
+        const int i = grupe[j];
+        CPoliLinija3d bar3d;
+        double precnik = 0;
+        int p1 = 0, p2 = 0, k1 = 0, k2 = 0;
+        NapraviSipkuGrupe(i, 1, bar3d, bars[(int)j], podest[i], ploca[i], precnik, p1, p2, k1, k2);
+        diameters[(int)j] = precnik;
+    }
+
+    if (saKotama && page == 1)
+    {
+        const double yU = DajDonjuIvicuGornjegPodesta(), dg = m_dDebljinaGornjegPodesta;
+        const double og = m_dOblogaGornjegPodesta, od = m_dOblogaDonjegPodesta, os = m_dOblogaStepenika;
+        const double dd = m_dDebljinaDonjegPodesta, pd = m_dDuzinaDonjegPodesta,
+                     hp = m_dOjacanjeDonjegPodesta;
+        const double xG = DajPocetakGornjegPodesta(), x = DajUkupnuDuzinu();
+        m.Linija(1.02 * xMax, yU, 1.3 * xMax, yU);
+        m.Linija(1.02 * xMax, yU + dg, 1.3 * xMax, yU + dg);
+        m.Uspravna(1.27 * xMax, yU, yU + dg);
+        m.Linija(xG, 1.05 * y, xG, 1.3 * y);
+        m.Linija(x, 1.05 * y, x, 1.3 * y);
+        m.Vodoravna(xG, x, 1.24 * y);
+        m.Linija(xMin, yMin - 0.05 * y, xMin, yMin - 0.3 * y);
+        m.Linija(xMin + pd, yMin - 0.05 * y, xMin + pd, yMin - 0.3 * y);
+        m.Vodoravna(xMin, xMin + pd, yMin - 0.24 * y);
+        // The strengthening's vertical face.
+        const double uspon = donja.GetTeme2().GetY() - donja.GetTeme1().GetY();
+        const double xa =
+            uspon != 0
+                ? Pomeri(donja.GetTeme1(), CVektor2d(donja.GetTeme1(), donja.GetTeme2()), hp / uspon).GetX()
+                : donja.GetTeme1().GetX();
+        m.Linija(xa + 0.02 * xMax, 0, xa + 0.2 * xMax, 0);
+        m.Linija(xa + 0.02 * xMax, hp, xa + 0.2 * xMax, hp);
+        m.Uspravna(xa + 0.17 * xMax, 0, hp);
+        m.Linija(xMin - 0.02 * xMax, 0, xMin - 0.2 * xMax, 0);
+        m.Linija(xMin - 0.02 * xMax, dd, xMin - 0.2 * xMax, dd);
+        m.Uspravna(xMin - 0.17 * xMax, 0, dd);
+        m.Linija(pd, 0.23 * y + dd + od, pd, 1.4 * y);
+        m.Linija(pd + m_dDuzina, 1.05 * y, pd + m_dDuzina, 1.4 * y);
+        m.Vodoravna(pd, pd + m_dDuzina, 1.34 * y);
+        m.Linija(xMin - 0.02 * xMax, dd + od, xMin - 0.3 * xMax, dd + od);
+        m.Linija(0.95 * xG, dd + od + m_dVisina, xMin - 0.3 * xMax, dd + od + m_dVisina);
+        m.Uspravna(xMin - 0.27 * xMax, dd + od, dd + od + m_dVisina);
+        m.Uspravna(xMin - 0.12 * xMax, dd, dd + od);
+        m.Linija(1.02 * xMax, yU + dg + og, 1.15 * xMax, yU + dg + og);
+        m.Uspravna(1.12 * xMax, yU + dg, yU + dg + og);
+        // The steps' markers read the first four inner corners.
+        OCArray<CTacka2d> c;
+        DajUglovePodizaja(c);
+        if (c.GetSize() >= 4)
+        {
+            m.Linija(c[0].GetX() - 0.02 * xMax, c[1].GetY() + os, c[0].GetX() - 0.15 * xMax,
+                     c[1].GetY() + os);
+            m.Linija(c[1].GetX() - 0.02 * xMax, c[2].GetY() + os, c[1].GetX() - 0.266 * xMax,
+                     c[2].GetY() + os);
+            m.Uspravna(c[1].GetX() - 0.23 * xMax, c[1].GetY() + os, c[2].GetY() + os);
+            m.Linija(c[1].GetX() - 0.02 * xMax, c[2].GetY(), c[1].GetX() - 0.1 * xMax, c[2].GetY());
+            m.Uspravna(c[1].GetX() - 0.08 * xMax, c[2].GetY(), c[2].GetY() + os);
+            m.Linija(c[1].GetX(), c[2].GetY() + 0.08 * y, c[1].GetX(), c[2].GetY() + 0.38 * y);
+            m.Linija(c[2].GetX(), c[3].GetY() + 0.08 * y, c[2].GetX(), c[3].GetY() + 0.22 * y);
+            m.Vodoravna(c[1].GetX(), c[2].GetX(), c[2].GetY() + 0.32 * y);
+            const CVektor2d t(u.GetY(), -u.GetX());
+            const CTacka2d p = c[3], q = Pomeri(p, t, m_dDebljinaPloce);
+            m.Linija(Pomeri(p, t, -0.12), Pomeri(q, t, 0.12));
+            m.Strelica(p, Pomeri(Pomeri(p, u, 0.02), t, -0.06), Pomeri(Pomeri(p, u, -0.02), t, -0.06));
+            m.Strelica(q, Pomeri(Pomeri(q, u, 0.02), t, 0.06), Pomeri(Pomeri(q, u, -0.02), t, 0.06));
+        }
+    }
+
+    if (saKotama && (page == 2 || page == 3))
+    {
+        const int* vid = m_bVidljivost;
+        const struct
+        {
+            int grupa;
+            bool podest;
+            int sp;
+            double ep, lp;
+            bool kosa;
+            int sk;
+            double ek, lk;
+        } markeri[] = {
+            {3, vid[3] != 0, 1, 0.2, 0.17, !g && vid[3], 1, 0.3, 0.27},
+            {4, vid[4] != 0, 1, 0.4, 0.37, !h && vid[4], -1, 0.5, 0.47},
+            {5, vid[5] != 0, -1, 0.35, 0.32, vid[5] != 0, 1, 0.5, 0.47},
+            {0, (h ? vid[4] : vid[0]) != 0, -1, 0.2, 0.17, !h && vid[0], -1, 0.3, 0.27},
+            {2, vid[2] != 0, 1, 0.55, 0.52, vid[2] != 0, -1, 0.5, 0.47},
+            {1, (g ? vid[3] : vid[1]) != 0, -1, 0.35, 0.32, !g && vid[1], 1, 0.7, 0.67},
+        };
+        for (const auto& mk : markeri)
+        {
+            if ((page == 2) != (mk.grupa >= 3)) continue;
+            // A group without that part has nothing to measure.
+            if (mk.podest && !Prazna(podest[mk.grupa])) m.Podest(podest[mk.grupa], mk.sp, mk.ep, mk.lp, y);
+            if (mk.kosa && !Prazna(ploca[mk.grupa]))
+                m.Kosa(ploca[mk.grupa].GetTeme2(), ploca[mk.grupa].GetTeme1(), u, mk.sk, mk.ek, mk.lk);
+        }
+    }
+
+    if (saKotama && page == 4)
+    {
+        // The spacing of the flight's bottom transverse bars, measured in the unmirrored section
+        // (the mirror of the page comes below).
+        CWizardJednokrakoStepeniste desno(*this);
+        desno.m_bSlevaNadesno = 1;
+        CLinijaSerije l[kBrojGrupa];
+        desno.NapraviLinijeSerijaPoprecne(l);
+        CArray<double, double> par;
+        l[2].GetParametrePresekaZaCrtanje(par, 0, nullptr, 0);
+        const CPoliLinija3d& poli = l[2].GetPoli3d();
+        if (par.GetSize() >= 2 && poli.BrojCvorova() >= 2)
+        {
+            const double kk = MetaraPoJedinici();
+            const CTacka2d a0(poli.GetCvor(0).GetX() * kk, poli.GetCvor(0).GetY() * kk);
+            const CTacka2d b0(poli.GetCvor(1).GetX() * kk, poli.GetCvor(1).GetY() * kk);
+            const int prvi = par.GetSize() < 4 ? 0 : 2;
+            const CVektor2d ab(a0, b0);
+            m.Kosa(Pomeri(a0, ab, par[prvi]), Pomeri(a0, ab, par[prvi + 1]), u, -1, 0.3, 0.27);
+        }
+    }
+
+    if (!m_bSlevaNadesno)
+    {
+        for (int i = 0; i < outline.GetSize(); ++i)
+            outline[i] = Ogledalo(outline[i]);
+        for (int i = 0; i < linije.GetSize(); ++i)
+            linije[i] = Ogledalo(linije[i]);
+        for (int i = 0; i < glave.GetSize(); ++i)
+            glave[i].SetX(-glave[i].GetX());
+        CTransform2d ogledalo;
+        ogledalo.SetKoef(0, 0, -1);
+        for (int i = 0; i < bars.GetSize(); ++i)
+            bars[i].Transformisi(ogledalo);
+    }
+    if (saKotama)
+    {
+        *kote = linije;
+        *strelice = glave;
+    }
 }

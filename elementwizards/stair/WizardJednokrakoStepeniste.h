@@ -146,6 +146,15 @@ public:
     int NapraviGlavneSipke(CPlanKreiranja& plan, CArray<int, int>& gornjaZona, int reserveOne,
                            const CToler& tol) const;
 
+    // The section one wizard page shows (page 1 to 5, in metres, mirrored when the stair runs
+    // right to left): the outline, the bars the page edits, bent, with their diameters, and with
+    // the two optional arrays (both or none) the page's dimension lines and arrow heads (three
+    // points each, the tip first). g leaves out the slope markers of groups 1 and 3 and lets group
+    // 1's landing marker follow group 3's visibility; h the same for groups 0 and 4.
+    void NapraviCrtezStranice(int page, OCArray<CDuz2d>& outline, OCArray<CPoliLinija2d>& bars,
+                              CArray<double, double>& diameters, OCArray<CDuz2d>* kote,
+                              OCArray<CTacka2d>* strelice, int g, int h) const;
+
     template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
 
     // The record's free text; the default sets keep their names in it.
