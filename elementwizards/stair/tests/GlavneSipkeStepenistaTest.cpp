@@ -236,6 +236,26 @@ TEST_F(GlavneSipkeUCrtezuTest, FreeNumbersForTheGroupsThatHaveABar)
         EXPECT_EQ(c.odgovor ? (c.jedinstvene ? 4 : 6) : 0, r.plan.BrojPozicija());
         EXPECT_EQ(c.odgovor ? (c.jedinstvene ? 4 : 6) : 0, r.gornja.GetSize());
     }
+    // The last free numbers taken: the transverse bars plan nothing either.
+    for (; zauzeto < 6; ++zauzeto)
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getR(mgr);
+        const CId id = d->GetTekucaOplata();
+        mgr.closeobj(d);
+        auto* o = static_cast<COplata*>(mgr.getobjW(id));
+        std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayW(0));
+        auto* p = new CPozicijaSipke;
+        ASSERT_TRUE(p->SetRedniBr(COplata::m_cnMaxPozPoOplati - 5 + zauzeto));
+        ASSERT_FALSE(lista->DodajNovi(p, mgr).IsNull());
+        lista.reset();
+        mgr.closeobj(o);
+    }
+    CPlanKreiranja plan;
+    CArray<int, int> gornja;
+    EXPECT_FALSE(Fabricko().NapraviPoprecnuArmaturu(plan, gornja, CToler::gDefltTol));
+    EXPECT_TRUE(plan.Prazan());
+    EXPECT_EQ(0, gornja.GetSize());
 }
 
 // No current formwork: no numbers, nothing planned.

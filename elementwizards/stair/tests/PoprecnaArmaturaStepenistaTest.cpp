@@ -214,9 +214,14 @@ TEST_F(PoprecnaUCrtezuTest, TheSeriesLinesTheirDivisionsAndCounts)
     EXPECT_NEAR(hc.GetY(), Cvor(r.l[1], -1).GetY(), 1e-12);
     const double l4 = s.DajUkupnuDuzinu() - c - q - lc.GetX();
     EXPECT_NEAR(lc.GetX() + l4 / std::ceil((l4 / kK - 1e-4) / (0.2 / kK)), Cvor(r.l[4], 0).GetX(), 1e-9);
-    // The spacing of the lines whose counts are not set.
+    // The spacing of the lines whose counts are not set, and their counts by the series line's
+    // rule n = ceil(l / e) + 1.
     for (int i : {0, 1, 4, 5})
+    {
         EXPECT_NEAR(0.2 / kK, r.l[i].GetSegmenteLS()[0].GetRazmak(), 1e-9) << i;
+        const double l = CTacka2d::OdstojanjeTacaka(Cvor(r.l[i], 0), Cvor(r.l[i], -1)) / kK;
+        EXPECT_EQ((int)std::ceil((l - 1e-4) / (0.2 / kK)) + 1, Komadi(r.l[i])[0]) << i;
+    }
 
     // A top single bar leaves only the division at Mc.
     s.m_bJedinstvenaSipkaGornjaZona = 1;
