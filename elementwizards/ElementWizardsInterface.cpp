@@ -22,6 +22,7 @@
 #include "elementwizards/framework/ui/KomandeWizarda.h"
 #include "elementwizards/retainingwall/WizardPotporniZid.h"
 #include "elementwizards/retainingwall/ui/KomandaPotporniZid.h"
+#include "elementwizards/stair/WizardJednokrakoStepeniste.h"
 #include "elementwizards/stair/ui/KomandaJednokrakoStepeniste.h"
 #include "elementwizards/wall/WizardArmBetZid.h"
 #include "elementwizards/wall/ui/KomandaArmBetZid.h"
@@ -45,7 +46,7 @@ template <class T> AWizardData* Napravi()
 CRegisterWizardFactory gFabrikaTemeljnaStopa(ewiTemeljnaStopa, &NapraviWizardTemeljnaStopa);
 CRegisterWizardFactory gFabrikaTemeljnaTraka(ewiTemeljnaTraka, &Napravi<CWizardTemeljnaTraka>);
 CRegisterWizardFactory gFabrikaJednokrakoStepeniste(ewiJednokrakoStepeniste,
-                                                    &Napravi<CWizardJednokrakoStepeniste>);
+                                                    &NapraviWizardJednokrakoStepeniste);
 CRegisterWizardFactory gFabrikaPotporniZid(ewiPotporniZid, &NapraviWizardPotporniZid);
 CRegisterWizardFactory gFabrikaParametarskiWizard(ewiParametarskiWizard, &Napravi<CParametarskiWizard>);
 CRegisterWizardFactory gFabrikaKontGreda(ewiKontGreda, &Napravi<CWizardKontGreda>);

@@ -1,5 +1,6 @@
 #include "entitystore/VrednostCelika.h"
 #include "entitystore/BaseManager.h"
+#include "entitystore/BazaTipskihMreza.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/Propis.h"
 #include "entitystore/creation/Otvoreno.h"
@@ -35,4 +36,26 @@ double GetVrednostCelika(const CString& celik, const CString& oblArm, AcDbDataba
     if (!CDokument::exists(mgr, idDokumenta)) return 0;
     TOtvoreno<const CDokument> dokument(mgr, idDokumenta);
     return dokument ? GetVrednostCelika(dokument->GetPropis(), celik, oblArm) : 0;
+}
+
+double GetVrednostCelikaNone(const CString&, const CString&)
+{
+    return 0;
+}
+
+void GetTipskaMrezaBL(const CString& mreza, double& prvi, double& drugi)
+{
+    prvi = drugi = 0;
+    for (int i = 0; i < gBazaTipskihMreza.GetSize(); ++i)
+    {
+        const CKarakteristikeMreze& m = gBazaTipskihMreza.Get(i);
+        if (m.GetNaziv() != mreza) continue;
+        prvi = m.GetPrecnik1();
+        drugi = m.GetPrecnik2();
+    }
+}
+
+void GetTipskaMrezaBLNone(const CString&, double& prvi, double& drugi)
+{
+    prvi = drugi = 0;
 }

@@ -15,3 +15,11 @@ ENTITYSTORE_API double GetVrednostCelika(const CPropis& propis, const CString& c
 // the drawing has no document.
 ENTITYSTORE_API double GetVrednostCelika(const CString& celik, const CString& oblArm,
                                          AcDbDatabase* db = nullptr);
+// 0 for any names: where a computation takes the bar diameter as zero.
+ENTITYSTORE_API double GetVrednostCelikaNone(const CString& celik, const CString& oblArm);
+
+// The two wire diameters of the typical mesh of that name in gBazaTipskihMreza (the last one of
+// the name); 0 and 0 when none has it.
+ENTITYSTORE_API void GetTipskaMrezaBL(const CString& mreza, double& prvi, double& drugi);
+// 0 and 0 for any name.
+ENTITYSTORE_API void GetTipskaMrezaBLNone(const CString& mreza, double& prvi, double& drugi);

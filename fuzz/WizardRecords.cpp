@@ -1,7 +1,7 @@
 // The records of the element wizards' input: the parametric drawing with its formworks and axes,
 // the continuous beam and its default-set file, one kind whose fields are not laid out yet, the
-// footings' bar shapes, the column, the wall and the retaining wall with their default-set files, in
-// each form they are stored in.
+// footings' bar shapes, the column, the wall, the retaining wall and the stair with their default-set
+// files, in each form they are stored in.
 #include "elementwizards/framework/ParametarskiWizard.h"
 #include "elementwizards/framework/PodaciWizarda.h"
 #include "elementwizards/beam/SkupoviKontGrede.h"
@@ -13,6 +13,8 @@
 #include "elementwizards/footing/WizardTemeljnaStopa.h"
 #include "elementwizards/retainingwall/SkupoviPotpornogZida.h"
 #include "elementwizards/retainingwall/WizardPotporniZid.h"
+#include "elementwizards/stair/SkupoviStepenista.h"
+#include "elementwizards/stair/WizardJednokrakoStepeniste.h"
 #include "elementwizards/wall/SkupoviZida.h"
 #include "elementwizards/wall/WizardArmBetZid.h"
 #include "fuzz/Records.h"
@@ -171,6 +173,29 @@ CSkupoviTemeljneStope SkupoviTemeljneStope()
     s.ArrayAdd(L"A");
     return s;
 }
+
+// The stair with its factory values as they are without a drawing, its bars merged.
+CWizardJednokrakoStepeniste Stepeniste()
+{
+    CWizardJednokrakoStepeniste s;
+    s.m_strNaziv = L"A";
+    s.SetFabrickeVrednosti();
+    return s;
+}
+
+class CSkupoviStepenista : public CConfigSetJednokrakoStepeniste
+{
+public:
+    CSkupoviStepenista() : CConfigSetJednokrakoStepeniste(false) {}
+};
+
+CSkupoviStepenista SkupoviStepenista()
+{
+    CSkupoviStepenista s;
+    s.getW() = Stepeniste();
+    s.ArrayAdd(L"A");
+    return s;
+}
 } // namespace
 
 std::vector<fuzz::SRecordCase> fuzz::WizardRecords()
@@ -181,6 +206,8 @@ std::vector<fuzz::SRecordCase> fuzz::WizardRecords()
     static const CRegisterWizardFactory zid(ewiArmBetZid, &NapraviWizardArmBetZid);
     static const CRegisterWizardFactory potporniZid(ewiPotporniZid, &NapraviWizardPotporniZid);
     static const CRegisterWizardFactory temeljnaStopa(ewiTemeljnaStopa, &NapraviWizardTemeljnaStopa);
+    static const CRegisterWizardFactory stepeniste(ewiJednokrakoStepeniste,
+                                                   &NapraviWizardJednokrakoStepeniste);
     std::vector<SRecordCase> c;
     AddRecordCases<CParametarskiWizard>(c, "parametric", [] { return Parametarski(); });
     AddRecordCases<CPrmWizPodaciOplate>(c, "parametric-formwork");
@@ -198,5 +225,7 @@ std::vector<fuzz::SRecordCase> fuzz::WizardRecords()
     AddRecordCases<CSkupoviPotpornogZida>(c, "retaining-wall-sets", [] { return SkupoviPotpornogZida(); });
     AddRecordCases<CWizardTemeljnaStopa>(c, "pad-footing", [] { return TemeljnaStopa(); });
     AddRecordCases<CSkupoviTemeljneStope>(c, "pad-footing-sets", [] { return SkupoviTemeljneStope(); });
+    AddRecordCases<CWizardJednokrakoStepeniste>(c, "stair", [] { return Stepeniste(); });
+    AddRecordCases<CSkupoviStepenista>(c, "stair-sets", [] { return SkupoviStepenista(); });
     return c;
 }

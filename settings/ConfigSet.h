@@ -119,6 +119,9 @@ public:
     virtual int GetCurrentConfigIndex() const = 0;
     // -1: the name of the working copy.
     virtual CString GetConfigName(int indeks) = 0;
+
+    // The CRC of the collection's stored form; 0 when it cannot be written.
+    uint32_t CalcCRC() const { return ConfigSetDetail::CRCZapisa(*this, true); }
 };
 
 // T is a value with the filer operations, a default constructor, copy assignment and a public
@@ -167,8 +170,6 @@ protected:
 
 private:
     int FindConfigName(const CString& naziv) const;
-    // 0 when the collection cannot be written.
-    uint32_t CalcCRC() const;
     // The stored form, the sets in their 2005 layout or their current one.
     int Zapisi(AFiler& filer, bool u2005) const;
 
@@ -331,9 +332,4 @@ template <class T> bool TConfigSet<T>::Save(const wchar_t* path)
 template <class T> bool TConfigSet<T>::IsModified() const
 {
     return CalcCRC() != m_dwCRC;
-}
-
-template <class T> uint32_t TConfigSet<T>::CalcCRC() const
-{
-    return ConfigSetDetail::CRCZapisa(*this, true);
 }

@@ -1,7 +1,7 @@
 // The data kinds of the element wizards whose fields are not laid out yet: each is an empty
 // record of version 1 (its 2005 layout the same) that answers its kind. A record of another
 // version is refused with the version warning. (The continuous beam's and the column's data are
-// in beam/, column/ and wall/, the retaining wall's in retainingwall/.)
+// in beam/, column/ and wall/, the retaining wall's in retainingwall/, the stair's in stair/.)
 #pragma once
 
 #include "entitystore/WizardData.h"
@@ -30,8 +30,5 @@ public:
 };
 
 class CWizardTemeljnaTraka final : public TPrazniWizardData<ewiTemeljnaTraka>
-{
-};
-class CWizardJednokrakoStepeniste final : public TPrazniWizardData<ewiJednokrakoStepeniste>
 {
 };

@@ -19,10 +19,7 @@ CString ImeFajlaSkupova(const wchar_t* nastavak)
     }
 
 STV_SKUP_WIZARDA(CWizardTemeljnaTraka, L"rtt")
-STV_SKUP_WIZARDA(CWizardJednokrakoStepeniste, L"rjs")
 #undef STV_SKUP_WIZARDA
 
 CConfigSetTemeljnaTraka::CConfigSetTemeljnaTraka(bool bUFajlu) : TConfigSet(bUFajlu) {}
 CConfigSetTemeljnaTraka::~CConfigSetTemeljnaTraka() = default;
-CConfigSetJednokrakoStepeniste::CConfigSetJednokrakoStepeniste(bool bUFajlu) : TConfigSet(bUFajlu) {}
-CConfigSetJednokrakoStepeniste::~CConfigSetJednokrakoStepeniste() = default;

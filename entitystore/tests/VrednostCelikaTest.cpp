@@ -3,6 +3,7 @@
 #include "entitystore/VrednostCelika.h"
 #include "CrtezTest.h"
 #include "entitystore/BaseManager.h"
+#include "entitystore/BazaTipskihMreza.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/Propis.h"
 #include "host/DbDatabase.h"
@@ -82,6 +83,49 @@ TEST_F(VrednostCelikaUCrtezuTest, TheDrawingsStandardIsAskedAndADrawingWithoutDo
     EXPECT_EQ(0.010, GetVrednostCelika(L"B500B", L"8", &m_db));
     AcDbDatabase bezDokumenta;
     EXPECT_EQ(0, GetVrednostCelika(L"B500B", L"12", &bezDokumenta));
+}
+
+// A typo in a grade's name still gives a plausible diameter: the item of the first grade.
+TEST(VrednostCelikaTest, ATypoGivesTheFirstGradesItem)
+{
+    EXPECT_DOUBLE_EQ(0.016, GetVrednostCelika(CPropis::Ugradjeni(), L"B500", L"16"));
+}
+
+TEST(VrednostCelikaTest, TheNoneLookUpsGiveZeroForAnyName)
+{
+    EXPECT_EQ(0, GetVrednostCelikaNone(L"B500B", L"16"));
+    EXPECT_EQ(0, GetVrednostCelikaNone(L"", L""));
+    double a = 1, b = 1;
+    GetTipskaMrezaBLNone(gBazaTipskihMreza.Get(0).GetNaziv(), a, b);
+    EXPECT_EQ(0, a);
+    EXPECT_EQ(0, b);
+}
+
+TEST(VrednostCelikaTest, ATypicalMeshGivesItsTwoDiametersTheLastOfItsName)
+{
+    const CBazaTipskihMreza sacuvana = gBazaTipskihMreza;
+    gBazaTipskihMreza.BrisiSve();
+    const auto mreza = [](const wchar_t* naziv, double d1, double d2)
+    {
+        CKarakteristikeMreze m(naziv, 2.15, 6, 0.2, 0.2);
+        m.SetSipke1(d1, 0.15);
+        m.SetSipke2(d2, 0.25);
+        gBazaTipskihMreza.DodajNaKraj(m);
+    };
+    mreza(L"Q131", 0.005, 0.005);
+    mreza(L"R188", 0.006, 0.0042);
+    mreza(L"Q131", 0.007, 0.0065);
+    double a = -1, b = -1;
+    GetTipskaMrezaBL(L"R188", a, b);
+    EXPECT_EQ(0.006, a);
+    EXPECT_EQ(0.0042, b);
+    GetTipskaMrezaBL(L"Q131", a, b);
+    EXPECT_EQ(0.007, a);
+    EXPECT_EQ(0.0065, b);
+    GetTipskaMrezaBL(L"q131", a, b);
+    EXPECT_EQ(0, a);
+    EXPECT_EQ(0, b);
+    gBazaTipskihMreza = sacuvana;
 }
 } // namespace
 } // namespace VrednostCelikaTests

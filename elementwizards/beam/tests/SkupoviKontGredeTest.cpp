@@ -70,7 +70,6 @@ TEST_F(SkupoviTest, EachWizardKeepsItsSetsInItsOwnFileOfTheLocalFolder)
         void (*snimi)();
     } slucajevi[] = {
         {"rtt", SnimiJedan<CConfigSetTemeljnaTraka>},
-        {"rjs", SnimiJedan<CConfigSetJednokrakoStepeniste>},
         {"rkg", SnimiJedan<CConfigSetKontGreda>},
     };
     for (const auto& s : slucajevi)

@@ -36,7 +36,7 @@ std::vector<std::unique_ptr<AWizardData>> SviRedom()
     std::vector<std::unique_ptr<AWizardData>> svi;
     svi.emplace_back(CRegisterWizardFactory::Napravi(ewiTemeljnaStopa));
     svi.emplace_back(new CWizardTemeljnaTraka);
-    svi.emplace_back(new CWizardJednokrakoStepeniste);
+    svi.emplace_back(CRegisterWizardFactory::Napravi(ewiJednokrakoStepeniste));
     svi.emplace_back(CRegisterWizardFactory::Napravi(ewiPotporniZid));
     svi.push_back(KontGredaSaJednimPoljem());
     svi.emplace_back(CRegisterWizardFactory::Napravi(ewiArmBetZid));
@@ -123,7 +123,8 @@ TEST_F(PodaciWizardaTest, TheKindsNotLaidOutStoreAnEmptyRecordOfVersionOne)
     {
         if (w->GetWizardID() == ewiParametarskiWizard || w->GetWizardID() == ewiKontGreda ||
             w->GetWizardID() == ewiStub || w->GetWizardID() == ewiArmBetZid ||
-            w->GetWizardID() == ewiPotporniZid || w->GetWizardID() == ewiTemeljnaStopa)
+            w->GetWizardID() == ewiPotporniZid || w->GetWizardID() == ewiTemeljnaStopa ||
+            w->GetWizardID() == ewiJednokrakoStepeniste)
             continue;
         SCOPED_TRACE((int)w->GetWizardID());
         EXPECT_EQ(prazan, Bajtovi(*w));
