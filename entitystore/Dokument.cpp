@@ -2,11 +2,16 @@
 #include "entitystore/Sipka.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/EntityIdArray.h"
+#include "entitystore/EntityIterator.h"
+#include "entitystore/StilKoteEntiteta.h"
 #include "entitystore/MontaznaArmatura.h"
+#include "entitystore/OblastZaPravljenjeBamTecProstiraka.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/creation/Otvoreno.h"
+#include "settings/EntityDrawSettings.h"
+#include "settings/Funkcionalnost.h"
 #include "host/Arx.h"
 #include "host/DbDatabase.h"
 #include "host/DbDictionary.h"
@@ -59,6 +64,47 @@ AcDbDictionary* OtvoriRecnik(AcDbDatabase* db, AcDb::OpenMode mode, bool napravi
 CDokument::CDokument() : CS4Sadrzalac({L"COplata", L"CWizard"}, {}), m_propis(CPropis::Ugradjeni())
 {
     m_stilKote.PostaviVlasnika(this);
+    TekucaPodesavanja();
+}
+
+void CDokument::TekucaPodesavanja()
+{
+    m_drawSettings = gEntDrawSett.getR();
+    m_prikazSaDeb = CPodaciPrikazaSaDebljinom::Iz(CFunkcionalnost::getR());
+}
+
+Acad::ErrorStatus CDokument::SCrtanjeUpis::WriteToDWG(AcDbDwgFiler* filer) const
+{
+    if (filer->filerType() == AcDb::kFileFiler) d.m_drawSettings = gEntDrawSett.getR();
+    return d.m_drawSettings.WriteToDWG(filer);
+}
+
+Acad::ErrorStatus CDokument::SCrtanjeUpis::WriteToDXF(AcDbDxfFiler* filer) const
+{
+    if (!filer->checkOnly()) d.m_drawSettings = gEntDrawSett.getR();
+    return d.m_drawSettings.WriteToDXF(filer);
+}
+
+int CDokument::OsveziSveBamTecePoslePromenePodesavanja() const
+{
+    CBaseManager manager(database());
+    int neotvorenih = 0;
+    for (CEntityIterator it(Crtez(manager), ACDB_MODEL_SPACE); !it.is_done(); it.next())
+    {
+        const AcDbObject* objekat = it.getId().GetObjectId().object();
+        if (!dynamic_cast<const COblastZaPravljenjeBamTecProstiraka*>(objekat) || objekat->isErased())
+            continue;
+        if (S4Entity* oblast = manager.getentW(it.getId()))
+        {
+            oblast->recordGraphicsModified();
+            manager.closeent(oblast);
+            continue;
+        }
+        ++neotvorenih;
+        acutPrintf(L"\nOblast za BAMTEC %s nije osvezena.\n",
+                   it.getId().GetObjectId().handle().text().c_str());
+    }
+    return neotvorenih;
 }
 
 bool CDokument::exists(const CBaseManager& manager, CId& id)
@@ -117,6 +163,65 @@ CDokument* CDokument::getW(CBaseManager& manager)
     return Otvori(manager, true);
 }
 
+namespace
+{
+// The styles of the drawing renamed by the merge with the application's lists.
+class CPreimenovaniStilovi : public AMergeNotification
+{
+public:
+    bool OnRename(EKlasaStilaKotiranja klasa, const CString& staroIme, const CString& novoIme) override
+    {
+        m_imena.push_back({(int)klasa, staroIme, novoIme});
+        return true;
+    }
+
+    // The entities of model space follow their styles' new names.
+    void Preimenuj(CBaseManager& manager, AcDbDatabase* db) const
+    {
+        if (m_imena.empty()) return;
+        for (CEntityIterator it(db, ACDB_MODEL_SPACE); !it.is_done(); it.next())
+        {
+            CId id = it.getId();
+            const SIme* ime = Nadji(manager, id);
+            if (!ime) continue;
+            if (S4Entity* entitet = manager.getentW(id))
+            {
+                sk::setStilKote(entitet, ime->klasa, ime->novo);
+                manager.closeent(entitet);
+            }
+            else
+                acutPrintf(L"\nStil kote \"%s\" nije zamenjen stilom \"%s\" u entitetu %s.\n",
+                           (const wchar_t*)ime->staro, (const wchar_t*)ime->novo,
+                           id.GetObjectId().handle().text().c_str());
+        }
+    }
+
+private:
+    struct SIme
+    {
+        int klasa;
+        CString staro;
+        CString novo;
+    };
+    // The rename that concerns the entity; null for none.
+    const SIme* Nadji(CBaseManager& manager, const CId& id) const
+    {
+        const SIme* nadjeno = nullptr;
+        if (const S4Entity* entitet = manager.getentR(id))
+        {
+            const int klasa = sk::getKlasa(entitet);
+            CString stil;
+            if (klasa >= 0 && sk::getStilKote(entitet, klasa, stil))
+                for (const SIme& ime : m_imena)
+                    if (ime.klasa == klasa && ime.staro == stil) nadjeno = &ime;
+            manager.closeent(entitet);
+        }
+        return nadjeno;
+    }
+    std::vector<SIme> m_imena;
+};
+} // namespace
+
 bool CDokument::InitDocument(AcDbDatabase* db)
 {
     CBaseManager manager(db);
@@ -124,7 +229,10 @@ bool CDokument::InitDocument(AcDbDatabase* db)
     {
         if (int promenjeno = dokument->PrenumerisiOplate(manager))
             acutPrintf(L"\nRedni brojevi oplata su sredjeni (%d).\n", promenjeno);
+        CPreimenovaniStilovi preimenovani;
+        dokument->m_stilKote.SpojiSaAplikacijom(&preimenovani);
         manager.closeobj(dokument);
+        preimenovani.Preimenuj(manager, Crtez(manager));
         if (int bezPozicije = ASipka::BrojBezPozicije(Crtez(manager)))
             acutPrintf(L"\nSipke bez pozicije: %d.\n", bezPozicije);
         return true;

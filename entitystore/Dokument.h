@@ -1,14 +1,17 @@
 // The drawing's one document, under key "DOKUMENT" of the dictionary "S4DICT" of the named
 // objects: scale, metres per drawing unit, length unit, the current formwork, positions and
-// group, the design standard, the dimension styles, the stock bars, the mesh switches and the document fonts.
+// group, the design standard, the dimension styles, the stock bars, the mesh switches, the document
+// fonts, the report settings, the entity drawing properties and the display with thickness.
 // Object list 0 holds the formworks in ordinal order, list 1 the stored wizard inputs (CWizard
 // only).
 #pragma once
 
 #include "entitystore/DokumentStilKote.h"
+#include "entitystore/PodaciPrikazaSaDebljinom.h"
 #include "entitystore/PodaciSipkiPlanaSecenja.h"
 #include "entitystore/Propis.h"
 #include "entitystore/S4Sadrzalac.h"
+#include "settings/EntityPropertyDataSet.h"
 #include "settings/EntityPropertyGroups.h"
 #include "settings/ReportSettings.h"
 
@@ -22,7 +25,7 @@ class ENTITYSTORE_API CDokument : public CS4Sadrzalac
 public:
     ACRX_DXF_DECLARE_MEMBERS(CDokument)
     static constexpr wchar_t kPodklasa[] = L"CDokument";
-    static constexpr unsigned short kVerzija = 4;
+    static constexpr unsigned short kVerzija = 5;
     static constexpr int kBrojFontova = 4;
 
     CDokument();
@@ -109,6 +112,19 @@ public:
     int GetInitReport() const { return m_nInitReport; }
     void SetInitReport(int init) { m_nInitReport = init ? 1 : 0; }
 
+    // The entity drawing properties the drawing was last saved with (a new document, and one
+    // read from a drawing saved without them, has the current set of gEntDrawSett); every save
+    // into a file stores the current set of gEntDrawSett.
+    const CEntityPropertyDataSet& GetDrawSettingsR() const { return m_drawSettings; }
+    // The drawing's display with thickness (a new document, and one read from a drawing saved
+    // without it, has the functionality settings' values), stored with the drawing.
+    const CPodaciPrikazaSaDebljinom& DajPodatkePrikazaDeb() const { return m_prikazSaDeb; }
+    CPodaciPrikazaSaDebljinom* DajPodatkePrikazaDebP() { return &m_prikazSaDeb; }
+    // Every BAMTEC area of the drawing's model space is drawn anew once (after a change of the
+    // settings it draws with); the document may be open for reading. The count of areas that
+    // did not open for writing (each told on the command line).
+    int OsveziSveBamTecePoslePromenePodesavanja() const;
+
     // Fonts 0 to 3; the default font for another index, which SetFont ignores.
     epgFont GetFont(int indeks) const;
     void SetFont(int indeks, const epgFont& font);
@@ -122,7 +138,8 @@ public:
 
     // Version 2 added the three switches of the mesh cutting plan, version 3 the specifier
     // defaults (a switch other than 0 or 1, a negative or non-finite width refuses the record),
-    // version 4 the report settings and their init switch (other than 0 or 1 refuses it), last.
+    // version 4 the report settings and their init switch (other than 0 or 1 refuses it), last;
+    // version 5 the display with thickness and the entity drawing properties before them.
     template <class O, class Op> static void Polja(O& o, Op& op, int verzija)
     {
         bool dalje = op(o.m_dRazmera) && op(o.m_dKolikoJeMetaraACADUnit) && op(o.m_nJedinicaDuzineZaAcu) &&
@@ -142,13 +159,20 @@ public:
                       (op(o.m_nTablicaBezPratecihRedova) && op(o.m_dShirinaTabliceACU) &&
                        op.Uslov((o.m_nTablicaBezPratecihRedova == 0 || o.m_nTablicaBezPratecihRedova == 1) &&
                                 std::isfinite(o.m_dShirinaTabliceACU) && o.m_dShirinaTabliceACU >= 0)));
-        // An older document has the built-in report settings, never initialised.
+        // An older document has the built-in report settings, never initialised, and the current
+        // drawing properties and display with thickness.
         if constexpr (!std::is_const_v<O>)
+        {
             if (verzija < 4)
             {
                 o.m_nInitReport = 0;
                 o.m_ReportSettings = CReportSettings();
             }
+            if (verzija < 5) o.TekucaPodesavanja();
+        }
+        auto&& crtanje = Crtanje(o);
+        dalje =
+            dalje && (verzija < 5 || (CPodaciPrikazaSaDebljinom::Polja(o.m_prikazSaDeb, op) && op(crtanje)));
         auto izvestaj = Izvestaj(o);
         dalje = dalje &&
                 (verzija < 4 || (op(o.m_nInitReport) &&
@@ -184,6 +208,17 @@ private:
         Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
     };
     static SIzvestajUpis Izvestaj(const CDokument& d) { return {d}; }
+    // The drawing properties written: a save into a file takes the current set first.
+    struct SCrtanjeUpis
+    {
+        const CDokument& d;
+        Acad::ErrorStatus WriteToDWG(AcDbDwgFiler* filer) const;
+        Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const;
+    };
+    static SCrtanjeUpis Crtanje(const CDokument& d) { return {d}; }
+    static CEntityPropertyDataSet& Crtanje(CDokument& d) { return d.m_drawSettings; }
+    // The current drawing properties and display with thickness.
+    void TekucaPodesavanja();
     static SIzvestajCitanje Izvestaj(CDokument& d) { return {d}; }
     // Settings that did not read: the defaults, init 0, and the user told when reci is set.
     void IzvestajNijeProcitan(Acad::ErrorStatus es, bool reci);
@@ -211,6 +246,8 @@ private:
     epgFont m_fontovi[kBrojFontova];
     int m_nInitReport = 0;
     CReportSettings m_ReportSettings;
+    CPodaciPrikazaSaDebljinom m_prikazSaDeb;
+    mutable CEntityPropertyDataSet m_drawSettings;
 };
 
 // For its lifetime the working drawing's document answers the scale given, and the dialog

@@ -1,13 +1,6 @@
 #include "entitystore/DokumentStilKote.h"
 #include "entitystore/EntityIterator.h"
-#include "entitystore/MontaznaArmatura.h"
-#include "entitystore/Mreza.h"
-#include "entitystore/MrezaUPreseku.h"
-#include "entitystore/PoprecniPresek.h"
-#include "entitystore/Referenca.h"
-#include "entitystore/Specifikator.h"
-#include "entitystore/Serija.h"
-#include "entitystore/Simbol.h"
+#include "entitystore/StilKoteEntiteta.h"
 #include "settings/DefaultStilKoteEntiteta.h"
 #include "host/DbDatabase.h"
 #include "host/HostAppServices.h"
@@ -21,55 +14,6 @@ namespace
 {
 const EConfigListPersistence kUDokumentu = EConfigListPersistence::Document;
 } // namespace
-
-namespace DokumentStilKoteDetalji
-{
-// An entity of a class that labels with a style name.
-bool ImaStil(const AcDbObject* objekat)
-{
-    return dynamic_cast<const ASerija*>(objekat) || dynamic_cast<const CMontaznaArmatura*>(objekat) ||
-           dynamic_cast<const CMreza*>(objekat) || dynamic_cast<const CMrezaUPreseku*>(objekat) ||
-           dynamic_cast<const CPoprecniPresek*>(objekat) || dynamic_cast<const CKota*>(objekat) ||
-           dynamic_cast<const CSpecifikator*>(objekat) ||
-           dynamic_cast<const ASimbolSaStilomKotiranja*>(objekat);
-}
-
-// The style class and name an entity labels with; false for an entity without a style name.
-bool StilEntiteta(const AcDbObject* objekat, int& klasa, CString& ime)
-{
-    EKlasaStilaKotiranja k = Sipka;
-    if (auto* s = dynamic_cast<const ASerija*>(objekat); s && s->KlasaStilaKotiranja(&k))
-        ime = s->GetStilKotiranja();
-    else if (auto* m = dynamic_cast<const CMontaznaArmatura*>(objekat); m && m->KlasaStilaKotiranja(&k))
-        ime = m->GetStilKotiranja();
-    else if (auto* mreza = dynamic_cast<const CMreza*>(objekat); mreza && mreza->KlasaStilaKotiranja(&k))
-        ime = mreza->GetStilKotiranja();
-    else if (auto* mup = dynamic_cast<const CMrezaUPreseku*>(objekat); mup && mup->KlasaStilaKotiranja(&k))
-        ime = mup->GetStilKotiranja();
-    else if (auto* presek = dynamic_cast<const CPoprecniPresek*>(objekat);
-             presek && presek->KlasaStilaKotiranja(&k))
-        ime = presek->GetStilKotiranja();
-    else if (auto* kota = dynamic_cast<const CKota*>(objekat))
-    {
-        k = kota->GetKlasaStilaKotiranja();
-        ime = kota->GetStilKotiranja();
-    }
-    else if (auto* sp = dynamic_cast<const CSpecifikator*>(objekat))
-    {
-        k = sp->GetKlasaStilaKotiranja();
-        ime = sp->GetStilKotiranja();
-    }
-    else if (auto* simbol = dynamic_cast<const ASimbolSaStilomKotiranja*>(objekat))
-    {
-        k = simbol->GetKlasaStilaKotiranja();
-        ime = simbol->GetStilKotiranja();
-    }
-    else
-        return false;
-    klasa = k;
-    return !ime.IsEmpty();
-}
-} // namespace DokumentStilKoteDetalji
 
 CDokumentStilKote::CDokumentStilKote()
     : m_sipka(kUDokumentu), m_serijaUOsnovi(kUDokumentu), m_serijaUPoduznomPreseku(kUDokumentu),
@@ -116,8 +60,16 @@ void CDokumentStilKote::PreuzmiIzAplikacije()
         AConfigList* lista = m_liste[klasa];
         if (const AConfigList* aplikacija = GlobalConfigListStilKote((EKlasaStilaKotiranja)klasa))
             lista->Copy(*aplikacija);
+        for (int i = 0; i < lista->Count(); ++i)
+            lista->SetOrigin(i, coApplication);
     }
-    UDokumentu();
+}
+
+void CDokumentStilKote::SpojiSaAplikacijom(AMergeNotification* obavestenje)
+{
+    for (int klasa = 0; klasa < kBrojKlasa; ++klasa)
+        if (const AConfigList* aplikacija = GlobalConfigListStilKote((EKlasaStilaKotiranja)klasa))
+            m_liste[klasa]->Merge(*aplikacija, obavestenje);
 }
 
 void CDokumentStilKote::UDokumentu()
@@ -146,12 +98,11 @@ CString CDokumentStilKote::DajDefaultNazivStila(int klasa, int podRazred) const
     return lista->Find(ime) >= 0 ? ime : lista->Name(0);
 }
 
-void CDokumentStilKote::DajSpisakKoriscenihStilova(int klasa, OCArray<CString>& imena) const
+const std::vector<CString>* CDokumentStilKote::KorisceniStilovi(int klasa) const
 {
-    imena.RemoveAll();
     AcDbDatabase* db = m_pVlasnik ? m_pVlasnik->database() : nullptr;
     if (!db) db = acdbHostApplicationServices()->workingDatabase();
-    if (!db) return;
+    if (!db) return nullptr;
     SKorisceni& k = m_korisceni;
     if (k.crtez != db || k.pecat != db->changeStamp() || k.imena.empty())
     {
@@ -163,16 +114,30 @@ void CDokumentStilKote::DajSpisakKoriscenihStilova(int klasa, OCArray<CString>& 
         {
             const AcDbObject* objekat = it.getId().GetObjectId().object();
             if (!objekat || objekat->isErased() || bezStila.contains(typeid(*objekat))) continue;
-            int kl = -1;
+            const int kl = sk::getKlasa(objekat);
             CString ime;
-            if (!DokumentStilKoteDetalji::ImaStil(objekat))
+            if (kl < 0)
                 bezStila.insert(typeid(*objekat));
-            else if (DokumentStilKoteDetalji::StilEntiteta(objekat, kl, ime) && kl >= 0 && kl < kBrojKlasa &&
+            else if (kl < kBrojKlasa && sk::getStilKote(objekat, kl, ime) && !ime.IsEmpty() &&
                      vidjeni[kl].insert(ime.GetString()).second)
                 k.imena[kl].push_back(ime);
         }
     }
-    if (klasa >= 0 && klasa < kBrojKlasa)
-        for (const CString& ime : k.imena[klasa])
+    return klasa >= 0 && klasa < kBrojKlasa ? &k.imena[klasa] : nullptr;
+}
+
+void CDokumentStilKote::DajSpisakKoriscenihStilova(int klasa, OCArray<CString>& imena) const
+{
+    imena.RemoveAll();
+    if (const std::vector<CString>* korisceni = KorisceniStilovi(klasa))
+        for (const CString& ime : *korisceni)
             imena.Add(ime);
+}
+
+void CDokumentStilKote::DajSpisakKoriscenihStilova(int klasa, CMapStringToPtr& imena, void* vrednost) const
+{
+    imena.RemoveAll();
+    if (const std::vector<CString>* korisceni = KorisceniStilovi(klasa))
+        for (const CString& ime : *korisceni)
+            imena.SetAt(ime, vrednost);
 }

@@ -1,10 +1,11 @@
-// The dimension styles of a drawing: one style list for each class 0 to 8, taken from the
-// application's lists when the document is made, its entries of document origin.
+// The dimension styles of a drawing: one style list for each class 0 to 8, the application's
+// lists (settings-file origin) and the styles only the drawing has (document origin).
 #pragma once
 
 #include "entitystore/EntityStoreApi.h"
 #include "hostcadsvc/ZapisPolja.h"
 #include "coresvc/OCArray.h"
+#include "classlib/CMap.h"
 #include "settings/ObjektiStilaKote.h"
 
 #include <cstdint>
@@ -23,8 +24,13 @@ public:
     CDokumentStilKote(const CDokumentStilKote& izvor);
     CDokumentStilKote& operator=(const CDokumentStilKote& izvor);
 
-    // Copies of the application's lists, every entry of document origin.
+    // Copies of the application's lists, every entry of settings-file origin.
     void PreuzmiIzAplikacije();
+    // Takes the application's lists with the drawing's own entries after them: an entry equal
+    // to one of the application's under its name is of settings-file origin, the others of
+    // document origin; one whose name the application uses for other data gets a unique name,
+    // told to the notification.
+    void SpojiSaAplikacijom(AMergeNotification* obavestenje);
 
     // Null outside the classes 0 to 8.
     const AConfigList* ConfigListR(int klasa) const;
@@ -36,6 +42,8 @@ public:
     // specifiers, symbols, assembly reinforcement), each once, in drawing order. Kept for every
     // class while the drawing shows the change stamp they were gathered at.
     void DajSpisakKoriscenihStilova(int klasa, OCArray<CString>& imena) const;
+    // The same names as the keys of the map, each with the value given; the map is emptied first.
+    void DajSpisakKoriscenihStilova(int klasa, CMapStringToPtr& imena, void* vrednost) const;
     // The object that holds the styles: its drawing is the one looked at (else the working one).
     void PostaviVlasnika(const AcDbObject* vlasnik) { m_pVlasnik = vlasnik; }
 
@@ -52,6 +60,9 @@ public:
 
 private:
     void UDokumentu();
+    // The names in use of the class, gathered anew when the drawing changed; null for another
+    // class or without a drawing.
+    const std::vector<CString>* KorisceniStilovi(int klasa) const;
 
     CKonfigListaStilaKote_Sipka m_sipka;
     CKonfigListaStilaKote_SerijaUOsnovi m_serijaUOsnovi;

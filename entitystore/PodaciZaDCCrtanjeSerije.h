@@ -9,6 +9,9 @@
 
 class APozicijaSipke;
 class CVarPozicijaSipke;
+class CPodaciStilaKote_SerijaUOsnovi;
+class CPodaciStilaKote_SerijaUPoduznomPreseku;
+class CPodaciStilaKote_SerijaUPoprecnomPreseku;
 
 class ENTITYSTORE_API CPodaciZaDCCrtanjeSerije
 {
@@ -45,16 +48,43 @@ public:
     int m_bKotnaLinija = 1;
     // Of a variable series: its variable position when the parent is one.
     const CVarPozicijaSipke* m_pVarRoditelj = nullptr;
+    // The colour of the representative bar, which a caller may give the whole series.
+    unsigned long m_crBojaReprezenta = kBezBoje;
+    // The bar symbol inside the series: drawn when set.
+    int m_bSimbolSipke = 1;
 };
 
-class ENTITYSTORE_API CPodaciZaDCCrtanjeKSO : public CPodaciZaDCCrtanjeSerije
+// A constant series drawn with the style given (null: the series' own), for the position
+// given and, with postojeci set, as a series of the drawing.
+template <class Stil> class TPodaciZaDCCrtanjeKS : public CPodaciZaDCCrtanjeSerije
 {
+public:
+    TPodaciZaDCCrtanjeKS() = default;
+    TPodaciZaDCCrtanjeKS(const Stil* stil, const APozicijaSipke* pozicija, int postojeci) : m_pStil(stil)
+    {
+        m_pPozicija = pozicija;
+        m_bPostojeciObjekat = postojeci;
+    }
+    // The dimension style the series labels with; not owned.
+    const Stil* m_pStil = nullptr;
 };
-class ENTITYSTORE_API CPodaciZaDCCrtanjeKSPod : public CPodaciZaDCCrtanjeSerije
+
+class ENTITYSTORE_API CPodaciZaDCCrtanjeKSO : public TPodaciZaDCCrtanjeKS<CPodaciStilaKote_SerijaUOsnovi>
 {
+public:
+    using TPodaciZaDCCrtanjeKS::TPodaciZaDCCrtanjeKS;
 };
-class ENTITYSTORE_API CPodaciZaDCCrtanjeKSPop : public CPodaciZaDCCrtanjeSerije
+class ENTITYSTORE_API CPodaciZaDCCrtanjeKSPod
+    : public TPodaciZaDCCrtanjeKS<CPodaciStilaKote_SerijaUPoduznomPreseku>
 {
+public:
+    using TPodaciZaDCCrtanjeKS::TPodaciZaDCCrtanjeKS;
+};
+class ENTITYSTORE_API CPodaciZaDCCrtanjeKSPop
+    : public TPodaciZaDCCrtanjeKS<CPodaciStilaKote_SerijaUPoprecnomPreseku>
+{
+public:
+    using TPodaciZaDCCrtanjeKS::TPodaciZaDCCrtanjeKS;
 };
 class ENTITYSTORE_API CPodaciZaDCCrtanjePSO : public CPodaciZaDCCrtanjeSerije
 {

@@ -7,6 +7,10 @@
 #include "entitystore/Specifikator.h"
 #include "entitystore/Serija.h"
 #include "entitystore/Simbol.h"
+#include "entitystore/Sipka.h"
+#include "entitystore/StilKoteEntiteta.h"
+#include "settings/KonfigListaStilaKote_SerijaUOsnovi.h"
+#include "host/DbDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +170,200 @@ TEST_F(DokumentStilKoteTest, ACopyOfTheStylesIsWrittenBackWithItsChange)
     OcekujJednake(drugaKopija, kopija);
     EXPECT_EQ(nullptr, drugaKopija.ConfigListR(-1));
     EXPECT_EQ(nullptr, drugaKopija.ConfigListW(CDokumentStilKote::kBrojKlasa));
+}
+
+// Counts what the reactors are told of the object.
+struct CIzmene : AcDbObjectReactor
+{
+    int izmena = 0;
+    void modified(const AcDbObject*) override { ++izmena; }
+};
+
+// The style of every kind of entity that carries one, and of a bar that carries none: get after
+// set, a set refused on a read open, a set changing the entity as a write does (undo, redraw,
+// reactors), and commit(false) of a level-3 manager giving the old name back.
+TEST_F(DokumentStilKoteTest, TheStyleOfEveryKindOfEntity)
+{
+    auto* kota = new CKota;
+    kota->SetKlasaStilaKotiranja(SerijaUOsnovi);
+    const struct
+    {
+        const char* ime;
+        S4Entity* entitet;
+        int klasa;
+    } slucajevi[] = {
+        {"series in plan", new CKonstSerijaUosnovi, SerijaUOsnovi},
+        {"series in cross section", new CKonstSerijaUpoprecnomPreseku, SerijaUPoprecnomPreseku},
+        {"dimension", kota, SerijaUOsnovi},
+        {"bar dimension", new CKota, Sipka},
+        {"specifier", new CSpecifikator, Specifikator},
+        {"section symbol", new CSimbolPresekaOdrediste, SimbolPreseka},
+        {"mesh", new CMreza, Mreza},
+        {"mesh in section", new CMrezaUPreseku, Mreza},
+        {"cross section", new CPoprecniPresek, PoprecniPresek},
+        {"assembly reinforcement", new CMontaznaArmatura, MontArm},
+        {"bar", new CSipka, -1},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        EXPECT_EQ(c.klasa, sk::getKlasa(c.entitet));
+        const CId id = Dodaj(c.entitet);
+        CBaseManager mgr(&m_db);
+        S4Entity* e = mgr.getentR(id);
+        ASSERT_TRUE(e);
+        CString ime = L"ostaje";
+        EXPECT_FALSE(sk::getStilKote(e, c.klasa + 1, ime));
+        EXPECT_EQ(L"ostaje", ime);
+        EXPECT_FALSE(sk::setStilKote(e, c.klasa, L"Citan"));
+        EXPECT_EQ(c.klasa >= 0, sk::getStilKote(e, c.klasa, ime));
+        EXPECT_NE(L"Citan", ime);
+        CIzmene izmene;
+        e->addReactor(&izmene);
+        ASSERT_EQ(Acad::eOk, e->upgradeOpen());
+        const int crtanja = e->graphicsModifiedCount();
+        EXPECT_EQ(c.klasa >= 0, sk::setStilKote(e, c.klasa, L"Novi"));
+        EXPECT_FALSE(sk::setStilKote(e, c.klasa + 1, L"Drugi razred"));
+        EXPECT_EQ(crtanja + (c.klasa >= 0 ? 1 : 0), e->graphicsModifiedCount());
+        ASSERT_EQ(Acad::eOk, e->downgradeOpen());
+        mgr.closeent(e);
+        EXPECT_EQ(c.klasa >= 0 ? 1 : 0, izmene.izmena);
+        e->removeReactor(&izmene);
+        if (c.klasa < 0) continue;
+        {
+            CBaseManager ponisti(&m_db, etlLevel3);
+            S4Entity* w = ponisti.getentW(id);
+            ASSERT_TRUE(sk::setStilKote(w, c.klasa, L"Ponisten"));
+            ponisti.closeent(w);
+            ponisti.commit(false);
+        }
+        e = mgr.getentR(id);
+        ASSERT_TRUE(sk::getStilKote(e, c.klasa, ime));
+        EXPECT_EQ(L"Novi", ime);
+        mgr.closeent(e);
+    }
+    EXPECT_EQ(-1, sk::getKlasa(nullptr));
+}
+
+// A settings-file style whose data differ from the drawing's own of that name.
+void IzmeniPodatke(AConfigList& lista, int i)
+{
+    auto& stil = static_cast<CKonfigListaStilaKote_SerijaUOsnovi&>(lista).DataSetW(i);
+    stil.m_bRavnanjePoSredini = !stil.m_bRavnanjePoSredini;
+}
+
+// A new drawing holds the settings-file styles; a drawing read holds them with its own after
+// them: one equal to a settings-file style is of that origin, one of its own of document origin,
+// and one under a settings-file name with other data is renamed, its series following.
+TEST_F(DokumentStilKoteTest, ADrawingHoldsTheSettingsFileStylesWithItsOwnAfterThem)
+{
+    const AConfigList& aplikacija = *GlobalConfigListStilKote(SerijaUOsnovi);
+    ASSERT_GT(aplikacija.Count(), 0);
+    const CString ime0 = aplikacija.Name(0);
+    {
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getW(mgr);
+        for (int klasa = 0; klasa < CDokumentStilKote::kBrojKlasa; ++klasa)
+        {
+            const AConfigList* lista = d->GetStilKoteR().ConfigListR(klasa);
+            ASSERT_EQ(GlobalConfigListStilKote((EKlasaStilaKotiranja)klasa)->Count(), lista->Count());
+            for (int i = 0; i < lista->Count(); ++i)
+                EXPECT_EQ(coApplication, lista->Origin(i)) << klasa << " " << i;
+        }
+        AConfigList* lista = d->GetStilKoteW().ConfigListW(SerijaUOsnovi);
+        ASSERT_TRUE(lista->Add(0));
+        ASSERT_TRUE(lista->SetName(lista->Count() - 1, L"Vlastiti"));
+        IzmeniPodatke(*lista, lista->Count() - 1);
+        IzmeniPodatke(*lista, 0);
+        mgr.closeobj(d);
+    }
+    auto serija = [&](const wchar_t* stil)
+    {
+        auto* s = new CKonstSerijaUosnovi;
+        s->SetStilKotiranja(stil);
+        return Dodaj(s);
+    };
+    const CId izmenjena = serija(ime0), vlastita = serija(L"Vlastiti");
+    AcDbDatabase novi(false);
+    ASSERT_EQ(Acad::eOk, m_db.dxfOut(WidePath("a.dxf")));
+    ASSERT_EQ(Acad::eOk, novi.dxfIn(WidePath("a.dxf")));
+    ASSERT_TRUE(CDokument::InitDocument(&novi));
+    CBaseManager mgr(&novi);
+    CString novoIme;
+    {
+        const CDokument* d = CDokument::getR(mgr);
+        const AConfigList* lista = d->GetStilKoteR().ConfigListR(SerijaUOsnovi);
+        ASSERT_EQ(aplikacija.Count() + 2, lista->Count());
+        for (int i = 0; i < aplikacija.Count(); ++i)
+        {
+            EXPECT_EQ(aplikacija.Name(i), lista->Name(i));
+            EXPECT_EQ(coApplication, lista->Origin(i));
+        }
+        const int n = aplikacija.Count();
+        novoIme = lista->Name(n);
+        EXPECT_NE(ime0, novoIme);
+        EXPECT_EQ(coDocument, lista->Origin(n));
+        EXPECT_EQ(L"Vlastiti", lista->Name(n + 1));
+        EXPECT_EQ(coDocument, lista->Origin(n + 1));
+        const auto& sopstveni = static_cast<const CKonfigListaStilaKote_SerijaUOsnovi*>(lista)->DataSetR(n);
+        EXPECT_NE(static_cast<const CKonfigListaStilaKote_SerijaUOsnovi&>(aplikacija).DataSetR(0), sopstveni);
+        mgr.closeobj(d);
+    }
+    const auto stil = [&](const CId& id)
+    {
+        CString ime;
+        AcDbObjectId uNovom;
+        EXPECT_EQ(Acad::eOk, novi.getAcDbObjectId(uNovom, false, id.GetObjectId().handle()));
+        S4Entity* e = mgr.getentR(CId(uNovom));
+        EXPECT_TRUE(sk::getStilKote(e, SerijaUOsnovi, ime));
+        mgr.closeent(e);
+        return ime;
+    };
+    EXPECT_EQ(novoIme, stil(izmenjena));
+    EXPECT_EQ(L"Vlastiti", stil(vlastita));
+    // Opened again, the drawing keeps what the first opening made of it.
+    ASSERT_TRUE(CDokument::InitDocument(&novi));
+    EXPECT_EQ(novoIme, stil(izmenjena));
+    const CDokument* d = CDokument::getR(mgr);
+    EXPECT_EQ(aplikacija.Count() + 2, d->GetStilKoteR().ConfigListR(SerijaUOsnovi)->Count());
+    mgr.closeobj(d);
+}
+
+// The names in use as keys of a map, each with the value given; the map emptied first.
+TEST_F(DokumentStilKoteTest, UsedStylesAsKeysOfAMap)
+{
+    Dodaj(
+        []
+        {
+            auto* s = new CKonstSerijaUosnovi;
+            s->SetStilKotiranja(L"S1");
+            return s;
+        }());
+    Dodaj(
+        []
+        {
+            auto* s = new CKonstSerijaUosnovi;
+            s->SetStilKotiranja(L"S2");
+            return s;
+        }());
+    CBaseManager mgr(&m_db);
+    const CDokument* d = CDokument::getR(mgr);
+    CMapStringToPtr mapa(10);
+    int oznaka = 0;
+    mapa.SetAt(L"staro", nullptr);
+    d->GetStilKoteR().DajSpisakKoriscenihStilova(SerijaUOsnovi, mapa, &oznaka);
+    EXPECT_EQ(2, mapa.GetCount());
+    void* v = nullptr;
+    EXPECT_TRUE(mapa.Lookup(L"S1", v));
+    EXPECT_EQ(&oznaka, v);
+    EXPECT_TRUE(mapa.Lookup(L"S2", v));
+    EXPECT_FALSE(mapa.Lookup(L"s1", v));
+    EXPECT_FALSE(mapa.Lookup(L"staro", v));
+    d->GetStilKoteR().DajSpisakKoriscenihStilova(Mreza, mapa, nullptr);
+    EXPECT_TRUE(mapa.IsEmpty());
+    d->GetStilKoteR().DajSpisakKoriscenihStilova(CDokumentStilKote::kBrojKlasa, mapa, nullptr);
+    EXPECT_TRUE(mapa.IsEmpty());
+    mgr.closeobj(d);
 }
 } // namespace
 

@@ -2,9 +2,15 @@
 #include "testkit/TestKlase.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/DokumentZaPodesavanja.h"
+#include "entitystore/OblastZaPravljenjeBamTecProstiraka.h"
 #include "entitystore/Oplata.h"
+#include "entitystore/Serija.h"
+#include "settings/ConfigList.h"
 #include "settings/DefaultStilKoteEntiteta.h"
+#include "settings/EntityDrawSettings.h"
+#include "settings/Funkcionalnost.h"
 #include "testkit/TempFolderTest.h"
+#include "testkit/UzorciEntiteta.h"
 #include "host/Arx.h"
 #include "host/HostAppServices.h"
 
@@ -12,6 +18,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 
@@ -81,6 +88,7 @@ TEST(DokumentTest, ADrawingWithoutADocumentGetsOneWithACurrentFormwork)
     // One writer at a time: the second open is refused while the first is open.
     CBaseManager drugi(&db);
     EXPECT_EQ(nullptr, CDokument::getW(drugi));
+    EXPECT_EQ(nullptr, CDokument::getR(drugi));
     mgr.closeobj(d);
     EXPECT_EQ(L"*1 - Oplata;", Stanje(mgr));
     auto* o = dynamic_cast<COplata*>(mgr.getobjR(Oplate(mgr)[0]));
@@ -113,7 +121,7 @@ TEST(DokumentTest, AProductKeyHoldingNoDictionaryIsRefusedAndLeftClosed)
     EXPECT_EQ(nullptr, CDokument::getR(mgr));
 }
 
-TEST(DokumentTest, StyleListsAreCopiesOfTheApplicationsOfDocumentOrigin)
+TEST(DokumentTest, StyleListsAreCopiesOfTheApplicationsOfSettingsFileOrigin)
 {
     AcDbDatabase db;
     ASSERT_TRUE(CDokument::InitDocument(&db));
@@ -131,7 +139,7 @@ TEST(DokumentTest, StyleListsAreCopiesOfTheApplicationsOfDocumentOrigin)
         for (int i = 0; i < lista->Count(); ++i)
         {
             EXPECT_EQ(aplikacija->Name(i), lista->Name(i));
-            EXPECT_EQ(coDocument, lista->Origin(i));
+            EXPECT_EQ(coApplication, lista->Origin(i));
         }
     }
     for (int klasa : {-1, 9})
@@ -422,9 +430,14 @@ TEST_F(DokumentZapisTest, SavingAndOpeningKeepsEveryField)
     EXPECT_EQ(L"Courier", d->GetFont(2).m_strImeFonta);
     EXPECT_EQ(1, d->GetFont(2).m_bKurziv);
     EXPECT_EQ(L"Arial", d->GetFont(3).m_strImeFonta);
-    EXPECT_EQ(L"Moj stil", d->GetStilKoteR().ConfigListR(0)->Name(0));
+    // The renamed style is the drawing's own after the settings file's.
+    const AConfigList* sipke = d->GetStilKoteR().ConfigListR(0);
+    const int moj = sipke->Find(L"Moj stil");
+    ASSERT_GT(moj, 0);
+    EXPECT_EQ(coDocument, sipke->Origin(moj));
+    EXPECT_EQ(GlobalConfigListStilKote(Sipka)->Name(0), sipke->Name(0));
     for (int klasa = 0; klasa < CDokumentStilKote::kBrojKlasa; ++klasa)
-        EXPECT_EQ(coDocument, d->GetStilKoteR().ConfigListR(klasa)->Origin(0));
+        EXPECT_EQ(coApplication, d->GetStilKoteR().ConfigListR(klasa)->Origin(0));
     double duzina = 0;
     EXPECT_EQ(1, d->DajPodatkePlanaSecenja().m_nPlanoviPoOplatama);
     EXPECT_TRUE(d->DajPodatkePlanaSecenja().NagjiDuzinu(L"B500B", L"12", duzina));
@@ -442,6 +455,174 @@ TEST_F(DokumentZapisTest, SavingAndOpeningKeepsEveryField)
         mgr.closeobj(o);
         ++i;
     }
+}
+
+// Sets a value of the current drawing properties for the scope's life.
+struct SIzmenjenoCrtanje
+{
+    CEntityPropertyDataSet bio = gEntDrawSett.getR();
+    explicit SIzmenjenoCrtanje(int boja) { gEntDrawSett.getW().m_Sipka.m_TekstKote.m_nBojaSimbola = boja; }
+    ~SIzmenjenoCrtanje() { gEntDrawSett.getW() = bio; }
+};
+
+bool IsteVrednosti(const CEntityPropertyDataSet& a, const CEntityPropertyDataSet& b)
+{
+    return ConfigListDetail::CRCSlike(a) == ConfigListDetail::CRCSlike(b);
+}
+
+// A drawing keeps the drawing properties it was saved with and its display with thickness; the
+// current ones stay as they are when it is read.
+TEST_F(DokumentZapisTest, TheDrawingPropertiesAndDisplayWithThicknessAreKept)
+{
+    AcDbDatabase izvor;
+    Popuni(izvor);
+    const CPodaciPrikazaSaDebljinom::SPrikaz prikaz{3, 0.001, 0.5};
+    {
+        CBaseManager mgr(&izvor);
+        CDokument* d = CDokument::getW(mgr);
+        EXPECT_TRUE(IsteVrednosti(gEntDrawSett.getR(), d->GetDrawSettingsR()));
+        EXPECT_EQ(CPodaciPrikazaSaDebljinom::Iz(CFunkcionalnost::getR()), d->DajPodatkePrikazaDeb());
+        d->DajPodatkePrikazaDebP()->GrupaP(CPodaciPrikazaSaDebljinom::egSerijaUPoprecnomPreseku) = prikaz;
+        mgr.closeobj(d);
+    }
+    CEntityPropertyDataSet sacuvano;
+    AcDbDatabase db(false);
+    std::string prvi, drugi;
+    {
+        SIzmenjenoCrtanje izmena(3);
+        sacuvano = gEntDrawSett.getR();
+        ASSERT_EQ(Acad::eOk, izvor.dxfOut(WidePath("a.dxf")));
+    }
+    ASSERT_FALSE(IsteVrednosti(sacuvano, gEntDrawSett.getR()));
+    ASSERT_EQ(Acad::eOk, db.dxfIn(WidePath("a.dxf")));
+    CBaseManager mgr(&db);
+    const CDokument* d = CDokument::getR(mgr);
+    ASSERT_TRUE(d);
+    EXPECT_TRUE(IsteVrednosti(sacuvano, d->GetDrawSettingsR()));
+    EXPECT_FALSE(IsteVrednosti(gEntDrawSett.getR(), d->GetDrawSettingsR()));
+    for (int g = 0; g < CPodaciPrikazaSaDebljinom::kBrojGrupa; ++g)
+        EXPECT_EQ(g == CPodaciPrikazaSaDebljinom::egSerijaUPoprecnomPreseku
+                      ? prikaz
+                      : CPodaciPrikazaSaDebljinom::SPrikaz{},
+                  d->DajPodatkePrikazaDeb().Grupa(g))
+            << g;
+    mgr.closeobj(d);
+}
+
+// A drawing saved before the document held them opens with the current drawing properties and
+// display with thickness, and saves in the new version.
+TEST_F(DokumentZapisTest, AnOlderDocumentTakesTheCurrentDrawingProperties)
+{
+    AcDbDatabase izvor;
+    Popuni(izvor);
+    std::string tekst = Tekst(izvor);
+    const std::string tablica = " 90\n0\n 40\n0\n";
+    const size_t od = tekst.find(tablica + " 90\n0\n 40\n5e-04\n");
+    const size_t izvestaj = tekst.find(" 90\n0\n100\nCReportSettings\n");
+    const size_t verzija = tekst.find("CDokument\n 70\n5\n");
+    ASSERT_NE(std::string::npos, od);
+    ASSERT_NE(std::string::npos, izvestaj);
+    ASSERT_NE(std::string::npos, verzija);
+    tekst.erase(od + tablica.size(), izvestaj - od - tablica.size());
+    tekst.replace(verzija, strlen("CDokument\n 70\n5\n"), "CDokument\n 70\n4\n");
+    std::ofstream(Path("v4.dxf"), std::ios::binary) << tekst;
+
+    SIzmenjenoCrtanje izmena(5);
+    CFunkcionalnost::getW().m_Sipka.m_nPrikazSaDeb = 2;
+    AcDbDatabase db(false);
+    host::ClearCommandLineOutput();
+    ASSERT_EQ(Acad::eOk, db.dxfIn(WidePath("v4.dxf")));
+    CFunkcionalnost::getW().m_Sipka.m_nPrikazSaDeb = 0;
+    CBaseManager mgr(&db);
+    const CDokument* d = CDokument::getR(mgr);
+    ASSERT_TRUE(d) << host::CommandLineOutput();
+    EXPECT_EQ(75, d->GetRazmera());
+    EXPECT_TRUE(IsteVrednosti(gEntDrawSett.getR(), d->GetDrawSettingsR()));
+    EXPECT_EQ(2, d->DajPodatkePrikazaDeb().Grupa(CPodaciPrikazaSaDebljinom::egSipka).m_nPrikazSaDeb);
+    mgr.closeobj(d);
+    EXPECT_NE(std::string::npos, Tekst(db).find("CDokument\n 70\n5\n"));
+}
+
+// A record cut short in the display with thickness or the drawing properties is refused and
+// leaves the document as it was.
+TEST_F(DokumentZapisTest, ARecordCutShortInTheDrawingHeldSettingsIsRefused)
+{
+    AcDbDatabase db;
+    Popuni(db);
+    CBaseManager mgr(&db);
+    const CDokument* d = CDokument::getR(mgr);
+    const std::string bajtovi = UzorciEntiteta::Dwg(d, db);
+    AcDbDwgFiler izvestaj, crtanje;
+    ASSERT_EQ(Acad::eOk, d->GetReportSettingsR().WriteToDWG(&izvestaj));
+    ASSERT_EQ(Acad::eOk, d->GetDrawSettingsR().WriteToDWG(&crtanje));
+    mgr.closeobj(d);
+    // Inside the display with thickness, in the middle and at the end of the drawing properties.
+    const size_t kraj = bajtovi.size() - izvestaj.bytes().size() - 4;
+    const size_t n = crtanje.bytes().size();
+    for (size_t odseceno : {kraj - n - 70, kraj - n / 2, kraj - 1})
+    {
+        CDokument procitan;
+        procitan.SetRazmera(33);
+        EXPECT_FALSE(UzorciEntiteta::CitajDwg(&procitan, db, bajtovi.substr(0, odseceno))) << odseceno;
+        EXPECT_EQ(33, procitan.GetRazmera());
+    }
+}
+
+// Every BAMTEC area of model space is drawn anew once, with the document open for reading; one
+// held open elsewhere is told and counted.
+TEST(DokumentTest, EveryBamtecAreaIsDrawnAnewOnce)
+{
+    AcDbDatabase db;
+    ASSERT_TRUE(CDokument::InitDocument(&db));
+    CId oblasti[2], serija;
+    {
+        CBaseManager dodaj(&db);
+        for (CId& id : oblasti)
+            ASSERT_TRUE(dodaj.addent(id, UzorciEntiteta::PunaOblastZaBamTec()));
+        ASSERT_TRUE(dodaj.addent(serija, new CKonstSerijaUosnovi));
+    }
+    CBaseManager mgr(&db);
+    const auto crtanja = [&](const CId& id)
+    { return static_cast<AcDbEntity*>(id.GetObjectId().object())->graphicsModifiedCount(); };
+    const int pre[] = {crtanja(oblasti[0]), crtanja(oblasti[1]), crtanja(serija)};
+    const CDokument* d = CDokument::getR(mgr);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(0, d->OsveziSveBamTecePoslePromenePodesavanja());
+    S4Entity* drzi = mgr.getentR(oblasti[1]);
+    host::ClearCommandLineOutput();
+    EXPECT_EQ(1, d->OsveziSveBamTecePoslePromenePodesavanja());
+    EXPECT_NE(std::wstring::npos, host::CommandLineOutput().find(L"nije osvezena"));
+    mgr.closeent(drzi);
+    mgr.closeobj(d);
+    EXPECT_EQ(pre[0] + 2, crtanja(oblasti[0]));
+    EXPECT_EQ(pre[1] + 1, crtanja(oblasti[1]));
+    EXPECT_EQ(pre[2], crtanja(serija));
+    EXPECT_FALSE(oblasti[0].GetObjectId().object()->isReadEnabled());
+}
+
+// The display with thickness goes from the drawing into the functionality settings and back.
+TEST(PodaciPrikazaSaDebljinomTest, ToAndFromTheFunctionalitySettings)
+{
+    CPodaciFunkcionalnosti f;
+    CPodaciPrikazaSaDebljinom podaci;
+    const CPodaciPrikazaSaDebljinom::SPrikaz grupe[] = {{0, 0.001, 0.1}, {1, 0.002, 0.2}, {2, 0.003, 0.3},
+                                                        {3, 0.004, 0.4}, {1, 0.005, 0.5}, {2, 0.006, 0.6}};
+    for (int g = 0; g < CPodaciPrikazaSaDebljinom::kBrojGrupa; ++g)
+        podaci.GrupaP(g) = grupe[g];
+    podaci.SnimiPodatkeURegistri(f);
+    EXPECT_EQ(0, f.m_Sipka.m_nPrikazSaDeb);
+    EXPECT_EQ(0.001, f.m_Sipka.m_dDebljinaMM);
+    EXPECT_EQ(1, f.m_PoprecniPresek.m_nPrikazSaDeb);
+    EXPECT_EQ(0.003, f.m_SerijaUOsnovi.m_dDebljinaMM);
+    EXPECT_EQ(3, f.m_SerijaUPoduznomPreseku.m_nPrikazSaDeb);
+    EXPECT_EQ(0.5, f.m_SerijaUPoprecnomPreseku.m_dDebljinaACU);
+    EXPECT_EQ(0.6, f.m_Specifikator.m_dDebljinaACU);
+    CPodaciPrikazaSaDebljinom nazad;
+    EXPECT_NE(podaci, nazad);
+    nazad.PreuzmiPodatkeIzRegistrija(f);
+    EXPECT_EQ(podaci, nazad);
+    EXPECT_EQ(&nazad.Grupa(0), &nazad.Grupa(CPodaciPrikazaSaDebljinom::kBrojGrupa));
+    EXPECT_EQ(&nazad.Grupa(0), &nazad.Grupa(-1));
 }
 
 // A formwork of quantity 0 (not built yet) is saved and read as it is.
@@ -467,6 +648,9 @@ TEST_F(DokumentZapisTest, AQuantityOf0IsKept)
     mgr.closeobj(o);
 }
 
+// The specifier defaults and the first display with thickness (bars) of a saved document.
+constexpr const char* kPosleTablice = " 90\n0\n 40\n0\n 90\n0\n 40\n5e-04\n";
+
 // A record holding a value no drawing holds stays a proxy and is saved back unchanged.
 TEST_F(DokumentZapisTest, ARecordWithImpossibleValuesStaysAProxy)
 {
@@ -475,19 +659,20 @@ TEST_F(DokumentZapisTest, ARecordWithImpossibleValuesStaysAProxy)
     ZapisiOstajuProksi(
         m_dir, Tekst(izvor),
         {
-            {"scale 0", "CDokument\n 70\n4\n 40\n75\n", "CDokument\n 70\n4\n 40\n0\n"},
+            {"scale 0", "CDokument\n 70\n5\n 40\n75\n", "CDokument\n 70\n5\n 40\n0\n"},
             {"metres per unit below 0", "\n75\n 40\n0.001\n", "\n75\n 40\n-0.001\n"},
             {"ordinal below 0", "COplata\n 70\n3\n  1\nOplata\n 90\n0\n",
              "COplata\n 70\n3\n  1\nOplata\n 90\n-1\n"},
             {"quantity below 0", "\nOplata\n 90\n0\n 90\n3\n", "\nOplata\n 90\n0\n 90\n-1\n"},
             {"diameter 0", "  1\n6\n 40\n0.006\n", "  1\n6\n 40\n0\n"},
             {"count of items beyond the record", "  1\n8\n 90\n12\n", "  1\n8\n 90\n1200000\n"},
-            {"specifiers without the table's rows 2", " 90\n0\n 40\n0\n 90\n0\n100\nCReportSettings\n",
-             " 90\n2\n 40\n0\n 90\n0\n100\nCReportSettings\n"},
-            {"specifier width below 0", " 90\n0\n 40\n0\n 90\n0\n100\nCReportSettings\n",
-             " 90\n0\n 40\n-1\n 90\n0\n100\nCReportSettings\n"},
-            {"report settings initialised 2", " 40\n0\n 90\n0\n100\nCReportSettings\n",
-             " 40\n0\n 90\n2\n100\nCReportSettings\n"},
+            {"specifiers without the table's rows 2", kPosleTablice, " 90\n2\n 40\n0\n 90\n0\n 40\n5e-04\n"},
+            {"specifier width below 0", kPosleTablice, " 90\n0\n 40\n-1\n 90\n0\n 40\n5e-04\n"},
+            {"report settings initialised 2", " 90\n0\n100\nCReportSettings\n",
+             " 90\n2\n100\nCReportSettings\n"},
+            {"display with thickness of mode 4", kPosleTablice, " 90\n0\n 40\n0\n 90\n4\n 40\n5e-04\n"},
+            {"display with thickness of mode -1", kPosleTablice, " 90\n0\n 40\n0\n 90\n-1\n 40\n5e-04\n"},
+            {"line thickness below 0", kPosleTablice, " 90\n0\n 40\n0\n 90\n0\n 40\n-5e-04\n"},
         });
 }
 

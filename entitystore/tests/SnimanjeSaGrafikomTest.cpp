@@ -92,16 +92,16 @@ TEST_F(SnimanjeSaGrafikomTest, TheSavedTextStaysTheSameByteForByte)
         UzorciEntiteta::CUzorci uzorci;
         const std::string tekst = Snimljen(uzorci.db);
         EXPECT_GT(Broj(tekst, "\n310\n"), 50u);
-        EXPECT_EQ(100005u, tekst.size());
-        EXPECT_EQ(15585614165437133703ull, Fnv(tekst));
+        EXPECT_EQ(106208u, tekst.size());
+        EXPECT_EQ(10093453725222824191ull, Fnv(tekst));
     }
     Popuni(1500);
     const std::string tekst = Snimljen(m_db);
     EXPECT_GT(tekst.size(), 1u << 20);
     EXPECT_EQ(1500u, Broj(tekst, "\n  0\nS4SIPKA\n"));
     EXPECT_EQ(1500u, Broj(tekst, "\n 92\n"));
-    EXPECT_EQ(1615262u, tekst.size());
-    EXPECT_EQ(17794532202127790140ull, Fnv(tekst));
+    EXPECT_EQ(1621465u, tekst.size());
+    EXPECT_EQ(1280935610449680946ull, Fnv(tekst));
 }
 } // namespace
 } // namespace SnimanjeSaGrafikomTests

@@ -844,10 +844,13 @@ TEST_F(SpecifikatorCrtezTest, TheDocumentKeepsTheSpecifierDefaults)
     ASSERT_TRUE(CitajDwg(&procitan, m_db, bajtovi));
     EXPECT_EQ(1, procitan.DajTablicaBezPratecihRedova());
     EXPECT_EQ(654.5, procitan.DajShirinuTabliceACU());
-    // The width is the last field before the report settings' init switch and record.
-    AcDbDwgFiler izvestaj;
+    // The width is the last field before the display with thickness (a mode and two thicknesses
+    // per group), the drawing properties and the report settings' init switch and record.
+    AcDbDwgFiler izvestaj, crtanje;
     ASSERT_EQ(Acad::eOk, d.GetReportSettingsR().WriteToDWG(&izvestaj));
-    const size_t sirina = bajtovi.size() - izvestaj.bytes().size() - 4 - 8;
+    ASSERT_EQ(Acad::eOk, d.GetDrawSettingsR().WriteToDWG(&crtanje));
+    const size_t sirina = bajtovi.size() - izvestaj.bytes().size() - 4 - crtanje.bytes().size() -
+                          CPodaciPrikazaSaDebljinom::kBrojGrupa * (4 + 8 + 8) - 8;
     double w = 0;
     std::memcpy(&w, &bajtovi[sirina], 8);
     ASSERT_EQ(654.5, w);

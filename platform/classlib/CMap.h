@@ -4,6 +4,7 @@
 // by bucket and along each chain, so the order follows the class library's exactly.
 #pragma once
 
+#include "classlib/CString.h"
 #include "classlib/Types.h"
 
 #include <cassert>
@@ -175,4 +176,11 @@ class CMapPtrToPtr : public CMap<void*, void*, void*, void*>
 {
 public:
     explicit CMapPtrToPtr(int nBlockSize = 10) : CMap(nBlockSize) {}
+};
+
+// Map of texts to pointers of the class library: a key is compared exactly (case matters).
+class CMapStringToPtr : public CMap<CString, const wchar_t*, void*, void*>
+{
+public:
+    explicit CMapStringToPtr(int nBlockSize = 10) : CMap(nBlockSize) {}
 };

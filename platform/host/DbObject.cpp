@@ -115,6 +115,19 @@ Acad::ErrorStatus AcDbObject::downgradeOpen()
     return Acad::eOk;
 }
 
+Acad::ErrorStatus AcDbObject::assertWriteEnabled(bool autoUndo, bool recordModified)
+{
+    if (m_openMode != AcDb::kForWrite) return Acad::eNotOpenForWrite;
+    if (autoUndo && m_database) m_database->journalWriteOpen(this);
+    if (recordModified)
+    {
+        m_bIzmenjenUOtvaranju = true;
+        noteChange();
+        if (auto* entitet = dynamic_cast<AcDbEntity*>(this)) entitet->recordGraphicsModified();
+    }
+    return Acad::eOk;
+}
+
 AcDbObject::~AcDbObject()
 {
     std::vector<AcDbObjectReactor*> reactors = m_reactors;
@@ -124,8 +137,10 @@ AcDbObject::~AcDbObject()
 
 Acad::ErrorStatus AcDbObject::close()
 {
-    if (m_openMode == AcDb::kForWrite)
+    // An object changed while open for writing and then read again is closed as written.
+    if (m_openMode == AcDb::kForWrite || (m_bIzmenjenUOtvaranju && m_openCount <= 1))
     {
+        m_bIzmenjenUOtvaranju = false;
         // Besides the class's own refusal, an object of a class of its own (not an entity, which
         // checks what it saves itself, nor a table, its record or a dictionary) is refused when
         // what it saves is not finite.

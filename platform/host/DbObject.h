@@ -118,6 +118,11 @@ public:
     Acad::ErrorStatus upgradeOpen();
     // Turns a write open back into a read open.
     Acad::ErrorStatus downgradeOpen();
+    // Before a change of an object open for writing: with autoUndo the undo mark in force keeps
+    // the object as it was (once per mark), with recordModified the object counts as changed
+    // and an entity is drawn anew; the close that ends the open (also after downgradeOpen) then
+    // tells the reactors. eNotOpenForWrite, nothing done, for an object not open for writing.
+    Acad::ErrorStatus assertWriteEnabled(bool autoUndo = true, bool recordModified = true);
     // Ends one open; after a write the reactors are told of the change. A write close that
     // writeCloseRefusal refuses, or that would save a real that is not finite (mendNonFinite
     // aside), erases the object, says so on the command line and answers the refusal.
@@ -170,6 +175,8 @@ private:
     int m_openCount = 0;
     AcDb::OpenMode m_openMode = AcDb::kForRead;
     bool m_erased = false;
+    // Changed by assertWriteEnabled during the open.
+    bool m_bIzmenjenUOtvaranju = false;
     uint64_t m_changeStamp = host::NextChangeStamp();
     std::vector<AcDbObjectReactor*> m_reactors;
 };

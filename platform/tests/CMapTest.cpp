@@ -72,4 +72,28 @@ TEST(CMapTest, LookupReplaceAndRemove)
     EXPECT_EQ(std::vector<LONG>{1}, Keys(map));
 }
 
+// Text keys match exactly, case included; the text hash places "ab" and "ba" apart.
+TEST(CMapTest, TextKeysMatchExactly)
+{
+    CMapStringToPtr map(10);
+    int a = 1, b = 2;
+    map.SetAt(L"Stil", &a);
+    map[L"stil"] = &b;
+    EXPECT_EQ(2, map.GetCount());
+    void* value = nullptr;
+    ASSERT_TRUE(map.Lookup(L"Stil", value));
+    EXPECT_EQ(&a, value);
+    ASSERT_TRUE(map.Lookup(CString(L"stil"), value));
+    EXPECT_EQ(&b, value);
+    EXPECT_FALSE(map.Lookup(L"Sti", value));
+    EXPECT_FALSE(map.Lookup(L"", value));
+    EXPECT_TRUE(map.RemoveKey(L"Stil"));
+    EXPECT_FALSE(map.Lookup(L"Stil", value));
+    CString key;
+    POSITION pos = map.GetStartPosition();
+    map.GetNextAssoc(pos, key, value);
+    EXPECT_EQ(L"stil", key);
+    EXPECT_EQ(nullptr, pos);
+}
+
 } // namespace CMapTests

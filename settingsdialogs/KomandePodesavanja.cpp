@@ -1,0 +1,71 @@
+#include "settingsdialogs/KomandePodesavanja.h"
+#include "uicontrols/ResourceScope.h"
+#include "uicontrols/dialogs/SablonDijaloga.h"
+#include "coresvc/ZaPrevod.h"
+#include "settings/EntityDrawSettings.h"
+#include "ui/CDialog.h"
+
+namespace
+{
+HINSTANCE s_hModul = nullptr;
+KomandePodesavanja::FDijalog s_zamena = nullptr;
+
+// The dialogs until their own are built: the caption and OK and Cancel.
+const struct
+{
+    int idd;
+    const wchar_t* naslov;
+} kDijalozi[] = {
+    {KomandePodesavanja::kDijalogParametara, ZA_PREVOD(L"Parametri")},
+    {KomandePodesavanja::kDijalogStilova, ZA_PREVOD(L"Stilovi kotiranja")},
+    {KomandePodesavanja::kDijalogFunkcionalnosti, ZA_PREVOD(L"Funkcionalnost")},
+};
+
+INT_PTR Pokreni(int idd)
+{
+    CResourceScope resursi(s_hModul);
+    if (s_zamena) return s_zamena(idd);
+    CDialog dijalog(idd, nullptr);
+    return dijalog.DoModal();
+}
+} // namespace
+
+namespace KomandePodesavanja
+{
+void PostaviModul(HINSTANCE modul)
+{
+    s_hModul = modul;
+    for (const auto& d : kDijalozi)
+    {
+        CSablonDijaloga s(d.idd, d.naslov, 200, 60, 50);
+        s.RegistrujSaOk(modul, 90, 38);
+    }
+}
+
+HINSTANCE Modul()
+{
+    return s_hModul;
+}
+
+void ZameniDijalog(FDijalog dijalog)
+{
+    s_zamena = dijalog;
+}
+} // namespace KomandePodesavanja
+
+void KomandaParam()
+{
+    // Every named set and the current index too: Cancel undoes adding and deleting sets.
+    CEntityDrawSettings pre(gEntDrawSett);
+    if (Pokreni(KomandePodesavanja::kDijalogParametara) == IDCANCEL) gEntDrawSett = pre;
+}
+
+void KomandaSKota()
+{
+    Pokreni(KomandePodesavanja::kDijalogStilova);
+}
+
+void KomandaFunk()
+{
+    Pokreni(KomandePodesavanja::kDijalogFunkcionalnosti);
+}
