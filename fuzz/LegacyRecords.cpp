@@ -1,9 +1,11 @@
 // The rows of the old generation's classes: their binary records as the drawings of that
 // generation hold them. The first row is the layout every such record shares.
 #include "fuzz/Records.h"
+#include "s3convert/DbSys/AnsiString.h"
 
 #include <cstdint>
 #include <cstring>
+#include <cwchar>
 
 namespace
 {
@@ -56,6 +58,28 @@ struct SLegacyPolja
         return Acad::eOk;
     }
 };
+// A text field: the first byte gives its length n (1 to 256), the rest its bytes. The text
+// read stays within its buffer of n characters and ends there; written again it fills exactly
+// n bytes and reads back the same.
+void AnsiTekst(const std::string& bytes)
+{
+    if (bytes.empty()) return;
+    const int n = (uint8_t)bytes[0] + 1;
+    AcDbDwgFiler filer(std::vector<BYTE>(bytes.begin() + 1, bytes.end()));
+    std::vector<wchar_t> tekst((size_t)n, L'#');
+    const Acad::ErrorStatus es = ReadAnsiString(&filer, tekst.data(), n);
+    fuzz::Check(std::wmemchr(tekst.data(), L'\0', tekst.size()) != nullptr,
+                "a text read is not ended within its buffer");
+    if (es != Acad::eOk) return;
+    AcDbDwgFiler pisac;
+    fuzz::Check(WriteAnsiString(&pisac, tekst.data(), n) == Acad::eOk && pisac.bytes().size() == (size_t)n,
+                "a text read does not write its field");
+    AcDbDwgFiler citac(pisac.bytes());
+    std::vector<wchar_t> opet((size_t)n, L'#');
+    fuzz::Check(ReadAnsiString(&citac, opet.data(), n) == Acad::eOk, "a field written does not read");
+    fuzz::Check(std::wstring(opet.data()) == std::wstring(tekst.data()),
+                "a field written reads another text");
+}
 } // namespace
 
 namespace fuzz
@@ -71,6 +95,10 @@ std::vector<SRecordCase> LegacyRecords()
                                      p.verzija = 1;
                                      return p;
                                  });
+    // "Ploča ćošak" in code page 1250, in a field of 16 bytes.
+    static const std::string kPloca =
+        std::string(1, '\x0f') + "Plo\xe8" + "a \xe6" + "o\x9a" + "ak" + std::string(5, '\0');
+    cases.push_back({"ansi-text", AnsiTekst, [] { return std::vector<SSeed>{{"ansi-text", kPloca}}; }});
     return cases;
 }
 } // namespace fuzz
