@@ -1,4 +1,5 @@
 #include "coresvc/Assert.h"
+#include "coresvc/ErrorRecord.h"
 #include "classlib/CString.h"
 #include "os/Clipboard.h"
 #include "os/CodePage.h"
@@ -98,6 +99,13 @@ void gfnFatalError(const wchar_t* message, const char* file, int line)
     MessageBoxW(GetFocus(), text.c_str(), L"INTERNAL ERROR - PROGRAM TERMINATES",
                 MB_OK | MB_ICONERROR | MB_SYSTEMMODAL);
     EndProcess();
+}
+
+void gfnErrorRecord(const wchar_t* message, const char* file, int line)
+{
+    std::string ansi = os::WideToAnsi(message ? message : L"");
+    if (ansi.size() > 4096) ansi.resize(4096);
+    WriteRecord(ansi, SourceName(file), line);
 }
 
 void gfnInternalWarning(const wchar_t* message, const char* file, int line)

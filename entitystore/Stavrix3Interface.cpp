@@ -2,12 +2,15 @@
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "host/Arx.h"
+#include "host/DbDatabase.h"
 #include "host/HostAppServices.h"
+#include "os/CodePage.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -39,15 +42,45 @@ void AStavrix3Interface::PosleOtvaranjaCrteza(AcDbDatabase* db)
     try
     {
         if (!konverzija->IsLegacy(db)) return;
-        if (!CDokument::InitDocument(db))
-        {
-            acutPrintf(L"\nStari crtez nije preveden: crtez ne prima dokument.\n");
-            return;
-        }
-        konverzija->Convert();
     }
     catch (const std::exception& e)
     {
         acutPrintf(L"\nStari crtez nije preveden: %hs\n", e.what());
+        return;
     }
+    catch (...)
+    {
+        acutPrintf(L"\nStari crtez nije preveden.\n");
+        return;
+    }
+    if (!CDokument::InitDocument(db))
+    {
+        acutPrintf(L"\nStari crtez nije preveden: crtez ne prima dokument.\n");
+        return;
+    }
+    // A conversion that fails half-way leaves the drawing as it was opened.
+    const bool bezPonistavanja = !db->undoRecording();
+    db->disableUndoRecording(false);
+    const int oznaka = db->beginUndoMark();
+    std::wstring greska;
+    try
+    {
+        konverzija->Convert();
+    }
+    catch (const std::exception& e)
+    {
+        greska = L": " + os::Utf8ToWide(e.what());
+    }
+    catch (...)
+    {
+        greska = L".";
+    }
+    if (greska.empty())
+        db->dropUndoMark(oznaka);
+    else
+    {
+        db->rollBackToUndoMark(oznaka);
+        acutPrintf(L"\nStari crtez nije preveden%s\n", greska.c_str());
+    }
+    db->disableUndoRecording(bezPonistavanja);
 }

@@ -39,6 +39,7 @@ std::vector<SRecordCase> EntityRecords();
 std::vector<SRecordCase> ShapingRecords();
 std::vector<SRecordCase> DisplayParameters();
 std::vector<SRecordCase> WizardRecords();
+std::vector<SRecordCase> LegacyRecords();
 
 // What a value writes, or "" with ok false when the write fails.
 template <class T> std::string FilerImage(const T& v, bool& ok)

@@ -24,6 +24,7 @@ const std::vector<SGroup>& Table()
             {"settings", fuzz::SettingsRecords()},  {"geometry", fuzz::GeometryRecords()},
             {"entity", fuzz::EntityRecords()},      {"shaping", fuzz::ShapingRecords()},
             {"display", fuzz::DisplayParameters()}, {"wizard", fuzz::WizardRecords()},
+            {"legacy", fuzz::LegacyRecords()},
         };
         for (const SGroup& group : t)
             fuzz::Check(!group.rows.empty() && group.rows.size() <= 256,

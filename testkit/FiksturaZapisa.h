@@ -6,6 +6,7 @@
 // do that.
 #pragma once
 
+#include "testkit/LegacyZapis.h"
 #include "testkit/LoadedFiler.h"
 #include "host/DwgFiler.h"
 #include "host/DxfFiler.h"
@@ -149,5 +150,24 @@ void Proveri(
         EXPECT_TRUE(oblik.pisi(procitan, ponovo));
         EXPECT_TRUE(fikstura == ponovo) << "what was read writes other bytes";
     }
+}
+// Checks the bytes of a record against the hex text of fixture "<name>.hex" in folder (written
+// anew under STV_WRITE_FIXTURES=1); the fixture's bytes are given back for a read.
+inline std::string ProveriHeks(const std::filesystem::path& folder, const std::string& ime,
+                               const std::string& bajtovi)
+{
+    SCOPED_TRACE(ime + ".hex");
+    const std::filesystem::path put = folder / (ime + ".hex");
+    if (std::getenv("STV_WRITE_FIXTURES"))
+    {
+        std::filesystem::create_directories(folder);
+        std::ofstream(put, std::ios::binary) << CLegacyZapis::Heks(bajtovi);
+        return bajtovi;
+    }
+    std::string fikstura;
+    EXPECT_TRUE(std::filesystem::exists(put)) << put;
+    EXPECT_TRUE(CLegacyZapis::IzHeksa(Procitaj(put), fikstura)) << "the fixture is not hex";
+    EXPECT_TRUE(fikstura == bajtovi) << "the record has other bytes than the fixture";
+    return fikstura;
 }
 } // namespace FiksturaZapisa

@@ -1,40 +1,164 @@
 #include "entitystore/creation/PlanKreiranja.h"
 #include "entitystore/creation/Otvoreno.h"
 #include "entitystore/BaseManager.h"
+#include "entitystore/Dokument.h"
 #include "entitystore/EntityIdArray.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
+#include "entitystore/PozicijaMreze.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/S4Entity.h"
 #include "host/DbDatabase.h"
 
 #include <algorithm>
+#include <set>
 
 CPlanKreiranja::CPlanKreiranja() = default;
 CPlanKreiranja::CPlanKreiranja(CPlanKreiranja&&) noexcept = default;
 CPlanKreiranja& CPlanKreiranja::operator=(CPlanKreiranja&&) noexcept = default;
 CPlanKreiranja::~CPlanKreiranja() = default;
 
-int CPlanKreiranja::DodajPoziciju(const CId& oplata, std::unique_ptr<APozicijaSipke> pozicija)
+int CPlanKreiranja::DodajOplatu(std::unique_ptr<COplata> oplata)
 {
-    if (!pozicija) return -1;
-    m_pozicije.push_back({oplata, std::move(pozicija), 0});
+    if (!oplata) return -1;
+    m_oplate.push_back(std::move(oplata));
+    return (int)m_oplate.size() - 1;
+}
+
+int CPlanKreiranja::DodajPozicijuU(const CId& oplata, int novaOplata, std::unique_ptr<S4Object> pozicija,
+                                   bool mreza, int zeljeniBroj)
+{
+    if (!pozicija || novaOplata >= (int)m_oplate.size()) return -1;
+    m_pozicije.push_back({oplata, novaOplata, std::move(pozicija), mreza, zeljeniBroj});
     return (int)m_pozicije.size() - 1;
+}
+
+int CPlanKreiranja::DodajPoziciju(const CId& oplata, std::unique_ptr<APozicijaSipke> pozicija,
+                                  int zeljeniBroj)
+{
+    return DodajPozicijuU(oplata, -1, std::move(pozicija), false, zeljeniBroj);
 }
 
 int CPlanKreiranja::DodajPozicijuSaBrojem(const CId& oplata, std::unique_ptr<APozicijaSipke> pozicija,
                                           int broj)
 {
-    if (!pozicija) return -1;
-    // A number no formwork can give refuses the plan when it is applied.
-    m_pozicije.push_back({oplata, std::move(pozicija), broj > 0 ? broj : -1});
-    return (int)m_pozicije.size() - 1;
+    const int i = DodajPozicijuU(oplata, -1, std::move(pozicija), false, broj > 0 ? broj : -1);
+    if (i >= 0) m_pozicije[i].zadrzan = true;
+    return i;
+}
+
+int CPlanKreiranja::DodajPozicijuNoveOplate(int oplata, std::unique_ptr<APozicijaSipke> pozicija,
+                                            int zeljeniBroj)
+{
+    return oplata < 0 ? -1 : DodajPozicijuU(CId(), oplata, std::move(pozicija), false, zeljeniBroj);
+}
+
+int CPlanKreiranja::DodajPozicijuMreze(const CId& oplata, std::unique_ptr<CPozicijaMreze> pozicija,
+                                       int zeljeniBroj)
+{
+    return DodajPozicijuU(oplata, -1, std::move(pozicija), true, zeljeniBroj);
+}
+
+int CPlanKreiranja::DodajPozicijuMrezeNoveOplate(int oplata, std::unique_ptr<CPozicijaMreze> pozicija,
+                                                 int zeljeniBroj)
+{
+    return oplata < 0 ? -1 : DodajPozicijuU(CId(), oplata, std::move(pozicija), true, zeljeniBroj);
+}
+
+int CPlanKreiranja::BrojPlaniranih(const CId& oplata, int novaOplata, bool mreza) const
+{
+    return (int)std::count_if(m_pozicije.begin(), m_pozicije.end(),
+                              [&](const SPozicija& p)
+                              {
+                                  return p.mreza == mreza &&
+                                         (novaOplata >= 0 ? p.novaOplata == novaOplata
+                                                          : p.novaOplata < 0 && p.oplata == oplata);
+                              });
+}
+
+bool CPlanKreiranja::ImaMestaZaPoziciju(CBaseManager& mgr, const CId& oplata, bool mreza) const
+{
+    TOtvoreno<COplata> o(mgr, oplata);
+    std::vector<int> brojevi;
+    return o && Numerisi(*o, std::vector<size_t>(BrojPlaniranih(oplata, -1, mreza) + 1, m_pozicije.size()),
+                         mreza, brojevi);
+}
+
+bool CPlanKreiranja::ImaMestaZaPozicijuNoveOplate(int oplata, bool mreza) const
+{
+    std::vector<int> brojevi;
+    return oplata >= 0 && oplata < (int)m_oplate.size() && m_oplate[oplata] &&
+           Numerisi(*m_oplate[oplata],
+                    std::vector<size_t>(BrojPlaniranih(CId(), oplata, mreza) + 1, m_pozicije.size()), mreza,
+                    brojevi);
+}
+
+// An index past the plan's positions stands for one more without a wish.
+bool CPlanKreiranja::Numerisi(const COplata& oplata, const std::vector<size_t>& njene, bool mreza,
+                              std::vector<int>& brojevi) const
+{
+    const int n = (int)njene.size();
+    brojevi.assign(njene.size(), 0);
+    std::vector<int> slobodni;
+    std::function<bool(int)> slobodan;
+    if (!mreza)
+    {
+        CArray<int, int> prvi;
+        if (!oplata.ImaMestaZaPozicije(n) || !oplata.GetPrvihNSlobodnihRednihBrojevaPozicije(n, prvi))
+            return false;
+        slobodni.assign(prvi.GetData(), prvi.GetData() + prvi.GetSize());
+        slobodan = [&](int broj) { return oplata.JeSlobodanRedniBrojPozicije(broj); };
+    }
+    else
+    {
+        std::unique_ptr<AObjectIdArray> lista(oplata.ObjectArrayR(1));
+        if (n > 0 && (!lista || lista->BrojElemenata() + n > lista->Kapacitet())) return false;
+        for (int broj = 1; broj <= COplata::m_cnMaxPozMrezaPoOplati && (int)slobodni.size() < n; ++broj)
+            if (oplata.JeSlobodanRedniBrojPozMreze(broj)) slobodni.push_back(broj);
+        if ((int)slobodni.size() < n) return false;
+        slobodan = [&](int broj) { return oplata.JeSlobodanRedniBrojPozMreze(broj); };
+    }
+    // The kept numbers first: each free in the formwork and given once.
+    std::set<int> uzeti;
+    auto zadrzan = [&](size_t k) { return njene[k] < m_pozicije.size() && m_pozicije[njene[k]].zadrzan; };
+    for (size_t k = 0; k < njene.size(); ++k)
+        if (zadrzan(k))
+        {
+            const int broj = m_pozicije[njene[k]].zeljeniBroj;
+            if (broj <= 0 || !slobodan(broj) || !uzeti.insert(broj).second) return false;
+            brojevi[k] = broj;
+        }
+    // Each position takes at most one of the n first free numbers, so they do not run out.
+    size_t sledeci = 0;
+    for (size_t k = 0; k < njene.size(); ++k)
+    {
+        if (zadrzan(k)) continue;
+        int broj = njene[k] < m_pozicije.size() ? m_pozicije[njene[k]].zeljeniBroj : 0;
+        if (broj <= 0 || !slobodan(broj) || uzeti.count(broj))
+        {
+            while (uzeti.count(slobodni[sledeci]))
+                ++sledeci;
+            broj = slobodni[sledeci];
+        }
+        uzeti.insert(broj);
+        brojevi[k] = broj;
+    }
+    return true;
+}
+
+bool CPlanKreiranja::ImenujEntitet(int entitet, int imenovani, FnImenuj postavi)
+{
+    if (!postavi || entitet < 0 || entitet >= (int)m_entiteti.size() || imenovani < 0 ||
+        imenovani >= entitet || !m_entiteti[entitet].entitet)
+        return false;
+    m_entiteti[entitet].imenovanja.push_back({imenovani, std::move(postavi)});
+    return true;
 }
 
 int CPlanKreiranja::DodajEntitet(int pozicija, int lista, std::unique_ptr<S4Entity> entitet, const CId& lejer)
 {
     if (!entitet || pozicija < 0 || pozicija >= (int)m_pozicije.size()) return -1;
-    m_entiteti.push_back({pozicija, CId(), lista, std::move(entitet), lejer});
+    m_entiteti.push_back({pozicija, CId(), lista, std::move(entitet), lejer, {}});
     return (int)m_entiteti.size() - 1;
 }
 
@@ -42,13 +166,18 @@ int CPlanKreiranja::DodajEntitet(const CId& vlasnik, int lista, std::unique_ptr<
                                  const CId& lejer)
 {
     if (!entitet) return -1;
-    m_entiteti.push_back({-1, vlasnik, lista, std::move(entitet), lejer});
+    m_entiteti.push_back({-1, vlasnik, lista, std::move(entitet), lejer, {}});
     return (int)m_entiteti.size() - 1;
 }
 
 void CPlanKreiranja::Obrisi(const CId& id)
 {
     m_brisanja.push_back(id);
+}
+
+int CPlanKreiranja::BrojOplata() const
+{
+    return (int)m_oplate.size();
 }
 
 int CPlanKreiranja::BrojPozicija() const
@@ -58,7 +187,16 @@ int CPlanKreiranja::BrojPozicija() const
 
 const APozicijaSipke* CPlanKreiranja::Pozicija(int i) const
 {
-    return i >= 0 && i < (int)m_pozicije.size() ? m_pozicije[i].pozicija.get() : nullptr;
+    return i >= 0 && i < (int)m_pozicije.size() && !m_pozicije[i].mreza
+               ? static_cast<const APozicijaSipke*>(m_pozicije[i].pozicija.get())
+               : nullptr;
+}
+
+const CPozicijaMreze* CPlanKreiranja::PozicijaMreze(int i) const
+{
+    return i >= 0 && i < (int)m_pozicije.size() && m_pozicije[i].mreza
+               ? static_cast<const CPozicijaMreze*>(m_pozicije[i].pozicija.get())
+               : nullptr;
 }
 
 int CPlanKreiranja::BrojEntiteta() const
@@ -73,7 +211,7 @@ const S4Entity* CPlanKreiranja::Entitet(int i) const
 
 bool CPlanKreiranja::Prazan() const
 {
-    return m_pozicije.empty() && m_entiteti.empty() && m_brisanja.empty();
+    return m_oplate.empty() && m_pozicije.empty() && m_entiteti.empty() && m_brisanja.empty();
 }
 
 CPlanKreiranja::SRezultat CPlanKreiranja::Primeni(CBaseManager& mgr)
@@ -107,34 +245,46 @@ CPlanKreiranja::SRezultat CPlanKreiranja::Primeni(CBaseManager& mgr)
         if (!(entitet ? tx.removeent(id) : tx.removeobj(id))) return odbij(egOdbijeno);
     }
 
-    // The room of each formwork, asked once, and its numbers in plan order.
-    std::vector<CId> oplate;
-    std::vector<CArray<int, int>> brojevi;
-    for (const SPozicija& p : m_pozicije)
-        if (std::find(oplate.begin(), oplate.end(), p.oplata) == oplate.end()) oplate.push_back(p.oplata);
-    brojevi.resize(oplate.size());
-    for (size_t k = 0; k < oplate.size(); ++k)
+    // The room of each formwork, asked once for each kind, and the numbers of its positions in
+    // plan order.
+    std::vector<int> brojevi(m_pozicije.size(), 0);
+    auto numerisi = [&](const COplata& oplata, const CId& id, int nova)
     {
-        const int n = (int)std::count_if(m_pozicije.begin(), m_pozicije.end(),
-                                         [&](const SPozicija& p) { return p.oplata == oplate[k]; });
-        TOtvoreno<COplata> oplata(tx, oplate[k]);
+        for (bool mreza : {false, true})
+        {
+            std::vector<size_t> njene;
+            for (size_t i = 0; i < m_pozicije.size(); ++i)
+                if (m_pozicije[i].mreza == mreza &&
+                    (nova >= 0 ? m_pozicije[i].novaOplata == nova
+                               : m_pozicije[i].novaOplata < 0 && m_pozicije[i].oplata == id))
+                    njene.push_back(i);
+            std::vector<int> dati;
+            if (!Numerisi(oplata, njene, mreza, dati)) return false;
+            for (size_t k = 0; k < njene.size(); ++k)
+                brojevi[njene[k]] = dati[k];
+        }
+        return true;
+    };
+    std::vector<CId> oplate;
+    for (const SPozicija& p : m_pozicije)
+        if (p.novaOplata < 0 && std::find(oplate.begin(), oplate.end(), p.oplata) == oplate.end())
+            oplate.push_back(p.oplata);
+    for (const CId& id : oplate)
+    {
+        TOtvoreno<COplata> oplata(tx, id);
         if (!oplata) return odbij(egOdbijeno);
-        // The numbers kept: each free in the formwork and given once.
-        std::vector<int> zadrzani;
-        for (const SPozicija& p : m_pozicije)
-            if (p.oplata == oplate[k] && p.broj != 0)
-            {
-                if (!oplata->JeSlobodanRedniBrojPozicije(p.broj) ||
-                    std::find(zadrzani.begin(), zadrzani.end(), p.broj) != zadrzani.end())
-                    return odbij(egNemaMesta);
-                zadrzani.push_back(p.broj);
-            }
-        CArray<int, int> slobodni;
-        if (!oplata->ImaMestaZaPozicije(n) || !oplata->GetPrvihNSlobodnihRednihBrojevaPozicije(n, slobodni))
+        if (!numerisi(*oplata, id, -1)) return odbij(egNemaMesta);
+    }
+    for (size_t k = 0; k < m_oplate.size(); ++k)
+        if (!numerisi(*m_oplate[k], CId(), (int)k)) return odbij(egNemaMesta);
+    CId dokument;
+    if (!m_oplate.empty())
+    {
+        TOtvoreno<CDokument> d(tx, CDokument::exists(tx, dokument) ? dokument : CId());
+        if (!d) return odbij(egOdbijeno);
+        std::unique_ptr<AObjectIdArray> lista(d->ObjectArrayR(0));
+        if (!lista || lista->BrojElemenata() + (int)m_oplate.size() > lista->Kapacitet())
             return odbij(egNemaMesta);
-        for (int i = 0; i < slobodni.GetSize(); ++i)
-            if (std::find(zadrzani.begin(), zadrzani.end(), slobodni[i]) == zadrzani.end())
-                brojevi[k].Add(slobodni[i]);
     }
     for (const SEntitet& e : m_entiteti)
         if (e.pozicija < 0 && !e.vlasnik.IsNull())
@@ -143,13 +293,26 @@ CPlanKreiranja::SRezultat CPlanKreiranja::Primeni(CBaseManager& mgr)
             if (!vlasnik || e.lista < 0 || e.lista >= vlasnik->CountEntityArrays()) return odbij(egOdbijeno);
         }
 
-    std::vector<int> uzeto(oplate.size(), 0);
-    for (SPozicija& p : m_pozicije)
+    for (std::unique_ptr<COplata>& o : m_oplate)
     {
-        const size_t k = std::find(oplate.begin(), oplate.end(), p.oplata) - oplate.begin();
-        p.pozicija->SetRedniBr(p.broj != 0 ? p.broj : brojevi[k][uzeto[k]++]);
-        TOtvoreno<COplata> oplata(tx, p.oplata, true);
-        std::unique_ptr<AObjectIdArray> lista(oplata ? oplata->ObjectArrayW(0) : nullptr);
+        TOtvoreno<CDokument> d(tx, dokument, true);
+        std::unique_ptr<AObjectIdArray> lista(d ? d->ObjectArrayW(0) : nullptr);
+        if (!lista) return odbij(egOdbijeno);
+        dato = true;
+        const CId id = lista->DodajNovi(o.release(), tx);
+        if (id.IsNull()) return odbij(egOdbijeno);
+        rezultat.oplate.push_back(id);
+    }
+    for (size_t i = 0; i < m_pozicije.size(); ++i)
+    {
+        SPozicija& p = m_pozicije[i];
+        const CId oplataId = p.novaOplata >= 0 ? rezultat.oplate[p.novaOplata] : p.oplata;
+        if (p.mreza)
+            static_cast<CPozicijaMreze*>(p.pozicija.get())->SetRedniBroj(brojevi[i]);
+        else
+            static_cast<APozicijaSipke*>(p.pozicija.get())->SetRedniBr(brojevi[i]);
+        TOtvoreno<COplata> oplata(tx, oplataId, true);
+        std::unique_ptr<AObjectIdArray> lista(oplata ? oplata->ObjectArrayW(p.mreza ? 1 : 0) : nullptr);
         if (!lista) return odbij(egOdbijeno);
         dato = true;
         const CId id = lista->DodajNovi(p.pozicija.release(), tx);
@@ -159,6 +322,8 @@ CPlanKreiranja::SRezultat CPlanKreiranja::Primeni(CBaseManager& mgr)
     for (SEntitet& e : m_entiteti)
     {
         const CId vlasnikId = e.pozicija >= 0 ? rezultat.pozicije[e.pozicija] : e.vlasnik;
+        for (const SImenovanje& im : e.imenovanja)
+            im.postavi(*e.entitet, rezultat.entiteti[im.imenovani]);
         CId id;
         if (vlasnikId.IsNull())
         {

@@ -1,7 +1,9 @@
 #include "entitystore/Stavrix3Interface.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
+#include "host/Arx.h"
 #include "host/DbDatabase.h"
+#include "host/DbDictionary.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +30,16 @@ public:
         CBaseManager mgr(nullptr);
         CId id;
         gStanje.imaDokument = CDokument::exists(mgr, id);
-        if (gStanje.baci) throw std::runtime_error("proba");
+        if (!gStanje.baci) return;
+        // Something written before the failure.
+        AcDbDictionary* named = nullptr;
+        CDefaultBaseAutoSwitch::DefaultDb()->getNamedObjectsDictionary(named, AcDb::kForWrite);
+        auto* d = new AcDbDictionary;
+        AcDbObjectId novi;
+        named->setAt(L"POLA", d, novi);
+        d->close();
+        named->close();
+        throw std::runtime_error("proba");
     }
     bool IsLegacy(AcDbDatabase*) override
     {
@@ -83,8 +94,19 @@ TEST_F(Stavrix3InterfaceTest, OneAskPerOpenAndOneConversionWithADocumentWhenLega
             unsetenv("STV_LEGACY_NO_CONVERT");
         AStavrix3Interface::RegisterFactory(s.fabrika);
         AcDbDatabase db;
+        host::ClearCommandLineOutput();
         AStavrix3Interface::PosleOtvaranjaCrteza(&db);
         EXPECT_EQ(s.pitan, gStanje.pitan);
+        // A factory giving nothing or a failed conversion: one line, the drawing as it was.
+        const bool javlja = s.fabrika == Nista || s.baci;
+        EXPECT_EQ(javlja, host::CommandLineOutput().find(L"Stari crtez nije preveden") != std::wstring::npos)
+            << s.pitan;
+        AcDbDictionary* named = nullptr;
+        ASSERT_EQ(Acad::eOk, db.getNamedObjectsDictionary(named, AcDb::kForRead));
+        EXPECT_FALSE(named->has(L"POLA"));
+        named->close();
+        EXPECT_TRUE(db.undoRecording());
+        EXPECT_EQ(0, db.undoMarkDepth());
         EXPECT_EQ(s.prevodi, gStanje.prevodi);
         if (s.prevodi)
         {

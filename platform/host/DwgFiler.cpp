@@ -91,3 +91,49 @@ Acad::ErrorStatus AcDbDwgFiler::readId(AcDbObjectId* id)
     if (handle && m_database) m_database->getAcDbObjectId(*id, false, AcDbHandle(handle));
     return Acad::eOk;
 }
+
+Acad::ErrorStatus AcDbDwgFiler::writeDoubles(const std::array<double, 3>& v, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (Acad::ErrorStatus es = writeDouble(v[i])) return es;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDwgFiler::readDoubles(std::array<double, 3>& v, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (Acad::ErrorStatus es = readDouble(&v[i])) return es;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDwgFiler::readPoint3d(AcGePoint3d* p)
+{
+    std::array<double, 3> v{};
+    Acad::ErrorStatus es = readDoubles(v, 3);
+    if (es == Acad::eOk) *p = AcGePoint3d(v[0], v[1], v[2]);
+    return es;
+}
+
+Acad::ErrorStatus AcDbDwgFiler::readVector3d(AcGeVector3d* p)
+{
+    std::array<double, 3> v{};
+    Acad::ErrorStatus es = readDoubles(v, 3);
+    if (es == Acad::eOk) *p = AcGeVector3d(v[0], v[1], v[2]);
+    return es;
+}
+
+Acad::ErrorStatus AcDbDwgFiler::readPoint2d(AcGePoint2d* p)
+{
+    std::array<double, 3> v{};
+    Acad::ErrorStatus es = readDoubles(v, 2);
+    if (es == Acad::eOk) *p = AcGePoint2d(v[0], v[1]);
+    return es;
+}
+
+Acad::ErrorStatus AcDbDwgFiler::readVector2d(AcGeVector2d* p)
+{
+    std::array<double, 3> v{};
+    Acad::ErrorStatus es = readDoubles(v, 2);
+    if (es == Acad::eOk) *p = AcGeVector2d(v[0], v[1]);
+    return es;
+}

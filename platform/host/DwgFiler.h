@@ -3,7 +3,12 @@
 
 #include "host/AcDb.h"
 #include "host/DbObject.h"
+#include "host/ge/AcGePoint2d.h"
+#include "host/ge/AcGePoint3d.h"
+#include "host/ge/AcGeVector2d.h"
+#include "host/ge/AcGeVector3d.h"
 
+#include <array>
 #include <vector>
 
 class AcDbDwgFiler
@@ -30,6 +35,11 @@ public:
     Acad::ErrorStatus writeDouble(double v) { return put(&v, 8); }
     Acad::ErrorStatus writeBool(Adesk::Boolean v) { return writeUInt8(v ? 1 : 0); }
     Acad::ErrorStatus writeBytes(const void* data, size_t count) { return put(data, count); }
+    // Points and vectors as their coordinates, little-endian doubles.
+    Acad::ErrorStatus writePoint3d(const AcGePoint3d& p) { return writeDoubles({p.x, p.y, p.z}, 3); }
+    Acad::ErrorStatus writeVector3d(const AcGeVector3d& v) { return writeDoubles({v.x, v.y, v.z}, 3); }
+    Acad::ErrorStatus writePoint2d(const AcGePoint2d& p) { return writeDoubles({p.x, p.y, 0.0}, 2); }
+    Acad::ErrorStatus writeVector2d(const AcGeVector2d& v) { return writeDoubles({v.x, v.y, 0.0}, 2); }
     // Text is stored as a 32-bit count of UTF-16 code units and the units.
     Acad::ErrorStatus writeString(const wchar_t* text);
 
@@ -42,6 +52,11 @@ public:
     Acad::ErrorStatus readDouble(double* v) { return get(v, 8); }
     Acad::ErrorStatus readBool(Adesk::Boolean* v);
     Acad::ErrorStatus readBytes(void* data, size_t count) { return get(data, count); }
+    // A point or vector changes only when all its coordinates are read.
+    Acad::ErrorStatus readPoint3d(AcGePoint3d* p);
+    Acad::ErrorStatus readVector3d(AcGeVector3d* v);
+    Acad::ErrorStatus readPoint2d(AcGePoint2d* p);
+    Acad::ErrorStatus readVector2d(AcGeVector2d* v);
     // The text is allocated for the caller, who releases it with acutDelBuffer.
     Acad::ErrorStatus readString(wchar_t** text);
 
@@ -65,6 +80,8 @@ private:
     Acad::ErrorStatus put(const void* data, size_t count);
     Acad::ErrorStatus get(void* data, size_t count);
     Acad::ErrorStatus writeId(const AcDbObjectId& id);
+    Acad::ErrorStatus writeDoubles(const std::array<double, 3>& v, int n);
+    Acad::ErrorStatus readDoubles(std::array<double, 3>& v, int n);
     Acad::ErrorStatus readId(AcDbObjectId* id);
 
     std::vector<BYTE> m_bytes;

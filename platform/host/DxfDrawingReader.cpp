@@ -3,6 +3,7 @@
 #include "host/AcDb3dPolyline.h"
 #include "host/AcDbDimension.h"
 #include "host/DbProxy.h"
+#include "host/DwgFiler.h"
 #include "os/CodePage.h"
 
 #include <algorithm>
@@ -509,12 +510,23 @@ void DxfDrawingReader::readObjects()
             }
         }
         if (!r.object || r.proxy) continue;
-        AcDbDxfFiler filer(m_text, m_groups.data() + r.data, m_groups.data() + r.last);
+        // The groups of an object of a class so marked end where its binary record begins.
+        const AcRxClass* cls = r.object->isA();
+        const bool dwgRecord = cls && cls->filesDwgRecordInDxf();
+        size_t end = r.last;
+        for (size_t k = r.data; dwgRecord && k < r.last; ++k)
+            if (is(k, 100, host::kDwgRecordMarkerBytes))
+            {
+                end = k;
+                break;
+            }
+        AcDbDxfFiler filer(m_text, m_groups.data() + r.data, m_groups.data() + end);
         filer.setDatabase(&m_db);
         filer.setObjectIds(&m_ids);
         filer.setReadingNewObjects(true);
         Acad::ErrorStatus es = r.object->dxfInFields(&filer);
         if (es == Acad::eOk && !filer.atEOF()) es = Acad::eInvalidDxfCode;
+        if (es == Acad::eOk && end < r.last) es = readDwgRecord(r, end);
         if (es != Acad::eOk)
         {
             m_reports.push_back(r.type->name + L" " + r.handle.text() + L": status " +
@@ -533,6 +545,32 @@ void DxfDrawingReader::readObjects()
             m_reports.push_back(r.type->name + L" " + r.handle.text() + L": no object has the handle " +
                                 missing);
     }
+}
+
+// The binary record after the marker at group marker: 90 its byte count, then 310 groups of hex
+// digits holding exactly that many bytes, which the object reads to their end. Every object of
+// the drawing exists by now, so each handle in it names its object.
+Acad::ErrorStatus DxfDrawingReader::readDwgRecord(const SRecord& r, size_t marker)
+{
+    size_t k = marker + 1;
+    if (k >= r.last || m_groups[k].code != 90 || m_groups[k].integer < 0) return Acad::eInvalidDxfCode;
+    const uint64_t count = (uint64_t)m_groups[k].integer;
+    std::vector<BYTE> bytes, chunk;
+    for (++k; k < r.last; ++k)
+    {
+        if (m_groups[k].code != 310 ||
+            !AcDbDxfFiler::hexBytes(AcDbDxfFiler::valueOf(m_text, m_groups[k]), chunk))
+            return Acad::eInvalidDxfCode;
+        if (bytes.size() + chunk.size() > count) return Acad::eInvalidDxfCode;
+        bytes.insert(bytes.end(), chunk.begin(), chunk.end());
+    }
+    if (bytes.size() != count) return Acad::eInvalidDxfCode;
+    AcDbDwgFiler dwg(bytes);
+    dwg.setDatabase(&m_db);
+    Acad::ErrorStatus es = r.object->dwgInFields(&dwg);
+    if (es == Acad::eOk) es = dwg.filerStatus();
+    if (es == Acad::eOk && dwg.position() != bytes.size()) es = Acad::eInvalidDxfCode;
+    return es;
 }
 
 void DxfDrawingReader::keepSequencesWhole()

@@ -79,6 +79,7 @@ private:
     void findSequences();
     bool makeObjects(std::wstring& why);
     void readObjects();
+    Acad::ErrorStatus readDwgRecord(const SRecord& r, size_t marker);
     // A sequence with a record that became a proxy is kept as proxies whole.
     void keepSequencesWhole();
     bool link(std::wstring& why);

@@ -2,6 +2,7 @@
 #include "host/AcDb3dPolyline.h"
 #include "host/AcGiWorldDraw.h"
 #include "host/DbProxy.h"
+#include "host/DwgFiler.h"
 #include "host/ProxyGraphics.h"
 #include "os/CodePage.h"
 #include "os/Files.h"
@@ -186,6 +187,7 @@ void DxfDrawingWriter::writeRecord(AcDbDxfFiler& filer, const AcDbObject* object
     if (!entity || proxy || vrsta.standard)
     {
         object->dxfOutFields(&filer);
+        if (!proxy) writeDwgRecord(filer, object);
         checked(filer, name, object);
         return;
     }
@@ -235,7 +237,28 @@ void DxfDrawingWriter::writeRecord(AcDbDxfFiler& filer, const AcDbObject* object
     }
     filer.holdFlush(false);
     if (es != Acad::eOk && filer.filerStatus() == Acad::eOk) filer.setFilerStatus(es);
+    writeDwgRecord(filer, object);
     checked(filer, name, object);
+}
+
+// After the groups of an object of a class so marked: its binary record, which holds what its
+// groups do not. A record that cannot be written fails the save.
+void DxfDrawingWriter::writeDwgRecord(AcDbDxfFiler& filer, const AcDbObject* object) const
+{
+    const AcRxClass* cls = object->isA();
+    if (!cls || !cls->filesDwgRecordInDxf() || filer.filerStatus() != Acad::eOk) return;
+    AcDbDwgFiler dwg;
+    dwg.setDatabase(const_cast<AcDbDatabase*>(&m_db));
+    Acad::ErrorStatus es = object->dwgOutFields(&dwg);
+    if (es == Acad::eOk) es = dwg.filerStatus();
+    if (es != Acad::eOk || dwg.bytes().size() > (size_t)INT32_MAX)
+    {
+        filer.setFilerStatus(es != Acad::eOk ? es : Acad::eInvalidInput);
+        return;
+    }
+    filer.writeString(100, host::kDwgRecordMarker);
+    filer.writeInt32(90, (Adesk::Int32)dwg.bytes().size());
+    filer.writeBinaryChunks(310, dwg.bytes().data(), dwg.bytes().size(), 127);
 }
 
 void DxfDrawingWriter::writeGraphics(AcDbDxfFiler& filer, AcDbEntity* entity) const

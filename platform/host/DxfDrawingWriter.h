@@ -27,6 +27,7 @@ private:
     void checked(const AcDbDxfFiler& filer, const wchar_t* type, const AcDbObject* object) const;
     // Writes nothing for an object that has no type name.
     void writeRecord(AcDbDxfFiler& filer, const AcDbObject* object) const;
+    void writeDwgRecord(AcDbDxfFiler& filer, const AcDbObject* object) const;
     // The groups of what the entity draws; none when its drawing fails.
     void writeGraphics(AcDbDxfFiler& filer, AcDbEntity* entity) const;
     void writeHeader(AcDbDxfFiler& filer) const;

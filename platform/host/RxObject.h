@@ -42,6 +42,9 @@ public:
     const wchar_t* appName() const { return m_appName; }
     AcRxClass* myParent() const { return m_parent; }
     int proxyFlags() const { return m_proxyFlags; }
+    // Whether a saved drawing carries the binary record of the class's objects after their groups.
+    bool filesDwgRecordInDxf() const { return m_dwgRecordInDxf; }
+    void setFilesDwgRecordInDxf(bool on) { m_dwgRecordInDxf = on; }
     bool isDerivedFrom(const AcRxClass* other) const;
     // A new object of the class; null for a class without a pseudo-constructor.
     AcRxObject* create() const { return m_constructor ? m_constructor() : nullptr; }
@@ -53,6 +56,7 @@ private:
     AcRxClass* m_parent;
     AcRxPseudoConstructor m_constructor;
     int m_proxyFlags;
+    bool m_dwgRecordInDxf = false;
 };
 
 // Registers a class under its C++ name and its DXF name; null when the parent is unknown or
@@ -71,6 +75,20 @@ struct AcRxClassCache
 };
 AcRxClass* acrxFindClass(const wchar_t* className, AcRxClassCache& cache);
 AcRxClass* acrxFindClassByDxfName(const wchar_t* dxfName);
+
+namespace host
+{
+// The subclass marker of the binary record in a record's groups.
+inline constexpr const wchar_t* kDwgRecordMarker = L"HostDwgRecord";
+inline constexpr const char* kDwgRecordMarkerBytes = "HostDwgRecord";
+// Marks a class whose objects keep data only in their binary record: a saved drawing writes that
+// record after the object's groups (subclass "HostDwgRecord": 90 the byte count, 310 the bytes)
+// and reading it replays the bytes into the object's binary reader.
+inline void FileDwgRecordInDxf(AcRxClass* cls)
+{
+    if (cls) cls->setFilesDwgRecordInDxf(true);
+}
+} // namespace host
 
 // The class members of a class: desc() finds the class by name (looked up again after a class
 // is registered or removed), so that a class removed and registered again is found anew.

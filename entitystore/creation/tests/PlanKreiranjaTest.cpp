@@ -8,7 +8,10 @@
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Serija.h"
+#include "entitystore/Mreza.h"
+#include "entitystore/PozicijaMreze.h"
 #include "entitystore/Sipka.h"
+#include "entitystore/Specifikator.h"
 #include "entitystore/VarPozicijaSipke.h"
 #include "testkit/DokumentFixture.h"
 
@@ -64,15 +67,21 @@ protected:
         return id;
     }
 
-    // The numbers of the formwork's positions in list order.
-    std::vector<int> Brojevi(const CId& oplata)
+    // The numbers of the formwork's bar (mesh) positions in list order.
+    std::vector<int> Brojevi(const CId& oplata, bool mreze = false)
     {
         CBaseManager mgr(m_crtez.get());
         TOtvoreno<COplata> o(mgr, oplata);
         std::vector<int> brojevi;
-        std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayR(0));
+        std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayR(mreze ? 1 : 0));
         for (int i = 0; i < lista->BrojElemenata(); ++i)
-            if (TOtvoreno<APozicijaSipke> p(mgr, lista->DajId(i)); p) brojevi.push_back(p->GetRedniBroj());
+            if (mreze)
+            {
+                if (TOtvoreno<CPozicijaMreze> p(mgr, lista->DajId(i)); p)
+                    brojevi.push_back(p->GetRedniBroj());
+            }
+            else if (TOtvoreno<APozicijaSipke> p(mgr, lista->DajId(i)); p)
+                brojevi.push_back(p->GetRedniBroj());
         return brojevi;
     }
 
@@ -338,6 +347,187 @@ TEST_F(PlanKreiranjaTest, ACommitIsOneUndoStep)
     ASSERT_EQ(Acad::eOk, m_crtez->rollBackToUndoMark(oznaka));
     EXPECT_EQ(pre, Tekst(*m_crtez));
     EXPECT_EQ((std::vector<int>{1, 2}), Brojevi(m_a));
+}
+// Wished numbers: kept when free in the formwork and in the plan, else the first free one.
+TEST_F(PlanKreiranjaTest, WishedNumbersAreKeptWhenFreeElseTheFirstFreeIsTaken)
+{
+    struct SSlucaj
+    {
+        std::vector<int> postoje, zeljeni, dobijeni;
+    };
+    const SSlucaj slucajevi[] = {
+        {{1, 3}, {2, 3, 2}, {2, 4, 5}},
+        {{1, 3}, {0, 7, 0}, {2, 7, 4}},
+        {{}, {9999, 10000, -1}, {9999, 1, 2}},
+        {{2}, {0, 1}, {1, 3}},
+    };
+    for (const SSlucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(testing::PrintToString(s.zeljeni));
+        ASSERT_NO_FATAL_FAILURE(NoviCrtez());
+        for (int broj : s.postoje)
+            Pozicija(m_a, broj);
+        CPlanKreiranja plan;
+        for (int zeljeni : s.zeljeni)
+            plan.DodajPoziciju(m_a, std::make_unique<CPozicijaSipke>(), zeljeni);
+        CBaseManager mgr(m_crtez.get());
+        ASSERT_TRUE(plan.Primeni(mgr));
+        std::vector<int> ocekivano = s.postoje;
+        ocekivano.insert(ocekivano.end(), s.dobijeni.begin(), s.dobijeni.end());
+        EXPECT_EQ(ocekivano, Brojevi(m_a));
+    }
+}
+
+// A planned formwork takes positions, wished numbers too, beside a formwork of the drawing;
+// a specifier names a planned bar; all of it is one undo step and each entry answers its id.
+TEST_F(PlanKreiranjaTest, NewFormworksPositionsAndNamedEntitiesCommitAsOneUndoStep)
+{
+    Pozicija(m_a, 1);
+    const std::string pre = Tekst(*m_crtez);
+    const int oznaka = m_crtez->beginUndoMark();
+    CPlanKreiranja plan;
+    auto nova = std::make_unique<COplata>();
+    nova->SetNaziv(L"Zid");
+    nova->SetRedniBroj(7);
+    nova->SetKolicina(3);
+    const int oplata = plan.DodajOplatu(std::move(nova));
+    EXPECT_EQ(-1, plan.DodajOplatu(nullptr));
+    EXPECT_EQ(-1, plan.DodajPozicijuNoveOplate(1, std::make_unique<CPozicijaSipke>()));
+    const int uNovoj = plan.DodajPozicijuNoveOplate(oplata, std::make_unique<CPozicijaSipke>(), 4);
+    plan.DodajPozicijuNoveOplate(oplata, std::make_unique<CPozicijaSipke>());
+    const int uA = plan.DodajPoziciju(m_a, std::make_unique<CPozicijaSipke>(), 1);
+    const int sipka = plan.DodajEntitet(uNovoj, 0, std::make_unique<CSipka>());
+    const int spec = plan.DodajEntitet(CId(), 0, std::make_unique<CSpecifikator>());
+    const auto postavi = [](S4Entity& e, const CId& id) { static_cast<CSpecifikator&>(e).SetEntity(id); };
+    EXPECT_FALSE(plan.ImenujEntitet(sipka, spec, postavi));
+    EXPECT_FALSE(plan.ImenujEntitet(spec, spec, postavi));
+    EXPECT_FALSE(plan.ImenujEntitet(spec + 1, sipka, postavi));
+    EXPECT_TRUE(plan.ImenujEntitet(spec, sipka, postavi));
+    EXPECT_EQ(1, plan.BrojOplata());
+
+    CBaseManager mgr(m_crtez.get());
+    const CPlanKreiranja::SRezultat r = plan.Primeni(mgr);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(1, m_crtez->undoMarkDepth());
+    EXPECT_TRUE(plan.Prazan());
+    ASSERT_EQ(1u, r.oplate.size());
+    ASSERT_EQ(3u, r.pozicije.size());
+    ASSERT_EQ(2u, r.entiteti.size());
+    {
+        TOtvoreno<COplata> o(mgr, r.oplate[0]);
+        ASSERT_TRUE(o);
+        EXPECT_EQ(CString(L"Zid"), o->GetNaziv());
+        EXPECT_EQ(7, o->GetRedniBroj());
+        EXPECT_EQ(3, o->GetKolicina());
+        TOtvoreno<CDokument> d(mgr, Dokument(mgr));
+        EXPECT_EQ(r.oplate[0], std::unique_ptr<AObjectIdArray>(d->ObjectArrayR(0))->DajId(2));
+    }
+    EXPECT_EQ((std::vector<int>{4, 1}), Brojevi(r.oplate[0]));
+    EXPECT_EQ((std::vector<int>{1, 2}), Brojevi(m_a));
+    {
+        TOtvoreno<CSpecifikator> s(mgr, r.entiteti[spec]);
+        ASSERT_TRUE(s);
+        EXPECT_EQ(r.entiteti[sipka], s->GetEntity());
+        TOtvoreno<S4Entity> b(mgr, r.entiteti[sipka]);
+        EXPECT_EQ(r.pozicije[uNovoj], b->GetParent());
+        TOtvoreno<APozicijaSipke> p(mgr, r.pozicije[uA]);
+        EXPECT_EQ(m_a, p->GetParent());
+    }
+    ASSERT_EQ(Acad::eOk, m_crtez->rollBackToUndoMark(oznaka));
+    EXPECT_EQ(pre, Tekst(*m_crtez));
+}
+
+// The room a conversion asks before it plans a position: the formwork's own beside what is
+// planned for it, for a planned formwork too (its numbers run out at 9999); a plan past it is
+// refused whole.
+TEST_F(PlanKreiranjaTest, RoomForOneMorePositionCountsThosePlanned)
+{
+    Pozicija(m_a, 1);
+    Kapacitet(m_a, 3);
+    CPlanKreiranja plan;
+    CBaseManager mgr(m_crtez.get());
+    EXPECT_TRUE(plan.ImaMestaZaPoziciju(mgr, m_a));
+    plan.DodajPoziciju(m_a, std::make_unique<CPozicijaSipke>());
+    EXPECT_TRUE(plan.ImaMestaZaPoziciju(mgr, m_a));
+    plan.DodajPoziciju(m_a, std::make_unique<CPozicijaSipke>());
+    EXPECT_FALSE(plan.ImaMestaZaPoziciju(mgr, m_a));
+    EXPECT_TRUE(plan.ImaMestaZaPoziciju(mgr, m_b));
+    EXPECT_FALSE(plan.ImaMestaZaPoziciju(mgr, CId()));
+    ASSERT_TRUE(plan.Primeni(mgr));
+    EXPECT_EQ((std::vector<int>{1, 2, 3}), Brojevi(m_a));
+
+    CPlanKreiranja puna;
+    const int k = puna.DodajOplatu(std::make_unique<COplata>());
+    EXPECT_FALSE(puna.ImaMestaZaPozicijuNoveOplate(k + 1));
+    for (int i = 0; i < COplata::m_cnMaxPozPoOplati - 1; ++i)
+        puna.DodajPozicijuNoveOplate(k, std::make_unique<CPozicijaSipke>());
+    EXPECT_TRUE(puna.ImaMestaZaPozicijuNoveOplate(k));
+    puna.DodajPozicijuNoveOplate(k, std::make_unique<CPozicijaSipke>());
+    EXPECT_FALSE(puna.ImaMestaZaPozicijuNoveOplate(k));
+    EXPECT_TRUE(puna.ImaMestaZaPozicijuNoveOplate(k, true));
+    // One past the planned formwork's room refuses the plan, nothing written.
+    puna.DodajPozicijuNoveOplate(k, std::make_unique<CPozicijaSipke>());
+    const std::string pre = Tekst(*m_crtez);
+    EXPECT_EQ(CPlanKreiranja::egNemaMesta, puna.Primeni(mgr).greska);
+    EXPECT_EQ(pre, Tekst(*m_crtez));
+    EXPECT_EQ(1, puna.BrojOplata());
+}
+
+// Mesh positions with their meshes: numbered among the formwork's mesh positions, wishes kept
+// when free, bar positions of the same plan aside; past the mesh list's room the plan is refused.
+TEST_F(PlanKreiranjaTest, MeshPositionsAreNumberedAmongTheMeshPositionsAndTakeTheirMeshes)
+{
+    {
+        CBaseManager mgr(m_crtez.get());
+        TOtvoreno<COplata> o(mgr, m_a, true);
+        std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayW(1));
+        for (int broj : {1, 3})
+        {
+            auto* p = new CPozicijaMreze;
+            ASSERT_TRUE(p->SetRedniBroj(broj));
+            ASSERT_FALSE(lista->DodajNovi(p, mgr).IsNull());
+        }
+    }
+    Pozicija(m_a, 2);
+    CPlanKreiranja plan;
+    const int prva = plan.DodajPozicijuMreze(m_a, std::make_unique<CPozicijaMreze>(), 2);
+    plan.DodajPozicijuMreze(m_a, std::make_unique<CPozicijaMreze>(), 3);
+    const int sipke = plan.DodajPoziciju(m_a, std::make_unique<CPozicijaSipke>(), 2);
+    plan.DodajPozicijuMreze(m_a, std::make_unique<CPozicijaMreze>(), 2);
+    const int nova = plan.DodajOplatu(std::make_unique<COplata>());
+    const int uNovoj = plan.DodajPozicijuMrezeNoveOplate(nova, std::make_unique<CPozicijaMreze>(), 600);
+    const int mreza = plan.DodajEntitet(prva, 0, std::make_unique<CMreza>());
+    plan.DodajEntitet(uNovoj, 0, std::make_unique<CMreza>());
+    EXPECT_NE(nullptr, plan.PozicijaMreze(prva));
+    EXPECT_EQ(nullptr, plan.Pozicija(prva));
+    EXPECT_EQ(nullptr, plan.PozicijaMreze(sipke));
+    CBaseManager mgr(m_crtez.get());
+    EXPECT_TRUE(plan.ImaMestaZaPoziciju(mgr, m_a, true));
+    EXPECT_TRUE(plan.ImaMestaZaPozicijuNoveOplate(nova, true));
+
+    const CPlanKreiranja::SRezultat r = plan.Primeni(mgr);
+    ASSERT_TRUE(r);
+    ASSERT_EQ(5u, r.pozicije.size());
+    EXPECT_EQ((std::vector<int>{1, 3, 2, 4, 5}), Brojevi(m_a, true));
+    EXPECT_EQ((std::vector<int>{2, 1}), Brojevi(m_a));
+    EXPECT_EQ((std::vector<int>{1}), Brojevi(r.oplate[0], true));
+    TOtvoreno<S4Entity> m(mgr, r.entiteti[mreza]);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(r.pozicije[prva], m->GetParent());
+
+    // A mesh list with room for one more: two are refused whole.
+    {
+        TOtvoreno<COplata> o(mgr, m_b, true);
+        std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->PostaviKapacitet(1);
+    }
+    CPlanKreiranja puna;
+    EXPECT_TRUE(puna.ImaMestaZaPoziciju(mgr, m_b, true));
+    puna.DodajPozicijuMreze(m_b, std::make_unique<CPozicijaMreze>());
+    EXPECT_FALSE(puna.ImaMestaZaPoziciju(mgr, m_b, true));
+    EXPECT_TRUE(puna.ImaMestaZaPoziciju(mgr, m_b));
+    puna.DodajPozicijuMreze(m_b, std::make_unique<CPozicijaMreze>());
+    EXPECT_EQ(CPlanKreiranja::egNemaMesta, puna.Primeni(mgr).greska);
+    EXPECT_TRUE(Brojevi(m_b, true).empty());
 }
 } // namespace
 } // namespace PlanKreiranjaTests

@@ -1,0 +1,176 @@
+#include "s3convert/DbSys/S3BaseManager.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/EntityIterator.h"
+#include "coresvc/ErrorRecord.h"
+#include "host/Arx.h"
+#include "host/DbDatabase.h"
+#include "host/DbDictionary.h"
+
+#include <memory>
+
+namespace
+{
+const wchar_t* const kRecnici[] = {L"DictS3", L"DictS3Id"};
+
+// The key of the id in the dictionary; false when it holds none.
+bool KljucOd(const AcDbDictionary& recnik, const AcDbObjectId& id, std::wstring& kljuc)
+{
+    std::unique_ptr<AcDbDictionaryIterator> it(recnik.newIterator());
+    for (; it && !it->done(); it->next())
+        if (it->objectId() == id)
+        {
+            kljuc = it->name();
+            return true;
+        }
+    return false;
+}
+} // namespace
+
+AcRxClass* S3BaseManager::KlasaObjekta()
+{
+    static AcRxClassCache cache;
+    return acrxFindClass(L"S3DbObject", cache);
+}
+
+AcRxClass* S3BaseManager::KlasaEntiteta()
+{
+    static AcRxClassCache cache;
+    return acrxFindClass(L"S3DbEntity", cache);
+}
+
+AcDbDatabase* S3BaseManager::Baza()
+{
+    return m_pDb ? m_pDb : CDefaultBaseAutoSwitch::DefaultDb();
+}
+
+AcDbDictionary* S3BaseManager::DajRecnikPoIndeksu(int index, AcDb::OpenMode mode)
+{
+    AcDbDatabase* db = Baza();
+    if (!db || index < 0 || index > 2) return nullptr;
+    AcDbDictionary* named = nullptr;
+    if (db->getNamedObjectsDictionary(named, index == 2 ? mode : AcDb::kForRead) != Acad::eOk) return nullptr;
+    if (index == 2) return named;
+    AcDbObjectId id;
+    const bool ima = named->getAt(kRecnici[index], id) == Acad::eOk;
+    named->close();
+    AcDbDictionary* recnik = nullptr;
+    if (!ima || acdbOpenObject(recnik, id, mode) != Acad::eOk) return nullptr;
+    return recnik;
+}
+
+namespace
+{
+// The object open in the mode when it is of the class; else closed again, null.
+template <class T> T* OtvoriAko(const CId& id, AcDb::OpenMode mode, AcRxClass* klasa)
+{
+    T* objekat = nullptr;
+    if (acdbOpenObject(objekat, id.GetObjectId(), mode) != Acad::eOk || !objekat) return nullptr;
+    if (klasa && objekat->isKindOf(klasa)) return objekat;
+    objekat->close();
+    return nullptr;
+}
+} // namespace
+
+AcDbObject* S3BaseManager::openobj(CId id, AcDb::OpenMode mode)
+{
+    return OtvoriAko<AcDbObject>(id, mode, KlasaObjekta());
+}
+
+AcDbEntity* S3BaseManager::openent(CId id, AcDb::OpenMode mode)
+{
+    return OtvoriAko<AcDbEntity>(id, mode, KlasaEntiteta());
+}
+
+void S3BaseManager::closeobj(AcDbObject* object)
+{
+    if (object) object->close();
+}
+
+void S3BaseManager::closeent(AcDbEntity* entity)
+{
+    if (entity) entity->close();
+}
+
+bool S3BaseManager::removeent(CId id)
+{
+    AcDbEntity* entitet = openent(id, AcDb::kForWrite);
+    if (!entitet) return false;
+    entitet->erase(true);
+    entitet->close();
+    return true;
+}
+
+bool S3BaseManager::removeobj(CId id)
+{
+    for (int i = 0; i < 3; ++i)
+    {
+        AcDbDictionary* recnik = DajRecnikPoIndeksu(i, AcDb::kForWrite);
+        if (!recnik) continue;
+        std::wstring kljuc;
+        if (!KljucOd(*recnik, id.GetObjectId(), kljuc) || recnik->remove(kljuc.c_str()) != Acad::eOk)
+        {
+            recnik->close();
+            continue;
+        }
+        AcDbObject* objekat = openobj(id, AcDb::kForWrite);
+        if (objekat)
+        {
+            objekat->erase(true);
+            objekat->close();
+        }
+        recnik->close();
+        return objekat != nullptr;
+    }
+    return false;
+}
+
+bool S3BaseManager::existobj(CId id)
+{
+    for (int i = 0; i < 3; ++i)
+        if (AcDbDictionary* recnik = DajRecnikPoIndeksu(i, AcDb::kForRead))
+        {
+            std::wstring kljuc;
+            const bool ima = KljucOd(*recnik, id.GetObjectId(), kljuc);
+            recnik->close();
+            if (ima) return true;
+        }
+    return false;
+}
+
+bool S3BaseManager::existent(CId id)
+{
+    CEntityIterator it(CDefaultBaseAutoSwitch::DefaultDb(), ACDB_MODEL_SPACE);
+    it.seek(id);
+    return !it.is_done();
+}
+
+bool S3BaseManager::lookup_name(const CString& name, CId& out, int dictionary)
+{
+    AcDbDictionary* recnik = DajRecnikPoIndeksu(dictionary, AcDb::kForRead);
+    if (!recnik) return false;
+    AcDbObjectId id;
+    const bool ima = recnik->getAt(name.GetString(), id) == Acad::eOk;
+    recnik->close();
+    if (ima) out = CId(id);
+    return ima;
+}
+
+bool S3BaseManager::lookup_id(CId id, CString& out, int dictionary)
+{
+    out = CString();
+    AcDbDictionary* recnik = DajRecnikPoIndeksu(dictionary, AcDb::kForRead);
+    if (!recnik) return false;
+    std::wstring kljuc;
+    const bool ima = KljucOd(*recnik, id.GetObjectId(), kljuc);
+    recnik->close();
+    if (ima) out = CString(kljuc.c_str());
+    return ima;
+}
+
+bool S3Strict::Neuspeh(const char* format, const CId* id, const char* source, int line)
+{
+    const CString opis = BaseManagerStrict::Opis(format, id, source, line);
+    gfnErrorRecord(opis.GetString(), "S3BaseManager", line);
+    acutPrintf(L"\n%s\n", opis.GetString());
+    return false;
+}
