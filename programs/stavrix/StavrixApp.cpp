@@ -36,9 +36,11 @@ void ShowError(const std::wstring& text)
 {
     AfxMessageBox(text.c_str(), MB_ICONERROR);
 }
-std::wstring Tr(const wchar_t* text)
+// A translated text as a string; the texts are passed to gPyLang.Do where they stand, so the
+// dictionary builder finds them.
+std::wstring Tr(const wchar_t* translated)
 {
-    return gPyLang.Do(text);
+    return translated;
 }
 
 // Starts the program of the command line with the launcher's environment and handles, and
@@ -160,8 +162,8 @@ void StartHost()
 
 void ShowRepairFailure(ERepairResult result)
 {
-    ShowError(Tr(L"Popravka instalacije za tekuceg korisnika ne moze da se obavi.") + L" " +
-              Tr(Repair_ResultString(result)));
+    ShowError(Tr(gPyLang.Do(L"Popravka instalacije za tekuceg korisnika ne moze da se obavi.")) + L" " +
+              Tr(gPyLang.Do(Repair_ResultString(result))));
 }
 
 int Run(const std::wstring& tail)
@@ -174,18 +176,19 @@ int Run(const std::wstring& tail)
     case eAdmin_SetUp:
     {
         const SAdminSetupResult result = AdminSetupProcedure(folder.m_strPath);
-        if (result.nCode != 0) ShowError(Tr(AdminSetupErrorMessage(result)));
+        if (result.nCode != 0) ShowError(Tr(gPyLang.Do(AdminSetupErrorMessage(result))));
         break;
     }
     case eAdmin_NoCAD:
-        ShowError(Tr(L"Neuspela instalacija za sve korisnike.") + L"\n" + Tr(L"AutoCAD nije instaliran."));
+        ShowError(Tr(gPyLang.Do(L"Neuspela instalacija za sve korisnike.")) + L"\n" +
+                  Tr(gPyLang.Do(L"AutoCAD nije instaliran.")));
         return 0;
     case eAdmin_NoRights:
-        ShowError(Tr(L"Neuspela instalacija za sve korisnike.") + L"\n" +
-                  Tr(L"Tekuci korisnik nema administratorske privilegije."));
+        ShowError(Tr(gPyLang.Do(L"Neuspela instalacija za sve korisnike.")) + L"\n" +
+                  Tr(gPyLang.Do(L"Tekuci korisnik nema administratorske privilegije.")));
         return 0;
     default:
-        ShowError(Tr(L"Neuspela instalacija za sve korisnike."));
+        ShowError(Tr(gPyLang.Do(L"Neuspela instalacija za sve korisnike.")));
         return 0;
     }
 
@@ -196,8 +199,8 @@ int Run(const std::wstring& tail)
         Repair_DefProfile();
         const EUninstallResult result = UninstallProcedure(folder);
         if (result != eUninst_Ok)
-            ShowError(Tr(L"Deinstalacija za tekuceg korisnika ne moze da se obavi.") + L" " +
-                      Tr(UninstallErrorMessage(result)));
+            ShowError(Tr(gPyLang.Do(L"Deinstalacija za tekuceg korisnika ne moze da se obavi.")) + L" " +
+                      Tr(gPyLang.Do(UninstallErrorMessage(result))));
         return 0;
     }
     if (word == L"repair")
@@ -210,7 +213,7 @@ int Run(const std::wstring& tail)
     EInstallationStatus status = QueryInstallationStatus(folder);
     if (status == eInst_NoCAD)
     {
-        ShowError(Tr(L"AutoCAD nije instaliran."));
+        ShowError(Tr(gPyLang.Do(L"AutoCAD nije instaliran.")));
         return 0;
     }
     if (status == eInst_NoProfile)
@@ -224,7 +227,7 @@ int Run(const std::wstring& tail)
         status = QueryInstallationStatus(folder);
         if (status == eInst_NoCAD || status == eInst_NoProfile)
         {
-            ShowError(Tr(L"Ne moze da se ispita stanje instalacije."));
+            ShowError(Tr(gPyLang.Do(L"Ne moze da se ispita stanje instalacije.")));
             return 0;
         }
     }
@@ -241,8 +244,8 @@ int Run(const std::wstring& tail)
         const SSetupResult result = SetupProcedure(folder);
         if (result.eType != eSetup_Ok)
         {
-            ShowError(Tr(L"Instalacija za tekuceg korisnika ne moze da se obavi.") + L" " +
-                      Tr(SetupErrorMessage(result)));
+            ShowError(Tr(gPyLang.Do(L"Instalacija za tekuceg korisnika ne moze da se obavi.")) + L" " +
+                      Tr(gPyLang.Do(SetupErrorMessage(result))));
             return 0;
         }
         UpdateInstallationStatus();
