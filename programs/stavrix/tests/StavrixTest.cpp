@@ -269,9 +269,10 @@ TEST_F(StavrixTest, BuiltProgramStartsTheHostProgramWithTheTemplate)
 {
     const std::string bin = STV_BIN_DIR;
     if (!std::filesystem::exists(bin + "/cadhost")) GTEST_SKIP() << "no host program";
-    // The template: an empty drawing as the host saves it.
-    WriteFile(Path("make.scr"), "SAVEAS " + Template() + "\n");
-    ASSERT_EQ(std::system(("'" + bin + "/cadhost' '" + Path("make.scr") + "' >/dev/null 2>&1").c_str()), 0);
+    // The template the product ships, in the host's template folder.
+    std::filesystem::create_directories(std::filesystem::path(Template()).parent_path());
+    std::filesystem::copy_file(bin + "/Stavrix7.dwt", Template(),
+                               std::filesystem::copy_options::overwrite_existing);
     std::filesystem::create_symlink(bin + "/cadhost", Path("host/acad.exe"));
     SetText(HKEY_LOCAL_MACHINE, kHostKey, L"AcadLocation", os::Utf8ToWide(Path("host")));
     WriteFile(Path("run.scr"), "SAVEAS " + Path("opened.dxf") + "\n");
@@ -293,6 +294,7 @@ TEST_F(StavrixTest, BuiltProgramStartsTheHostProgramWithTheTemplate)
     EXPECT_TRUE(std::filesystem::exists(Path("opened.dxf")));
     EXPECT_NE(text.find("Stavrix7.dwt"), std::string::npos) << text;
     EXPECT_NE(text.find("CPROFILE=Stavrix7"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Cannot open"), std::string::npos) << text;
 }
 } // namespace
 } // namespace StavrixTests
