@@ -1,4 +1,5 @@
 #include "programs/stavrix/StavrixApp.h"
+#include "programs/stavrix/StavrixSplash.h"
 
 #include "installaid/InstallAid.h"
 #include "coresvc/Assert.h"
@@ -10,8 +11,12 @@
 #include "coresvc/Translator.h"
 #include "os/CodePage.h"
 #include "os/MessageBox.h"
+#include "os/Threads.h"
+#include "ui/Paint.h"
 
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <cwctype>
 #include <fcntl.h>
 #include <optional>
@@ -28,6 +33,7 @@ namespace
 {
 std::optional<SYSTEMTIME> gFakeTime;
 DWORD gStartError = 0;
+std::atomic<HWND> gSplash{nullptr};
 
 const wchar_t* const kErrorElevation = L"ERROR_ELEVATION_REQUIRED";
 const DWORD kElevationRequired = 740;
@@ -250,7 +256,18 @@ int Run(const std::wstring& tail)
         }
         UpdateInstallationStatus();
     }
+    CStavrixDlg splash;
+    splash.Create();
+    splash.ShowWindow(SW_SHOW);
+    // No message loop runs: the window and its picture paint now.
+    RedrawWindow(splash.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    // The splash as it shows, for a look at it without a screen.
+    if (const char* png = std::getenv("STV_SPLASH_PNG"); png && *png) ui::test::SavePng(splash.m_hWnd, png);
+    gSplash = splash.m_hWnd;
+    Sleep(4500);
     StartHost();
+    splash.ShowWindow(SW_HIDE);
+    gSplash = nullptr;
     return 0;
 }
 } // namespace
@@ -357,6 +374,11 @@ void SetLocalTimeForTest(const SYSTEMTIME* time)
 void SetStartErrorForTest(DWORD error)
 {
     gStartError = error;
+}
+
+HWND SplashWindow()
+{
+    return gSplash;
 }
 } // namespace stavrix
 
