@@ -4,6 +4,7 @@
 #include "coresvc/Path.h"
 #include "os/Clock.h"
 #include "os/MessageBox.h"
+#include "os/Registry.h"
 #include "ui/Menu.h"
 #include "ui/Paint.h"
 #include "ui/WindowPlacement.h"
@@ -189,6 +190,21 @@ TEST_F(StavrixTest, HostMissingForAllUsers)
     EXPECT_EQ(Boxes(),
               Tr(L"Neuspela instalacija za sve korisnike.") + L"\n" + Tr(L"AutoCAD nije instaliran.") + L"|");
     EXPECT_EQ(Words(), "");
+}
+
+// A machine store the user cannot change: the installation library finds no administrator
+// rights, the box says so and no host starts; the store stays as it was.
+TEST_F(StavrixTest, AReadOnlyMachineStoreMeansNoRightsForAllUsers)
+{
+    const std::wstring path = MachinePath();
+    os::SetRegistryStoreReadOnly(HKEY_LOCAL_MACHINE, true);
+    EXPECT_EQ(Run({}), 0);
+    os::SetRegistryStoreReadOnly(HKEY_LOCAL_MACHINE, false);
+    EXPECT_EQ(Boxes(), Tr(L"Neuspela instalacija za sve korisnike.") + L"\n" +
+                           Tr(L"Tekuci korisnik nema administratorske privilegije.") + L"|");
+    EXPECT_EQ(Words(), "");
+    EXPECT_EQ(MachinePath(), path);
+    EXPECT_EQ(Menu(), 28u);
 }
 
 // The host installed for all users, but not the release the product was set up for.
@@ -387,6 +403,21 @@ TEST_F(StavrixTest, BuiltProgramStartsTheHost)
     ASSERT_TRUE(std::filesystem::exists(program));
     EXPECT_EQ(std::system(("'" + program + "' >/dev/null 2>&1").c_str()), 0);
     EXPECT_EQ(Words(), kHostWords);
+}
+// A user store that cannot be written when the installation is out of date: the user key
+// cannot be opened for writing and the program ends through the assertion, with no host.
+TEST_F(StavrixTest, BuiltProgramOnAReadOnlyUserStoreEndsThroughTheAssertion)
+{
+    const std::string program = std::string(STV_BIN_DIR) + "/Stavrix";
+    SetEnv("STV_REGISTRY_READONLY", "HKEY_CURRENT_USER");
+    const int status = std::system(("'" + program + "' >'" + Path("out.txt") + "' 2>&1").c_str());
+    std::ifstream in(Path("out.txt"));
+    std::stringstream out;
+    out << in.rdbuf();
+    EXPECT_NE(status, 0) << out.str();
+    EXPECT_NE(out.str().find("key.bValid"), std::string::npos) << out.str();
+    EXPECT_EQ(Words(), "");
+    EXPECT_EQ(Menu(), 28u);
 }
 // Without its two libraries beside it the loader refuses the program.
 TEST_F(StavrixTest, BuiltProgramAloneDoesNotStart)
