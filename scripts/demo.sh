@@ -29,15 +29,16 @@ cp scripts/demo-positions.dxf scripts/demo-scale.dxf scripts/demo-lines.dxf scri
     "$root/build/bin/cadhost" "$root/scripts/demo.scr") | tee "$demo/output.txt"
 
 # The product started by its launcher on a scratch store of its own: the host program stands in
-# for "acad.exe" beside it; an empty drawing it saved first is the product's template; the host
-# saves what the launcher opened.
+# for "acad.exe" beside it; the product's template is in the host's template folder; the host
+# saves what the launcher opened, and the splash it showed is kept as a picture.
 launch="$demo/launch"
-mkdir -p "$launch"
+mkdir -p "$launch/cadhost/Template"
 ln -sf cadhost build/bin/acad.exe
-echo "SAVEAS $launch/cadhost/Template/Stavrix7.dwt" >"$launch/template.scr"
+cp build/bin/Stavrix7.dwt "$launch/cadhost/Template/"
 echo "SAVEAS $demo/launcher-start.dxf" >"$launch/start.scr"
-STV_REGISTRY_DIR="$launch/registry" build/bin/cadhost "$launch/template.scr" >/dev/null
-STV_REGISTRY_DIR="$launch/registry" STV_HOST_SCRIPT="$launch/start.scr" build/bin/Stavrix >"$launch/output.txt" 2>&1
+STV_REGISTRY_DIR="$launch/registry" build/bin/cadhost /dev/null >/dev/null
+STV_REGISTRY_DIR="$launch/registry" STV_HOST_SCRIPT="$launch/start.scr" STV_SPLASH_PNG="$demo/launcher-splash.png" \
+    build/bin/Stavrix >"$launch/output.txt" 2>&1
 for i in $(seq 600); do
     grep -q 'unloaded' "$launch/output.txt" && break
     sleep 0.1

@@ -21,6 +21,28 @@ public:
         m_hObject = CreateFontIndirectW(font);
         return m_hObject != nullptr;
     }
+    // A font of the record's fields, given one by one.
+    BOOL CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
+                    BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision,
+                    BYTE quality, BYTE pitchAndFamily, LPCWSTR face)
+    {
+        LOGFONTW font{};
+        font.lfHeight = height;
+        font.lfWidth = width;
+        font.lfEscapement = escapement;
+        font.lfOrientation = orientation;
+        font.lfWeight = weight;
+        font.lfItalic = italic;
+        font.lfUnderline = underline;
+        font.lfStrikeOut = strikeOut;
+        font.lfCharSet = charSet;
+        font.lfOutPrecision = outPrecision;
+        font.lfClipPrecision = clipPrecision;
+        font.lfQuality = quality;
+        font.lfPitchAndFamily = pitchAndFamily;
+        if (face) wcsncpy(font.lfFaceName, face, LF_FACESIZE - 1);
+        return CreateFontIndirect(&font);
+    }
     // A font of the size in tenths of a point (at 96 pixels per inch) and the face.
     BOOL CreatePointFont(int pointSize, LPCWSTR face, CDC* = nullptr)
     {

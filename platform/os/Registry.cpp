@@ -1161,10 +1161,41 @@ LONG Change(SStore& s, SChange change, bool* created = nullptr, bool leavesKeys 
     return ERROR_SUCCESS;
 }
 
+// The stores that refuse changes, by index; from STV_REGISTRY_READONLY until set.
+bool* ReadOnlyStores()
+{
+    static bool stores[2] = {};
+    static bool read = false;
+    if (!read)
+    {
+        read = true;
+        const char* names = std::getenv("STV_REGISTRY_READONLY");
+        const std::string list = names ? names : "";
+        for (int i = 0; i < 2; ++i)
+        {
+            const std::string name = kStoreFiles[i];
+            const std::string bare = name.substr(0, name.size() - 4); // without ".reg"
+            for (size_t at = 0; at <= list.size();)
+            {
+                const size_t end = std::min(list.find(',', at), list.size());
+                if (list.compare(at, end - at, bare) == 0) stores[i] = true;
+                at = end + 1;
+            }
+        }
+    }
+    return stores;
+}
+
+bool ReadOnly(int index)
+{
+    return index >= 0 && index < 2 && ReadOnlyStores()[index];
+}
+
 // The store's lock for a change: taken at once without a batch; with one, a change touches
-// only memory and the lock is taken when the batch ends.
+// only memory and the lock is taken when the batch ends. None for a read-only store.
 bool LockForChange(std::optional<CStoreLock>& lock, int index)
 {
+    if (ReadOnly(index)) return false;
     if (InBatch()) return true;
     lock.emplace(index);
     return lock->Held();
@@ -1416,7 +1447,7 @@ bool os::RegistryHolds(HKEY key, const wchar_t* subKey, const wchar_t* name, DWO
            storedType == type && got == size && (size == 0 || memcmp(stored, data, size) == 0);
 }
 
-LONG RegOpenKeyExW(HKEY key, const wchar_t* subKey, DWORD, REGSAM, HKEY* result)
+LONG RegOpenKeyExW(HKEY key, const wchar_t* subKey, DWORD, REGSAM access, HKEY* result)
 {
     std::lock_guard lock(gMutex);
     int store;
@@ -1424,6 +1455,7 @@ LONG RegOpenKeyExW(HKEY key, const wchar_t* subKey, DWORD, REGSAM, HKEY* result)
     if (!result) return ERROR_INVALID_PARAMETER;
     *result = nullptr;
     if (!ResolveJoined(key, nullptr, store, path)) return ERROR_INVALID_HANDLE;
+    if (ReadOnly(store) && (access & (KEY_SET_VALUE | KEY_CREATE_SUB_KEY))) return ERROR_ACCESS_DENIED;
     const std::wstring* joined;
     SKey* k = LookUp(key, subKey, Store(store), path, joined);
     if (!k) return ERROR_FILE_NOT_FOUND;
@@ -1431,8 +1463,8 @@ LONG RegOpenKeyExW(HKEY key, const wchar_t* subKey, DWORD, REGSAM, HKEY* result)
     return ERROR_SUCCESS;
 }
 
-LONG RegCreateKeyExW(HKEY key, const wchar_t* subKey, DWORD, wchar_t*, DWORD, REGSAM, void*, HKEY* result,
-                     DWORD* disposition)
+LONG RegCreateKeyExW(HKEY key, const wchar_t* subKey, DWORD, wchar_t*, DWORD, REGSAM access, void*,
+                     HKEY* result, DWORD* disposition)
 {
     std::lock_guard lock(gMutex);
     int store;
@@ -1440,6 +1472,7 @@ LONG RegCreateKeyExW(HKEY key, const wchar_t* subKey, DWORD, wchar_t*, DWORD, RE
     if (!result) return ERROR_INVALID_PARAMETER;
     *result = nullptr;
     if (!ResolveJoined(key, subKey, store, path)) return ERROR_INVALID_HANDLE;
+    if (ReadOnly(store) && (access & (KEY_SET_VALUE | KEY_CREATE_SUB_KEY))) return ERROR_ACCESS_DENIED;
     bool created = false;
     if (store != kClassesRoot && !FindKey(Store(store).keys, path))
     {
@@ -1608,4 +1641,17 @@ LONG RegQueryInfoKeyW(HKEY key, wchar_t*, DWORD* classLength, DWORD*, DWORD* sub
     set(maxValueLength, maxData);
     set(securityDescriptor, 0);
     return ERROR_SUCCESS;
+}
+
+void os::SetRegistryStoreReadOnly(HKEY root, bool readOnly)
+{
+    std::lock_guard lock(gMutex);
+    const int index = StoreOf(root);
+    if (index >= 0 && index < 2) ReadOnlyStores()[index] = readOnly;
+}
+
+bool os::IsRegistryStoreReadOnly(HKEY root)
+{
+    std::lock_guard lock(gMutex);
+    return ReadOnly(StoreOf(root));
 }

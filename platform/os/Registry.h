@@ -106,6 +106,22 @@ void KeepRegistryWritesUntilExit();
 using RegistryWriteHook = void (*)(const std::string& file);
 void SetRegistryWriteHook(RegistryWriteHook hook);
 
+// Makes the user's or the machine's store read-only for this process, as a user without the
+// rights to change it finds it: keys open and values read, but opening a key for writing,
+// creating one, setting, deleting a value or a key answer ERROR_ACCESS_DENIED. The variable
+// STV_REGISTRY_READONLY, read at the first use, names the stores that start so
+// ("HKEY_LOCAL_MACHINE", "HKEY_CURRENT_USER", both joined by a comma).
+void SetRegistryStoreReadOnly(HKEY root, bool readOnly);
+bool IsRegistryStoreReadOnly(HKEY root);
+
+// Makes the user's or the machine's store read-only for this process, as a user without the
+// rights to change it finds it: keys open and values read, but opening a key for writing,
+// creating one, setting or deleting a value or a key answer ERROR_ACCESS_DENIED. The variable
+// STV_REGISTRY_READONLY, read at the first use, names the stores that start so
+// ("HKEY_LOCAL_MACHINE", "HKEY_CURRENT_USER", or both joined by a comma).
+void SetRegistryStoreReadOnly(HKEY root, bool readOnly);
+bool IsRegistryStoreReadOnly(HKEY root);
+
 // The file of the user's or the machine's store when it is found damaged (read as empty, never
 // written), else empty.
 std::string DamagedRegistryStore();

@@ -144,6 +144,49 @@ TEST_F(RegistryTest, ValuesPersistInTheirStoreAndReadBack)
     RegCloseKey(key);
 }
 
+// A read-only store opens and reads, and refuses every change with access denied, its file as
+// it was; the other store and the store switched back take changes again. Root gets the same.
+TEST_F(RegistryTest, AReadOnlyStoreReadsAndRefusesEveryChange)
+{
+    const wchar_t* path = L"SOFTWARE\\Torvanex\\Stavrix7 (A10.x64)";
+    HKEY key = Create(HKEY_LOCAL_MACHINE, path);
+    const DWORD one = 1;
+    ASSERT_EQ(RegSetValueExW(key, L"A", 0, REG_DWORD, (const BYTE*)&one, 4), ERROR_SUCCESS);
+    RegCloseKey(key);
+    const std::string stored = FileText("HKEY_LOCAL_MACHINE.reg");
+    os::SetRegistryStoreReadOnly(HKEY_LOCAL_MACHINE, true);
+    EXPECT_TRUE(os::IsRegistryStoreReadOnly(HKEY_LOCAL_MACHINE));
+    EXPECT_FALSE(os::IsRegistryStoreReadOnly(HKEY_CURRENT_USER));
+    ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, path, 0, KEY_READ, &key), ERROR_SUCCESS);
+    DWORD value = 0, size = 4, type = 0;
+    EXPECT_EQ(RegQueryValueExW(key, L"A", nullptr, &type, (BYTE*)&value, &size), ERROR_SUCCESS);
+    EXPECT_EQ(value, 1u);
+    EXPECT_EQ(RegSetValueExW(key, L"B", 0, REG_DWORD, (const BYTE*)&one, 4), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(RegDeleteValueW(key, L"A"), ERROR_ACCESS_DENIED);
+    RegCloseKey(key);
+    HKEY refused = nullptr;
+    for (const REGSAM access : {(REGSAM)KEY_WRITE, (REGSAM)KEY_SET_VALUE, (REGSAM)KEY_ALL_ACCESS})
+    {
+        EXPECT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, path, 0, access, &refused), ERROR_ACCESS_DENIED)
+            << access;
+        EXPECT_EQ(
+            RegCreateKeyExW(HKEY_LOCAL_MACHINE, path, 0, nullptr, 0, access, nullptr, &refused, nullptr),
+            ERROR_ACCESS_DENIED)
+            << access;
+    }
+    EXPECT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\New", 0, nullptr, 0, KEY_READ, nullptr,
+                              &refused, nullptr),
+              ERROR_ACCESS_DENIED);
+    EXPECT_EQ(RegDeleteKeyW(HKEY_LOCAL_MACHINE, path), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(FileText("HKEY_LOCAL_MACHINE.reg"), stored);
+    // The user's store is not touched by the switch.
+    key = Create(HKEY_CURRENT_USER, path);
+    EXPECT_EQ(RegSetValueExW(key, L"B", 0, REG_DWORD, (const BYTE*)&one, 4), ERROR_SUCCESS);
+    RegCloseKey(key);
+    os::SetRegistryStoreReadOnly(HKEY_LOCAL_MACHINE, false);
+    EXPECT_EQ(RegDeleteKeyW(HKEY_LOCAL_MACHINE, path), ERROR_SUCCESS);
+}
+
 // A subkey path's empty parts count for nothing: backslashes leading, trailing or doubled name
 // the same key, a path of backslashes alone the key itself; the parts below an opened key follow
 // its own, and the store's file is the one the variable names at each call.

@@ -1,5 +1,7 @@
 #include "ui/CEdit.h"
+#include "ui/Menu.h"
 #include "ui/Window.h"
+#include "ui/WindowPlacement.h"
 #include "os/System.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +55,40 @@ TEST(WindowTest, ChildrenAreEnumeratedDepthFirst)
     DestroyWindow(dialog);
     EXPECT_FALSE(DestroyWindow(dialog));
     EXPECT_EQ(ERROR_INVALID_WINDOW_HANDLE, (long)GetLastError());
+}
+
+// A window with a window menu gets it at the first ask, the same one after it, made anew on
+// revert; a window without WS_SYSMENU has none. Minimising and restoring flip IsIconic.
+TEST(WindowTest, TheWindowMenuAndTheMinimisedState)
+{
+    HWND plain =
+        CreateWindowExW(0, L"#32770", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    HWND window = CreateWindowExW(0, L"#32770", L"", WS_POPUP | WS_SYSMENU, 0, 0, 10, 10, nullptr, nullptr,
+                                  nullptr, nullptr);
+    EXPECT_EQ(nullptr, GetSystemMenu(plain, FALSE));
+    const HMENU menu = GetSystemMenu(window, FALSE);
+    ASSERT_NE(nullptr, menu);
+    EXPECT_EQ(7, GetMenuItemCount(menu));
+    ASSERT_TRUE(AppendMenuW(menu, MF_STRING, 16, L"Extra"));
+    EXPECT_EQ(menu, GetSystemMenu(window, FALSE));
+    EXPECT_EQ(8, GetMenuItemCount(menu));
+    EXPECT_EQ(nullptr, GetSystemMenu(window, TRUE));
+    EXPECT_EQ(7, GetMenuItemCount(GetSystemMenu(window, FALSE)));
+
+    EXPECT_FALSE(IsIconic(window));
+    ShowWindow(window, SW_MINIMIZE);
+    EXPECT_TRUE(IsIconic(window));
+    WINDOWPLACEMENT placement;
+    ASSERT_TRUE(GetWindowPlacement(window, &placement));
+    EXPECT_EQ((UINT)SW_SHOWMINIMIZED, placement.showCmd);
+    ShowWindow(window, SW_SHOWMAXIMIZED);
+    EXPECT_FALSE(IsIconic(window));
+    ShowWindow(window, SW_MINIMIZE);
+    ShowWindow(window, SW_RESTORE);
+    EXPECT_FALSE(IsIconic(window));
+    EXPECT_FALSE(IsIconic(nullptr));
+    DestroyWindow(window);
+    DestroyWindow(plain);
 }
 
 TEST(WindowTest, TextsAndClassNames)

@@ -1,4 +1,5 @@
 #include "ui/Paint.h"
+#include "ui/WindowPlacement.h"
 #include "gfx/Surface.h"
 
 #include <atomic>
@@ -206,6 +207,8 @@ void Compose(HDC target, HWND window, POINT origin, RECT clip)
         BitBlt(target, origin.x, origin.y, size.cx, size.cy, source, 0, 0, SRCCOPY);
         DeleteDC(source);
     }
+    // A minimised window shows what it paints itself, none of its children.
+    if (IsIconic(window)) return;
     // The first child is the top of the z order: it goes last.
     std::vector<HWND> children;
     for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))

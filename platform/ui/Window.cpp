@@ -5,6 +5,7 @@
 #include "ui/CWnd.h"
 #include "ui/CommonControls.h"
 #include "ui/Controls.h"
+#include "ui/Menu.h"
 #include "ui/Paint.h"
 #include "ui/WindowPlacement.h"
 #include "ui/WindowProc.h"
@@ -41,6 +42,7 @@ struct Window
     LONG_PTR dlgUser = 0;
     LONG_PTR defId = 0;
     LPARAM icons[2] = {}; // WM_SETICON: small, big
+    HMENU systemMenu = nullptr;
     bool destroying = false;
     // The thread whose own queue serves the window; 0 for the shared queue.
     DWORD thread = 0;
@@ -255,6 +257,7 @@ void Destroy(HWND handle)
         }
     if (gCapture == handle) gCapture = nullptr;
     if (gActive == handle) gActive = nullptr;
+    if (w->systemMenu) DestroyMenu(w->systemMenu);
     gWindows.erase(handle);
 }
 } // namespace
@@ -651,9 +654,11 @@ BOOL ShowWindow(HWND handle, int command)
         if (!w) return FALSE;
         was = (w->style & WS_VISIBLE) != 0;
         if (command == SW_SHOWMAXIMIZED)
-            w->style |= WS_MAXIMIZE;
+            w->style = (w->style | WS_MAXIMIZE) & ~WS_MINIMIZE;
+        else if (command == SW_SHOWMINIMIZED || command == SW_MINIMIZE)
+            w->style = (w->style | WS_MINIMIZE) & ~WS_MAXIMIZE;
         else if (command == SW_SHOWNORMAL || command == SW_RESTORE)
-            w->style &= ~WS_MAXIMIZE;
+            w->style &= ~(WS_MAXIMIZE | WS_MINIMIZE);
         if (was == show) return was;
         w->style = show ? w->style | WS_VISIBLE : w->style & ~WS_VISIBLE;
     }
@@ -667,6 +672,37 @@ BOOL ShowWindow(HWND handle, int command)
     return was;
 }
 
+BOOL IsIconic(HWND handle)
+{
+    std::lock_guard lock(gMutex);
+    const Window* w = Live(handle);
+    return w && (w->style & WS_MINIMIZE) ? TRUE : FALSE;
+}
+
+HMENU GetSystemMenu(HWND handle, BOOL revert)
+{
+    std::lock_guard lock(gMutex);
+    Window* w = Live(handle);
+    if (!w || !(w->style & WS_SYSMENU)) return nullptr;
+    if (revert && w->systemMenu)
+    {
+        DestroyMenu(w->systemMenu);
+        w->systemMenu = nullptr;
+    }
+    if (!w->systemMenu)
+    {
+        w->systemMenu = CreatePopupMenu();
+        AppendMenuW(w->systemMenu, MF_STRING, SC_RESTORE, L"&Restore");
+        AppendMenuW(w->systemMenu, MF_STRING, SC_MOVE, L"&Move");
+        AppendMenuW(w->systemMenu, MF_STRING, SC_SIZE, L"&Size");
+        AppendMenuW(w->systemMenu, MF_STRING, SC_MINIMIZE, L"Mi&nimize");
+        AppendMenuW(w->systemMenu, MF_STRING, SC_MAXIMIZE, L"Ma&ximize");
+        AppendMenuW(w->systemMenu, MF_SEPARATOR, 0, nullptr);
+        AppendMenuW(w->systemMenu, MF_STRING, SC_CLOSE, L"&Close\tAlt+F4");
+    }
+    return revert ? nullptr : w->systemMenu;
+}
+
 BOOL GetWindowPlacement(HWND handle, WINDOWPLACEMENT* placement)
 {
     if (!placement || !GetWindowRect(handle, &placement->rcNormalPosition)) return FALSE;
@@ -674,6 +710,7 @@ BOOL GetWindowPlacement(HWND handle, WINDOWPLACEMENT* placement)
     placement->flags = 0;
     placement->showCmd = !(style & WS_VISIBLE)   ? SW_HIDE
                          : (style & WS_MAXIMIZE) ? SW_SHOWMAXIMIZED
+                         : (style & WS_MINIMIZE) ? SW_SHOWMINIMIZED
                                                  : SW_SHOWNORMAL;
     placement->ptMinPosition = POINT{-1, -1};
     placement->ptMaxPosition = POINT{-1, -1};

@@ -32,6 +32,7 @@
 #define WM_WINDOWPOSCHANGED 0x0047
 #define WM_NOTIFY 0x004E
 #define WM_CONTEXTMENU 0x007B
+#define WM_QUERYDRAGICON 0x0037
 #define WM_GETICON 0x007F
 #define WM_SETICON 0x0080
 #define ICON_SMALL 0
@@ -50,6 +51,7 @@
 #define WM_INITDIALOG 0x0110
 #define WM_COMMAND 0x0111
 #define WM_TIMER 0x0113
+#define WM_SYSCOMMAND 0x0112
 #define WM_HSCROLL 0x0114
 #define WM_VSCROLL 0x0115
 // Scroll bars and their requests (LOWORD of WM_VSCROLL's wParam; HIWORD: the thumb position).

@@ -1,4 +1,5 @@
 #include "programs/stavrix/StavrixApp.h"
+#include "programs/stavrix/StavrixSplash.h"
 
 #include "installaid/InstallAid.h"
 #include "coresvc/Assert.h"
@@ -10,8 +11,12 @@
 #include "coresvc/Translator.h"
 #include "os/CodePage.h"
 #include "os/MessageBox.h"
+#include "os/Threads.h"
+#include "ui/Paint.h"
 
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <cwctype>
 #include <fcntl.h>
 #include <optional>
@@ -28,6 +33,7 @@ namespace
 {
 std::optional<SYSTEMTIME> gFakeTime;
 DWORD gStartError = 0;
+std::atomic<HWND> gSplash{nullptr};
 
 const wchar_t* const kErrorElevation = L"ERROR_ELEVATION_REQUIRED";
 const DWORD kElevationRequired = 740;
@@ -36,9 +42,11 @@ void ShowError(const std::wstring& text)
 {
     AfxMessageBox(text.c_str(), MB_ICONERROR);
 }
-std::wstring Tr(const wchar_t* text)
+// A translated text as a string; the texts are passed to gPyLang.Do where they stand, so the
+// dictionary builder finds them.
+std::wstring Tr(const wchar_t* translated)
 {
-    return gPyLang.Do(text);
+    return translated;
 }
 
 // Starts the program of the command line with the launcher's environment and handles, and
@@ -160,8 +168,8 @@ void StartHost()
 
 void ShowRepairFailure(ERepairResult result)
 {
-    ShowError(Tr(L"Popravka instalacije za tekuceg korisnika ne moze da se obavi.") + L" " +
-              Tr(Repair_ResultString(result)));
+    ShowError(Tr(gPyLang.Do(L"Popravka instalacije za tekuceg korisnika ne moze da se obavi.")) + L" " +
+              Tr(gPyLang.Do(Repair_ResultString(result))));
 }
 
 int Run(const std::wstring& tail)
@@ -174,18 +182,19 @@ int Run(const std::wstring& tail)
     case eAdmin_SetUp:
     {
         const SAdminSetupResult result = AdminSetupProcedure(folder.m_strPath);
-        if (result.nCode != 0) ShowError(Tr(AdminSetupErrorMessage(result)));
+        if (result.nCode != 0) ShowError(Tr(gPyLang.Do(AdminSetupErrorMessage(result))));
         break;
     }
     case eAdmin_NoCAD:
-        ShowError(Tr(L"Neuspela instalacija za sve korisnike.") + L"\n" + Tr(L"AutoCAD nije instaliran."));
+        ShowError(Tr(gPyLang.Do(L"Neuspela instalacija za sve korisnike.")) + L"\n" +
+                  Tr(gPyLang.Do(L"AutoCAD nije instaliran.")));
         return 0;
     case eAdmin_NoRights:
-        ShowError(Tr(L"Neuspela instalacija za sve korisnike.") + L"\n" +
-                  Tr(L"Tekuci korisnik nema administratorske privilegije."));
+        ShowError(Tr(gPyLang.Do(L"Neuspela instalacija za sve korisnike.")) + L"\n" +
+                  Tr(gPyLang.Do(L"Tekuci korisnik nema administratorske privilegije.")));
         return 0;
     default:
-        ShowError(Tr(L"Neuspela instalacija za sve korisnike."));
+        ShowError(Tr(gPyLang.Do(L"Neuspela instalacija za sve korisnike.")));
         return 0;
     }
 
@@ -196,8 +205,8 @@ int Run(const std::wstring& tail)
         Repair_DefProfile();
         const EUninstallResult result = UninstallProcedure(folder);
         if (result != eUninst_Ok)
-            ShowError(Tr(L"Deinstalacija za tekuceg korisnika ne moze da se obavi.") + L" " +
-                      Tr(UninstallErrorMessage(result)));
+            ShowError(Tr(gPyLang.Do(L"Deinstalacija za tekuceg korisnika ne moze da se obavi.")) + L" " +
+                      Tr(gPyLang.Do(UninstallErrorMessage(result))));
         return 0;
     }
     if (word == L"repair")
@@ -210,7 +219,7 @@ int Run(const std::wstring& tail)
     EInstallationStatus status = QueryInstallationStatus(folder);
     if (status == eInst_NoCAD)
     {
-        ShowError(Tr(L"AutoCAD nije instaliran."));
+        ShowError(Tr(gPyLang.Do(L"AutoCAD nije instaliran.")));
         return 0;
     }
     if (status == eInst_NoProfile)
@@ -224,7 +233,7 @@ int Run(const std::wstring& tail)
         status = QueryInstallationStatus(folder);
         if (status == eInst_NoCAD || status == eInst_NoProfile)
         {
-            ShowError(Tr(L"Ne moze da se ispita stanje instalacije."));
+            ShowError(Tr(gPyLang.Do(L"Ne moze da se ispita stanje instalacije.")));
             return 0;
         }
     }
@@ -241,13 +250,24 @@ int Run(const std::wstring& tail)
         const SSetupResult result = SetupProcedure(folder);
         if (result.eType != eSetup_Ok)
         {
-            ShowError(Tr(L"Instalacija za tekuceg korisnika ne moze da se obavi.") + L" " +
-                      Tr(SetupErrorMessage(result)));
+            ShowError(Tr(gPyLang.Do(L"Instalacija za tekuceg korisnika ne moze da se obavi.")) + L" " +
+                      Tr(gPyLang.Do(SetupErrorMessage(result))));
             return 0;
         }
         UpdateInstallationStatus();
     }
+    CStavrixDlg splash;
+    splash.Create();
+    splash.ShowWindow(SW_SHOW);
+    // No message loop runs: the window and its picture paint now.
+    RedrawWindow(splash.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    // The splash as it shows, for a look at it without a screen.
+    if (const char* png = std::getenv("STV_SPLASH_PNG"); png && *png) ui::test::SavePng(splash.m_hWnd, png);
+    gSplash = splash.m_hWnd;
+    Sleep(4500);
     StartHost();
+    splash.ShowWindow(SW_HIDE);
+    gSplash = nullptr;
     return 0;
 }
 } // namespace
@@ -354,6 +374,11 @@ void SetLocalTimeForTest(const SYSTEMTIME* time)
 void SetStartErrorForTest(DWORD error)
 {
     gStartError = error;
+}
+
+HWND SplashWindow()
+{
+    return gSplash;
 }
 } // namespace stavrix
 

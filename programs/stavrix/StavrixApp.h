@@ -4,6 +4,7 @@
 #pragma once
 
 #include "os/System.h"
+#include "ui/Window.h"
 
 #include <string>
 #include <vector>
@@ -28,4 +29,6 @@ std::vector<std::wstring> SplitCommandLine(const std::wstring& line);
 void SetLocalTimeForTest(const SYSTEMTIME* time);
 // Tests: every host start fails with this system error (0: starts are real).
 void SetStartErrorForTest(DWORD error);
+// The splash window while the launcher waits before the host start; null otherwise.
+HWND SplashWindow();
 } // namespace stavrix

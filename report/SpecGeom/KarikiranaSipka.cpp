@@ -296,12 +296,14 @@ void ClKarikiranaSipka::SetPolylineWithLaws(const ClGePolyline3d& p, const CArra
 namespace
 {
 // The segment lengths of every bar the schedule counts of a variable polyline position, bar by
-// bar, at the parameters of its sections; none for another position.
+// bar, at the parameters of its sections (a ring's diameter, as its first law runs); none for
+// another position.
 void DuzineSipki(const APozicijaSipke& pozicija, std::vector<std::vector<double>>& duzine)
 {
     duzine.clear();
     const auto* var = dynamic_cast<const CVarPozicijaSipke*>(&pozicija);
-    if (!var || var->GetGeometrijuSipke().GetTip() != tgsPoli) return;
+    const int tip = var ? var->GetGeometrijuSipke().GetTip() : -1;
+    if (tip != tgsPoli && tip != tgsKrug) return;
     const CToler& tol = CToler::gDefltTol;
     CArray<double, double> parametri;
     var->GetLinijaSerije().GetParametrePresekaZaCrtanje(parametri, 0, nullptr, 0);
@@ -315,8 +317,14 @@ void DuzineSipki(const APozicijaSipke& pozicija, std::vector<std::vector<double>
         {
             CDuz duz;
             CLuk luk;
-            d.push_back(sipka.GetSegment(j, duz, luk, tol) == ASegment3d::SG_LUK3D ? luk.Duzina()
-                                                                                   : duz.Duzina());
+            const bool naLuku = sipka.GetSegment(j, duz, luk, tol) == ASegment3d::SG_LUK3D;
+            if (tip == tgsKrug)
+            {
+                if (!naLuku) continue;
+                d.push_back(2 * luk.GetRadius());
+                break;
+            }
+            d.push_back(naLuku ? luk.Duzina() : duz.Duzina());
         }
         duzine.push_back(d);
     }

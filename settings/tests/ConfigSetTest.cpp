@@ -333,28 +333,56 @@ TEST_F(ConfigSetTest, FailedWriteKeepsTheFile)
     EXPECT_EQ(sadrzaj, Sadrzaj());
 }
 
-// Sets the run's end cannot save (a read-only folder, a set that cannot be written): one line
-// names the file, which stays byte for byte.
+// Sets the run's end cannot save: one line names the file, and what stood there stays byte for
+// byte. Root writes into a folder whose mode forbids it, but not below a regular file nor over a
+// file whose mode forbids it, so those rows run under every user.
 TEST_F(ConfigSetTest, AFailedSaveAtTheRunsEndTellsAndKeepsTheFile)
 {
-    for (const bool samoCitanje : {true, false})
+    enum EKako
     {
-        SCOPED_TRACE(samoCitanje ? "read-only folder" : "a set that cannot be written");
-        if (samoCitanje && geteuid() == 0) continue; // root writes into read-only folders
+        ReadOnlyFolder,
+        FolderUnderAFile,
+        ReadOnlyFile,
+        SetNotWritable
+    };
+    const struct
+    {
+        const char* ime;
+        EKako kako;
+    } slucajevi[] = {
+        {"read-only folder", ReadOnlyFolder},
+        {"the folder's path passes through a regular file", FolderUnderAFile},
+        {"read-only file", ReadOnlyFile},
+        {"a set that cannot be written", SetNotWritable},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        if (c.kako == ReadOnlyFolder && geteuid() == 0) continue; // root writes there all the same
+        gFajlSkupa = (m_folder.Path() / "Proba.$set").wstring();
+        fs::remove(fs::path(gFajlSkupa));
         ZapisiFajl(CZapis().i(1).i(0).i(1).raw(Vrednost(u"A", 1)));
         const std::string sadrzaj = Sadrzaj();
+        // Below the regular file the sets file cannot be, nor be made: the regular file stands
+        // in its place.
+        if (c.kako == FolderUnderAFile) gFajlSkupa = (fs::path(gFajlSkupa) / "Proba.$set").wstring();
         host::ClearCommandLineOutput();
-        if (samoCitanje) fs::permissions(m_folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+        if (c.kako == ReadOnlyFolder)
+            fs::permissions(m_folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+        if (c.kako == ReadOnlyFile) fs::permissions(fs::path(gFajlSkupa), fs::perms::owner_read);
         {
             Skupovi skup;
-            skup.getW().m_nVrednost = samoCitanje ? 5 : SProba::kNeZapisuje;
+            skup.getW().m_nVrednost = c.kako == SetNotWritable ? SProba::kNeZapisuje : 5;
             ASSERT_TRUE(skup.ArrayAdd(L"B"));
         }
-        fs::permissions(m_folder.Path(), fs::perms::owner_all);
-        EXPECT_EQ(sadrzaj, Sadrzaj());
         const std::wstring izlaz = host::CommandLineOutput();
         EXPECT_NE(std::wstring::npos, izlaz.find(gFajlSkupa + L" could not be saved"));
         EXPECT_EQ(1, std::count(izlaz.begin(), izlaz.end(), L'\n'));
+        fs::permissions(m_folder.Path(), fs::perms::owner_all);
+        gFajlSkupa = (m_folder.Path() / "Proba.$set").wstring();
+        fs::permissions(fs::path(gFajlSkupa), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(sadrzaj, Sadrzaj());
+        EXPECT_EQ(1, std::distance(fs::directory_iterator(m_folder.Path()), fs::directory_iterator()));
         Skupovi sledeci(false);
         ASSERT_TRUE(sledeci.Load(nullptr));
         EXPECT_EQ(1, sledeci.CountDataSets(nullptr));

@@ -1,8 +1,16 @@
 #include "programs/stavrix/StavrixApp.h"
+#include "programs/stavrix/StavrixSplash.h"
 #include "testkit/HostInstallationTest.h"
 #include "coresvc/Path.h"
+#include "os/Clock.h"
 #include "os/MessageBox.h"
+#include "os/Registry.h"
+#include "ui/Menu.h"
+#include "ui/Paint.h"
+#include "ui/WindowPlacement.h"
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -28,9 +36,11 @@ protected:
         SYSTEMTIME time{2024, 1, 2, 2, 3, 4, 5, 0};
         stavrix::SetLocalTimeForTest(&time);
         os::ClearMessageBoxLog();
+        os::Clock::SetFake(true);
     }
     void TearDown() override
     {
+        os::Clock::SetFake(false);
         stavrix::SetLocalTimeForTest(nullptr);
         stavrix::SetStartErrorForTest(0);
         CHostInstallationTest::TearDown();
@@ -51,13 +61,36 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
-    static int Run(std::vector<std::string> args)
+    static int Run(std::vector<std::string> args, uint64_t* splashShown = nullptr, COLORREF* frame = nullptr)
     {
         args.insert(args.begin(), "Stavrix");
         std::vector<char*> argv;
         for (std::string& a : args)
             argv.push_back(a.data());
-        return StavrixMain((int)argv.size(), argv.data());
+        // The splash's wait passes on the test clock, moved on while the splash shows; the
+        // clock's reading when the splash was first seen goes to splashShown, the colour of its
+        // top-left corner then to frame.
+        std::atomic<bool> done{false};
+        std::thread clock(
+            [&]
+            {
+                bool seen = false;
+                while (!done)
+                {
+                    if (const HWND splash = stavrix::SplashWindow())
+                    {
+                        if (!seen && splashShown) *splashShown = os::Clock::Now();
+                        if (!seen && frame) *frame = ui::test::GetPixel(splash, 0, 0);
+                        seen = true;
+                        os::Clock::Advance(100);
+                    }
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+            });
+        const int code = StavrixMain((int)argv.size(), argv.data());
+        done = true;
+        clock.join();
+        return code;
     }
     static std::wstring Tr(const wchar_t* text) { return gPyLang.Do(text); }
     static std::wstring Boxes()
@@ -159,6 +192,21 @@ TEST_F(StavrixTest, HostMissingForAllUsers)
     EXPECT_EQ(Words(), "");
 }
 
+// A machine store the user cannot change: the installation library finds no administrator
+// rights, the box says so and no host starts; the store stays as it was.
+TEST_F(StavrixTest, AReadOnlyMachineStoreMeansNoRightsForAllUsers)
+{
+    const std::wstring path = MachinePath();
+    os::SetRegistryStoreReadOnly(HKEY_LOCAL_MACHINE, true);
+    EXPECT_EQ(Run({}), 0);
+    os::SetRegistryStoreReadOnly(HKEY_LOCAL_MACHINE, false);
+    EXPECT_EQ(Boxes(), Tr(L"Neuspela instalacija za sve korisnike.") + L"\n" +
+                           Tr(L"Tekuci korisnik nema administratorske privilegije.") + L"|");
+    EXPECT_EQ(Words(), "");
+    EXPECT_EQ(MachinePath(), path);
+    EXPECT_EQ(Menu(), 28u);
+}
+
 // The host installed for all users, but not the release the product was set up for.
 TEST_F(StavrixTest, HostMissingForTheCurrentUser)
 {
@@ -244,6 +292,109 @@ TEST_F(StavrixTest, StampAndSplitting)
     EXPECT_EQ(stavrix::SplitCommandLine(L"p \"a\\\"b\" c\\\\\"d e\""), (V{L"p", L"a\"b", L"c\\d e"}));
 }
 
+// The launcher paints the splash, waits 4500 ms on the clock with it shown, starts the host and
+// hides the splash.
+TEST_F(StavrixTest, TheSplashShowsForItsWaitBeforeTheHostStarts)
+{
+    uint64_t shown = UINT64_MAX;
+    COLORREF frame = CLR_INVALID;
+    EXPECT_EQ(Run({}, &shown, &frame), 0);
+    EXPECT_EQ(frame, RGB(192, 192, 192)) << "painted before the wait";
+    ASSERT_NE(shown, UINT64_MAX) << "no splash";
+    const uint64_t waited = os::Clock::Now() - shown;
+    EXPECT_GE(waited, 4500u);
+    EXPECT_EQ(stavrix::SplashWindow(), nullptr);
+    EXPECT_EQ(Words(), kHostWords);
+}
+
+// The splash window as it opens: 500 x 327 at the screen's corner, the picture with its frame
+// and the two lines centred on x 355 in their colours, the icon for the window, for dragging and
+// minimised, and the system menu's last item; its PNG is of the same size.
+TEST_F(StavrixTest, TheSplashPaintsThePictureTheLinesAndTheFrame)
+{
+    // The machine's fonts, where the lines find their face.
+    SetEnv("STV_FOLDER_FONTS", "/usr/share/fonts");
+    CStavrixDlg splash;
+    ASSERT_TRUE(splash.Create());
+    CRect r;
+    splash.GetWindowRect(&r);
+    EXPECT_EQ(r, CRect(0, 0, 500, 327));
+    ui::test::Paint(splash.m_hWnd);
+    const std::string png = Path("splash.png");
+    ASSERT_TRUE(ui::test::SavePng(splash.m_hWnd, png));
+    {
+        std::ifstream in(png, std::ios::binary);
+        unsigned char head[24] = {};
+        in.read((char*)head, sizeof head);
+        const auto Big = [&](int at)
+        { return head[at] << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3]; };
+        EXPECT_EQ(Big(16), 500);
+        EXPECT_EQ(Big(20), 327);
+    }
+    for (const POINT p :
+         {POINT{0, 0}, POINT{499, 0}, POINT{499, 326}, POINT{0, 326}, POINT{250, 0}, POINT{0, 160}})
+        EXPECT_EQ(ui::test::GetPixel(splash.m_hWnd, p.x, p.y), RGB(192, 192, 192)) << p.x << "," << p.y;
+    EXPECT_NE(ui::test::GetPixel(splash.m_hWnd, 1, 1), RGB(192, 192, 192));
+    // Each line's pixels of its own colour (smoothed edges aside): below its top, centred on x 355.
+    const auto Near = [](COLORREF a, COLORREF b)
+    {
+        return std::abs(GetRValue(a) - GetRValue(b)) < 12 && std::abs(GetGValue(a) - GetGValue(b)) < 12 &&
+               std::abs(GetBValue(a) - GetBValue(b)) < 12;
+    };
+    const struct
+    {
+        const char* what;
+        COLORREF colour;
+        int top;
+    } lines[] = {{"build", RGB(132, 124, 117), 267}, {"version", RGB(60, 56, 52), 245}};
+    for (const auto& l : lines)
+    {
+        SCOPED_TRACE(l.what);
+        int left = 500, right = -1, high = 327;
+        for (int y = l.top - 4; y < l.top + 18; ++y)
+            for (int x = 0; x < 500; ++x)
+                if (Near(ui::test::GetPixel(splash.m_hWnd, x, y), l.colour))
+                {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    high = std::min(high, y);
+                }
+        ASSERT_GT(right, left);
+        EXPECT_NEAR((left + right) / 2.0, 355, 4);
+        EXPECT_GE(high, l.top);
+        EXPECT_LE(high, l.top + 4);
+        EXPECT_GT(right - left, std::string(l.what) == "build" ? 150 : 50);
+    }
+    const HICON icon = (HICON)splash.SendMessage(WM_GETICON, ICON_BIG, 0);
+    EXPECT_NE(icon, nullptr);
+    EXPECT_EQ((HICON)splash.SendMessage(WM_GETICON, ICON_SMALL, 0), icon);
+    EXPECT_EQ((HICON)splash.SendMessage(WM_QUERYDRAGICON, 0, 0), icon);
+    const HMENU menu = GetSystemMenu(splash.m_hWnd, FALSE);
+    const int n = GetMenuItemCount(menu);
+    ASSERT_GE(n, 2);
+    MENUITEMINFOW item{};
+    item.cbSize = sizeof item;
+    item.fMask = MIIM_FTYPE;
+    ASSERT_TRUE(GetMenuItemInfoW(menu, n - 2, TRUE, &item));
+    EXPECT_EQ(item.fType & MFT_SEPARATOR, MFT_SEPARATOR);
+    wchar_t text[64] = {};
+    item = MENUITEMINFOW{};
+    item.cbSize = sizeof item;
+    item.fMask = MIIM_ID | MIIM_STRING;
+    item.dwTypeData = text;
+    item.cch = 64;
+    ASSERT_TRUE(GetMenuItemInfoW(menu, n - 1, TRUE, &item));
+    EXPECT_EQ(item.wID, 16u);
+    EXPECT_EQ(std::wstring(text), L"&About Stavrix...");
+    // Minimised, the icon stands in the middle of the window.
+    EXPECT_NE(ui::test::GetPixel(splash.m_hWnd, 250, 163), RGB(60, 56, 52));
+    splash.ShowWindow(SW_MINIMIZE);
+    EXPECT_TRUE(IsIconic(splash.m_hWnd));
+    ui::test::Paint(splash.m_hWnd);
+    EXPECT_EQ(ui::test::GetPixel(splash.m_hWnd, 250, 163), RGB(60, 56, 52));
+    splash.DestroyWindow();
+}
+
 // The built program beside its two libraries, started as the user would.
 TEST_F(StavrixTest, BuiltProgramStartsTheHost)
 {
@@ -251,6 +402,21 @@ TEST_F(StavrixTest, BuiltProgramStartsTheHost)
     ASSERT_TRUE(std::filesystem::exists(program));
     EXPECT_EQ(std::system(("'" + program + "' >/dev/null 2>&1").c_str()), 0);
     EXPECT_EQ(Words(), kHostWords);
+}
+// A user store that cannot be written when the installation is out of date: the user key
+// cannot be opened for writing and the program ends through the assertion, with no host.
+TEST_F(StavrixTest, BuiltProgramOnAReadOnlyUserStoreEndsThroughTheAssertion)
+{
+    const std::string program = std::string(STV_BIN_DIR) + "/Stavrix";
+    SetEnv("STV_REGISTRY_READONLY", "HKEY_CURRENT_USER");
+    const int status = std::system(("'" + program + "' >'" + Path("out.txt") + "' 2>&1").c_str());
+    std::ifstream in(Path("out.txt"));
+    std::stringstream out;
+    out << in.rdbuf();
+    EXPECT_NE(status, 0) << out.str();
+    EXPECT_NE(out.str().find("key.bValid"), std::string::npos) << out.str();
+    EXPECT_EQ(Words(), "");
+    EXPECT_EQ(Menu(), 28u);
 }
 // Without its two libraries beside it the loader refuses the program.
 TEST_F(StavrixTest, BuiltProgramAloneDoesNotStart)
@@ -269,9 +435,10 @@ TEST_F(StavrixTest, BuiltProgramStartsTheHostProgramWithTheTemplate)
 {
     const std::string bin = STV_BIN_DIR;
     if (!std::filesystem::exists(bin + "/cadhost")) GTEST_SKIP() << "no host program";
-    // The template: an empty drawing as the host saves it.
-    WriteFile(Path("make.scr"), "SAVEAS " + Template() + "\n");
-    ASSERT_EQ(std::system(("'" + bin + "/cadhost' '" + Path("make.scr") + "' >/dev/null 2>&1").c_str()), 0);
+    // The template the product ships, in the host's template folder.
+    std::filesystem::create_directories(std::filesystem::path(Template()).parent_path());
+    std::filesystem::copy_file(bin + "/Stavrix7.dwt", Template(),
+                               std::filesystem::copy_options::overwrite_existing);
     std::filesystem::create_symlink(bin + "/cadhost", Path("host/acad.exe"));
     SetText(HKEY_LOCAL_MACHINE, kHostKey, L"AcadLocation", os::Utf8ToWide(Path("host")));
     WriteFile(Path("run.scr"), "SAVEAS " + Path("opened.dxf") + "\n");
@@ -293,6 +460,7 @@ TEST_F(StavrixTest, BuiltProgramStartsTheHostProgramWithTheTemplate)
     EXPECT_TRUE(std::filesystem::exists(Path("opened.dxf")));
     EXPECT_NE(text.find("Stavrix7.dwt"), std::string::npos) << text;
     EXPECT_NE(text.find("CPROFILE=Stavrix7"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Cannot open"), std::string::npos) << text;
 }
 } // namespace
 } // namespace StavrixTests

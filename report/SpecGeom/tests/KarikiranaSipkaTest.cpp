@@ -13,6 +13,7 @@
 #include "entitystore/creation/Otvoreno.h"
 #include "entitystore/creation/PlanKreiranja.h"
 #include "geometryzvx/primitives/Luk.h"
+#include "geometryzvx/series/FunkcijaSegmenta.h"
 #include "geometryzvx/series/LinijaSerije.h"
 #include "host/ge/AcGeCircArc3d.h"
 #include "testkit/DokumentFixture.h"
@@ -403,27 +404,79 @@ TEST_F(KarikiranaPromenljivaTest, TheMiddleBarKeepsItsLawsAndASectionsBarTakesDe
         EXPECT_EQ(0, tabela.ImaZakon(j));
 }
 
+// A variable position over the area from x 0 to 100 whose top runs from (100, y100) to (0, y0),
+// through (50, ySredina) on an arc when given, bars 25 apart from x 100; straight bars along x,
+// or a ring whose radius runs from r100 (x 100) to r0 (x 0) with a lap of 10.
+std::unique_ptr<CVarPozicijaSipke> PozicijaNadVrhom(double y100, double y0, double ySredina = 0,
+                                                    double r100 = 0, double r0 = 0)
+{
+    const CToler& tol = CToler::gDefltTol;
+    CPoliLinija3d kontura;
+    kontura.DodajSegment(CDuz(CTacka(0, 0, 0), CTacka(100, 0, 0)), TPL_KRAJ, 0, tol);
+    kontura.DodajSegment(CDuz(CTacka(100, 0, 0), CTacka(100, y100, 0)), TPL_KRAJ, 0, tol);
+    int greska = 0;
+    if (ySredina > 0)
+        kontura.DodajSegment(CLuk(CTacka(100, y100, 0), CTacka(50, ySredina, 0), CTacka(0, y0, 0), greska),
+                             TPL_KRAJ, 0, tol);
+    else
+        kontura.DodajSegment(CDuz(CTacka(100, y100, 0), CTacka(0, y0, 0)), TPL_KRAJ, 0, tol);
+    kontura.DodajSegment(CDuz(CTacka(0, y0, 0), CTacka(0, 0, 0)), TPL_KRAJ, 0, tol);
+    EXPECT_EQ(0, greska);
+    COblastSerije oblast;
+    EXPECT_EQ(1, oblast.Init(kontura, 1, tol));
+    CLinijaSerije linija;
+    linija.SetDuz(CDuz(CTacka(100, 150, 0), CTacka(0, 150, 0)), CVektor::zVektor, tol);
+    EXPECT_EQ(1, oblast.NapraviLinijuSerije(linija, -1, tol, 0));
+    EXPECT_EQ(1, linija.SetRazmakNaSegmentu(0, 25));
+    auto p = std::make_unique<CVarPozicijaSipke>();
+    CGeometrijaSipke g;
+    if (r100 > 0)
+        EXPECT_EQ(1, g.SetKrug(CTacka(0, 0, 0), CTacka(r100, 0, 0), 10, CVektor::zVektor));
+    else
+    {
+        g.SetPoliLinija3d(Poli({CTacka(0, 0, 0), CTacka(100, 0, 0)}), tol);
+        g.PokusajPostavitiNormaluPoliLinijskojAkoJeNema(tol);
+    }
+    p->SetGeometrijuSipke(g);
+    p->SetOblastLinijuSerije(oblast, linija, 1, 0);
+    if (r100 > 0)
+    {
+        CFunkcijaSegmenta f;
+        EXPECT_EQ(1, f.Init(r100, r0, 0, 0, 100, tol));
+        p->SetFunSeg(0, f);
+    }
+    return p;
+}
+
 // The line under a variable position's sketch, from the bars the schedule counts: the range and
-// step of evenly changing lengths, or every value when asked or when the bars are too few; none
-// for a constant one.
+// step of evenly changing lengths, or every value when asked, when the bars are too few or when
+// they change unevenly; none for a constant one. A ring's diameter shows its range after "R" (a
+// list is never written so) and its lap keeps its own constant law.
 TEST_F(KarikiranaPromenljivaTest, TheLawLineShowsTheBarsTheScheduleCounts)
 {
     const struct
     {
         const char* ime;
-        double od, doo, razmak;
+        std::function<std::unique_ptr<CVarPozicijaSipke>()> pozicija;
         int sve;
         const wchar_t* linija;
     } slucajevi[] = {
-        {"evenly changing", 20, 60, 25, 0, L"a = 20 - 60 da = 10"},
-        {"evenly changing, every value", 20, 60, 25, 1, L"a = 60, 50, 40, 30, 20"},
-        {"three bars", 20, 60, 50, 0, L"a = 60, 40, 20"},
-        {"constant", 30, 30, 25, 0, nullptr},
+        {"evenly changing", [] { return PromenljivaPozicija(20, 60, 25); }, 0, L"a = 20 - 60 da = 10"},
+        {"evenly changing, every value", [] { return PromenljivaPozicija(20, 60, 25); }, 1,
+         L"a = 60, 50, 40, 30, 20"},
+        {"three bars", [] { return PromenljivaPozicija(20, 60, 50); }, 0, L"a = 60, 40, 20"},
+        // 20, 39.78, 45, 39.78, 20 along an arc, in whole units.
+        {"unevenly changing", [] { return PozicijaNadVrhom(20, 20, 45); }, 0, L"a = 20, 40, 45, 40, 20"},
+        {"constant", [] { return PromenljivaPozicija(30, 30, 25); }, 0, nullptr},
+        {"a ring, its radius 20 to 40", [] { return PozicijaNadVrhom(60, 60, 0, 20, 40); }, 0,
+         L"R = 40 - 80 dR = 10"},
+        {"a ring, every value", [] { return PozicijaNadVrhom(60, 60, 0, 20, 40); }, 1,
+         L"a = 40, 50, 60, 70, 80"},
     };
     for (const auto& c : slucajevi)
     {
         SCOPED_TRACE(c.ime);
-        const CId id = Dodaj(PromenljivaPozicija(c.od, c.doo, c.razmak));
+        const CId id = Dodaj(c.pozicija());
         ClKarikiranaSipka s;
         s.SetFromPosition(id);
         ASSERT_TRUE(s.IsLoaded());
@@ -434,7 +487,14 @@ TEST_F(KarikiranaPromenljivaTest, TheLawLineShowsTheBarsTheScheduleCounts)
             continue;
         }
         ASSERT_EQ(1, s.GetTextLines().GetSize());
-        EXPECT_EQ(CString(c.linija), s.GetTextLines()[0]);
+        EXPECT_EQ(std::wstring(c.linija), std::wstring(s.GetTextLines()[0].GetString()));
+        if (s.GetPolyline().GetType() != ClGePolyline3d::typeKrug) continue;
+        // The ring's two laws: its diameter, lettered, and its lap.
+        ASSERT_EQ(2, s.GetLaws().GetSize());
+        const ClKarikiranaSipka::CTabelaZakona tabela(s.GetLaws());
+        EXPECT_EQ(1, tabela.ImaZakon(0));
+        EXPECT_EQ(0, tabela.ImaZakon(1));
+        EXPECT_NEAR(10, s.GetLaws()[1].Konstanta(), 1e-9);
     }
 }
 

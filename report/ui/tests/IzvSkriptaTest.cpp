@@ -121,6 +121,38 @@ TEST_F(IzvSkriptaTest, ThePrintCommandPrintsTheReportIntoThePrintersPdf)
         EXPECT_NE(uCeliji.end(), std::find(uCeliji.begin(), uCeliji.end(), noga)) << noga << "\n" << tekst;
 }
 
+// Position 1 is variable: five bars whose leg a runs 10, 12.5, 15, 17.5 and 20 cm beside a leg
+// of 75; the bar positions database gives it its steel, as the example script does. Printed, its
+// sketch cell holds the letter, the leg and the line of a's values over the five bars (all of
+// them, as the schedule's format asks by default, in whole centimetres).
+TEST_F(IzvSkriptaTest, TheVariablePositionsSketchCellPrintsTheLineOfItsLaw)
+{
+    int kod = -1;
+    const std::string out = Pokreni("PozS\ndialog 1008\nitem 1010 \"B500B\"\nitem 1011 \"16\"\nok\n"
+                                    "Izv\nwindow CReportFrm\ncommand 32780\nprinter \"izv.pdf\"\nclose\n",
+                                    kod);
+    ASSERT_EQ(0, kod) << out;
+    const std::filesystem::path pdf = m_folder.Path() / "izv.pdf";
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << out;
+    const std::vector<SRec> reci =
+        Reci(RunProgram("pdftotext -f 1 -l 1 -bbox '" + pdf.string() + "' - 2>/dev/null", kod));
+    if (kod == 127) GTEST_SKIP() << "pdftotext is missing";
+    ASSERT_EQ(0, kod);
+    const SRec* pozicija = Rec(reci, "ozn");
+    const SRec* precnik = Rec(reci, "\xC3\x98");
+    ASSERT_TRUE(pozicija && precnik);
+    const SRec *prva = nullptr, *treca = nullptr;
+    for (const SRec& r : reci)
+        if (r.x0 < pozicija->x1 && (r.tekst == "1" || r.tekst == "3")) (r.tekst == "1" ? prva : treca) = &r;
+    ASSERT_TRUE(prva && treca);
+    std::string celija;
+    for (const SRec& r : reci)
+        if (r.x0 > pozicija->x1 && r.x1 < precnik->x0 && r.y0 > prva->y0 - 12 && r.y1 < treca->y0)
+            celija += r.tekst + " ";
+    EXPECT_NE(std::string::npos, celija.find("a = 10, 12, 15, 18, 20")) << celija;
+    EXPECT_NE(std::string::npos, celija.find("75")) << celija;
+}
+
 TEST_F(IzvSkriptaTest, AChapterHiddenThroughTheTreeIsNotPrinted)
 {
     // The bar schedule's chapter is the tree pane's second node: picked, right-clicked, "Sakrij".

@@ -146,6 +146,10 @@ TEST(UlnGenTest, ProductDictionaryLoads)
     EXPECT_EQ(1, tr.GetLanguagesCount());
     EXPECT_EQ(1250, tr.GetCurrentCodePage());
     EXPECT_STREQ(L"", tr.Do(L""));
+    // The programs beside the plug-in have their texts in it too.
+    EXPECT_STREQ(L"Neuspela instalacija za sve korisnike.", tr.Do(L"Neuspela instalacija za sve korisnike."));
+    EXPECT_STREQ(L"Ne moze da se ispita stanje instalacije.",
+                 tr.Do(L"Ne moze da se ispita stanje instalacije."));
     EXPECT_TRUE(os::MessageBoxLog().empty());
 }
 
