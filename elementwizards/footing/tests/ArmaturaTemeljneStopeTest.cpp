@@ -489,7 +489,8 @@ TEST_F(ArmaturaTemeljneStopeTest, AChosenIdThatIsNoFormworkIsAnAssertion)
         CBaseManager mgr;
         CDokument::exists(mgr, gIdOplataTemeljnaStopa);
     }
-    EXPECT_EXIT(Napravi(w), ::testing::ExitedWithCode(kAssertExitCode), "");
+    EXPECT_EXIT(Napravi(w), ::testing::ExitedWithCode(kAssertExitCode), "ASSERT\\(pOplata\\)");
+    EXPECT_EXIT(Napravi(w), ::testing::ExitedWithCode(kAssertExitCode), "KomandaTemeljnaStopaWizard");
 }
 
 // A mark with no position in the chosen formwork when the sections are made is one as well.
@@ -501,8 +502,8 @@ TEST_F(ArmaturaTemeljneStopeTest, AMarkWithoutItsPositionIsAnAssertion)
     k.m_pWizard = &w;
     CArmaturaTemeljneStope armatura(k);
     EXPECT_EXIT(armatura.NapraviSerijeUPreseku(w.m_serija1, 1), ::testing::ExitedWithCode(kAssertExitCode),
-                "");
+                "ASSERT\\(false\\)");
     EXPECT_EXIT(armatura.NapraviPoduzneSipke(w.m_serija2, w.m_oblik2, 1),
-                ::testing::ExitedWithCode(kAssertExitCode), "");
+                ::testing::ExitedWithCode(kAssertExitCode), "ASSERT\\(false\\)");
 }
 } // namespace ArmaturaTemeljneStopeTests
