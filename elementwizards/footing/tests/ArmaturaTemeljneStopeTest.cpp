@@ -271,6 +271,11 @@ TEST_F(ArmaturaTemeljneStopeTest, TheChosenFormworkTakesTheReservedMarks)
     EXPECT_EQ(CString(L"postojeca"), p[1].oblArm);
     EXPECT_EQ(1, p[1].uOsnovi);
     EXPECT_EQ(2u, Pozicije(m_tekuca).size());
+    // The longitudinal bars made the chosen formwork the current one.
+    CBaseManager mgr;
+    const CDokument* d = CDokument::getR(mgr);
+    EXPECT_EQ(izabrana, d->GetTekucaOplata());
+    mgr.closeobj(d);
 }
 
 // A segment whose bars are all counted with its neighbour makes no position (no number -1).
