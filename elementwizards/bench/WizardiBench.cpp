@@ -15,25 +15,25 @@
 
 namespace
 {
-void Wizardi(benchmark::State& state)
+// n stored inputs, the i-th made by promeni(data, i), then the walk that finds the last one.
+template <class D, class F> void Setnja(benchmark::State& state, D podaci, F promeni)
 {
     PostaviCrtez();
     auto* db = new AcDbDatabase;
     CDokument::InitDocument(db);
     AcDbDatabase* pre = acdbHostApplicationServices()->workingDatabase();
     acdbHostApplicationServices()->setWorkingDatabase(db);
-    CWizardKontGreda g = GredaZaBench(40);
     CId poslednji;
     for (int i = 0; i < state.range(0); ++i)
     {
-        g.m_dZastitniSloj = 0.02 + i * 1e-5;
+        promeni(podaci, i);
         CBaseManager mgr;
-        poslednji = CWizard::NadjiIliDodaj(mgr, g);
+        poslednji = CWizard::NadjiIliDodaj(mgr, podaci);
     }
     for (auto _ : state)
     {
         CBaseManager mgr;
-        if (CWizard::NadjiIliDodaj(mgr, g) != poslednji)
+        if (CWizard::NadjiIliDodaj(mgr, podaci) != poslednji)
         {
             state.SkipWithError("the stored input was not found");
             break;
@@ -43,36 +43,18 @@ void Wizardi(benchmark::State& state)
     delete db;
     state.SetComplexityN(state.range(0));
 }
+
+void Wizardi(benchmark::State& state)
+{
+    Setnja(state, GredaZaBench(40), [](CWizardKontGreda& g, int i) { g.m_dZastitniSloj = 0.02 + i * 1e-5; });
+}
 BENCHMARK(Wizardi)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 // The same walk over 10 to 2 000 stored pad footings, each of another height.
 void WizardiTemeljnaStopa(benchmark::State& state)
 {
-    PostaviCrtez();
-    auto* db = new AcDbDatabase;
-    CDokument::InitDocument(db);
-    AcDbDatabase* pre = acdbHostApplicationServices()->workingDatabase();
-    acdbHostApplicationServices()->setWorkingDatabase(db);
-    CWizardTemeljnaStopa s = GetDefaultWizardTemeljnaStopa();
-    CId poslednji;
-    for (int i = 0; i < state.range(0); ++i)
-    {
-        s.m_dC = 0.4 + i * 1e-5;
-        CBaseManager mgr;
-        poslednji = CWizard::NadjiIliDodaj(mgr, s);
-    }
-    for (auto _ : state)
-    {
-        CBaseManager mgr;
-        if (CWizard::NadjiIliDodaj(mgr, s) != poslednji)
-        {
-            state.SkipWithError("the stored input was not found");
-            break;
-        }
-    }
-    acdbHostApplicationServices()->setWorkingDatabase(pre);
-    delete db;
-    state.SetComplexityN(state.range(0));
+    Setnja(state, GetDefaultWizardTemeljnaStopa(),
+           [](CWizardTemeljnaStopa& s, int i) { s.m_dC = 0.4 + i * 1e-5; });
 }
 BENCHMARK(WizardiTemeljnaStopa)
     ->Arg(10)

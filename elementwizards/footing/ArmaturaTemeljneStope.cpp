@@ -396,20 +396,15 @@ void CArmaturaTemeljneStope::NapraviPoduzneSipke(const CPodaciTriSegmentaSerije&
 
 bool CArmaturaTemeljneStope::Primeni(CBaseManager& mgr)
 {
-    if (m_bPoduzne)
-        if (TOtvoreno<CDokument> d(
-                mgr,
-                [&]
-                {
-                    CId id;
-                    CDokument::exists(mgr, id);
-                    return id;
-                }(),
-                true);
-            d)
-            d->SetTekucaOplata(gIdOplataTemeljnaStopa);
     const CPlanKreiranja::SRezultat rezultat = m_plan.Primeni(mgr);
     if (!rezultat) return false;
+    // The formwork of the longitudinal bars becomes the current one.
+    if (m_bPoduzne)
+    {
+        CId idDokumenta;
+        if (CDokument::exists(mgr, idDokumenta))
+            if (TOtvoreno<CDokument> d(mgr, idDokumenta, true); d) d->SetTekucaOplata(gIdOplataTemeljnaStopa);
+    }
     for (const SKota& s : m_kote)
     {
         auto* kota = new CKota;

@@ -5,6 +5,7 @@
 #include "elementwizards/footing/ArmaturaTemeljneStope.h"
 #include "elementwizards/footing/KontekstTemeljneStope.h"
 #include "elementwizards/footing/WizardTemeljnaStopa.h"
+#include "elementwizards/footing/tests/EntitetiModela.h"
 #include "elementwizards/footing/tests/ZauzetiBrojevi.h"
 #include "elementwizards/framework/tests/CrtezWizarda.h"
 #include "coresvc/Assert.h"
@@ -271,6 +272,11 @@ TEST_F(ArmaturaTemeljneStopeTest, TheChosenFormworkTakesTheReservedMarks)
     EXPECT_EQ(CString(L"postojeca"), p[1].oblArm);
     EXPECT_EQ(1, p[1].uOsnovi);
     EXPECT_EQ(2u, Pozicije(m_tekuca).size());
+    // The longitudinal bars made the chosen formwork the current one.
+    CBaseManager mgr;
+    const CDokument* d = CDokument::getR(mgr);
+    EXPECT_EQ(izabrana, d->GetTekucaOplata());
+    mgr.closeobj(d);
 }
 
 // A segment whose bars are all counted with its neighbour makes no position (no number -1).
@@ -347,24 +353,8 @@ struct SKotaCrteza
 std::vector<SKotaCrteza> Kote(AcDbDatabase& db)
 {
     std::vector<SKotaCrteza> kote;
-    AcDbBlockTable* blokovi = nullptr;
-    db.getBlockTable(blokovi, AcDb::kForRead);
-    AcDbBlockTableRecord* model = nullptr;
-    blokovi->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead);
-    blokovi->close();
-    AcDbBlockTableRecordIterator* it = nullptr;
-    model->newIterator(it);
-    std::vector<AcDbObjectId> ids;
-    for (; !it->done(); it->step())
-    {
-        AcDbObjectId id;
-        it->getEntityId(id);
-        ids.push_back(id);
-    }
-    delete it;
-    model->close();
     CBaseManager mgr(&db);
-    for (const AcDbObjectId& id : ids)
+    for (const AcDbObjectId& id : EntitetiModela(db))
         if (TOtvoreno<const CKota> k(mgr, CId(id)); k)
             kote.push_back({(int)k->GetKlasaStilaKotiranja(), k->CountEntities(), k->GetEntityPos(0),
                             CTacka(k->GetPolozajTeksta())});
@@ -397,23 +387,12 @@ TEST_F(ArmaturaTemeljneStopeTest, TheDimensionsOfTheReinforcement)
 
     // No host dimension of the formwork without the formwork.
     size_t hostKota = 0;
+    for (const AcDbObjectId& id : EntitetiModela(m_db))
     {
-        AcDbBlockTable* blokovi = nullptr;
-        m_db.getBlockTable(blokovi, AcDb::kForRead);
-        AcDbBlockTableRecord* model = nullptr;
-        blokovi->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead);
-        blokovi->close();
-        AcDbBlockTableRecordIterator* it = nullptr;
-        model->newIterator(it);
-        for (; !it->done(); it->step())
-        {
-            AcDbEntity* e = nullptr;
-            it->getEntity(e, AcDb::kForRead);
-            if (e && AcDbRotatedDimension::cast(e)) ++hostKota;
-            if (e) e->close();
-        }
-        delete it;
-        model->close();
+        AcDbEntity* e = nullptr;
+        if (acdbOpenAcDbEntity(e, id, AcDb::kForRead) != Acad::eOk) continue;
+        if (AcDbRotatedDimension::cast(e)) ++hostKota;
+        e->close();
     }
     EXPECT_EQ(0u, hostKota);
 
@@ -489,7 +468,8 @@ TEST_F(ArmaturaTemeljneStopeTest, AChosenIdThatIsNoFormworkIsAnAssertion)
         CBaseManager mgr;
         CDokument::exists(mgr, gIdOplataTemeljnaStopa);
     }
-    EXPECT_EXIT(Napravi(w), ::testing::ExitedWithCode(kAssertExitCode), "");
+    EXPECT_EXIT(Napravi(w), ::testing::ExitedWithCode(kAssertExitCode), "ASSERT\\(pOplata\\)");
+    EXPECT_EXIT(Napravi(w), ::testing::ExitedWithCode(kAssertExitCode), "KomandaTemeljnaStopaWizard");
 }
 
 // A mark with no position in the chosen formwork when the sections are made is one as well.
@@ -501,8 +481,8 @@ TEST_F(ArmaturaTemeljneStopeTest, AMarkWithoutItsPositionIsAnAssertion)
     k.m_pWizard = &w;
     CArmaturaTemeljneStope armatura(k);
     EXPECT_EXIT(armatura.NapraviSerijeUPreseku(w.m_serija1, 1), ::testing::ExitedWithCode(kAssertExitCode),
-                "");
+                "ASSERT\\(false\\)");
     EXPECT_EXIT(armatura.NapraviPoduzneSipke(w.m_serija2, w.m_oblik2, 1),
-                ::testing::ExitedWithCode(kAssertExitCode), "");
+                ::testing::ExitedWithCode(kAssertExitCode), "ASSERT\\(false\\)");
 }
 } // namespace ArmaturaTemeljneStopeTests

@@ -3,6 +3,7 @@
 // back from a saved drawing.
 #include "elementwizards/footing/KontekstTemeljneStope.h"
 #include "elementwizards/footing/WizardTemeljnaStopa.h"
+#include "elementwizards/footing/tests/EntitetiModela.h"
 #include "elementwizards/framework/tests/CrtezWizarda.h"
 #include "host/DbSymbolTable.h"
 #include "entitystore/EntityStoreUtils.h"
@@ -66,24 +67,7 @@ struct SKota
 // What model space of the drawing holds, in order.
 void Procitaj(AcDbDatabase& db, std::vector<SPolilinija>& poli, std::vector<SKota>& kote)
 {
-    std::vector<AcDbObjectId> ids;
-    AcDbBlockTable* blokovi = nullptr;
-    ASSERT_EQ(Acad::eOk, db.getBlockTable(blokovi, AcDb::kForRead));
-    AcDbBlockTableRecord* model = nullptr;
-    blokovi->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead);
-    blokovi->close();
-    ASSERT_TRUE(model);
-    AcDbBlockTableRecordIterator* it = nullptr;
-    model->newIterator(it);
-    for (; !it->done(); it->step())
-    {
-        AcDbObjectId id;
-        it->getEntityId(id);
-        ids.push_back(id);
-    }
-    delete it;
-    model->close();
-    for (const AcDbObjectId& id : ids)
+    for (const AcDbObjectId& id : EntitetiModela(db))
     {
         AcDbEntity* e = nullptr;
         ASSERT_EQ(Acad::eOk, acdbOpenAcDbEntity(e, id, AcDb::kForRead));
