@@ -3,6 +3,8 @@
 // undoes every change of the entity drawing properties.
 #include "settingsdialogs/KomandePodesavanja.h"
 #include "settingsdialogs/SettingsDialogsInterface.h"
+#include "settingsdialogs/functionality/ui/DlgFunkcionalnost.h"
+#include "geometryzvx/dimensions/PravciTekstova.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "geometryzvx/series/PoznavalacKvantaRazmaka.h"
@@ -220,6 +222,49 @@ TEST_F(KomandePodesavanjaTest, TheFrameOfTheThreeCommands)
         EXPECT_EQ(dubina, acDocManager->resourceHandleDepth());
         EXPECT_EQ(dubina + 1, SProba::dubina);
     }
+}
+
+// Another module holding a template of the same id and pushed below: the command's dialog is
+// still this module's.
+TEST_F(KomandePodesavanjaTest, TheModulesOwnTemplateWinsOverAnotherOfTheSameId)
+{
+    static int drugiModul;
+    const HINSTANCE drugi = reinterpret_cast<HINSTANCE>(&drugiModul);
+    ui::DialogTemplate sablon;
+    sablon.id = KomandePodesavanja::kDijalogParametara;
+    sablon.caption = L"Drugi";
+    ui::RegisterDialogTemplates(drugi, &sablon, 1);
+    acDocManager->pushResourceHandle(drugi);
+    HINSTANCE nadjen = nullptr;
+    ui::FindDialogTemplate(KomandePodesavanja::kDijalogParametara, &nadjen);
+    EXPECT_EQ(drugi, nadjen);
+    KomandePodesavanja::ZameniDijalog(&SProba::Dijalog);
+    SProba::odgovor = IDCANCEL;
+    KomandaParam();
+    EXPECT_EQ(KomandePodesavanja::Modul(), SProba::modul);
+    acDocManager->popResourceHandle();
+    ui::UnregisterDialogTemplates(drugi);
+}
+
+// Funk hands the two text-rotation tolerances to its dialog before it is built.
+TEST_F(KomandePodesavanjaTest, FunkHandsTheTextRotationTolerancesToItsDialog)
+{
+    const double bilo[] = {CPravciTekstova::sd_TgOtklonaOko90, CPravciTekstova::sd_TgOtklonaOko270};
+    CPravciTekstova::sd_TgOtklonaOko90 = 0.125;
+    CPravciTekstova::sd_TgOtklonaOko270 = 0.375;
+    static double videno[2];
+    KomandePodesavanja::ZameniDijalog(
+        [](int) -> INT_PTR
+        {
+            videno[0] = CDlgFunkcionalnost::s_dTgOtklonaOko90;
+            videno[1] = CDlgFunkcionalnost::s_dTgOtklonaOko270;
+            return IDCANCEL;
+        });
+    KomandaFunk();
+    EXPECT_EQ(0.125, videno[0]);
+    EXPECT_EQ(0.375, videno[1]);
+    CPravciTekstova::sd_TgOtklonaOko90 = bilo[0];
+    CPravciTekstova::sd_TgOtklonaOko270 = bilo[1];
 }
 
 // The stand-in dialogs are the module's own templates, with their captions.
