@@ -14,7 +14,8 @@
 #include "settings/Funkcionalnost.h"
 #include "testkit/RunProgram.h"
 #include "testkit/ScratchFolder.h"
-#include "testkit/TempFolderTest.h"
+#include "testkit/LokalniFolderTest.h"
+#include "testkit/UlazModula.h"
 #include "host/DbDatabase.h"
 #include "host/DocManager.h"
 #include "host/HostAppServices.h"
@@ -103,6 +104,17 @@ TEST(SettingsDialogsInterfaceTest, TheSpacingQuantumIsTheSettingInDrawingUnits)
     APoznavalacKvantaRazmaka::m_factory = nullptr;
 }
 
+// Loaded as the loader does: one interface object for every call, without registries, of an
+// extension module whose resources are its own, the three dialogs among them.
+TEST(SettingsDialogsInterfaceTest, TheModuleAnswersTheLoaderWithOneInterface)
+{
+    const HMODULE modul = OcekujInterfejsModula(UlazModula("SettingsDialogs"));
+    ASSERT_NE(nullptr, modul);
+    for (int idd : {KomandePodesavanja::kDijalogParametara, KomandePodesavanja::kDijalogStilova,
+                    KomandePodesavanja::kDijalogFunkcionalnosti})
+        EXPECT_NE(nullptr, ui::FindDialogTemplateIn(modul, idd)) << idd;
+}
+
 TEST(SettingsDialogsInterfaceTest, SetupRegistersTheThreeCommandsInOrder)
 {
     const OCArray<CAcadInfo>& sve = CAcadCmndRegistry::Instance()->GetEntries();
@@ -171,14 +183,14 @@ bool SProba::baci = false;
 int SProba::dubina = 0;
 HINSTANCE SProba::modul = nullptr;
 
-class KomandePodesavanjaTest : public CTempFolderTest
+class KomandePodesavanjaTest : public CLokalniFolderTest
 {
 protected:
     void TearDown() override
     {
         KomandePodesavanja::ZameniDijalog(nullptr);
         gEntDrawSett = m_bio;
-        CTempFolderTest::TearDown();
+        CLokalniFolderTest::TearDown();
     }
     CEntityDrawSettings m_bio{gEntDrawSett};
 };
@@ -211,7 +223,8 @@ TEST_F(KomandePodesavanjaTest, TheFrameOfTheThreeCommands)
         }
         gEntDrawSett = m_bio;
     }
-    EXPECT_FALSE(std::filesystem::exists(Path("Stavrix7.$eds")));
+    // Neither Cancel nor the other answers write the settings file: only the dialog's OK does.
+    EXPECT_FALSE(std::filesystem::exists(Path("local/Stavrix7.$eds")));
     SProba::baci = true;
     EXPECT_THROW(KomandaParam(), std::runtime_error);
     SProba::baci = false;
