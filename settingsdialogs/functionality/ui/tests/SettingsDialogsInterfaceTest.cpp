@@ -9,6 +9,11 @@
 #include "entitystore/Dokument.h"
 #include "geometryzvx/series/PoznavalacKvantaRazmaka.h"
 #include "hostcadsvc/AcadCmndRegistry.h"
+#include "hostcadsvc/AcadMenuBar.h"
+#include "hostcadsvc/AcadToolbars.h"
+#include "coresvc/Translator.h"
+#include "host/AcadAutomation.h"
+#include "host/Arx.h"
 #include "settings/ConfigList.h"
 #include "settings/EntityDrawSettings.h"
 #include "settings/Funkcionalnost.h"
@@ -27,6 +32,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 namespace SettingsDialogsInterfaceTests
@@ -157,6 +163,56 @@ TEST(SettingsDialogsInterfaceTest, SetupRegistersTheThreeCommandsInOrder)
         EXPECT_EQ(r.slika, e.m_toolbar.m_strLargeImage);
         EXPECT_EQ(r.red, e.m_toolbar.m_nOrder);
     }
+}
+
+// After Register the sub-menu "Podesavanja" holds the three items in order, without separators,
+// and its toolbar the three buttons with their bitmaps. Told on the error stream when not.
+bool MeniITulbarPosleRegistracije()
+{
+    host::automation::Reset();
+    CSettingsDialogsInterface interfejs;
+    if (interfejs.Setup(nullptr) != 1) return false;
+    CAcadCmndRegistry::Instance()->Register();
+    const std::wstring grupa = gPyLang.Do(L"Podesavanja");
+    host::ClearCommandLineOutput();
+    CAcadMenuBar().Dump(L"Stavrix");
+    std::wstring stavke;
+    bool unutra = false;
+    std::wistringstream meni(host::CommandLineOutput());
+    for (std::wstring linija; std::getline(meni, linija);)
+    {
+        if (linija.rfind(L"  N:<", 0) == 0 || linija.rfind(L"  --- ", 0) == 0)
+            unutra = linija.rfind(L"  N:<" + grupa + L">", 0) == 0;
+        else if (unutra && linija.rfind(L"    --- ", 0) == 0)
+            stavke += L"-;";
+        else if (unutra && linija.rfind(L"    N:<", 0) == 0)
+            stavke += linija.substr(7, linija.find_first_of(L"\t>", 7) - 7) + L";";
+    }
+    std::wstring ocekivano;
+    for (const wchar_t* s : {L"Parametri", L"Stilovi kotiranja", L"Funkcionalnost"})
+        ocekivano += std::wstring(gPyLang.Do(s)) + L";";
+    bool ok = stavke == ocekivano;
+    if (!ok) fprintf(stderr, "menu: %ls\nexpected: %ls\n", stavke.c_str(), ocekivano.c_str());
+    host::ClearCommandLineOutput();
+    CAcadToolbars().DumpToolbar((grupa + L" (Stavrix)").c_str());
+    const std::wstring tulbar = host::CommandLineOutput();
+    int dugmad = 0, separatori = 0;
+    std::wistringstream linije(tulbar);
+    for (std::wstring linija; std::getline(linije, linija);)
+    {
+        dugmad += linija.rfind(L"    N:<", 0) == 0;
+        separatori += linija == L"    ---";
+    }
+    for (const wchar_t* slika : {L"Parametri", L"StiloviKotiranja", L"Funkcionalnost"})
+        ok = tulbar.find(slika) != std::wstring::npos && ok;
+    if (dugmad != 3 || separatori != 0 || !ok) fprintf(stderr, "toolbar:\n%ls\n", tulbar.c_str());
+    return ok && dugmad == 3 && separatori == 0;
+}
+
+TEST(SettingsDialogsInterfaceTest, RegisteredMenuAndToolbarHoldTheThreeCommands)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(MeniITulbarPosleRegistracije() ? 0 : 1), ::testing::ExitedWithCode(0), "");
 }
 
 // What the test dialog does: the template found while it runs, the depth of the resource stack,
