@@ -361,6 +361,7 @@ TEST(KomandePodesavanjaSkriptaTest, TheThreeCommandsRunFromAScript)
                                            "/cadhost --open demo-positions.dxf s.scr 2>&1",
                                        kod);
     EXPECT_EQ(0, kod) << out;
+    EXPECT_NE(std::string::npos, out.find("Loading SettingsDialogs : Ok\n")) << out;
     for (const char* komanda : {"Command: Param\n", "Command: SKota\n", "Command: Funk\n"})
         EXPECT_NE(std::string::npos, out.find(komanda)) << out;
     EXPECT_EQ(std::string::npos, out.find("Script line")) << out;
