@@ -1,7 +1,9 @@
 #include "settingsdialogs/KomandePodesavanja.h"
 #include "uicontrols/ResourceScope.h"
 #include "uicontrols/dialogs/SablonDijaloga.h"
+#include "settingsdialogs/functionality/ui/DlgFunkcionalnost.h"
 #include "coresvc/ZaPrevod.h"
+#include "geometryzvx/dimensions/PravciTekstova.h"
 #include "settings/EntityDrawSettings.h"
 #include "ui/CDialog.h"
 
@@ -67,5 +69,7 @@ void KomandaSKota()
 
 void KomandaFunk()
 {
-    Pokreni(KomandePodesavanja::kDijalogFunkcionalnosti);
+    CDlgFunkcionalnost::s_dTgOtklonaOko90 = CPravciTekstova::sd_TgOtklonaOko90;
+    CDlgFunkcionalnost::s_dTgOtklonaOko270 = CPravciTekstova::sd_TgOtklonaOko270;
+    Pokreni(CDlgFunkcionalnost::IDD);
 }

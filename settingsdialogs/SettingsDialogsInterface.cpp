@@ -2,7 +2,7 @@
 // library and the command table its Setup registers.
 #include "settingsdialogs/SettingsDialogsInterface.h"
 #include "settingsdialogs/KomandePodesavanja.h"
-#include "settingsdialogs/PoznavalacKvantaRazmakaImp.h"
+#include "settingsdialogs/functionality/PoznavalacKvantaRazmakaImp.h"
 #include "hostcadsvc/AcadCmndRegistry.h"
 #include "coresvc/ZaPrevod.h"
 #include "classlib/CDynLinkLibrary.h"

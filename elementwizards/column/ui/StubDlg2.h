@@ -6,7 +6,7 @@
 
 #include "elementwizards/column/SkupoviStuba.h"
 #include "elementwizards/column/ui/EditWithGCStubPreview.h"
-#include "settingsdialogs/dimensionstyle/StilKoteCtrlGroup.h"
+#include "settingsdialogs/dimensionstyle/ui/StilKoteCtrlGroup.h"
 #include "entitystore/Propis.h"
 #include "classlib/CArray.h"
 #include "host/DbObject.h"

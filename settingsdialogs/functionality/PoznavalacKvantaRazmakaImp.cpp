@@ -1,4 +1,4 @@
-#include "settingsdialogs/PoznavalacKvantaRazmakaImp.h"
+#include "settingsdialogs/functionality/PoznavalacKvantaRazmakaImp.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "settings/Funkcionalnost.h"

@@ -1,6 +1,6 @@
 // The label-template group on a bare parent window: the code menu of each language, a code put in
 // where the caret stood, texts that do not parse, the bound field and the switch of language.
-#include "settingsdialogs/dimensionstyle/StilKoteCtrlGroup.h"
+#include "settingsdialogs/dimensionstyle/ui/StilKoteCtrlGroup.h"
 #include "testkit/UiFixture.h"
 #include "ui/Menu.h"
 #include "ui/TestDriver.h"

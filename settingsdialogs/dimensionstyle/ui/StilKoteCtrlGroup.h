@@ -4,7 +4,7 @@
 #pragma once
 
 #include "settingsdialogs/SettingsDialogsApi.h"
-#include "settingsdialogs/dimensionstyle/EditStilKote.h"
+#include "settingsdialogs/dimensionstyle/ui/EditStilKote.h"
 #include "uicontrols/TextBtnST.h"
 
 class CDataExchange;

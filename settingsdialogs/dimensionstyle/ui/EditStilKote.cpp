@@ -1,4 +1,4 @@
-#include "settingsdialogs/dimensionstyle/EditStilKote.h"
+#include "settingsdialogs/dimensionstyle/ui/EditStilKote.h"
 
 #include <algorithm>
 

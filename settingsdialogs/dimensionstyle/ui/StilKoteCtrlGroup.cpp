@@ -1,4 +1,4 @@
-#include "settingsdialogs/dimensionstyle/StilKoteCtrlGroup.h"
+#include "settingsdialogs/dimensionstyle/ui/StilKoteCtrlGroup.h"
 #include "coresvc/Assert.h"
 #include "ui/CDialog.h"
 

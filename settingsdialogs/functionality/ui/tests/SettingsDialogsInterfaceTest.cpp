@@ -3,16 +3,24 @@
 // undoes every change of the entity drawing properties.
 #include "settingsdialogs/KomandePodesavanja.h"
 #include "settingsdialogs/SettingsDialogsInterface.h"
+#include "settingsdialogs/functionality/ui/DlgFunkcionalnost.h"
+#include "geometryzvx/dimensions/PravciTekstova.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "geometryzvx/series/PoznavalacKvantaRazmaka.h"
 #include "hostcadsvc/AcadCmndRegistry.h"
+#include "hostcadsvc/AcadMenuBar.h"
+#include "hostcadsvc/AcadToolbars.h"
+#include "coresvc/Translator.h"
+#include "host/AcadAutomation.h"
+#include "host/Arx.h"
 #include "settings/ConfigList.h"
 #include "settings/EntityDrawSettings.h"
 #include "settings/Funkcionalnost.h"
 #include "testkit/RunProgram.h"
 #include "testkit/ScratchFolder.h"
-#include "testkit/TempFolderTest.h"
+#include "testkit/LokalniFolderTest.h"
+#include "testkit/UlazModula.h"
 #include "host/DbDatabase.h"
 #include "host/DocManager.h"
 #include "host/HostAppServices.h"
@@ -24,6 +32,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 namespace SettingsDialogsInterfaceTests
@@ -101,6 +110,17 @@ TEST(SettingsDialogsInterfaceTest, TheSpacingQuantumIsTheSettingInDrawingUnits)
     APoznavalacKvantaRazmaka::m_factory = nullptr;
 }
 
+// Loaded as the loader does: one interface object for every call, without registries, of an
+// extension module whose resources are its own, the three dialogs among them.
+TEST(SettingsDialogsInterfaceTest, TheModuleAnswersTheLoaderWithOneInterface)
+{
+    const HMODULE modul = OcekujInterfejsModula(UlazModula("SettingsDialogs"));
+    ASSERT_NE(nullptr, modul);
+    for (int idd : {KomandePodesavanja::kDijalogParametara, KomandePodesavanja::kDijalogStilova,
+                    KomandePodesavanja::kDijalogFunkcionalnosti})
+        EXPECT_NE(nullptr, ui::FindDialogTemplateIn(modul, idd)) << idd;
+}
+
 TEST(SettingsDialogsInterfaceTest, SetupRegistersTheThreeCommandsInOrder)
 {
     const OCArray<CAcadInfo>& sve = CAcadCmndRegistry::Instance()->GetEntries();
@@ -145,6 +165,56 @@ TEST(SettingsDialogsInterfaceTest, SetupRegistersTheThreeCommandsInOrder)
     }
 }
 
+// After Register the sub-menu "Podesavanja" holds the three items in order, without separators,
+// and its toolbar the three buttons with their bitmaps. Told on the error stream when not.
+bool MeniITulbarPosleRegistracije()
+{
+    host::automation::Reset();
+    CSettingsDialogsInterface interfejs;
+    if (interfejs.Setup(nullptr) != 1) return false;
+    CAcadCmndRegistry::Instance()->Register();
+    const std::wstring grupa = gPyLang.Do(L"Podesavanja");
+    host::ClearCommandLineOutput();
+    CAcadMenuBar().Dump(L"Stavrix");
+    std::wstring stavke;
+    bool unutra = false;
+    std::wistringstream meni(host::CommandLineOutput());
+    for (std::wstring linija; std::getline(meni, linija);)
+    {
+        if (linija.rfind(L"  N:<", 0) == 0 || linija.rfind(L"  --- ", 0) == 0)
+            unutra = linija.rfind(L"  N:<" + grupa + L">", 0) == 0;
+        else if (unutra && linija.rfind(L"    --- ", 0) == 0)
+            stavke += L"-;";
+        else if (unutra && linija.rfind(L"    N:<", 0) == 0)
+            stavke += linija.substr(7, linija.find_first_of(L"\t>", 7) - 7) + L";";
+    }
+    std::wstring ocekivano;
+    for (const wchar_t* s : {L"Parametri", L"Stilovi kotiranja", L"Funkcionalnost"})
+        ocekivano += std::wstring(gPyLang.Do(s)) + L";";
+    bool ok = stavke == ocekivano;
+    if (!ok) fprintf(stderr, "menu: %ls\nexpected: %ls\n", stavke.c_str(), ocekivano.c_str());
+    host::ClearCommandLineOutput();
+    CAcadToolbars().DumpToolbar((grupa + L" (Stavrix)").c_str());
+    const std::wstring tulbar = host::CommandLineOutput();
+    int dugmad = 0, separatori = 0;
+    std::wistringstream linije(tulbar);
+    for (std::wstring linija; std::getline(linije, linija);)
+    {
+        dugmad += linija.rfind(L"    N:<", 0) == 0;
+        separatori += linija == L"    ---";
+    }
+    for (const wchar_t* slika : {L"Parametri", L"StiloviKotiranja", L"Funkcionalnost"})
+        ok = tulbar.find(slika) != std::wstring::npos && ok;
+    if (dugmad != 3 || separatori != 0 || !ok) fprintf(stderr, "toolbar:\n%ls\n", tulbar.c_str());
+    return ok && dugmad == 3 && separatori == 0;
+}
+
+TEST(SettingsDialogsInterfaceTest, RegisteredMenuAndToolbarHoldTheThreeCommands)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(MeniITulbarPosleRegistracije() ? 0 : 1), ::testing::ExitedWithCode(0), "");
+}
+
 // What the test dialog does: the template found while it runs, the depth of the resource stack,
 // its answer, and an edit of the drawing properties before it.
 struct SProba
@@ -169,14 +239,14 @@ bool SProba::baci = false;
 int SProba::dubina = 0;
 HINSTANCE SProba::modul = nullptr;
 
-class KomandePodesavanjaTest : public CTempFolderTest
+class KomandePodesavanjaTest : public CLokalniFolderTest
 {
 protected:
     void TearDown() override
     {
         KomandePodesavanja::ZameniDijalog(nullptr);
         gEntDrawSett = m_bio;
-        CTempFolderTest::TearDown();
+        CLokalniFolderTest::TearDown();
     }
     CEntityDrawSettings m_bio{gEntDrawSett};
 };
@@ -209,7 +279,8 @@ TEST_F(KomandePodesavanjaTest, TheFrameOfTheThreeCommands)
         }
         gEntDrawSett = m_bio;
     }
-    EXPECT_FALSE(std::filesystem::exists(Path("Stavrix7.$eds")));
+    // Neither Cancel nor the other answers write the settings file: only the dialog's OK does.
+    EXPECT_FALSE(std::filesystem::exists(Path("local/Stavrix7.$eds")));
     SProba::baci = true;
     EXPECT_THROW(KomandaParam(), std::runtime_error);
     SProba::baci = false;
@@ -220,6 +291,49 @@ TEST_F(KomandePodesavanjaTest, TheFrameOfTheThreeCommands)
         EXPECT_EQ(dubina, acDocManager->resourceHandleDepth());
         EXPECT_EQ(dubina + 1, SProba::dubina);
     }
+}
+
+// Another module holding a template of the same id and pushed below: the command's dialog is
+// still this module's.
+TEST_F(KomandePodesavanjaTest, TheModulesOwnTemplateWinsOverAnotherOfTheSameId)
+{
+    static int drugiModul;
+    const HINSTANCE drugi = reinterpret_cast<HINSTANCE>(&drugiModul);
+    ui::DialogTemplate sablon;
+    sablon.id = KomandePodesavanja::kDijalogParametara;
+    sablon.caption = L"Drugi";
+    ui::RegisterDialogTemplates(drugi, &sablon, 1);
+    acDocManager->pushResourceHandle(drugi);
+    HINSTANCE nadjen = nullptr;
+    ui::FindDialogTemplate(KomandePodesavanja::kDijalogParametara, &nadjen);
+    EXPECT_EQ(drugi, nadjen);
+    KomandePodesavanja::ZameniDijalog(&SProba::Dijalog);
+    SProba::odgovor = IDCANCEL;
+    KomandaParam();
+    EXPECT_EQ(KomandePodesavanja::Modul(), SProba::modul);
+    acDocManager->popResourceHandle();
+    ui::UnregisterDialogTemplates(drugi);
+}
+
+// Funk hands the two text-rotation tolerances to its dialog before it is built.
+TEST_F(KomandePodesavanjaTest, FunkHandsTheTextRotationTolerancesToItsDialog)
+{
+    const double bilo[] = {CPravciTekstova::sd_TgOtklonaOko90, CPravciTekstova::sd_TgOtklonaOko270};
+    CPravciTekstova::sd_TgOtklonaOko90 = 0.125;
+    CPravciTekstova::sd_TgOtklonaOko270 = 0.375;
+    static double videno[2];
+    KomandePodesavanja::ZameniDijalog(
+        [](int) -> INT_PTR
+        {
+            videno[0] = CDlgFunkcionalnost::s_dTgOtklonaOko90;
+            videno[1] = CDlgFunkcionalnost::s_dTgOtklonaOko270;
+            return IDCANCEL;
+        });
+    KomandaFunk();
+    EXPECT_EQ(0.125, videno[0]);
+    EXPECT_EQ(0.375, videno[1]);
+    CPravciTekstova::sd_TgOtklonaOko90 = bilo[0];
+    CPravciTekstova::sd_TgOtklonaOko270 = bilo[1];
 }
 
 // The stand-in dialogs are the module's own templates, with their captions.
@@ -247,6 +361,7 @@ TEST(KomandePodesavanjaSkriptaTest, TheThreeCommandsRunFromAScript)
                                            "/cadhost --open demo-positions.dxf s.scr 2>&1",
                                        kod);
     EXPECT_EQ(0, kod) << out;
+    EXPECT_NE(std::string::npos, out.find("Loading SettingsDialogs : Ok\n")) << out;
     for (const char* komanda : {"Command: Param\n", "Command: SKota\n", "Command: Funk\n"})
         EXPECT_NE(std::string::npos, out.find(komanda)) << out;
     EXPECT_EQ(std::string::npos, out.find("Script line")) << out;
