@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <cwctype>
+#include <string_view>
 
 namespace
 {
@@ -466,6 +467,19 @@ Acad::ErrorStatus AcDbBlockTableRecord::newIterator(AcDbBlockTableRecordIterator
     else
         iterator->m_index = m_entities.size();
     return Acad::eOk;
+}
+
+bool AcDbBlockTableRecord::isLayout() const
+{
+    auto starts = [&](std::wstring_view prefix)
+    {
+        const std::wstring_view name(this->name());
+        if (name.size() < prefix.size()) return false;
+        for (size_t i = 0; i < prefix.size(); ++i)
+            if (std::towupper(name[i]) != std::towupper(prefix[i])) return false;
+        return true;
+    };
+    return starts(ACDB_MODEL_SPACE) || starts(ACDB_PAPER_SPACE);
 }
 
 void AcDbBlockTableRecordIterator::skip()

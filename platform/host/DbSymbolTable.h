@@ -174,6 +174,8 @@ public:
     // Steps over erased entities.
     Acad::ErrorStatus newIterator(AcDbBlockTableRecordIterator*& iterator, bool atBeginning = true,
                                   bool skipDeleted = true) const;
+    // Model space and the paper spaces (names "*Model_Space", "*Paper_Space..." in any case).
+    bool isLayout() const;
     const wchar_t* subclassName() const override { return L"AcDbBlockTableRecord"; }
 
 private:
