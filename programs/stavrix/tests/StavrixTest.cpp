@@ -207,6 +207,41 @@ TEST_F(StavrixTest, AReadOnlyMachineStoreMeansNoRightsForAllUsers)
     EXPECT_EQ(Menu(), 28u);
 }
 
+// The installation library's other answers: a machine store it cannot read fails the query
+// (the box alone, no host); a set-up whose write fails shows its text and the start goes on.
+TEST_F(StavrixTest, AFailedQueryEndsAndAFailedSetUpGoesOn)
+{
+    const std::string machine = Path("registry/HKEY_LOCAL_MACHINE.reg");
+    const std::string stored = [&]
+    {
+        std::ifstream in(machine);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }();
+    WriteFile(machine, "not a store\n");
+    EXPECT_EQ(Run({}), 0);
+    EXPECT_EQ(Boxes(), Tr(L"Neuspela instalacija za sve korisnike.") + L"|");
+    EXPECT_EQ(Words(), "");
+    WriteFile(machine, stored);
+
+    // The product key is there without its path; the machine store takes no change.
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, gstrProductKey.Str().c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
+                              nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+    ASSERT_EQ(MachinePath(), L"<none>");
+    std::filesystem::remove(Path("registry/HKEY_LOCAL_MACHINE.reg.lock"));
+    WriteFile(Path("registry/HKEY_LOCAL_MACHINE.reg.lock/blocked"), "");
+    os::ClearMessageBoxLog();
+    EXPECT_EQ(Run({}), 0);
+    std::filesystem::remove_all(Path("registry/HKEY_LOCAL_MACHINE.reg.lock"));
+    EXPECT_EQ(Boxes(), Tr(L"Instalacija za sve korisnike ne moze da upise podatke u registar.") + L"|");
+    EXPECT_EQ(MachinePath(), L"<none>");
+    EXPECT_EQ(Words(), kHostWords);
+}
+
 // The host installed for all users, but not the release the product was set up for.
 TEST_F(StavrixTest, HostMissingForTheCurrentUser)
 {
