@@ -1,6 +1,7 @@
 #include "programs/stavrix/StavrixApp.h"
 #include "programs/stavrix/StavrixSplash.h"
 #include "testkit/HostInstallationTest.h"
+#include "testkit/MaliRecnik.h"
 #include "coresvc/Path.h"
 #include "os/Clock.h"
 #include "os/MessageBox.h"
@@ -240,6 +241,19 @@ TEST_F(StavrixTest, AFailedQueryEndsAndAFailedSetUpGoesOn)
     EXPECT_EQ(Boxes(), Tr(L"Instalacija za sve korisnike ne moze da upise podatke u registar.") + L"|");
     EXPECT_EQ(MachinePath(), L"<none>");
     EXPECT_EQ(Words(), kHostWords);
+}
+
+// The boxes' texts are the translator's: in English the two lines of a host missing for all
+// users are the dictionary's.
+TEST_F(StavrixTest, TheBoxesTextsAreTranslated)
+{
+    CMaliRecnik recnik({{L"Neuspela instalacija za sve korisnike.", L"Installation for all users failed."},
+                        {L"AutoCAD nije instaliran.", L"AutoCAD is not installed."}});
+    ASSERT_TRUE(recnik.Spreman());
+    RemoveMachineHostTree();
+    os::ClearMessageBoxLog();
+    EXPECT_EQ(Run({}), 0);
+    EXPECT_EQ(Boxes(), L"Installation for all users failed.\nAutoCAD is not installed.|");
 }
 
 // The host installed for all users, but not the release the product was set up for.
