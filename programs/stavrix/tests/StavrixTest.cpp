@@ -243,6 +243,30 @@ TEST_F(StavrixTest, AFailedQueryEndsAndAFailedSetUpGoesOn)
     EXPECT_EQ(Words(), kHostWords);
 }
 
+// The current profile names no template folder: the repair finds the profile already the
+// default and changes nothing, the status cannot be read a second time either.
+TEST_F(StavrixTest, AProfileStillUnreadableAfterAGoodRepairEnds)
+{
+    RemoveValue(HKEY_CURRENT_USER, Profile(L"<<Unnamed Profile>>") + L"\\General", L"TemplatePath");
+    os::ClearMessageBoxLog();
+    EXPECT_EQ(Run({}), 0);
+    EXPECT_EQ(Boxes(), Tr(L"Ne moze da se ispita stanje instalacije.") + L"|");
+    EXPECT_EQ(Words(), "");
+    EXPECT_EQ(Menu(), 28u);
+}
+
+// A repair asked for that cannot be made, the host's current profile unnamed: its box names
+// the repair's result, and nothing starts.
+TEST_F(StavrixTest, AFailedRepairTellsItsResult)
+{
+    RemoveValue(HKEY_CURRENT_USER, Profiles(), L"");
+    os::ClearMessageBoxLog();
+    EXPECT_EQ(Run({"/REPAIR"}), 0);
+    EXPECT_EQ(Boxes(), Tr(L"Popravka instalacije za tekuceg korisnika ne moze da se obavi.") + L" " +
+                           Tr(Repair_ResultString(eRepair_NoCurrentName)) + L"|");
+    EXPECT_EQ(Words(), "");
+}
+
 // The boxes' texts are the translator's: in English the two lines of a host missing for all
 // users are the dictionary's.
 TEST_F(StavrixTest, TheBoxesTextsAreTranslated)
