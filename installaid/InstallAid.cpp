@@ -27,6 +27,8 @@ LONG OpenProductKey(HKEY& key)
 
 EAdminQueryResult AdminQueryInstallation(const wchar_t*)
 {
+    const std::string damaged = os::DamagedRegistryStore();
+    if (!damaged.empty() && damaged.ends_with("HKEY_LOCAL_MACHINE.reg")) return eAdmin_Failed;
     if (!KeyExists(kHostTree)) return eAdmin_NoCAD;
     HKEY key;
     if (OpenProductKey(key) != ERROR_SUCCESS) return eAdmin_NoRights;

@@ -16,6 +16,8 @@ enum EAdminQueryResult : int
     eAdmin_SetUp = 1,
     eAdmin_NoCAD = 2,
     eAdmin_NoRights = 3,
+    // The machine store cannot be read (found damaged).
+    eAdmin_Failed = 7,
 };
 
 struct SAdminSetupResult

@@ -152,11 +152,7 @@ void StartHost()
 
     CString location;
     if (!machine.ReadString(L"AcadLocation", 260, location)) return;
-    std::wstring folder = location.Str();
-    if (folder.empty() || (folder.back() != L'\\' && folder.back() != L'/')) folder += L'\\';
-    // No fixed buffer: the folder alone may be as long as a path may be.
-    const std::wstring commandLine =
-        L"\"" + folder + L"acad.exe\"" + L" /t " + L"Stavrix7.dwt" + L" /nologo" + L" /p Stavrix7";
+    const std::wstring commandLine = HostCommandLine(location.Str());
     DWORD error = 0;
     if (!StartProcess(commandLine, error))
     {
@@ -260,7 +256,8 @@ int Run(const std::wstring& tail)
     splash.Create();
     splash.ShowWindow(SW_SHOW);
     // No message loop runs: the window and its picture paint now.
-    RedrawWindow(splash.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    RedrawWindow(splash.m_hWnd, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     // The splash as it shows, for a look at it without a screen.
     if (const char* png = std::getenv("STV_SPLASH_PNG"); png && *png) ui::test::SavePng(splash.m_hWnd, png);
     gSplash = splash.m_hWnd;
@@ -294,6 +291,14 @@ std::wstring CommandWord(const std::wstring& tail)
     for (wchar_t& c : word)
         c = (wchar_t)std::towlower(c);
     return word;
+}
+
+std::wstring HostCommandLine(const std::wstring& location)
+{
+    std::wstring folder = location;
+    if (folder.empty() || (folder.back() != L'\\' && folder.back() != L'/')) folder += L'\\';
+    // No fixed buffer: the folder alone may be as long as a path may be.
+    return L"\"" + folder + L"acad.exe\"" + L" /t " + L"Stavrix7.dwt" + L" /nologo" + L" /p Stavrix7";
 }
 
 std::wstring StartStamp(const SYSTEMTIME& t)

@@ -20,6 +20,9 @@ std::wstring CommandTail(int argc, char** argv);
 // "reinstall", "uninstall", "repair" or any other text after a leading "-" or "/", lower case;
 // empty without the sign.
 std::wstring CommandWord(const std::wstring& tail);
+// The host's command line for the folder "AcadLocation" holds: the quoted program "acad.exe"
+// in it (a separator added unless it ends with one), the template and the profile.
+std::wstring HostCommandLine(const std::wstring& location);
 // The start stamp: "%04d%02d%2d%02d%2d%2d" of the time.
 std::wstring StartStamp(const SYSTEMTIME& time);
 // A command line split by the rules of the Windows start-up code.

@@ -1,6 +1,7 @@
 #include "programs/stavrix/StavrixApp.h"
 #include "programs/stavrix/StavrixSplash.h"
 #include "testkit/HostInstallationTest.h"
+#include "testkit/MaliRecnik.h"
 #include "coresvc/Path.h"
 #include "os/Clock.h"
 #include "os/MessageBox.h"
@@ -205,6 +206,78 @@ TEST_F(StavrixTest, AReadOnlyMachineStoreMeansNoRightsForAllUsers)
     EXPECT_EQ(Words(), "");
     EXPECT_EQ(MachinePath(), path);
     EXPECT_EQ(Menu(), 28u);
+}
+
+// The installation library's other answers: a machine store it cannot read fails the query
+// (the box alone, no host); a set-up whose write fails shows its text and the start goes on.
+TEST_F(StavrixTest, AFailedQueryEndsAndAFailedSetUpGoesOn)
+{
+    const std::string machine = Path("registry/HKEY_LOCAL_MACHINE.reg");
+    const std::string stored = [&]
+    {
+        std::ifstream in(machine);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }();
+    WriteFile(machine, "not a store\n");
+    EXPECT_EQ(Run({}), 0);
+    EXPECT_EQ(Boxes(), Tr(L"Neuspela instalacija za sve korisnike.") + L"|");
+    EXPECT_EQ(Words(), "");
+    WriteFile(machine, stored);
+
+    // The product key is there without its path; the machine store takes no change.
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, gstrProductKey.Str().c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
+                              nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+    ASSERT_EQ(MachinePath(), L"<none>");
+    std::filesystem::remove(Path("registry/HKEY_LOCAL_MACHINE.reg.lock"));
+    WriteFile(Path("registry/HKEY_LOCAL_MACHINE.reg.lock/blocked"), "");
+    os::ClearMessageBoxLog();
+    EXPECT_EQ(Run({}), 0);
+    std::filesystem::remove_all(Path("registry/HKEY_LOCAL_MACHINE.reg.lock"));
+    EXPECT_EQ(Boxes(), Tr(L"Instalacija za sve korisnike ne moze da upise podatke u registar.") + L"|");
+    EXPECT_EQ(MachinePath(), L"<none>");
+    EXPECT_EQ(Words(), kHostWords);
+}
+
+// The current profile names no template folder: the repair finds the profile already the
+// default and changes nothing, the status cannot be read a second time either.
+TEST_F(StavrixTest, AProfileStillUnreadableAfterAGoodRepairEnds)
+{
+    RemoveValue(HKEY_CURRENT_USER, Profile(L"<<Unnamed Profile>>") + L"\\General", L"TemplatePath");
+    os::ClearMessageBoxLog();
+    EXPECT_EQ(Run({}), 0);
+    EXPECT_EQ(Boxes(), Tr(L"Ne moze da se ispita stanje instalacije.") + L"|");
+    EXPECT_EQ(Words(), "");
+    EXPECT_EQ(Menu(), 28u);
+}
+
+// A repair asked for that cannot be made, the host's current profile unnamed: its box names
+// the repair's result, and nothing starts.
+TEST_F(StavrixTest, AFailedRepairTellsItsResult)
+{
+    RemoveValue(HKEY_CURRENT_USER, Profiles(), L"");
+    os::ClearMessageBoxLog();
+    EXPECT_EQ(Run({"/REPAIR"}), 0);
+    EXPECT_EQ(Boxes(), Tr(L"Popravka instalacije za tekuceg korisnika ne moze da se obavi.") + L" " +
+                           Tr(Repair_ResultString(eRepair_NoCurrentName)) + L"|");
+    EXPECT_EQ(Words(), "");
+}
+
+// The boxes' texts are the translator's: in English the two lines of a host missing for all
+// users are the dictionary's.
+TEST_F(StavrixTest, TheBoxesTextsAreTranslated)
+{
+    CMaliRecnik recnik({{L"Neuspela instalacija za sve korisnike.", L"Installation for all users failed."},
+                        {L"AutoCAD nije instaliran.", L"AutoCAD is not installed."}});
+    ASSERT_TRUE(recnik.Spreman());
+    RemoveMachineHostTree();
+    os::ClearMessageBoxLog();
+    EXPECT_EQ(Run({}), 0);
+    EXPECT_EQ(Boxes(), L"Installation for all users failed.\nAutoCAD is not installed.|");
 }
 
 // The host installed for all users, but not the release the product was set up for.
