@@ -38,6 +38,8 @@ protected:
         InstallStub("host dir/");
         SYSTEMTIME time{2024, 1, 2, 2, 3, 4, 5, 0};
         stavrix::SetLocalTimeForTest(&time);
+        // A translator without a dictionary says so once: here, not in a test's boxes.
+        gPyLang.Do(L"Stavrix");
         os::ClearMessageBoxLog();
         os::Clock::SetFake(true);
     }
