@@ -1,6 +1,10 @@
 #include "installaid/InstallAid.h"
 
+#include "os/CodePage.h"
+#include "os/Folders.h"
 #include "os/Registry.h"
+
+#include <fstream>
 
 #include <string>
 
@@ -9,6 +13,8 @@ namespace
 const wchar_t* const kProductKey = L"SOFTWARE\\Torvanex\\Stavrix7 (A10.x64)";
 const wchar_t* const kHostTree = L"SOFTWARE\\Autodesk\\AutoCAD";
 const wchar_t* const kPathValue = L"Path";
+// Where the installation keeps its start value; the uninstaller's list names it.
+const wchar_t* const kInstallKey = L"SOFTWARE\\Torvanex\\Stavrix7Install";
 
 bool KeyExists(const wchar_t* path)
 {
@@ -62,4 +68,53 @@ SAdminSetupResult AdminSetupProcedure(const wchar_t* folder)
 const wchar_t* AdminSetupErrorMessage(const SAdminSetupResult& result)
 {
     return result.nCode == 0 ? L"" : L"Instalacija za sve korisnike ne moze da upise podatke u registar.";
+}
+
+int StartInstall(int, int, uint32_t startValue, const wchar_t* setupPath)
+{
+    const std::wstring setup = setupPath ? setupPath : L"";
+    const size_t slash = setup.find_last_of(L"\\/");
+    const std::wstring folder = slash == std::wstring::npos ? L"" : setup.substr(0, slash + 1);
+    HKEY key;
+    if (OpenProductKey(key) != ERROR_SUCCESS) return 1;
+    bool ok = RegSetValueExW(key, kPathValue, 0, REG_SZ, (const BYTE*)folder.c_str(),
+                             (DWORD)((folder.size() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS;
+    RegCloseKey(key);
+    if (!ok || RegCreateKeyExW(HKEY_LOCAL_MACHINE, kInstallKey, 0, nullptr, 0, KEY_WRITE, nullptr, &key,
+                               nullptr) != ERROR_SUCCESS)
+        return 1;
+    ok = RegSetValueExW(key, L"Start", 0, REG_DWORD, (const BYTE*)&startValue, 4) == ERROR_SUCCESS;
+    RegCloseKey(key);
+    if (!ok) return 1;
+
+    // The list: the launcher beside the set-up ("*" for a blank), no files of its own, the
+    // installation's machine key, the uninstall entry ("_" for a blank), no extra file, the
+    // shortcut.
+    std::wstring launcher = folder + L"Stavrix";
+    for (wchar_t& c : launcher)
+        if (c == L' ') c = L'*';
+    std::ofstream list(os::WideToUtf8(folder + L"Uninstall.lst"), std::ios::binary);
+    list << "1 " << os::WideToUtf8(launcher) << "\n0\n"
+         << os::WideToUtf8(kInstallKey) << "\nStavrix7_(A10.x64)\n0\n1\n";
+    list.close();
+    if (!list) return 2;
+
+    const std::wstring entry = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Stavrix7 (A10.x64)";
+    if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, entry.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key,
+                        nullptr) != ERROR_SUCCESS)
+        return 3;
+    const std::wstring removal = folder + L"RemovalTool";
+    ok = RegSetValueExW(key, L"UninstallString", 0, REG_SZ, (const BYTE*)removal.c_str(),
+                        (DWORD)((removal.size() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS;
+    RegCloseKey(key);
+    if (!ok) return 3;
+
+    wchar_t desktop[MAX_PATH];
+    if (FAILED(SHGetFolderPathW(nullptr, CSIDL_DESKTOPDIRECTORY | CSIDL_FLAG_CREATE, nullptr, 0, desktop)))
+        return 4;
+    std::ofstream shortcut(os::WideToUtf8(std::wstring(desktop) + L"/Stavrix7 (A10.x64).lnk"),
+                           std::ios::binary);
+    shortcut << os::WideToUtf8(folder + L"Stavrix") << "\n";
+    shortcut.close();
+    return shortcut ? 0 : 4;
 }

@@ -29,3 +29,9 @@ struct SAdminSetupResult
 INSTALLAID_API EAdminQueryResult AdminQueryInstallation(const wchar_t* folder);
 INSTALLAID_API SAdminSetupResult AdminSetupProcedure(const wchar_t* folder);
 INSTALLAID_API const wchar_t* AdminSetupErrorMessage(const SAdminSetupResult& result);
+
+// The installation Setup starts, found by name: the all-users value "Path" (the set-up's folder,
+// with the start value beside it as "Start"), the uninstaller's list "Uninstall.lst" beside the
+// set-up, the uninstall entry "Stavrix7 (A10.x64)" and the desktop shortcut "Stavrix7
+// (A10.x64).lnk". 0 when all were written, else the first failing step (1 to 4).
+extern "C" INSTALLAID_API int StartInstall(int, int, uint32_t startValue, const wchar_t* setupPath);

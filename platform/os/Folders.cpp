@@ -51,6 +51,8 @@ struct SFolder
 const SFolder kFolders[] = {
     {CSIDL_PROGRAMS, "STV_FOLDER_PROGRAMS", nullptr, "XDG_DATA_HOME", ".local/share", "applications"},
     {CSIDL_FONTS, "STV_FOLDER_FONTS", "/usr/share/fonts", nullptr, nullptr, nullptr},
+    // The user's desktop, as XDG names it (XDG_DESKTOP_DIR), else ~/Desktop.
+    {CSIDL_DESKTOPDIRECTORY, "STV_FOLDER_DESKTOP", nullptr, "XDG_DESKTOP_DIR", "Desktop", ""},
     {CSIDL_COMMON_PROGRAMS, "STV_FOLDER_COMMON_PROGRAMS", "/usr/share/applications", nullptr, nullptr,
      nullptr},
     {CSIDL_APPDATA, "STV_FOLDER_APPDATA", nullptr, "XDG_CONFIG_HOME", ".config", ""},

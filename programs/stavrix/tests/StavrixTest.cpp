@@ -12,7 +12,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <algorithm>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
@@ -36,6 +38,8 @@ protected:
         InstallStub("host dir/");
         SYSTEMTIME time{2024, 1, 2, 2, 3, 4, 5, 0};
         stavrix::SetLocalTimeForTest(&time);
+        // A translator without a dictionary says so once: here, not in a test's boxes.
+        gPyLang.Do(L"Stavrix");
         os::ClearMessageBoxLog();
         os::Clock::SetFake(true);
     }
@@ -466,6 +470,48 @@ TEST_F(StavrixTest, TheSplashPaintsThePictureTheLinesAndTheFrame)
     ui::test::Paint(splash.m_hWnd);
     EXPECT_EQ(ui::test::GetPixel(splash.m_hWnd, 250, 163), RGB(60, 56, 52));
     splash.DestroyWindow();
+}
+
+// The installation library's start, found by name as Setup finds it: the all-users path and
+// the start value, the uninstaller's list beside the set-up, the uninstall entry and the desktop
+// shortcut; with a machine store the user cannot change, nothing of it.
+TEST_F(StavrixTest, TheInstallationLibrarysStartWritesWhatTheUninstallerReads)
+{
+    void* library = dlopen((std::string(STV_BIN_DIR) + "/InstallAidC.so").c_str(), RTLD_NOW);
+    ASSERT_NE(library, nullptr) << dlerror();
+    using FStart = int (*)(int, int, uint32_t, const wchar_t*);
+    const auto start = (FStart)dlsym(library, "StartInstall");
+    ASSERT_NE(start, nullptr);
+    SetEnv("STV_FOLDER_DESKTOP", Path("desktop"));
+    std::filesystem::create_directories(Path("set up"));
+    const std::wstring setup = os::Utf8ToWide(Path("set up/Setup"));
+    const std::string list = Path("set up/Uninstall.lst");
+    const std::string shortcut = Path("desktop/Stavrix7 (A10.x64).lnk");
+    const std::wstring entry = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Stavrix7 (A10.x64)";
+
+    os::SetRegistryStoreReadOnly(HKEY_LOCAL_MACHINE, true);
+    EXPECT_EQ(start(0, 0, 0x7124, setup.c_str()), 1);
+    os::SetRegistryStoreReadOnly(HKEY_LOCAL_MACHINE, false);
+    EXPECT_FALSE(std::filesystem::exists(list));
+    EXPECT_FALSE(std::filesystem::exists(shortcut));
+
+    EXPECT_EQ(start(0, 0, 0x7124, setup.c_str()), 0);
+    EXPECT_EQ(MachinePath(), os::Utf8ToWide(Path("set up/")));
+    DWORD value = 0, size = 4, type = 0;
+    LONG status = 0;
+    ASSERT_TRUE(os::QueryRegistryValue(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Torvanex\\Stavrix7Install", L"Start",
+                                       &type, (BYTE*)&value, &size, status));
+    EXPECT_EQ(value, 0x7124u);
+    std::string launcher = Path("set up/Stavrix");
+    std::replace(launcher.begin(), launcher.end(), ' ', '*');
+    std::ifstream in(list);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(),
+              "1 " + launcher + "\n0\nSOFTWARE\\Torvanex\\Stavrix7Install\nStavrix7_(A10.x64)\n0\n1\n");
+    EXPECT_NE(Text(HKEY_LOCAL_MACHINE, entry, L"UninstallString"), L"<none>");
+    EXPECT_TRUE(std::filesystem::exists(shortcut));
+    dlclose(library);
 }
 
 // The built program beside its two libraries, started as the user would.
