@@ -113,15 +113,22 @@ int BrojRegenerisanja()
     return gnBrojRegenerisanja;
 }
 
-void RegenEntities(bool sve)
+namespace
+{
+// Every entity when sve, else the product's ones, those that may draw a text when texts.
+void Regenerisi(bool sve, bool tekstovi)
 {
     ++gnBrojRegenerisanja;
     CBaseManager manager(nullptr, etlLevel1);
     for (CEntityIterator it(manager.database(), ACDB_MODEL_SPACE); !it.is_done(); it.next())
     {
+        // One that draws no text is passed by without opening it.
+        if (const AcDbObject* u = it.getId().GetObjectId().object(); tekstovi && u)
+            if (const auto* s4 = dynamic_cast<const S4Entity*>(u); !s4 || !s4->CrtaTekst()) continue;
         AcDbEntity* entity = nullptr;
         if (acdbOpenObject(entity, it.getId().GetObjectId(), AcDb::kForRead) != Acad::eOk) continue;
-        if (sve || dynamic_cast<S4Entity*>(entity))
+        const auto* s4 = dynamic_cast<S4Entity*>(entity);
+        if (sve || (s4 && (!tekstovi || s4->CrtaTekst())))
         {
             AcGiWorldDraw wd;
             entity->worldDraw(&wd);
@@ -129,4 +136,15 @@ void RegenEntities(bool sve)
         }
         entity->close();
     }
+}
+} // namespace
+
+void RegenEntities(bool sve)
+{
+    Regenerisi(sve, false);
+}
+
+void RegenEntitiesWithTexts()
+{
+    Regenerisi(false, true);
 }

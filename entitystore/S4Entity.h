@@ -32,6 +32,9 @@ public:
 
     virtual int TipEntiteta() const = 0;
     virtual int KarakterEntiteta() const = 0;
+    // False when the entity's drawing never holds a text: a change of the text styles leaves
+    // it as it was.
+    virtual bool CrtaTekst() const { return true; }
 
     CId GetParent() const { return m_idParent; }
     void SetParent(const CId& parent) { m_idParent = parent; }
@@ -93,5 +96,8 @@ private:
 // layer the drawing lacks.
 ENTITYSTORE_API bool unlock_entity_layer(const AcDbEntity* entity);
 ENTITYSTORE_API void RegenEntities(bool sve);
+// Regenerates the product's entities of the working drawing whose drawing may hold a text, after
+// a change of the text styles.
+ENTITYSTORE_API void RegenEntitiesWithTexts();
 // How many times RegenEntities ran in this process.
 ENTITYSTORE_API int BrojRegenerisanja();

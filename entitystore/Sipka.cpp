@@ -121,9 +121,12 @@ std::shared_ptr<const std::vector<ASipka::SNacrtana::SPotez>> ASipka::PoteziZaCr
     CGeometrijaSipke geometrija;
     DajSavijenuGeometriju(geometrija, nullptr);
     geometrija.Transformisi(m_transform);
-    AcGiWorldDraw snimak;
+    // One recording a thread, its room kept from bar to bar.
+    thread_local AcGiWorldDraw snimak;
+    snimak.clear();
     geometrija.worldDraw(&snimak, 1);
     auto potezi = std::make_shared<std::vector<SNacrtana::SPotez>>();
+    potezi->reserve(snimak.geometry().primitives().size());
     for (const AcGiWorldGeometry::Primitive& p : snimak.geometry().primitives())
     {
         using P = AcGiWorldGeometry::Primitive;

@@ -21,6 +21,8 @@ public:
     static constexpr unsigned short kVerzija = 1;
 
     ETipInstance TipInstance() const override { return tiSipka; }
+    // Its lines and arcs only.
+    bool CrtaTekst() const override { return false; }
     bool KlasaStilaKotiranja(EKlasaStilaKotiranja* klasa) const override;
     int KolicinaZaSpecifikaciju() const override { return m_nKolicina; }
     // 1 a bar of its own, 2 the representative bar of a series or of a stirrup.

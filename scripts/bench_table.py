@@ -722,9 +722,16 @@ ROWS = [
         growth([("BM_RtfUnicodeText/512", "BM_RtfUnicodeText/32768", 512, 32768),
                 ("BM_RtfDocumentRows/512", "BM_RtfDocumentRows/4096", 512, 4096)], "n", None,
                ["text", "document"])),
-    Row("rtf-tables", Run(R, "^BM_Rtf(TableSketches|TableRows|SketchPicture)"),
+    Row("rtf-tables", Run(R, "^BM_Rtf(TableSketches|TableRows/|SketchPicture)"),
         "RTF report tables: bar schedules of 100 → 1 000 positions with a sketch a row / of 1 000 → 10 000 "
         "rows of texts; one sketch drawn at up to 2048 pixels, recorded again and written", rtf_tables),
+    Row("rtf-plain-write", Run(R, "^BM_RtfTableRows(Plain)?/"),
+        "RTF export of a table of 1 000 / 10 000 rows of texts, written whole into a new file (`BM_RtfTableRows`)",
+        joined(peer(["BM_RtfTableRows/1000", "BM_RtfTableRows/10000"],
+                    ["BM_RtfTableRowsPlain/1000", "BM_RtfTableRowsPlain/10000"],
+                    "a plain formatted write of the same bytes: each control word, brace, line break and text "
+                    "an fwrite, each number an snprintf (`BM_RtfTableRowsPlain`)", aim=2, word="plain write"),
+               growth([("BM_RtfTableRows/1000", "BM_RtfTableRows/10000", 1000, 10000)], "n"))),
     Row("sketch-draw-page", Run(R, "^KarikiranaSipkaDrawPage$"),
         "A page of 40 bar sketches drawn into their cells on a memory device context",
         targets([("40 sketches", "KarikiranaSipkaDrawPage", 100)])),

@@ -1,4 +1,6 @@
 #include "testkit/TestKlase.h"
+#include "testkit/DodajUModel.h"
+#include "entitystore/Sipka.h"
 #include "entitystore/EntityIterator.h"
 #include "host/AcDbLine.h"
 #include "host/HostAppServices.h"
@@ -181,13 +183,21 @@ TEST(SadrzalacTest, RedrawsGoDownToTheEntities)
     model->appendAcDbEntity(idLinije, linija);
     linija->close();
     model->close();
+    // A bar draws lines and arcs only: a change of the text styles leaves it as it was.
+    const CId sipka(DodajUModel(c.db, new CSipka));
+    ASSERT_FALSE(sipka.GetObjectId().isNull());
     acdbHostApplicationServices()->setWorkingDatabase(&c.db);
     CBaseManager::ClearRedrawLog();
     RegenEntities(false);
-    EXPECT_EQ((std::vector<CId>{c.prvi, c.drugi}), CBaseManager::RedrawLog());
+    EXPECT_EQ((std::vector<CId>{c.prvi, c.drugi, sipka}), CBaseManager::RedrawLog());
     CBaseManager::ClearRedrawLog();
     RegenEntities(true);
-    EXPECT_EQ((std::vector<CId>{c.prvi, c.drugi, idLinije}), CBaseManager::RedrawLog());
+    EXPECT_EQ((std::vector<CId>{c.prvi, c.drugi, idLinije, sipka}), CBaseManager::RedrawLog());
+    CBaseManager::ClearRedrawLog();
+    const int pre = BrojRegenerisanja();
+    RegenEntitiesWithTexts();
+    EXPECT_EQ((std::vector<CId>{c.prvi, c.drugi}), CBaseManager::RedrawLog());
+    EXPECT_EQ(pre + 1, BrojRegenerisanja());
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
     // Each entity drawn is closed again: it opens for writing.
     for (const AcDbObjectId& id : {c.prvi.GetObjectId(), c.drugi.GetObjectId(), idLinije})

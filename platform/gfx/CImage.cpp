@@ -159,3 +159,55 @@ bool CImage::SaveJpeg(std::vector<unsigned char>& bytes, int quality) const
     std::free(out);
     return true;
 }
+
+std::array<uint64_t, 2> CImage::Digest() const
+{
+    if (!m_bitmap) return {0, 0};
+    std::shared_ptr<gfx::SObject> object = gfx::CHandleTable::Instance().Find(m_bitmap, OBJ_BITMAP);
+    if (!object) return {0, 0};
+    const gfx::CSurface& surface = *std::get<std::shared_ptr<gfx::CSurface>>(object->data);
+    surface.BeginDirect();
+    // Four independent lanes of each half keep the multiplier busy; an RGB word's unused byte
+    // is left out, as the encoder leaves it.
+    const uint64_t k1 = 0x9E3779B97F4A7C15ull, k2 = 0xC2B2AE3D27D4EB4Full;
+    uint64_t a[4] = {1, 2, 3, 4}, b[4] = {5, 6, 7, 8};
+    const bool rgb = surface.Format() == gfx::EFormat::Rgb24;
+    const uint64_t mask = rgb ? 0x00FFFFFF00FFFFFFull : ~0ull;
+    const int words = rgb ? m_width : (m_width + 31) / 32;
+    for (int y = 0; y < m_height; ++y)
+    {
+        const uint32_t* row = surface.Row(y);
+        int x = 0;
+        for (; x + 8 <= words; x += 8)
+            for (int l = 0; l < 4; ++l)
+            {
+                uint64_t w;
+                std::memcpy(&w, row + x + 2 * l, 8);
+                w &= mask;
+                a[l] = (a[l] ^ w) * k1;
+                b[l] = ((b[l] + w) * k2) ^ (b[l] >> 29);
+            }
+        for (; x < words; ++x)
+        {
+            const uint64_t w = rgb ? row[x] & 0xFFFFFFu : row[x];
+            a[0] = (a[0] ^ w) * k1;
+            b[0] = ((b[0] + w) * k2) ^ (b[0] >> 29);
+        }
+    }
+    auto mix = [](uint64_t h)
+    {
+        h ^= h >> 33;
+        h *= 0xFF51AFD7ED558CCDull;
+        h ^= h >> 33;
+        h *= 0xC4CEB9FE1A85EC53ull;
+        return h ^ (h >> 33);
+    };
+    uint64_t h1 = mix(((uint64_t)m_width << 32) ^ (uint64_t)m_height ^ ((uint64_t)m_bpp << 56));
+    uint64_t h2 = mix(h1 + k2);
+    for (int l = 0; l < 4; ++l)
+    {
+        h1 = mix(h1 ^ a[l]) + (uint64_t)l;
+        h2 = mix(h2 + b[l]) ^ (uint64_t)l;
+    }
+    return {h1, h2};
+}

@@ -3,6 +3,8 @@
 
 #include "gfx/Gdi.h"
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 class CImage
@@ -30,6 +32,9 @@ public:
     // The pixels as a baseline JPEG file at the quality (1..100) appended to bytes; false,
     // bytes unchanged, when there is no bitmap or encoding fails.
     bool SaveJpeg(std::vector<unsigned char>& bytes, int quality = 75) const;
+    // A 128-bit digest of the size and the pixels' colours: equal pictures have equal digests,
+    // so a picture met again need not be encoded again. Zero when there is no bitmap.
+    std::array<uint64_t, 2> Digest() const;
 
 private:
     HBITMAP m_bitmap = nullptr;

@@ -1,5 +1,6 @@
 #include "host/ApertureIndex.h"
 #include "host/AcDbEntity.h"
+#include "host/AcGiWorldDraw.h"
 #include "host/DbDatabase.h"
 #include "host/DbSymbolTable.h"
 #include "host/EntityHitTest.h"
@@ -33,6 +34,7 @@ void CApertureIndex::Build(AcDbDatabase* db)
     if (es != Acad::eOk) return;
     std::vector<SBox> boxes;
     std::vector<uint32_t> places;
+    AcGiWorldDraw drawing;
     AcDbBlockTableRecordIterator* it = nullptr;
     if (model->newIterator(it) == Acad::eOk)
     {
@@ -49,7 +51,7 @@ void CApertureIndex::Build(AcDbDatabase* db)
                 m_always.push_back(place);
                 continue;
             }
-            if (PlanBound(*entity, box))
+            if (PlanBound(*entity, box, drawing))
             {
                 boxes.push_back({box[0], box[1], box[2], box[3]});
                 places.push_back(place);

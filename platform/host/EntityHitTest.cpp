@@ -226,6 +226,12 @@ bool PlanBox(AcDbEntity& entity, double box[4])
 bool PlanBound(AcDbEntity& entity, double box[4])
 {
     AcGiWorldDraw wd;
+    return PlanBound(entity, box, wd);
+}
+
+bool PlanBound(AcDbEntity& entity, double box[4], AcGiWorldDraw& wd)
+{
+    wd.clear();
     entity.worldDraw(&wd);
     const auto* polyline = dynamic_cast<const AcDbPolyline*>(&entity);
     const bool closed = polyline && polyline->isClosed();

@@ -8,6 +8,7 @@
 #include <vector>
 
 class AcDbEntity;
+class AcGiWorldDraw;
 
 namespace host
 {
@@ -22,6 +23,8 @@ bool PlanBox(AcDbEntity& entity, double box[4]);
 // A plan box holding that one, its arcs bounded whole rather than by their chords: cheaper, for
 // an index that tests what it finds.
 bool PlanBound(AcDbEntity& entity, double box[4]);
+// The same, drawn into wd, cleared first: one drawing's room serves entity after entity.
+bool PlanBound(AcDbEntity& entity, double box[4], AcGiWorldDraw& wd);
 // True when something the entity draws crosses or touches the fence, a chain of world points.
 bool CrossesFence(AcDbEntity& entity, const std::vector<AcGePoint3d>& fence);
 } // namespace host

@@ -119,4 +119,34 @@ TEST(CImageTest, RefusesWhatCannotBeMadeOrEncoded)
     image.ReleaseDC();
     EXPECT_TRUE(image.SaveJpeg(bytes, 100));
 }
+// The digest tells pictures apart by their size and every pixel, the last one too, and is
+// the same for pictures drawn alike.
+TEST(CImageTest, TheDigestIsEqualForEqualPicturesOnly)
+{
+    auto picture = [](int w, int h, int x, int y, COLORREF c)
+    {
+        CImage image;
+        EXPECT_TRUE(image.Create(w, h, 32));
+        CDC* dc = CDC::FromHandle(image.GetDC());
+        EXPECT_TRUE(dc);
+        if (dc)
+        {
+            dc->FillSolidRect(0, 0, w, h, RGB(255, 255, 255));
+            if (x >= 0) dc->SetPixel(x, y, c);
+        }
+        image.ReleaseDC();
+        return image.Digest();
+    };
+    const auto white = picture(333, 17, -1, 0, 0);
+    EXPECT_EQ(white, picture(333, 17, -1, 0, 0));
+    EXPECT_NE(white, picture(17, 333, -1, 0, 0));
+    EXPECT_NE(white, picture(334, 17, -1, 0, 0));
+    for (auto [x, y] : {std::pair{0, 0}, std::pair{332, 16}, std::pair{7, 9}, std::pair{330, 0}})
+    {
+        EXPECT_NE(white, picture(333, 17, x, y, RGB(255, 255, 254))) << x << "," << y;
+        EXPECT_EQ(picture(333, 17, x, y, RGB(0, 0, 0)), picture(333, 17, x, y, RGB(0, 0, 0)));
+    }
+    EXPECT_EQ((std::array<uint64_t, 2>{0, 0}), CImage().Digest());
+}
+
 } // namespace

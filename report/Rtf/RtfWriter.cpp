@@ -41,6 +41,12 @@ std::wstring Simbol(unsigned char b)
 }
 } // namespace
 
+CRtfWriter::CRtfWriter(std::FILE* file)
+    : m_pFile(file), m_nCodePage(gPySubLang.GetCurrentCodePage()),
+      m_nCharset(gPySubLang.GetCurrentCharacterSet())
+{
+}
+
 CRtfWriter* CRtfWriter::Open(const wchar_t* path)
 {
     if (!path || !*path) return nullptr;
@@ -72,7 +78,8 @@ bool CRtfWriter::Put(const char* bytes, size_t count)
 {
     ++m_nWrites;
     if (m_nWrites > m_nFailFirst && m_nWrites <= m_nFailFirst + m_nFailCount) return false;
-    return m_pFile && std::fwrite(bytes, 1, count, m_pFile) == count;
+    // The writer is the stream's only user while it writes: no lock for each piece.
+    return m_pFile && fwrite_unlocked(bytes, 1, count, m_pFile) == count;
 }
 
 bool CRtfWriter::LineBreak()
@@ -99,12 +106,23 @@ bool CRtfWriter::ControlWord(const wchar_t* word, bool lineBreak)
         for (size_t i = 0; i < n; ++i)
             if (!Slovo(word[i])) return false;
 
-    const CDualString converted(word);
-    std::string bytes = "\\";
-    bytes.append((const char*)converted, (size_t)converted.GetLength());
-    if (!Put(bytes.data(), bytes.size())) return false;
+    // Letters, "'" with hexadecimal digits or "*": ASCII as checked above.
+    char bytes[64];
+    std::string longer;
+    char* out = bytes;
+    if (n + 1 > sizeof bytes)
+    {
+        longer.resize(n + 1);
+        out = longer.data();
+    }
+    out[0] = '\\';
+    for (size_t i = 0; i < n; ++i)
+        out[i + 1] = (char)word[i];
+    if (!Put(out, n + 1)) return false;
     m_bPendingDelimiter = !simbol;
     // The table row being written: its cell definitions and the cells ended so far.
+    const bool rowWord = n >= 3 && n <= 5 && (word[0] == L't' || word[0] == L'c' || word[0] == L'r');
+    if (!rowWord) return !lineBreak || LineBreak();
     if (wcscmp(word, L"trowd") == 0)
     {
         m_bInRow = true;
@@ -161,8 +179,8 @@ bool CRtfWriter::UnicodeUnit(unsigned unit)
 
 bool CRtfWriter::UnicodeText(const wchar_t* text)
 {
-    const int codePage = gPySubLang.GetCurrentCodePage();
-    const BYTE charset = gPySubLang.GetCurrentCharacterSet();
+    const int codePage = m_nCodePage;
+    const BYTE charset = m_nCharset;
     CString converted = ConvertAcadUnicodeToANSI(CString(text), codePage);
     converted = ConvertAcadEscSeq(converted, charset, true);
     converted = CGreek::ConvertToUnicode(converted, codePage);

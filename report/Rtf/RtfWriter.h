@@ -63,13 +63,17 @@ public:
     void FailWrites(int first, int count = 1);
 
 private:
-    explicit CRtfWriter(std::FILE* file) : m_pFile(file) {}
+    explicit CRtfWriter(std::FILE* file);
     bool Put(const char* bytes, size_t count);
     bool LineBreak();
     // "\uN" with the unit as a signed 16-bit number.
     bool UnicodeUnit(unsigned unit);
 
     std::FILE* m_pFile;
+    // The language's code page and character set as the writer was made, read once for the
+    // whole document.
+    int m_nCodePage;
+    unsigned char m_nCharset;
     bool m_bOwnsFile = true;
     bool m_bInRow = false;
     int m_nRowCellDefinitions = 0;

@@ -11,10 +11,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cctype>
+#include <cstdio>
+#include <cstring>
 #include <cwchar>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <numbers>
+#include <string>
 #include <vector>
 
 namespace
@@ -146,6 +152,94 @@ void BM_RtfTableRows(benchmark::State& state)
     WriteTables(state, false);
 }
 BENCHMARK(BM_RtfTableRows)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The peer of the text rows: the bytes the table writer wrote, written again as a plain
+// formatted write does it, each control word, brace, line break and text its own fwrite and
+// each number formatted with snprintf, into a file of its own; the same bytes, checked once.
+void BM_RtfTableRowsPlain(benchmark::State& state)
+{
+    g_pfnRtfSketchPicture = &RtfSketchPicture;
+    CScratchFolder folder;
+    const std::filesystem::path written = folder.Path() / "t.rtf", plain = folder.Path() / "p.rtf";
+    const int rows = (int)state.range(0);
+    {
+        CTabela table = Schedule(rows, false);
+        const CFormatTabele format = Format();
+        std::unique_ptr<CRtfWriter> w(CRtfWriter::Open(written.wstring().c_str()));
+        CRtfTabela writer(&table, &format, 0.18, nullptr);
+        if (!writer.WriteTable(*w, nullptr, nullptr, 0)) state.SkipWithError("the table was not written");
+        w->Close();
+    }
+    std::string text;
+    {
+        std::ifstream in(written, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    // The pieces: a literal (first, length) or, with a length of 0, the number at first.
+    struct SPiece
+    {
+        size_t first;
+        size_t length;
+        long value;
+    };
+    std::vector<SPiece> pieces;
+    for (size_t i = 0; i < text.size();)
+    {
+        const char c = text[i];
+        const bool sign = c == '-' && i + 1 < text.size() && std::isdigit((unsigned char)text[i + 1]) &&
+                          i > 0 && std::isalpha((unsigned char)text[i - 1]);
+        if (std::isdigit((unsigned char)c) || sign)
+        {
+            size_t end = i + 1;
+            while (end < text.size() && std::isdigit((unsigned char)text[end]))
+                ++end;
+            const size_t digits = sign ? i + 1 : i;
+            if (text[digits] == '0' && end - digits > 1)
+                pieces.push_back({i, end - i, 0});
+            else
+                pieces.push_back({i, 0, std::stol(text.substr(i, end - i))});
+            i = end;
+            continue;
+        }
+        size_t end = i + 1;
+        if (c == '\\')
+            while (end < text.size() && std::isalpha((unsigned char)text[end]))
+                ++end;
+        else if (c == '\r' && end < text.size() && text[end] == '\n')
+            ++end;
+        else if (c != '{' && c != '}')
+            while (end < text.size() && !std::strchr("\\{}\r0123456789", text[end]))
+                ++end;
+        pieces.push_back({i, end - i, 0});
+        i = end;
+    }
+    auto write = [&]
+    {
+        std::FILE* f = std::fopen(plain.c_str(), "wb");
+        if (!f) return false;
+        char number[24];
+        for (const SPiece& p : pieces)
+            if (p.length)
+                std::fwrite(text.data() + p.first, 1, p.length, f);
+            else
+                std::fwrite(number, 1, (size_t)std::snprintf(number, sizeof number, "%ld", p.value), f);
+        return std::fclose(f) == 0;
+    };
+    if (!write() || std::filesystem::file_size(plain) != text.size())
+        state.SkipWithError("the plain write differs");
+    else
+    {
+        std::ifstream in(plain, std::ios::binary);
+        if (std::string(std::istreambuf_iterator<char>(in), {}) != text)
+            state.SkipWithError("the plain write differs");
+    }
+    for (auto _ : state)
+        if (!write()) state.SkipWithError("the plain write failed");
+    state.counters["pieces_per_row"] = (double)pieces.size() / rows;
+    state.counters["bytes_per_row"] = (double)text.size() / rows;
+    state.SetComplexityN(rows);
+}
+BENCHMARK(BM_RtfTableRowsPlain)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // One sketch drawn at up to 2048 pixels, recorded again and written as hexadecimal.
 void BM_RtfSketchPicture(benchmark::State& state)

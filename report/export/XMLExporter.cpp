@@ -274,34 +274,72 @@ void CXMLExportEngine::Exporter::OnBarPosition(const APozicijaSipke& position)
     Step(1);
 }
 
-bool CXMLExportEngine::Exporter::DrawBarImage(const APozicijaSipke& position, int barIndex,
-                                              std::vector<unsigned char>& bytes) const
+namespace
 {
-    bytes.clear();
-    SPicture picture;
-    if (!picture.Begin(m_imageWidth, m_imageHeight)) return false;
+// The bar's sketch drawn into the picture, centred; false when there is no picture.
+bool DrawBarSketch(SPicture& picture, const APozicijaSipke& position, int barIndex, int width, int height)
+{
+    if (!picture.Begin(width, height)) return false;
     ClKarikiranaSipka sketch;
     sketch.SetIndeksPreseka(barIndex);
     sketch.SetFromPosition(position.objectId());
     sketch.Layout(picture.dc, 2000, 1.0, nullptr, 1, 0, 0, 0, 0, 0, 0);
     const double w = sketch.GetWidth(), h = sketch.GetHeight();
-    const SFit mapping(w, h, m_imageWidth, m_imageHeight);
+    const SFit mapping(w, h, width, height);
     if (mapping.IsReady())
     {
         const SSketchFont font(*picture.dc, mapping);
         const int wp = (int)mapping.ToDevice(w), hp = (int)mapping.ToDevice(h);
-        const int left = (m_imageWidth - wp) / 2, top = (m_imageHeight - hp) / 2;
+        const int left = (width - wp) / 2, top = (height - hp) / 2;
         const CReportBojeIFontovi& s = SketchSettings();
         sketch.DrawInRect(picture.dc, CRect(left, top, left + wp, top + hp), s.m_bojaSipke, s.m_bojaKote,
                           s.m_bojaKote, 2, 1);
     }
-    return picture.image.SaveJpeg(bytes);
+    return true;
+}
+
+// Distinct pictures whose JPEGs an export keeps: a variable position's bars and the few shapes
+// repeated over a drawing fit, and the memory stays bounded.
+constexpr size_t kKeptJpegs = 64;
+} // namespace
+
+bool CXMLExportEngine::Exporter::DrawBarImage(const APozicijaSipke& position, int barIndex,
+                                              std::vector<unsigned char>& bytes) const
+{
+    bytes.clear();
+    SPicture picture;
+    return DrawBarSketch(picture, position, barIndex, m_imageWidth, m_imageHeight) &&
+           picture.image.SaveJpeg(bytes);
+}
+
+bool CXMLExportEngine::Exporter::EncodeOnce(const CImage& image, std::vector<unsigned char>& bytes)
+{
+    bytes.clear();
+    const std::array<uint64_t, 2> digest = image.Digest();
+    for (const auto& kept : m_jpegs)
+        if (kept.first == digest)
+        {
+            bytes = kept.second;
+            return true;
+        }
+    if (!image.SaveJpeg(bytes)) return false;
+    if (m_jpegs.size() < kKeptJpegs)
+        m_jpegs.emplace_back(digest, bytes);
+    else
+    {
+        m_jpegs[m_nextJpeg] = {digest, bytes};
+        m_nextJpeg = (m_nextJpeg + 1) % kKeptJpegs;
+    }
+    return true;
 }
 
 void CXMLExportEngine::Exporter::WriteBarImage(const APozicijaSipke& position, int barIndex)
 {
+    SPicture picture;
     std::vector<unsigned char> bytes;
-    if (DrawBarImage(position, barIndex, bytes)) WriteImage(bytes);
+    if (DrawBarSketch(picture, position, barIndex, m_imageWidth, m_imageHeight) &&
+        EncodeOnce(picture.image, bytes))
+        WriteImage(bytes);
 }
 
 void CXMLExportEngine::Exporter::BeginMeshItem(const CString& id, int quantity, const CString& mesh,
@@ -444,7 +482,7 @@ void CXMLExportEngine::Exporter::OnMeshPosition(const CPozicijaMreze& position)
                             sketch.DrawInRect(nullptr, picture.dc, rect, s.m_bojaCeleMreze,
                                               s.m_bojaSeceneMreze, s.m_bojaKote, s.m_bojaKote, 4, 2, 1);
                         }
-                        if (!picture.image.SaveJpeg(bytes)) bytes.clear();
+                        if (!EncodeOnce(picture.image, bytes)) bytes.clear();
                     }
                     BeginMeshItem(piece.m_strOznaka, count->second.count, mesh, piece.m_dDimenzija2 / u,
                                   piece.m_dDimenzija1 / u, kgPerSquareMetre, u);

@@ -7,6 +7,8 @@
 
 #include "classlib/CString.h"
 
+#include <array>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -16,6 +18,7 @@ class ASegment3d;
 class CGeometrijaSipke;
 class CLuk;
 class COplata;
+class CImage;
 class CPoliLinija3d;
 
 class CXMLExportEngine::Exporter : public CXMLExportEngine::Worker
@@ -75,6 +78,9 @@ private:
 
     // The formwork that owns the position, as its "Elements".
     void WriteParentElement(const CId& formwork);
+    // The picture's JPEG into bytes, taken from the pictures met lately when an equal one was
+    // encoded before; false when encoding fails.
+    bool EncodeOnce(const CImage& image, std::vector<unsigned char>& bytes);
     void AddRecord(bool polar, unsigned& node, const std::vector<std::pair<const wchar_t*, CString>>& values);
 
     CMarkup* m_pMarkup;
@@ -91,6 +97,9 @@ private:
     // The item ids as written (cut to their width) under the open "Elements".
     std::set<CString> m_itemIds;
     CString m_failure;
+    // The JPEGs of the latest distinct pictures by their digests, replaced in turn.
+    std::vector<std::pair<std::array<uint64_t, 2>, std::vector<unsigned char>>> m_jpegs;
+    size_t m_nextJpeg = 0;
 };
 
 // Moves the bar's geometry by half the diameter d (drawing units) from its outline onto its

@@ -340,11 +340,11 @@ void CReportFrm::VratiPodesavanjaUCrtez()
         const double metara = dokument->GetKolikoJeMetaraACADUnit();
         mgr.closeobj(dokument);
         servisi->setWorkingDatabase(crtez);
-        // The entities draw nothing of the report's settings: they are drawn again only when
-        // their text styles changed.
+        // The entities draw nothing of the report's settings: those that draw texts are drawn
+        // again only when the text styles changed.
         const std::vector<BYTE> stilovi = ZapisStilovaTeksta(crtez);
         UpdateDatabaseTextStyles(metara, razmera);
-        if (ZapisStilovaTeksta(crtez) != stilovi) RegenEntities(false);
+        if (ZapisStilovaTeksta(crtez) != stilovi) RegenEntitiesWithTexts();
         servisi->setWorkingDatabase(radni);
     }
     UnlockCurrentDocumentIfLocked(zakljucao);

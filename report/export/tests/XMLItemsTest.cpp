@@ -29,6 +29,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -551,6 +552,51 @@ TEST_F(XMLItemsTest, PicturesAreJpegsOfTheSizeAskedAndMayBeLeftOut)
     ASSERT_EQ(3u, items.size());
     for (const SItem& item : items)
         EXPECT_FALSE(item.image) << item["idItem"];
+}
+
+// Equal sketches share one encoding: every item's picture is still, byte for byte, the JPEG of
+// its own bar drawn alone, for repeated shapes (two positions of one shape, the bars of a
+// variable position met twice) and a shape of its own between them.
+TEST_F(XMLItemsTest, EachPictureIsTheJpegOfItsOwnSketchThoughEqualOnesAreEncodedOnce)
+{
+    Units(0.001);
+    const CGeometrijaSipke l = Geometry({CTacka(0, 0, 0), CTacka(0, 400, 0), CTacka(2000, 400, 0)});
+    std::map<std::string, std::pair<CId, int>> bars;
+    bars["1"] = {Bar(l, 1, 2), -1};
+    bars["2"] = {Bar(Geometry({CTacka(0, 0, 0), CTacka(1500, 0, 0)}), 2, 1), -1};
+    bars["3"] = {Bar(l, 3, 5), -1};
+    const CId v1 = Bar(PromenljivaPozicija(100, 300, 50), 4, 3);
+    const CId v2 = Bar(PromenljivaPozicija(100, 300, 50), 5, 3);
+    const std::vector<SItem> items = Items(Export(320, 240));
+    CMarkup xml(CMarkup::Build);
+    SQuiet quiet;
+    const CXMLExportEngine::Exporter alone(&xml, &quiet, 1, 320, 240);
+    std::set<std::string> pictures;
+    int variable = 0;
+    for (const SItem& item : items)
+    {
+        const std::string id = item["idItem"];
+        std::pair<CId, int> bar = bars.count(id) ? bars[id] : std::pair<CId, int>{};
+        if (!bars.count(id))
+        {
+            const size_t slash = id.find('/');
+            ASSERT_NE(std::string::npos, slash) << id;
+            bar = {id.substr(0, slash) == "4" ? v1 : v2, std::stoi(id.substr(slash + 1)) - 1};
+            ++variable;
+        }
+        CBaseManager mgr;
+        TOtvoreno<APozicijaSipke> position(mgr, bar.first, false);
+        ASSERT_TRUE(position) << id;
+        std::vector<unsigned char> bytes;
+        ASSERT_TRUE(alone.DrawBarImage(*position, bar.second, bytes)) << id;
+        ASSERT_TRUE(item.image) << id;
+        EXPECT_EQ(Bytes(item.hex), bytes) << id;
+        pictures.insert(item.hex);
+    }
+    EXPECT_GT(variable, 2);
+    EXPECT_EQ(items[0].hex, items[2].hex) << "two positions of one shape";
+    EXPECT_LT(pictures.size(), items.size());
+    EXPECT_GT(pictures.size(), 2u);
 }
 
 // The file read by Python: ids, legs, weights and pictures, each against the others.
