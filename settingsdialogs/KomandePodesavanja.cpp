@@ -2,6 +2,7 @@
 #include "uicontrols/ResourceScope.h"
 #include "uicontrols/dialogs/SablonDijaloga.h"
 #include "settingsdialogs/functionality/ui/DlgFunkcionalnost.h"
+#include "settingsdialogs/dimensionstyle/ui/SlikeStilova.h"
 #include "coresvc/ZaPrevod.h"
 #include "geometryzvx/dimensions/PravciTekstova.h"
 #include "settings/EntityDrawSettings.h"
@@ -42,6 +43,7 @@ void PostaviModul(HINSTANCE modul)
         CSablonDijaloga s(d.idd, d.naslov, 200, 60, 50);
         s.RegistrujSaOk(modul, 90, 38);
     }
+    SlikeStilova::Registruj(modul);
 }
 
 HINSTANCE Modul()

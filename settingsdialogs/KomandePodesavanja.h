@@ -18,7 +18,7 @@ constexpr int kDijalogParametara = 17000;
 constexpr int kDijalogStilova = 17012;
 constexpr int kDijalogFunkcionalnosti = 17019;
 
-// The module's instance, kept at its start; its dialog templates registered there.
+// The module's instance, kept at its start; its dialog templates and bitmaps registered there.
 void PostaviModul(HINSTANCE modul);
 HINSTANCE Modul();
 

@@ -4,6 +4,7 @@
 #include "settingsdialogs/KomandePodesavanja.h"
 #include "settingsdialogs/SettingsDialogsInterface.h"
 #include "settingsdialogs/functionality/ui/DlgFunkcionalnost.h"
+#include "settingsdialogs/dimensionstyle/ui/SlikeStilova.h"
 #include "geometryzvx/dimensions/PravciTekstova.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
@@ -26,12 +27,15 @@
 #include "host/HostAppServices.h"
 #include "ui/CDialog.h"
 #include "ui/DialogTemplate.h"
+#include "ui/Pictures.h"
+#include "gfx/Gdi.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -348,6 +352,45 @@ TEST(KomandePodesavanjaSablonTest, TheThreeDialogsAreTheModulesTemplates)
         EXPECT_EQ(std::wstring(naslov), sablon->caption) << idd;
     }
 }
+// The images of the style lists: five of 28 pixels in one bitmap of the module, red transparent;
+// the first is the clip and the drawing together, the fourth empty, the fifth a green tick.
+TEST(KomandePodesavanjaSablonTest, TheStyleImagesAreTheModulesBitmap)
+{
+    const HINSTANCE modul = KomandePodesavanja::Modul();
+    EXPECT_EQ(modul, AfxFindResourceHandle(MAKEINTRESOURCEW(SlikeStilova::kBitmap), RT_BITMAP));
+    HBITMAP slika = LoadBitmapW(modul, MAKEINTRESOURCEW(SlikeStilova::kBitmap));
+    ASSERT_NE(nullptr, slika);
+    BITMAP info{};
+    ASSERT_TRUE(GetObjectW(slika, sizeof info, &info));
+    EXPECT_EQ(SlikeStilova::kBroj * SlikeStilova::kStrana, info.bmWidth);
+    EXPECT_EQ(SlikeStilova::kStrana, info.bmHeight);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ staro = SelectObject(dc, slika);
+    // The points of each image that are not transparent, and whether one of them is green.
+    std::vector<std::set<std::pair<int, int>>> tacke(SlikeStilova::kBroj);
+    bool zelena = false;
+    for (int y = 0; y < info.bmHeight; ++y)
+        for (int x = 0; x < info.bmWidth; ++x)
+        {
+            const COLORREF c = GetPixel(dc, x, y);
+            if (c == SlikeStilova::kProvidna) continue;
+            tacke[x / SlikeStilova::kStrana].insert({x % SlikeStilova::kStrana, y});
+            if (x / SlikeStilova::kStrana == SlikeStilova::esKvacica && GetGValue(c) > 100 &&
+                GetRValue(c) == 0)
+                zelena = true;
+        }
+    SelectObject(dc, staro);
+    DeleteDC(dc);
+    DeleteObject(slika);
+    std::set<std::pair<int, int>> oba = tacke[SlikeStilova::esKoriscen];
+    oba.insert(tacke[SlikeStilova::esSamoUCrtezu].begin(), tacke[SlikeStilova::esSamoUCrtezu].end());
+    EXPECT_FALSE(tacke[SlikeStilova::esKoriscen].empty());
+    EXPECT_FALSE(tacke[SlikeStilova::esSamoUCrtezu].empty());
+    EXPECT_EQ(oba, tacke[SlikeStilova::esKoriscenSamoUCrtezu]);
+    EXPECT_TRUE(tacke[SlikeStilova::esPrazna].empty());
+    EXPECT_TRUE(zelena);
+}
+
 // The host program runs the three commands from a script, each dialog answered by its block.
 TEST(KomandePodesavanjaSkriptaTest, TheThreeCommandsRunFromAScript)
 {
