@@ -1,4 +1,5 @@
 #include "elementwizards/stair/WizardJednokrakoStepeniste.h"
+#include "elementwizards/framework/DimStyleName.h"
 
 #include "entitystore/BaseManager.h"
 #include "entitystore/CelikItem.h"
@@ -162,7 +163,7 @@ void CWizardJednokrakoStepeniste::SetFabrickeVrednosti()
     }
     m_strCelikPoprecne = celik;
     m_strOblikovanjePoprecne = oblArm;
-    m_strStilKoteOplate = CEntityStoreUtils::GetDefaultIdStilDimenz();
+    m_strStilKoteOplate = GetCurrentDimStyleName();
 
     const CPropis* propis = nullptr;
     CPropis kopija;
@@ -203,7 +204,7 @@ void CWizardJednokrakoStepeniste::UskladiSaDokumentom()
             }
         });
     if (CEntityStoreUtils::GetIdStilDimenz(m_strStilKoteOplate).isNull())
-        m_strStilKoteOplate = CEntityStoreUtils::GetDefaultIdStilDimenz();
+        m_strStilKoteOplate = GetCurrentDimStyleName();
 }
 
 int CWizardJednokrakoStepeniste::PrimeniOgranicenja()

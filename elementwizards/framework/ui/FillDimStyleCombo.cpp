@@ -1,5 +1,4 @@
 #include "elementwizards/framework/ui/FillDimStyleCombo.h"
-#include "entitystore/EntityStoreUtils.h"
 #include "host/DbDatabase.h"
 #include "host/DbSymbolTable.h"
 #include "host/HostAppServices.h"
@@ -9,14 +8,31 @@
 
 int FillDimStyleCombo(CComboBox& kombo, int& izabran, CArray<AcDbObjectId>& idovi, const CString& ime)
 {
-    izabran = CEntityStoreUtils::InitComboStilDimenz(kombo, idovi, 1);
-    // Style names are compared as the host compares them, without regard to case.
-    const int poImenu = ime.IsEmpty() ? -1 : kombo.FindStringExact(-1, ime);
-    if (poImenu >= 0)
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    AcDbDimStyleTable* stilovi = nullptr;
+    if (!db || db->getDimStyleTable(stilovi, AcDb::kForRead) != Acad::eOk) return izabran;
+    const AcDbObjectId tekuci = db->dimstyle();
+    int poImenu = -1, tekuciIndeks = -1;
+    AcDbSymbolTable::Iterator* it = nullptr;
+    stilovi->newIterator(it);
+    std::unique_ptr<AcDbSymbolTable::Iterator> vlasnik(it);
+    for (; it && !it->done(); it->step())
     {
-        izabran = poImenu;
-        kombo.SetCurSel(izabran);
+        AcDbSymbolTableRecord* stil = nullptr;
+        if (it->getRecord(stil, AcDb::kForRead) != Acad::eOk) continue;
+        const wchar_t* naziv = nullptr;
+        if (stil->getName(naziv) == Acad::eOk && naziv)
+        {
+            const int i = kombo.AddString(naziv);
+            idovi.Add(stil->objectId());
+            if (poImenu < 0 && ime == naziv) poImenu = i;
+            if (tekuciIndeks < 0 && stil->objectId() == tekuci) tekuciIndeks = i;
+        }
+        stil->close();
     }
+    stilovi->close();
+    izabran = poImenu >= 0 ? poImenu : tekuciIndeks;
+    kombo.SetCurSel(izabran);
     return izabran;
 }
 
