@@ -1233,7 +1233,9 @@ bool CWizardJednokrakoStepeniste::NapraviPoprecnuArmaturu(CPlanKreiranja& plan, 
 
     CLinijaSerije linije[kBrojGrupa];
     NapraviLinijeSerijaPoprecne(linije);
-    const double g = gEntDrawSett.getR().m_SerijaUPoprecnomPreseku.m_RibljaKost.m_dVelicinaSimbola;
+    // The dimension-line distance of series in cross section: the second tick size of their
+    // drawing properties (the first one serves the series in plan).
+    const double g = gEntDrawSett.getR().m_SerijaUPoprecnomPreseku.m_RibljaKost.m_dVelicinaCrtica;
     const int indeks = plan.DodajPoziciju(idOplate, std::move(pozicija));
     for (int i = 0; i < kBrojGrupa; ++i)
     {
