@@ -5,27 +5,35 @@
 
 #include <memory>
 
-CString GetCurrentDimStyleName()
+bool ZaSvakiStilKota(
+    const std::function<void(const wchar_t* ime, AcDbSymbolTableRecord& stil, bool tekuci)>& f)
 {
-    CString ime;
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
     AcDbDimStyleTable* stilovi = nullptr;
-    if (!db || db->getDimStyleTable(stilovi, AcDb::kForRead) != Acad::eOk) return ime;
+    if (!db || db->getDimStyleTable(stilovi, AcDb::kForRead) != Acad::eOk) return false;
     const AcDbObjectId tekuci = db->dimstyle();
     AcDbSymbolTable::Iterator* it = nullptr;
     stilovi->newIterator(it);
     std::unique_ptr<AcDbSymbolTable::Iterator> vlasnik(it);
     for (; it && !it->done(); it->step())
     {
-        AcDbObjectId id;
-        if (it->getRecordId(id) != Acad::eOk || id != tekuci) continue;
         AcDbSymbolTableRecord* stil = nullptr;
-        if (it->getRecord(stil, AcDb::kForRead) != Acad::eOk) break;
-        const wchar_t* naziv = nullptr;
-        if (stil->getName(naziv) == Acad::eOk && naziv) ime = naziv;
+        if (it->getRecord(stil, AcDb::kForRead) != Acad::eOk) continue;
+        const wchar_t* ime = nullptr;
+        if (stil->getName(ime) == Acad::eOk && ime) f(ime, *stil, stil->objectId() == tekuci);
         stil->close();
-        break;
     }
     stilovi->close();
+    return true;
+}
+
+CString GetCurrentDimStyleName()
+{
+    CString ime;
+    ZaSvakiStilKota(
+        [&](const wchar_t* naziv, AcDbSymbolTableRecord&, bool tekuci)
+        {
+            if (tekuci && ime.IsEmpty()) ime = naziv;
+        });
     return ime;
 }
