@@ -1,4 +1,5 @@
 #include "elementwizards/stair/WizardJednokrakoStepeniste.h"
+#include "elementwizards/framework/DimStyleName.h"
 
 #include "entitystore/BaseManager.h"
 #include "entitystore/CelikItem.h"
@@ -162,7 +163,7 @@ void CWizardJednokrakoStepeniste::SetFabrickeVrednosti()
     }
     m_strCelikPoprecne = celik;
     m_strOblikovanjePoprecne = oblArm;
-    m_strStilKoteOplate = CEntityStoreUtils::GetDefaultIdStilDimenz();
+    m_strStilKoteOplate = GetCurrentDimStyleName();
 
     const CPropis* propis = nullptr;
     CPropis kopija;
@@ -203,7 +204,7 @@ void CWizardJednokrakoStepeniste::UskladiSaDokumentom()
             }
         });
     if (CEntityStoreUtils::GetIdStilDimenz(m_strStilKoteOplate).isNull())
-        m_strStilKoteOplate = CEntityStoreUtils::GetDefaultIdStilDimenz();
+        m_strStilKoteOplate = GetCurrentDimStyleName();
 }
 
 int CWizardJednokrakoStepeniste::PrimeniOgranicenja()
@@ -1232,7 +1233,9 @@ bool CWizardJednokrakoStepeniste::NapraviPoprecnuArmaturu(CPlanKreiranja& plan, 
 
     CLinijaSerije linije[kBrojGrupa];
     NapraviLinijeSerijaPoprecne(linije);
-    const double g = gEntDrawSett.getR().m_SerijaUPoprecnomPreseku.m_RibljaKost.m_dVelicinaSimbola;
+    // The dimension-line distance of series in cross section: the second tick size of their
+    // drawing properties (the first one serves the series in plan).
+    const double g = gEntDrawSett.getR().m_SerijaUPoprecnomPreseku.m_RibljaKost.m_dVelicinaCrtica;
     const int indeks = plan.DodajPoziciju(idOplate, std::move(pozicija));
     for (int i = 0; i < kBrojGrupa; ++i)
     {

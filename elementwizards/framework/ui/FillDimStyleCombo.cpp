@@ -1,22 +1,22 @@
 #include "elementwizards/framework/ui/FillDimStyleCombo.h"
-#include "entitystore/EntityStoreUtils.h"
-#include "host/DbDatabase.h"
+#include "elementwizards/framework/DimStyleName.h"
 #include "host/DbSymbolTable.h"
-#include "host/HostAppServices.h"
 #include "ui/CComboBox.h"
-
-#include <memory>
 
 int FillDimStyleCombo(CComboBox& kombo, int& izabran, CArray<AcDbObjectId>& idovi, const CString& ime)
 {
-    izabran = CEntityStoreUtils::InitComboStilDimenz(kombo, idovi, 1);
-    // Style names are compared as the host compares them, without regard to case.
-    const int poImenu = ime.IsEmpty() ? -1 : kombo.FindStringExact(-1, ime);
-    if (poImenu >= 0)
-    {
-        izabran = poImenu;
-        kombo.SetCurSel(izabran);
-    }
+    int poImenu = -1, tekuciIndeks = -1;
+    const bool otvorena = ZaSvakiStilKota(
+        [&](const wchar_t* naziv, AcDbSymbolTableRecord& stil, bool tekuci)
+        {
+            const int i = kombo.AddString(naziv);
+            idovi.Add(stil.objectId());
+            if (poImenu < 0 && ime == naziv) poImenu = i;
+            if (tekuciIndeks < 0 && tekuci) tekuciIndeks = i;
+        });
+    if (!otvorena) return izabran;
+    izabran = poImenu >= 0 ? poImenu : tekuciIndeks;
+    kombo.SetCurSel(izabran);
     return izabran;
 }
 
@@ -24,25 +24,12 @@ CString FillSortedDimStyleCombo(CComboBox& kombo)
 {
     kombo.ResetContent();
     CString imeTekuceg;
-    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-    AcDbDimStyleTable* stilovi = nullptr;
-    if (!db || db->getDimStyleTable(stilovi, AcDb::kForRead) != Acad::eOk) return imeTekuceg;
-    const AcDbObjectId tekuci = db->dimstyle();
-    AcDbSymbolTable::Iterator* it = nullptr;
-    stilovi->newIterator(it);
-    std::unique_ptr<AcDbSymbolTable::Iterator> vlasnik(it);
-    for (; it && !it->done(); it->step())
-    {
-        AcDbSymbolTableRecord* stil = nullptr;
-        if (it->getRecord(stil, AcDb::kForRead) != Acad::eOk) continue;
-        if (const wchar_t* ime = stil->name())
+    ZaSvakiStilKota(
+        [&](const wchar_t* naziv, AcDbSymbolTableRecord&, bool tekuci)
         {
-            kombo.AddString(ime);
-            if (stil->objectId() == tekuci) imeTekuceg = ime;
-        }
-        stil->close();
-    }
-    stilovi->close();
+            kombo.AddString(naziv);
+            if (tekuci) imeTekuceg = naziv;
+        });
     // The list is sorted: the current style is found by its name.
     const int i = imeTekuceg.IsEmpty() ? -1 : kombo.FindStringExact(-1, imeTekuceg);
     kombo.SetCurSel(i);

@@ -7,9 +7,10 @@
 
 class CComboBox;
 
-// Refills the combo with the names of the working drawing's dimension styles in the order of its
-// table and ids with their ids; selects the style named ime, else the drawing's current one.
-// The index selected (also in izabran), -1 when the drawing has no style.
+// Appends to the combo the names of the working drawing's dimension styles in the order of its
+// table, and their ids to idovi (the caller passes both empty); selects the style named exactly
+// ime, else the drawing's current one, else none (-1). The index selected, also in izabran;
+// when the table cannot be opened nothing is added and izabran is left as it was.
 int FillDimStyleCombo(CComboBox& kombo, int& izabran, CArray<AcDbObjectId>& idovi, const CString& ime);
 
 // Fills a sorted combo with the names of the working drawing's dimension styles (erased ones and

@@ -180,15 +180,60 @@ TEST_F(CrtezStraniceTest, AMirroredDrawingKeepsItsArrowShapes)
     }
 }
 
-// Page 4 measures the spacing of the flight's bottom transverse bars along the slab.
+// Page 4 measures the spacing of the flight's bottom transverse bars along the slab, below it;
+// right to left the page shows the same marker mirrored once.
 TEST_F(CrtezStraniceTest, PageFourMeasuresTheTransverseSpacing)
 {
-    const CStepeniste s = Fabricko();
-    const SCrtez c = Crtez(s, 4);
-    ASSERT_EQ(3, c.kote.GetSize());
-    ASSERT_EQ(6, c.strelice.GetSize());
-    const double razmak = CTacka2d::OdstojanjeTacaka(c.strelice[0], c.strelice[3]);
-    EXPECT_GT(razmak, 0.05);
-    EXPECT_LE(razmak, 0.2 + 1e-9);
+    CStepeniste s = Fabricko();
+    for (int i = 0; i < 6; ++i)
+    {
+        s.SetCelik(i, L"B500B");
+        s.SetOblikovanje(i, L"10");
+    }
+    s.m_strCelikPoprecne = L"B500B";
+    s.m_strOblikovanjePoprecne = L"8";
+    // By hand: the inner step corners lie on y = x/2 − 0.15, the underside 0.2 below them at
+    // slope 1/2; the transverse bars' centres lie 0.02 + 0.005 + 0.004 inside the layers, on the
+    // line y = x/2 + y0. Ic (y = 0.13 + 0.009, the corner rule's side) divides it; the flight
+    // part up to Lc (y = 0.72 + 0.009) is 1.18·√1.25 = 1.31928 long: 8 bars, 7 spacings of
+    // 0.18847. Positions 2 and 3 are the first two after Ic.
+    const double r5 = std::sqrt(1.25);
+    const double y0 = -(0.15 + 0.2 * r5) + 0.029 * r5;
+    const double xIc = 2 * (0.139 - y0);
+    const double dx = (2 * (0.729 - y0) - xIc) / 7;
+    const CTacka2d a(xIc + dx, (xIc + dx) / 2 + y0), b(xIc + 2 * dx, (xIc + 2 * dx) / 2 + y0);
+    // Below the slab along its normal (−1, 2)/√5: the extension lines reach 0.3, the dimension
+    // line lies at 0.27 and reaches 0.12 past a along the slab (2, 1)/√5.
+    const auto Ispod = [&](const CTacka2d& p, double d)
+    { return CTacka2d(p.GetX() + d / r5 / 2, p.GetY() - d / r5); };
+    const CTacka2d a1 = Ispod(a, 0.27), b1 = Ispod(b, 0.27);
+
+    for (int slevaNadesno : {1, 0})
+    {
+        SCOPED_TRACE(slevaNadesno);
+        s.m_bSlevaNadesno = slevaNadesno;
+        const SCrtez c = Crtez(s, 4);
+        ASSERT_EQ(3, c.kote.GetSize());
+        ASSERT_EQ(6, c.strelice.GetSize());
+        const double x = slevaNadesno ? 1 : -1;
+        const struct
+        {
+            const char* sta;
+            CTacka2d dobijeno, ocekivano;
+        } tacke[] = {
+            {"first head", c.strelice[0], a1},
+            {"second head", c.strelice[3], b1},
+            {"first extension", c.kote[0].GetTeme2(), Ispod(a, 0.3)},
+            {"second extension", c.kote[1].GetTeme2(), Ispod(b, 0.3)},
+            {"line start", c.kote[2].GetTeme1(), CTacka2d(a1.GetX() - 0.12 / r5, a1.GetY() - 0.06 / r5)},
+        };
+        for (const auto& t : tacke)
+        {
+            SCOPED_TRACE(t.sta);
+            EXPECT_NEAR(x * t.ocekivano.GetX(), t.dobijeno.GetX(), 1e-5);
+            EXPECT_NEAR(t.ocekivano.GetY(), t.dobijeno.GetY(), 1e-5);
+        }
+        EXPECT_NEAR(0.18847, CTacka2d::OdstojanjeTacaka(c.strelice[0], c.strelice[3]), 1e-5);
+    }
 }
 } // namespace CrtezStraniceStepenistaTests

@@ -5,6 +5,7 @@
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Serija.h"
 #include "entitystore/creation/PlanKreiranja.h"
+#include "settings/EntityDrawSettings.h"
 #include "geometryzvx/primitives/Tacka.h"
 #include "geometryzvx/primitives/Toler.h"
 
@@ -222,6 +223,28 @@ TEST_F(PoprecnaUCrtezuTest, TheSeriesLinesTheirDivisionsAndCounts)
         const double l = CTacka2d::OdstojanjeTacaka(Cvor(r.l[i], 0), Cvor(r.l[i], -1)) / kK;
         EXPECT_EQ((int)std::ceil((l - 1e-4) / (0.2 / kK)) + 1, Komadi(r.l[i])[0]) << i;
     }
+    // The divided flight lines: each segment whose count is not set follows the same rule on
+    // its own length, the set ones keep their counts.
+    const struct
+    {
+        int linija, segment, komada; // 0: by the spacing rule
+    } segmenti[] = {{2, 0, 2}, {2, 1, 0}, {3, 0, 0}, {3, 2, 0}, {3, 3, 2}};
+    for (const auto& g : segmenti)
+    {
+        SCOPED_TRACE(testing::Message() << "line " << g.linija << " segment " << g.segment);
+        const CLinijaSerije& l = r.l[g.linija];
+        const double duzina = CTacka2d::OdstojanjeTacaka(Cvor(l, 0), Cvor(l, -1)) / kK;
+        const double kraj = g.segment + 1 < l.GetSegmenteLS().GetSize()
+                                ? l.GetSegmenteLS()[g.segment + 1].GetPocParam()
+                                : 1.0;
+        const double ls = (kraj - l.GetSegmenteLS()[g.segment].GetPocParam()) * duzina;
+        const int n = g.komada ? g.komada : (int)std::ceil((ls - 1e-4) / (0.2 / kK)) + 1;
+        EXPECT_EQ(n, Komadi(l)[g.segment]);
+        if (!g.komada)
+        {
+            EXPECT_GT(n, 2);
+        }
+    }
 
     // A top single bar leaves only the division at Mc.
     s.m_bJedinstvenaSipkaGornjaZona = 1;
@@ -341,6 +364,26 @@ TEST_F(PoprecnaUCrtezuTest, TheTransversePositionAndItsTwelveSeries)
             EXPECT_EQ(1, osnova->GetSpecifikacija());
             EXPECT_EQ(0, presek->GetSpecifikacija());
         }
+    }
+
+    // The dimension lines lie the second tick size of the cross-section series (a paper length,
+    // times the scale 50) beyond the slab: below it by D, above it by 0.6·D and the steps' rise
+    // h. The factory flight's nosings, moved by (−LS/10, OS), stand 0.205 above the slab's top
+    // line y = x/2 − 0.15, so h = 0.205/√1.25.
+    {
+        const CEntityPropertyDataSet sacuvana = gEntDrawSett.getR();
+        gEntDrawSett.getW().m_SerijaUPoprecnomPreseku.m_RibljaKost.m_dVelicinaSimbola = 0.001;
+        gEntDrawSett.getW().m_SerijaUPoprecnomPreseku.m_RibljaKost.m_dVelicinaCrtica = 0.003;
+        CPlanKreiranja p;
+        CArray<int, int> g;
+        const bool napravljeno = SaPrecnicima().NapraviPoprecnuArmaturu(p, g, CToler::gDefltTol);
+        gEntDrawSett.getW() = sacuvana;
+        ASSERT_TRUE(napravljeno);
+        const double h = 0.205 / std::sqrt(1.25);
+        for (int i = 0; i < 6; ++i)
+            EXPECT_NEAR(i % 2 ? (0.12 + h + 0.15) / kK : -(0.15 + 0.2) / kK,
+                        dynamic_cast<const ASerija*>(p.Entitet(i))->GetLinijaSerije().GetParamKL2(), 1e-9)
+                << i;
     }
 
     // Without the top view the series in cross section are in the schedule; a free end gives

@@ -172,7 +172,7 @@ TEST_F(KontGreda4DlgTest, DimensionStylesAndTheSwitches)
         CString ocekivan;
     };
     const Slucaj slucajevi[] = {
-        {L"Kote grede", L"Kote grede"}, {L"kote GREDE", L"Kote grede"}, {L"Nema ga", tekuci}, {L"", tekuci}};
+        {L"Kote grede", L"Kote grede"}, {L"kote GREDE", tekuci}, {L"Nema ga", tekuci}, {L"", tekuci}};
     for (const Slucaj& s : slucajevi)
     {
         SCOPED_TRACE(testing::Message() << s.uZapisu);
@@ -220,19 +220,5 @@ TEST_F(KontGreda4DlgTest, DimensionStylesAndTheSwitches)
     EXPECT_EQ(Greda().m_bSpecifikatori, 1);
 }
 
-TEST(FillDimStyleCombo, WithoutADrawingTheListIsEmpty)
-{
-    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    CWnd roditelj;
-    ASSERT_TRUE(roditelj.CreateEx(0, L"Dialog", L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr));
-    CComboBox kombo;
-    ASSERT_TRUE(kombo.Create(WS_CHILD | CBS_DROPDOWNLIST, CRect(0, 0, 80, 80), &roditelj, 1));
-    CArray<AcDbObjectId> idovi;
-    int izabran = 7;
-    EXPECT_EQ(FillDimStyleCombo(kombo, izabran, idovi, L"Standard"), -1);
-    EXPECT_EQ(izabran, -1);
-    EXPECT_EQ(kombo.GetCount(), 0);
-    roditelj.DestroyWindow();
-}
 } // namespace
 } // namespace KontGreda4DlgTests
