@@ -1,5 +1,12 @@
 #include "elementwizards/framework/CrtezModela.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/CelikItem.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/OblikovanjeArmatureItem.h"
+#include "entitystore/Propis.h"
+#include "geometryzvx/bars/ModifikatorPoliLinije3d.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
+#include "geometryzvx/primitives/Vektor.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "settings/AcadTextStyle.h"
 #include "host/AcDbCircle.h"
@@ -119,6 +126,38 @@ void DodajTekstModela(CModelCrteza& model, const CString& tekst, CTacka2d poloza
     // Model space gives a new entity the drawing's defaults: the colour after them.
     t->setColorIndex(boja);
     t->close();
+}
+
+COblikovanjeArmatureItem OblikSipkeSheme(const CString* celik, const CString* oblArm)
+{
+    CBaseManager mgr;
+    const CDokument* dok = CDokument::getR(mgr);
+    const CPropis propis = dok ? dok->GetPropis() : CPropis::Ugradjeni();
+    if (dok) mgr.closeobj(dok);
+    const CCelikItem* primer = propis.GetCelikExample();
+    if (celik && oblArm)
+        return propis.GetOblArm(celik->IsEmpty() && primer ? primer->GetNaziv() : *celik, *oblArm);
+    if (primer && primer->GetOblArmExampleZaSipke()) return *primer->GetOblArmExampleZaSipke();
+    return COblikovanjeArmatureItem();
+}
+
+void DodajSavijenuSipkuModela(CModelCrteza& model, const CPoliLinija3d& poli,
+                              const COblikovanjeArmatureItem& item, double faktor, double m, int pocetak,
+                              int kraj)
+{
+    CSavijanjePoliLinije3d savijanje(nullptr);
+    savijanje.m_eKukaPocetak = pocetak;
+    savijanje.m_eKukaKraj = kraj;
+    savijanje.m_dUgaoKuke = item.GetAlfa();
+    savijanje.m_dDuzinaKuke = item.GetL1() * faktor;
+    savijanje.m_dPrecnikTrna = item.GetR1() * faktor;
+    savijanje.m_dPrecnikSipke = item.GetPrecnik() * faktor;
+    savijanje.m_dMetaraPoJedinici = m;
+    const CToler& tol = CToler::gDefltTol;
+    CPoliLinija3d p = poli;
+    int uspeh = 1;
+    savijanje.Modifikuj(uspeh, p, p.DaLiJeLinija(tol) ? CVektor::zVektor : CVektor(0, 0, 0), nullptr);
+    DodajPolilinijuModela(model, p);
 }
 
 AcDbObjectId NadjiStilKote(const CString& stil)

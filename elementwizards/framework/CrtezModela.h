@@ -9,6 +9,7 @@
 
 class AcDbBlockTableRecord;
 class AcDbEntity;
+class COblikovanjeArmatureItem;
 class CPoliLinija3d;
 
 // Model space of the working drawing, open for write while the object lives.
@@ -46,6 +47,17 @@ bool DodajPolilinijuModela(CModelCrteza& model, const CPoliLinija3d& poli);
 // (radians), of the given height and colour.
 void DodajTekstModela(CModelCrteza& model, const CString& tekst, CTacka2d polozaj, int justification,
                       double visina, int boja, double rotacija = 0);
+
+// The shaping item of a scheme's bars in the working drawing's standard: of the grade (an empty
+// one: the example grade) and item name, or with no storey (null names) the example grade's
+// item for bars.
+COblikovanjeArmatureItem OblikSipkeSheme(const CString* celik, const CString* oblArm);
+// The polyline (drawing coordinates) bent with the item's hooks of the end kinds (1 toward the
+// polyline's turn, 2 away, else none), its lengths times faktor, m metres per drawing unit, and
+// added as DodajPolilinijuModela does.
+void DodajSavijenuSipkuModela(CModelCrteza& model, const CPoliLinija3d& poli,
+                              const COblikovanjeArmatureItem& item, double faktor, double m, int pocetak,
+                              int kraj);
 
 // The first dimension style of that name (case counts, erased ones and records that do not open
 // skipped); null, the host's default, when none is found.

@@ -1,12 +1,8 @@
 #include "elementwizards/wall/ShemaZida.h"
 #include "coresvc/Translator.h"
 #include "entitystore/BaseManager.h"
-#include "entitystore/CelikItem.h"
 #include "entitystore/Dokument.h"
-#include "entitystore/OblikovanjeArmatureItem.h"
-#include "entitystore/Propis.h"
 #include "entitystore/creation/Otvoreno.h"
-#include "geometryzvx/bars/ModifikatorPoliLinije3d.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Toler.h"
@@ -114,42 +110,21 @@ void CShemaZida::DodajTekst(const CString& tekst, CTacka2d polozaj, int n)
 
 void CShemaZida::NacrtajSipku(const CPoliLinija3d& poli, EGrupa grupa, int pocetak, int kraj)
 {
-    COblikovanjeArmatureItem item;
-    {
-        CBaseManager mgr;
-        const CDokument* dok = CDokument::getR(mgr);
-        const CPropis propis = dok ? dok->GetPropis() : CPropis::Ugradjeni();
-        const CCelikItem* primer = propis.GetCelikExample();
-        const CString imePrimera = primer ? primer->GetNaziv() : CString();
-        const CEtazniZid* etaza = nullptr;
-        if (m_pData->m_zidovi.GetSize() > 0 && m_pData->m_zidovi[0].m_aObjekti.GetSize() > 0)
-            etaza = &m_pData->m_zidovi[0].m_aObjekti[0];
-        if (etaza)
-        {
-            const std::pair<CString, CString> g =
-                grupa == egH   ? std::pair(etaza->m_strCelikH, etaza->m_strPrecnikH)
-                : grupa == egV ? std::pair(etaza->m_strCelikV, etaza->m_strPrecnikV)
-                               : std::pair(etaza->m_strCelikS, etaza->m_strPrecnikS);
-            item = propis.GetOblArm(g.first.IsEmpty() ? imePrimera : g.first, g.second);
-        }
-        // No wall: the example grade with its example bar diameter.
-        else if (primer && primer->GetOblArmExampleZaSipke())
-            item = *primer->GetOblArmExampleZaSipke();
-    }
-    const double f = m_dK * m_pData->m_settings.m_dProcenatSkaliranja * m_dM;
-    CSavijanjePoliLinije3d savijanje(nullptr);
-    savijanje.m_eKukaPocetak = pocetak;
-    savijanje.m_eKukaKraj = kraj;
-    savijanje.m_dUgaoKuke = item.GetAlfa();
-    savijanje.m_dDuzinaKuke = item.GetL1() * f;
-    savijanje.m_dPrecnikTrna = item.GetR1() * f;
-    savijanje.m_dPrecnikSipke = item.GetPrecnik() * f;
-    savijanje.m_dMetaraPoJedinici = m_dM;
-    const CToler& tol = CToler::gDefltTol;
-    CPoliLinija3d p = poli;
-    int uspeh = 1;
-    savijanje.Modifikuj(uspeh, p, p.DaLiJeLinija(tol) ? CVektor::zVektor : CVektor(0, 0, 0), nullptr);
-    DodajPoliliniju(p);
+    const CEtazniZid* e = nullptr;
+    if (m_pData->m_zidovi.GetSize() > 0 && m_pData->m_zidovi[0].m_aObjekti.GetSize() > 0)
+        e = &m_pData->m_zidovi[0].m_aObjekti[0];
+    const CString* celik = !e             ? nullptr
+                           : grupa == egH ? &e->m_strCelikH
+                           : grupa == egV ? &e->m_strCelikV
+                                          : &e->m_strCelikS;
+    const CString* precnik = !e             ? nullptr
+                             : grupa == egH ? &e->m_strPrecnikH
+                             : grupa == egV ? &e->m_strPrecnikV
+                                            : &e->m_strPrecnikS;
+    if (m_model)
+        DodajSavijenuSipkuModela(*m_model, poli, OblikSipkeSheme(celik, precnik),
+                                 m_dK * m_pData->m_settings.m_dProcenatSkaliranja * m_dM, m_dM, pocetak,
+                                 kraj);
 }
 
 void CShemaZida::NacrtajHorizontalnuSipku(const CPoliLinija3d& poli, int oba)
