@@ -189,7 +189,7 @@ TEST_F(KomandaArmBetZidTest, TheSchemeFollowsTheTableWhenItsSwitchIsOn)
     const int tabela = entiteta() - saShemom;
     EXPECT_GT(tabela, 0);
     EXPECT_EQ(1, BrojWizarda());
-    // The switch stays off in the named sets: the same table again, and still no scheme.
+    // Switched twice it is on again: the same table, and the scheme beside it.
     NElem({L"click 26000", L"dialog 26037", L"click 26377", L"click 26377", L"click 26000", L"pt 0,-6000",
            L"pt 700,-6000"});
     EXPECT_EQ(saShemom + 2 * tabela + kShema, entiteta());
