@@ -1,4 +1,5 @@
 #include "elementwizards/framework/TekstoviModela.h"
+#include "elementwizards/framework/CrtezModela.h"
 #include "elementwizards/framework/PrelomTeksta.h"
 #include "settings/AcadTextStyle.h"
 #include "host/AcDbText.h"
@@ -6,60 +7,10 @@
 #include "host/DbSymbolTable.h"
 #include "host/HostAppServices.h"
 
-namespace
-{
-constexpr ES4StilTeksta kStilTeksta = ES4StilTeksta(13);
-
-AcDb::TextHorzMode Poravnanje(int justification)
-{
-    switch (justification)
-    {
-    case 1:
-        return AcDb::kTextCenter;
-    case 2:
-        return AcDb::kTextRight;
-    default:
-        return AcDb::kTextLeft;
-    }
-}
-
-bool DodajUModel(AcDbEntity* entitet)
-{
-    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-    AcDbBlockTable* blokovi = nullptr;
-    if (!db || db->getBlockTable(blokovi, AcDb::kForRead) != Acad::eOk) return false;
-    AcDbBlockTableRecord* model = nullptr;
-    AcDbObjectId id;
-    bool dodat = false;
-    if (blokovi->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite) == Acad::eOk)
-    {
-        dodat = model->appendAcDbEntity(id, entitet) == Acad::eOk;
-        model->close();
-    }
-    blokovi->close();
-    return dodat;
-}
-} // namespace
-
 void AddTextToModelSpace(const CString& text, CTacka2d position, int justification, epgFont font)
 {
-    const AcGePoint3d tacka(position.GetX(), position.GetY(), 0.0);
-    auto* tekst = new AcDbText;
-    tekst->setTextString(text);
-    tekst->setHeight(font.m_dVisina);
-    tekst->setTextStyle(TextStyleId(kStilTeksta));
-    tekst->setHorizontalMode(Poravnanje(justification));
-    tekst->setVerticalMode(AcDb::kTextTop);
-    tekst->setPosition(tacka);
-    tekst->setAlignmentPoint(tacka);
-    if (!DodajUModel(tekst))
-    {
-        delete tekst;
-        return;
-    }
-    // Model space gives a new entity the drawing's defaults: the font's colour after them.
-    tekst->setColorIndex(font.m_nBoja);
-    tekst->close();
+    CModelCrteza model;
+    DodajTekstModela(model, text, position, justification, font.m_dVisina, font.m_nBoja);
 }
 
 void AddTextToModelSpaceRaised(const CString& text, CTacka2d position, int justification, epgFont font)

@@ -1,4 +1,5 @@
 #include "elementwizards/wall/ZidMaterijalizator.h"
+#include "elementwizards/framework/CrtezModela.h"
 #include "elementwizards/framework/OplateWizarda.h"
 #include "elementwizards/framework/TekstoviModela.h"
 #include "coresvc/Assert.h"
@@ -18,7 +19,6 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
 #include "geometryzvx/primitives/Vektor.h"
-#include "host/AcDbLine.h"
 #include "host/DbDatabase.h"
 #include "host/DbSymbolTable.h"
 #include "host/HostAppServices.h"
@@ -55,25 +55,6 @@ CGeometrijaSipke PravaSipka(CTacka a, CTacka b)
     CGeometrijaSipke g(poli);
     if (g.GetPoliLinija3d().DaLiJeLinija(tol)) g.SetNormala(CVektor::zVektor, tol);
     return g;
-}
-
-void DodajLiniju(CTacka2d a, CTacka2d b)
-{
-    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-    AcDbBlockTable* blokovi = nullptr;
-    if (!db || db->getBlockTable(blokovi, AcDb::kForRead) != Acad::eOk) return;
-    AcDbBlockTableRecord* model = nullptr;
-    if (blokovi->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite) == Acad::eOk)
-    {
-        auto* linija = new AcDbLine(AcGePoint3d(a.GetX(), a.GetY(), 0), AcGePoint3d(b.GetX(), b.GetY(), 0));
-        AcDbObjectId id;
-        if (model->appendAcDbEntity(id, linija) == Acad::eOk)
-            linija->close();
-        else
-            delete linija;
-        model->close();
-    }
-    blokovi->close();
 }
 
 // The lines of a header or cell at corner c, from offsets (x1, y1, x2, y2): its outline W x h
@@ -469,8 +450,11 @@ bool UpisiTabeluZidova(CBaseManager& mgr, STabelaZida& t)
 {
     const CPlanKreiranja::SRezultat rezultat = t.plan.Primeni(mgr);
     if (!rezultat) return false;
-    for (const SLinijaTabele& l : t.linije)
-        DodajLiniju(l.a, l.b);
+    {
+        CModelCrteza model;
+        for (const SLinijaTabele& l : t.linije)
+            DodajLinijuModela(model, CTacka(l.a.GetX(), l.a.GetY(), 0), CTacka(l.b.GetX(), l.b.GetY(), 0));
+    }
     for (const STekstTabele& tt : t.tekstovi)
         switch (tt.vrsta)
         {

@@ -121,6 +121,17 @@ Acad::ErrorStatus AcDbEntity::setLinetype(const wchar_t* name)
     return Acad::eOk;
 }
 
+Acad::ErrorStatus AcDbEntity::setLinetype(AcDbObjectId linetypeId)
+{
+    AcDbLinetypeTableRecord* record = nullptr;
+    if (Acad::ErrorStatus es = acdbOpenObject(record, linetypeId, AcDb::kForRead)) return es;
+    const wchar_t* name = nullptr;
+    Acad::ErrorStatus es = record->getName(name);
+    const std::wstring copy = name ? name : L"";
+    record->close();
+    return es == Acad::eOk ? setLinetype(copy.c_str()) : es;
+}
+
 Acad::ErrorStatus AcDbEntity::setLinetypeScale(double scale)
 {
     if (!(scale > 0.0) || !std::isfinite(scale)) return Acad::eInvalidInput;

@@ -39,6 +39,8 @@ public:
     Acad::ErrorStatus setColor(const AcCmColor& color, bool doSubents = true);
     const wchar_t* linetype() const { return m_linetype.c_str(); }
     Acad::ErrorStatus setLinetype(const wchar_t* name);
+    // The line type of the drawing's line type record with that id.
+    Acad::ErrorStatus setLinetype(AcDbObjectId linetypeId);
     // The entity's line-type scale (DXF group 48, written when not 1); eInvalidInput for one
     // that is not a positive number. The binary filing does not carry it.
     double linetypeScale() const { return m_linetypeScale; }

@@ -307,7 +307,8 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
                              "demo-beam-wizard.png", "demo-beam-edit.dxf", "demo-beam-edit.png"})
         expectedFiles.push_back(file);
     // The column wizard: its two pages.
-    for (const char* file : {"demo-column-page1.png", "demo-column-page2.png"})
+    for (const char* file :
+         {"demo-column-page1.png", "demo-column-page2.png", "demo-column.dxf", "demo-column.png"})
         expectedFiles.push_back(file);
     // The report window's pictures: one sheet, the wider tree pane, then two sheets.
     for (const char* file : {"demo-report.png", "demo-report-wider-tree.png", "demo-report-two-pages.png"})
@@ -786,9 +787,10 @@ TEST_F(CadHostTest, ExampleDrawingsTextsAreAllReadable)
     for (const fs::directory_entry& entry : fs::directory_iterator(folder / "start"))
         if (entry.path().extension() == ".dxf") drawings += " '" + entry.path().string() + "'";
     int status = -1;
-    const std::string report = RunProgram("/usr/bin/python3 " + std::string(STV_SOURCE_DIR) +
-                                              "/stavrix7/tests/text_directions.py --limits 45 30" + drawings + " 2>&1",
-                                          status);
+    const std::string report =
+        RunProgram("/usr/bin/python3 " + std::string(STV_SOURCE_DIR) +
+                       "/stavrix7/tests/text_directions.py --limits 45 30" + drawings + " 2>&1",
+                   status);
     EXPECT_EQ(0, status) << report;
     EXPECT_EQ("", report);
 }

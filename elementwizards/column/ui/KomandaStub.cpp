@@ -1,5 +1,5 @@
 #include "elementwizards/column/ui/KomandaStub.h"
-#include "elementwizards/column/ShemaStuba.h"
+#include "elementwizards/column/ui/MaterijalizujShemuStuba.h"
 #include "elementwizards/column/SkupoviStuba.h"
 #include "elementwizards/column/StubMaterijalizator.h"
 #include "elementwizards/column/ui/StubDlg1.h"

@@ -5,6 +5,7 @@
 #include "elementwizards/wall/ZidMaterijalizator.h"
 #include "elementwizards/wall/ui/ArmBetZid1Dlg.h"
 #include "elementwizards/wall/ui/ArmBetZid2Dlg.h"
+#include "elementwizards/wall/ui/MaterijalizujShemuZida.h"
 #include "elementwizards/wall/ui/MaterijalizujZidove.h"
 #include "uicontrols/ResourceScope.h"
 
@@ -33,6 +34,12 @@ void KomandaArmBetZid(AWizardData const* podaci)
         {
             CZidMaterijalizator m(skup);
             MaterijalizujZidove(m);
+            // The scheme follows the table, also when the table was not placed.
+            if (skup.getW().m_settings.m_bPrikazSheme)
+            {
+                CShemaZida shema(skup);
+                MaterijalizujShemuZida(shema);
+            }
             return;
         }
         // Back: page 1 again on the data as left.

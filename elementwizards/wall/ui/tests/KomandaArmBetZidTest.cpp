@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -134,7 +135,8 @@ TEST_F(KomandaArmBetZidTest, CancelOnEitherPageLeavesTheDrawingAsItWas)
         {"escape on page 2", {L"click 26000", L"dialog 26037", L"key esc"}},
         {"back, then cancel on page 1",
          {L"click 26000", L"dialog 26037", L"click 26001", L"dialog 26035", L"cancel"}},
-        {"Kraj, then Escape at the frame", {L"click 26000", L"dialog 26037", L"click 26000", L"esc"}},
+        {"Kraj, then Escape at both frames",
+         {L"click 26000", L"dialog 26037", L"click 26000", L"esc", L"esc"}},
     };
     for (const auto& s : slucajevi)
     {
@@ -150,19 +152,76 @@ TEST_F(KomandaArmBetZidTest, BackKeepsTheEditsAndKrajDrawsTheTableStoringOneInpu
 {
     NElem({L"cell 26337 1 1 \"Z1\"", L"click 26000", L"dialog 26037", L"set 26004 \"20\"", L"focus 26005",
            L"click 26001", L"dialog 26035", L"cell 26337 1 2 \"3\"", L"click 26000", L"dialog 26037",
-           L"click 26000", L"pt 0,0"});
+           L"click 26000", L"pt 0,0", L"esc"});
     EXPECT_EQ(1, BrojWizarda());
     const std::string tekst = Dxf("zid.dxf");
     EXPECT_EQ("", ValidateDxf(tekst));
     EXPECT_NE(std::string::npos, tekst.find("Z1 - 3kom"));
     // The same input finished again: a second table, the stored input reused.
     NElem({L"cell 26337 1 1 \"Z1\"", L"cell 26337 1 2 \"3\"", L"click 26000", L"dialog 26037",
-           L"set 26004 \"20\"", L"focus 26005", L"click 26000", L"pt 1000,0"});
+           L"set 26004 \"20\"", L"focus 26005", L"click 26000", L"pt 1000,0", L"esc"});
     EXPECT_EQ(1, BrojWizarda());
     std::string audit;
     if (!AuditWithIndependentReader(m_dir + "/zid.dxf", audit))
         GTEST_SKIP() << "python3-ezdxf is not installed";
     EXPECT_EQ("", audit);
+}
+
+// The scheme follows the table whenever "Prikaz sheme" is on, also after the table's frame was
+// refused; with it off only the table is drawn.
+TEST_F(KomandaArmBetZidTest, TheSchemeFollowsTheTableWhenItsSwitchIsOn)
+{
+    const auto entiteta = [&]
+    {
+        int n = 0;
+        ZaSvakiEntitetModela(m_db, [&](AcDbEntity*) { ++n; });
+        return n;
+    };
+    // The scheme's 15 + 4 lines, 94 dots, 29 dimensions, 28 bars and 5 captions.
+    constexpr int kShema = 15 + 4 + 94 + 29 + 28 + 5;
+    const int prazan = entiteta();
+    NElem({L"click 26000", L"dialog 26037", L"click 26000", L"esc", L"pt 700,0"});
+    EXPECT_EQ(prazan + kShema, entiteta());
+    EXPECT_EQ(0, BrojWizarda());
+
+    const int saShemom = entiteta();
+    NElem({L"click 26000", L"dialog 26037", L"click 26377", L"click 26000", L"pt 0,-3000"});
+    const int tabela = entiteta() - saShemom;
+    EXPECT_GT(tabela, 0);
+    EXPECT_EQ(1, BrojWizarda());
+    // Switched twice it is on again: the same table, and the scheme beside it.
+    NElem({L"click 26000", L"dialog 26037", L"click 26377", L"click 26377", L"click 26000", L"pt 0,-6000",
+           L"pt 700,-6000"});
+    EXPECT_EQ(saShemom + 2 * tabela + kShema, entiteta());
+}
+
+// Cancel after "Snimi" or "Brisi": the drawing stays, the named sets keep the change.
+TEST_F(KomandaArmBetZidTest, NamedSetsChangedOnPage1AreKeptOnCancel)
+{
+    const auto imena = []
+    {
+        CConfigSetArmBetZid skup(true);
+        CStringArray a;
+        skup.CountDataSets(&a);
+        std::vector<std::wstring> v;
+        for (int i = 0; i < a.GetSize(); ++i)
+            v.push_back(a[i].GetString());
+        return v;
+    };
+    const auto ima = [&](const wchar_t* ime)
+    {
+        const std::vector<std::wstring> v = imena();
+        return std::find(v.begin(), v.end(), ime) != v.end();
+    };
+    ASSERT_FALSE(ima(L"Moj"));
+    const std::string pre = Dxf("pre.dxf");
+    NElem({L"click 17001", L"dialog 15137", L"set 15007 \"Moj\"", L"ok", L"cancel"});
+    EXPECT_TRUE(ima(L"Moj"));
+    NElem({L"click 26000", L"dialog 26037", L"click 26001", L"dialog 26035", L"item 17000 \"Moj\"",
+           L"click 17002", L"msgbox yes", L"click 26000", L"dialog 26037", L"cancel"});
+    EXPECT_FALSE(ima(L"Moj"));
+    EXPECT_EQ(pre, Dxf("posle.dxf"));
+    EXPECT_EQ(0, BrojWizarda());
 }
 
 TEST_F(KomandaArmBetZidTest, AStoredInputFillsPage1InPlaceOfTheCurrentSet)
@@ -190,7 +249,7 @@ TEST_F(KomandaArmBetZidTest, AStoredInputFillsPage1InPlaceOfTheCurrentSet)
 
 TEST_F(KomandaArmBetZidTest, EElemOnADrawnWallOpensItsStoredInputAndKrajReusesIt)
 {
-    NElem({L"cell 26337 1 1 \"Z7\"", L"click 26000", L"dialog 26037", L"click 26000", L"pt 0,0"});
+    NElem({L"cell 26337 1 1 \"Z7\"", L"click 26000", L"dialog 26037", L"click 26000", L"pt 0,0", L"esc"});
     ASSERT_EQ(1, BrojWizarda());
     const std::wstring pick = PickPovezane();
     ASSERT_FALSE(pick.empty());
@@ -204,8 +263,8 @@ TEST_F(KomandaArmBetZidTest, EElemOnADrawnWallOpensItsStoredInputAndKrajReusesIt
     host::ScriptDriver skript;
     ui::Driver* pre = ui::GetDriver();
     ui::SetDriver(&skript);
-    for (const wchar_t* l :
-         {pick.c_str(), L"dialog 26035", L"click 26000", L"dialog 26037", L"click 26000", L"pt 1000,0"})
+    for (const wchar_t* l : {pick.c_str(), L"dialog 26035", L"click 26000", L"dialog 26037", L"click 26000",
+                             L"pt 1000,0", L"esc"})
         host::Input().Push(l);
     const int dubina = ui::ResourceModuleDepth();
     WizardEdit();
