@@ -6,7 +6,7 @@
 
 #include "elementwizards/wall/SkupoviZida.h"
 #include "elementwizards/wall/ui/EditWithGCArmBetZidPreview.h"
-#include "settingsdialogs/dimensionstyle/StilKoteCtrlGroup.h"
+#include "settingsdialogs/dimensionstyle/ui/StilKoteCtrlGroup.h"
 #include "entitystore/Propis.h"
 #include "ui/CComboBox.h"
 #include "ui/CDialog.h"
