@@ -22,7 +22,8 @@ CS3ConvertInterface::CS3ConvertInterface()
     : m_koraci{{&InitLegacySettings, &RegisterLegacyClasses, &RegisterLegacySeriesClasses,
                 &RegisterLegacySectionClasses, &RegisterLegacySpecifierClasses, &RegisterLegacyMeshClasses},
                {&UnregisterLegacyMeshClasses, &UnregisterLegacySpecifierClasses,
-                &UnregisterLegacySectionClasses, &UnregisterLegacySeriesClasses, &UnregisterLegacyClasses}}
+                &UnregisterLegacySectionClasses, &UnregisterLegacySeriesClasses, &UnregisterLegacyClasses},
+               &LegacyInitDocument}
 {
 }
 
@@ -42,7 +43,7 @@ void CS3ConvertInterface::Cleanup(void*)
 
 void CS3ConvertInterface::InitDocument(void*)
 {
-    if (IsLegacyDrawing(nullptr)) LegacyInitDocument();
+    if (IsLegacyDrawing(nullptr)) m_koraci.inicijalizacija();
 }
 
 TV_DLL_INTERFACE_EXPORT

@@ -7,13 +7,14 @@
 struct SLegacyAppData;
 
 // The set-up steps in their order, each given the legacy application record and the module
-// instance, and the clean-up steps in theirs.
+// instance, the clean-up steps in theirs, and the initialisation of a legacy drawing.
 struct SKoraciModula
 {
     using Postavka = int (*)(SLegacyAppData*, HINSTANCE);
     using Ciscenje = int (*)();
     Postavka postavka[6];
     Ciscenje ciscenje[5];
+    Ciscenje inicijalizacija;
 };
 
 class CS3ConvertInterface : public TvDllInterface

@@ -40,10 +40,17 @@ template <int N> int Ciscenje()
     return 1;
 }
 
+int Inicijalizacija()
+{
+    gKoraci.push_back("inicijalizacija");
+    return 1;
+}
+
 // Steps that tell who ran.
 const SKoraciModula kBeleznik = {
     {&Postavka<0>, &Postavka<1>, &Postavka<2>, &Postavka<3>, &Postavka<4>, &Postavka<5>},
-    {&Ciscenje<0>, &Ciscenje<1>, &Ciscenje<2>, &Ciscenje<3>, &Ciscenje<4>}};
+    {&Ciscenje<0>, &Ciscenje<1>, &Ciscenje<2>, &Ciscenje<3>, &Ciscenje<4>},
+    &Inicijalizacija};
 
 TEST(S3ConvertInterfaceTest, OneObjectWithoutRegistries)
 {
@@ -199,6 +206,21 @@ protected:
         deleteAcRxClass(S3DbObject::desc());
     }
 };
+
+// The legacy initialisation runs for a drawing with legacy data only.
+TEST_F(ConvertTest, OnlyALegacyDrawingIsInitialised)
+{
+    CS3ConvertInterface modul(kBeleznik);
+    for (bool legacy : {false, true})
+    {
+        SCOPED_TRACE(legacy);
+        SCrtez c(legacy);
+        CDefaultBaseAutoSwitch podrazumevana(&c.db);
+        gKoraci.clear();
+        modul.InitDocument(nullptr);
+        EXPECT_EQ(legacy ? std::vector<std::string>{"inicijalizacija"} : std::vector<std::string>{}, gKoraci);
+    }
+}
 
 TEST_F(ConvertTest, ADrawingWithoutLegacyDataIsLeftAlone)
 {
