@@ -25,6 +25,11 @@ void AStavrix3Interface::RegisterFactory(Fabrika fabrika)
     gFabrika = fabrika;
 }
 
+AStavrix3Interface::Fabrika AStavrix3Interface::Factory()
+{
+    return gFabrika;
+}
+
 void AStavrix3Interface::PosleOtvaranjaCrteza(AcDbDatabase* db)
 {
     if (!gFabrika) return;

@@ -22,6 +22,8 @@ public:
 
     // Null takes the factory back.
     static void RegisterFactory(Fabrika fabrika);
+    // The factory registered last; null when none is.
+    static Fabrika Factory();
     // Once per opened drawing, after every module has set it up: a drawing with legacy data gets
     // its document and one conversion. Nothing without a factory or with STV_LEGACY_NO_CONVERT=1;
     // a factory giving nothing or a failing conversion leaves one line. Null is the working drawing.

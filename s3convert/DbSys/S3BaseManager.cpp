@@ -167,6 +167,66 @@ bool S3BaseManager::lookup_id(CId id, CString& out, int dictionary)
     return ima;
 }
 
+bool S3BaseManager::ZaLegacyEntitete(const std::function<bool(const CId&)>& posao)
+{
+    AcDbDatabase* db = Baza();
+    if (!db) return true;
+    // The legacy entities of one walk; false when the task stopped it.
+    const auto obidji = [&](CEntityIterator& it)
+    {
+        for (; !it.is_done(); it.next())
+        {
+            const CId id = it.getId();
+            AcDbEntity* entitet = getentR(id);
+            if (!entitet) continue;
+            closeent(entitet);
+            if (!posao(id)) return false;
+        }
+        return true;
+    };
+    CEntityIterator model(db, ACDB_MODEL_SPACE);
+    if (!obidji(model)) return false;
+    AcDbBlockTable* blokovi = nullptr;
+    if (db->getBlockTable(blokovi, AcDb::kForRead) != Acad::eOk || !blokovi) return true;
+    AcDbSymbolTable::Iterator* sirov = nullptr;
+    blokovi->newIterator(sirov);
+    std::unique_ptr<AcDbSymbolTable::Iterator> it(sirov);
+    bool dalje = true;
+    for (; it && !it->done() && dalje; it->step())
+    {
+        AcDbSymbolTableRecord* zapis = nullptr;
+        if (it->getRecord(zapis, AcDb::kForRead) != Acad::eOk || !zapis) continue;
+        auto* blok = dynamic_cast<AcDbBlockTableRecord*>(zapis);
+        if (blok && !blok->isLayout())
+        {
+            CEntityIterator entiteti(blok);
+            dalje = obidji(entiteti);
+        }
+        zapis->close();
+    }
+    blokovi->close();
+    return dalje;
+}
+
+int S3BaseManager::PrebrojOplateIPozicije()
+{
+    // The legacy root and formwork classes are not registered yet: the root has nothing to
+    // count. Their registration brings the count of its formworks and positions here.
+    return 0;
+}
+
+int S3BaseManager::PrebrojObjekte()
+{
+    int broj = PrebrojOplateIPozicije();
+    ZaLegacyEntitete(
+        [&](const CId&)
+        {
+            ++broj;
+            return true;
+        });
+    return broj;
+}
+
 bool S3Strict::Neuspeh(const char* format, const CId* id, const char* source, int line)
 {
     const CString opis = BaseManagerStrict::Opis(format, id, source, line);

@@ -8,6 +8,8 @@
 #include "classlib/CString.h"
 #include "host/AcDbEntity.h"
 
+#include <functional>
+
 class AcDbDictionary;
 class AcRxClass;
 
@@ -48,12 +50,22 @@ public:
     virtual AcDbObject* openobj(CId id, AcDb::OpenMode mode);
     virtual AcDbEntity* openent(CId id, AcDb::OpenMode mode);
 
+    // Hands on every entity of model space, then of every block definition (layouts passed
+    // over), that opens as a legacy entity, closed again; stops when the task answers false.
+    // Whether the walk went to its end.
+    bool ZaLegacyEntitete(const std::function<bool(const CId&)>& posao);
+    // The number of progress steps a conversion of the drawing makes: the formworks of the root
+    // with their bar and mesh positions, and one for every legacy entity of the walk above.
+    int PrebrojObjekte();
+
     // The legacy bases as the host knows them; null while they are not registered.
     static AcRxClass* KlasaObjekta();
     static AcRxClass* KlasaEntiteta();
 
 private:
     AcDbDatabase* Baza();
+    // The formworks of the legacy root and their positions.
+    int PrebrojOplateIPozicije();
     // The dictionary of the index open in the mode, null when it does not exist.
     AcDbDictionary* DajRecnikPoIndeksu(int index, AcDb::OpenMode mode);
 

@@ -300,5 +300,27 @@ TEST_F(S3BaseManagerTest, FailedCheckedOpensAreWrittenAndAnsweredFalse)
     unsetenv("STV_DRIVE_ROOT");
     std::filesystem::remove_all(folder);
 }
+// One step for each legacy entity of model space and of block definitions; layouts and current
+// entities count nothing.
+TEST_F(S3BaseManagerTest, TheCountTakesTheLegacyEntitiesOutsideTheLayouts)
+{
+    S3BaseManager mgr(&m_db);
+    EXPECT_EQ(2, mgr.PrebrojObjekte());
+    AcDbBlockTable* blocks = nullptr;
+    ASSERT_EQ(Acad::eOk, m_db.getBlockTable(blocks, AcDb::kForRead));
+    for (const wchar_t* ime : {ACDB_PAPER_SPACE, ACDB_MODEL_SPACE})
+    {
+        AcDbBlockTableRecord* zapis = nullptr;
+        ASSERT_EQ(Acad::eOk, blocks->getAt(ime, zapis, AcDb::kForWrite));
+        auto* legacy = new S3DbEntity;
+        zapis->appendAcDbEntity(legacy);
+        legacy->close();
+        zapis->close();
+    }
+    blocks->close();
+    EXPECT_EQ(3, mgr.PrebrojObjekte());
+    EXPECT_TRUE(SveZatvoreno());
+}
+
 } // namespace
 } // namespace S3BaseManagerTests
