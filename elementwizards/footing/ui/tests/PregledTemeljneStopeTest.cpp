@@ -302,3 +302,39 @@ TEST_F(PregledTemeljneStopeTest, TheCreationFromADisplayPaint)
     gIdOplataTemeljnaStopa = CId();
 }
 } // namespace PregledTemeljneStopeTests
+
+namespace PregledTemeljneStopeTests
+{
+// A style that joins labels gives one row when the segments share their mark and a row each
+// when the marks differ.
+TEST_F(PregledTemeljneStopeTest, TheLongitudinalBarLabelRows)
+{
+    m_w.m_bArmatura = m_w.m_bKotePoduzneSipke = true;
+    m_w.m_bHorizontalniPresek = true;
+    m_w.m_bVertikalniPresek = false;
+    const struct
+    {
+        int pozicije[3];
+        std::vector<std::string> ima, nema;
+    } slucajevi[] = {
+        {{7, 7, 7}, {"7"}, {"8", "9"}},
+        {{7, 8, 9}, {"7", "8", "9"}, {}},
+        {{7, -1, 9}, {"7", "9"}, {"-1"}},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.pozicije[1]);
+        for (int i = 0; i < 3; ++i)
+        {
+            m_w.m_serija2.m_segmenti[i].m_nPozicija = c.pozicije[i];
+            m_w.m_serija1.m_segmenti[i].m_nPozicija = 1;
+        }
+        auto p = Napravi(3);
+        const auto tekstovi = Tekstovi(Pozivi(*p));
+        for (const std::string& t : c.ima)
+            EXPECT_EQ(1, std::count(tekstovi.begin(), tekstovi.end(), t)) << t;
+        for (const std::string& t : c.nema)
+            EXPECT_EQ(0, std::count(tekstovi.begin(), tekstovi.end(), t)) << t;
+    }
+}
+} // namespace PregledTemeljneStopeTests
