@@ -338,3 +338,33 @@ TEST_F(PregledTemeljneStopeTest, TheLongitudinalBarLabelRows)
     }
 }
 } // namespace PregledTemeljneStopeTests
+
+namespace PregledTemeljneStopeTests
+{
+// The main layer lies on the cover: the dots of direction 1 at the cover and half their
+// diameter when it is the main layer, a bar of direction 2 higher when it is not.
+TEST_F(PregledTemeljneStopeTest, TheMainLayerLiesOnTheCover)
+{
+    const double ah = m_w.m_dZastitniSlojH / u, d1 = m_w.m_serija1.DajNajveciPrecnik() / u,
+                 d2 = m_w.m_serija2.DajNajveciPrecnik() / u;
+    for (const bool glavna1 : {true, false})
+    {
+        SCOPED_TRACE(glavna1);
+        m_w.m_serija1.m_bGlavna = glavna1;
+        m_w.m_serija2.m_bGlavna = !glavna1;
+        auto p = Napravi(1);
+        int tacaka = 0;
+        for (const auto& c : Pozivi(*p))
+        {
+            if (c.name == "Ellipse" && c.points.size() == 2)
+            {
+                const CTacka2d A = p->GetGC()->ToWorldFromMemDC(c.points[0]),
+                               B = p->GetGC()->ToWorldFromMemDC(c.points[1]);
+                EXPECT_NEAR(glavna1 ? ah + d1 / 2 : ah + d2 + d1 / 2, (A.GetY() + B.GetY()) / 2, 0.6);
+                ++tacaka;
+            }
+        }
+        EXPECT_GT(tacaka, 0);
+    }
+}
+} // namespace PregledTemeljneStopeTests
