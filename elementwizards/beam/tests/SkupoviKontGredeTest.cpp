@@ -79,7 +79,8 @@ TEST_F(SkupoviTest, EachWizardKeepsItsSetsInItsOwnFileOfTheLocalFolder)
         s.snimi();
         EXPECT_TRUE(std::filesystem::exists(Fajl(s.nastavak)));
     }
-    EXPECT_EQ(3, std::distance(std::filesystem::directory_iterator(Path("lokalni")), {}));
+    EXPECT_EQ(static_cast<std::ptrdiff_t>(std::size(slucajevi)),
+              std::distance(std::filesystem::directory_iterator(Path("lokalni")), {}));
 }
 
 // One run after another, each a set object on the stack as a wizard holds it.

@@ -375,14 +375,12 @@ TEST_F(StubUCrtezuTest, TheCreationWorksOnTheSetsCurrentData)
     CStubMaterijalizator kontekst(&skupovi);
     EXPECT_EQ(&skupovi.getW(), kontekst.m_pWizard);
     EXPECT_EQ(1, ProveriOplateStubova(kontekst));
-    MaterijalizujStubove(kontekst);
     CShemaStuba shema(&skupovi);
     EXPECT_EQ(&skupovi.getW(), shema.m_pWizard);
     MaterijalizujShemuStuba(shema);
     const std::vector<SPozivUlaza> pozivi = CZapisnikUlaza::Uzmi();
-    ASSERT_EQ(2u, pozivi.size());
-    EXPECT_EQ("MaterijalizujStubove(7)", pozivi[0].opis);
-    EXPECT_EQ("MaterijalizujShemuStuba(7)", pozivi[1].opis);
+    ASSERT_EQ(1u, pozivi.size());
+    EXPECT_EQ("MaterijalizujShemuStuba(7)", pozivi[0].opis);
     EXPECT_EQ(&skupovi.getW(), pozivi[0].podaci);
 }
 } // namespace WizardStubTests

@@ -6,6 +6,9 @@
 #include "elementwizards/column/WizardStub.h"
 #include "elementwizards/framework/ZapisnikUlaza.h"
 #include "elementwizards/framework/ui/KomandeWizarda.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/ObjectIdArray.h"
 #include "entitystore/WizardData.h"
 #include "testkit/DokumentFixture.h"
 #include "testkit/LokalniFolder.h"
@@ -204,5 +207,44 @@ TEST_F(KomandaStubTest, TheResourceStackIsRestoredWhenTheCreationThrows)
     EXPECT_THROW(WizardNew(), std::runtime_error);
     EXPECT_EQ(dubina, ui::ResourceModuleDepth());
     ui::SetDriver(pre);
+}
+} // namespace KomandaStubTests
+
+namespace KomandaStubTests
+{
+namespace
+{
+int BrojWizarda()
+{
+    CBaseManager mgr;
+    CDokument* d = CDokument::getR(mgr);
+    EXPECT_TRUE(d);
+    if (!d) return -1;
+    std::unique_ptr<AObjectIdArray> niz(d->ObjectArrayR(1));
+    const int n = niz ? niz->BrojElemenata() : 0;
+    mgr.closeobj(d);
+    return n;
+}
+} // namespace
+
+// "Kraj" and a point at the frame: the table's header, name cell and rows in the drawing, the
+// input stored once however often the same data is drawn; Esc at the frame draws nothing.
+TEST_F(KomandaStubTest, KrajAndAPointDrawTheTableAndStoreTheInputOnce)
+{
+    const std::vector<const wchar_t*> doKraja = {L"click 26000", L"dialog 26042", L"click 26377",
+                                                 L"click 26000"};
+    const std::string pre = Dxf();
+    NElem(Spoji(Spoji(kDoStrane1, doKraja), {L"esc"}));
+    EXPECT_EQ(pre, Dxf());
+    EXPECT_EQ(0, BrojWizarda());
+    for (int i = 0; i < 2; ++i)
+    {
+        EXPECT_EQ((std::vector<std::string>{"KomandaStub(null)", "MaterijalizujStubove(7)"}),
+                  NElem(Spoji(Spoji(kDoStrane1, doKraja), {L"pt 0,0"})));
+        EXPECT_EQ(1, BrojWizarda());
+    }
+    const std::string dxf = Dxf();
+    for (const char* tekst : {"\nStub\n", "Od kote (m)", "Glavna", "noname", "1 kom"})
+        EXPECT_NE(std::string::npos, dxf.find(tekst)) << tekst;
 }
 } // namespace KomandaStubTests
