@@ -473,6 +473,9 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // The wall wizard: its two pages, the table drawn and its plot.
     for (const char* file : {"demo-wall-page1.png", "demo-wall-page2.png", "demo-wall.dxf", "demo-wall.png"})
         expectedFiles.push_back(file);
+    // The column wizard's table: the drawing and its plot.
+    for (const char* file : {"demo-column.dxf", "demo-column.png"})
+        expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     EXPECT_EQ(Entiteti(folder / "start" / "demo-tsipka.dxf", "S4KOTA").size() + 1,
