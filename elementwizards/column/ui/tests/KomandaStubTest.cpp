@@ -2,6 +2,7 @@
 // with and without the scheme, cancel on either page (the drawing untouched), the resource stack
 // on every path, and a stored input opened on page 1.
 #include "elementwizards/column/ui/KomandaStub.h"
+#include "elementwizards/column/ui/MaterijalizujStubove.h"
 #include "elementwizards/column/ui/StubDlg1.h"
 #include "elementwizards/column/WizardStub.h"
 #include "elementwizards/framework/ZapisnikUlaza.h"
@@ -246,5 +247,29 @@ TEST_F(KomandaStubTest, KrajAndAPointDrawTheTableAndStoreTheInputOnce)
     const std::string dxf = Dxf();
     for (const char* tekst : {"\nStub\n", "Od kote (m)", "Glavna", "noname", "1 kom"})
         EXPECT_NE(std::string::npos, dxf.find(tekst)) << tekst;
+}
+} // namespace KomandaStubTests
+
+namespace KomandaStubTests
+{
+// A table column too low for its header and one row: a message box before the frame, which is
+// never asked for, and nothing drawn or stored.
+TEST_F(KomandaStubTest, SettingsWithoutRoomForARowAreRefusedBeforeTheFrame)
+{
+    CWizardStub podaci;
+    podaci.DodajPodrazumevaniStub();
+    podaci.m_podesavanja.m_dVisinaKolone = 0.05;
+    CStubMaterijalizator kontekst(&podaci);
+    const std::string pre = Dxf();
+    host::ScriptDriver skript;
+    ui::Driver* pre2 = ui::GetDriver();
+    ui::SetDriver(&skript);
+    Answer({L"msgbox ok", L"pt 0,0"});
+    MaterijalizujStubove(kontekst);
+    ui::SetDriver(pre2);
+    // The point stays unused: no frame was asked for.
+    EXPECT_FALSE(host::Input().Empty());
+    host::Input().Clear();
+    EXPECT_EQ(pre, Dxf());
 }
 } // namespace KomandaStubTests
