@@ -12,6 +12,7 @@
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/WizardData.h"
 #include "testkit/DokumentFixture.h"
+#include "testkit/DrawingTestClasses.h"
 #include "testkit/LokalniFolder.h"
 #include "testkit/ScratchFolder.h"
 #include "testkit/VozacDijaloga.h"
@@ -247,6 +248,13 @@ TEST_F(KomandaStubTest, KrajAndAPointDrawTheTableAndStoreTheInputOnce)
     const std::string dxf = Dxf();
     for (const char* tekst : {"\nStub\n", "Od kote (m)", "Glavna", "noname", "1 kom"})
         EXPECT_NE(std::string::npos, dxf.find(tekst)) << tekst;
+    // An outside reader takes the saved table.
+    const std::string fajl = (m_folder.Path() / "tabela.dxf").string();
+    std::wstring zasto;
+    ASSERT_EQ(Acad::eOk, m_db.dxfOut(std::filesystem::path(fajl).wstring().c_str(), &zasto));
+    std::string greske;
+    if (!AuditWithIndependentReader(fajl, greske)) GTEST_SKIP() << "python3 with ezdxf is not installed";
+    EXPECT_EQ("", greske);
 }
 } // namespace KomandaStubTests
 
