@@ -40,18 +40,6 @@
 
 CStubMaterijalizator::CStubMaterijalizator(CConfigSetStub* skupovi) : m_pWizard(&skupovi->getW()) {}
 
-void MaterijalizujStubove(CStubMaterijalizator& kontekst)
-{
-    CZapisnikUlaza::Zabelezi("MaterijalizujStubove", kontekst.m_pWizard);
-}
-
-int (*CStubMaterijalizator::s_fnProveriOplate)(CStubMaterijalizator&) = nullptr;
-
-int ProveriOplateStubova(CStubMaterijalizator& kontekst)
-{
-    return CStubMaterijalizator::s_fnProveriOplate ? CStubMaterijalizator::s_fnProveriOplate(kontekst) : 1;
-}
-
 namespace
 {
 enum EGrupa
@@ -1163,6 +1151,24 @@ bool UpisiTabeluStubova(CBaseManager& mgr, STabelaStuba& t)
     }
     for (const STekstStuba& tekst : t.tekstovi)
         AddTextToModelSpace(tekst.tekst, tekst.tacka, 1, t.font);
+    for (const SNaslovStuba& n : t.naslovi)
+        switch (n.vrsta)
+        {
+        case SNaslovStuba::evTekst:
+            AddTextToModelSpace(n.tekst, n.tacka, 1, t.font);
+            break;
+        case SNaslovStuba::evDveLinije:
+        {
+            OCArray<CString> linije;
+            linije.Add(n.tekst);
+            linije.Add(n.tekst2);
+            IspisiLinijeCentrirano(linije, n.tacka, t.font);
+            break;
+        }
+        case SNaslovStuba::evPrelomljen:
+            IspisiPrelomljenTekst(n.tekst, n.tacka, t.font, 15);
+            break;
+        }
     for (const SDeltaStuba& d : t.delte)
         if (TOtvoreno<APozicijaSipke> p(mgr, d.pozicija); p) p->SetDeltaKomada(p->GetDeltaKomada() + d.delta);
     for (const SSpecifikatorStuba& sp : t.specifikatori)

@@ -1,10 +1,9 @@
 // The creation of the columns from the wizard's current data: the context that points at the
-// data of the default sets, the driver that draws the column table and the check of the formwork
-// names it would use. Until the creation is built the driver only records its call
-// (CZapisnikUlaza) and the check lets every name pass (or gives the answer a test put in
-// s_fnProveriOplate).
+// data of the default sets, the table's rows and layout, and the check of the formwork names the
+// table would use. The driver with its jig is the command's (ui/MaterijalizujStubove.h).
 #pragma once
 
+#include "elementwizards/column/BlokEtaznihStubova.h"
 #include "elementwizards/column/SkupoviStuba.h"
 #include "elementwizards/framework/JednakePozicije.h"
 #include "entitystore/Id.h"
@@ -94,12 +93,26 @@ struct SSkicaStuba
     double r = 0;
 };
 
+// A header title: one text (justification 1), two lines centred, or a text wrapped at 15.
+struct SNaslovStuba
+{
+    enum EVrsta
+    {
+        evTekst,
+        evDveLinije,
+        evPrelomljen,
+    } vrsta = evTekst;
+    CString tekst, tekst2;
+    CTacka2d tacka;
+};
+
 // The column table as computed: the plan of positions and sections, then what follows them.
 struct STabelaStuba
 {
     CPlanKreiranja plan;
     std::vector<std::pair<CTacka2d, CTacka2d>> linije;
     std::vector<STekstStuba> tekstovi;
+    std::vector<SNaslovStuba> naslovi;
     std::vector<SSkicaStuba> skice;
     std::vector<SOznakaStuba> oznake;
     std::vector<SSpecifikatorStuba> specifikatori;
@@ -244,8 +257,39 @@ public:
     double m_dT = 1.0;
     epgFont m_font;
 
-    // A test's answer of the formwork check; null: every name passes.
+    // A test's answer of the formwork check; null: the check of the data's names.
     static int (*s_fnProveriOplate)(CStubMaterijalizator& kontekst);
+
+    // The table's context from the drawing: scale, units, the first drawing font with its colour
+    // and the text sizes. False without the drawing's document.
+    bool PostaviIzDokumenta();
+    // Rows per table column; 0 or less when the settings leave room for no row.
+    int RedovaPoKoloni() const;
+    // The jig's frame for the blocks: (trunc(S / R) + 1) W by R H, S their rows.
+    CTacka2d VelicinaOkvira(const std::vector<CBlokEtaznihStubova>& grupni,
+                            const std::vector<CBlokEtaznihStubova>& pojedinacni) const;
+    // The whole table with its top-left corner at P: the level formworks by levels, then the
+    // group blocks and the single blocks from a new table column, each table column with its
+    // header.
+    void IzracunajTabeluStubova(const std::vector<CBlokEtaznihStubova>& grupni,
+                                const std::vector<CBlokEtaznihStubova>& pojedinacni, CTacka2d P,
+                                const CId& wizard, STabelaStuba& tabela);
+    // One block at the cursor C (moved), breaking into new table columns above the bottom Yb;
+    // kind 0 a group block, 1 a single block.
+    void MaterijalizujBlok(int vrsta, CTacka2d& C, const CBlokEtaznihStubova& blok, double Yb,
+                           const CId& wizard, STabelaStuba& tabela);
+    // 1 when the formworks the block would use are free or carry the same quantity.
+    int ProveriBlok(int vrsta, const CBlokEtaznihStubova& blok) const;
+    void NacrtajZaglavlje(CTacka2d P, STabelaStuba& tabela) const;
+    void NacrtajOkvirCelijeStuba(CTacka2d O, int redova, STabelaStuba& tabela) const;
+    void NacrtajCelijuStuba(CTacka2d O, int redova, const OCArray<CString>& linije,
+                            STabelaStuba& tabela) const;
+    // The distinct levels of the level formworks, ascending.
+    std::vector<double> NivoiOplata(const std::vector<CBlokEtaznihStubova>& grupni,
+                                    const std::vector<CBlokEtaznihStubova>& pojedinacni) const;
+
+    CTacka2d m_tackaUmetanja;
+    int m_nJedinica = 0;
 
 private:
     void MaterijalizujRed(bool temelj, double a, double b, const CEtazniStub& etaza, const CTacka& O,
@@ -284,6 +328,7 @@ void DodajPravougaonik(CPoliLinija3d& poli, const CTacka& p1, const CTacka& p2, 
 // plan written, when the drawing refuses it.
 bool UpisiTabeluStubova(CBaseManager& mgr, STabelaStuba& tabela);
 
-void MaterijalizujStubove(CStubMaterijalizator& kontekst);
+// " (" + the unit's symbol + ")".
+CString JedinicaUZagradi(const class CComplexUnit& jedinica);
 // 1 when every formwork name the creation would use is free or has the same quantity, else 0.
 int ProveriOplateStubova(CStubMaterijalizator& kontekst);

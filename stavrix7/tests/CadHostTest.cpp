@@ -306,9 +306,9 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     for (const char* file : {"demo-beam-page1.png", "demo-beam-spans.png", "demo-beam-wizard.dxf",
                              "demo-beam-wizard.png", "demo-beam-edit.dxf", "demo-beam-edit.png"})
         expectedFiles.push_back(file);
-    // The column wizard: its two pages.
+    // The column wizard: its two pages, the scheme drawn and its plot.
     for (const char* file :
-         {"demo-column-page1.png", "demo-column-page2.png", "demo-column.dxf", "demo-column.png"})
+         {"demo-column-page1.png", "demo-column-page2.png", "demo-column-scheme.dxf", "demo-column-scheme.png"})
         expectedFiles.push_back(file);
     // The report window's pictures: one sheet, the wider tree pane, then two sheets.
     for (const char* file : {"demo-report.png", "demo-report-wider-tree.png", "demo-report-two-pages.png"})
@@ -473,6 +473,9 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
         expectedFiles.push_back(file);
     // The wall wizard: its two pages, the table drawn and its plot.
     for (const char* file : {"demo-wall-page1.png", "demo-wall-page2.png", "demo-wall.dxf", "demo-wall.png"})
+        expectedFiles.push_back(file);
+    // The column wizard's table: the drawing and its plot.
+    for (const char* file : {"demo-column.dxf", "demo-column.png"})
         expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);

@@ -79,7 +79,7 @@ TEST_F(SkupoviTest, EachWizardKeepsItsSetsInItsOwnFileOfTheLocalFolder)
         s.snimi();
         EXPECT_TRUE(std::filesystem::exists(Fajl(s.nastavak)));
     }
-    EXPECT_EQ((long)std::size(slucajevi),
+    EXPECT_EQ(static_cast<std::ptrdiff_t>(std::size(slucajevi)),
               std::distance(std::filesystem::directory_iterator(Path("lokalni")), {}));
 }
 

@@ -6,6 +6,8 @@
 #include "elementwizards/column/StubPP.h"
 #include "elementwizards/framework/tests/CrtezWizarda.h"
 #include "elementwizards/framework/tests/OplateUCrtezu.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/DokumentStilKote.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
@@ -16,6 +18,8 @@
 #include "geometryzvx/primitives/Tacka.h"
 #include "host/AcDbText.h"
 #include "host/DbSymbolTable.h"
+#include "settings/DefaultStilKoteEntiteta.h"
+#include "settings/KonfigListaStilaKote_SerijaUPoduznomPreseku.h"
 
 #include <gtest/gtest.h>
 
@@ -655,6 +659,52 @@ TEST_F(UzengijeCelijeTest, TheFoundationRowsStirrups)
     ASSERT_EQ(1u, t.oznake.size());
     EXPECT_EQ(12, t.oznake[0].brojKomada);
     EXPECT_NEAR(0.5, t.oznake[0].duzinaSerije, 1e-12);
+}
+} // namespace
+} // namespace UzengijeStubaTests
+
+namespace UzengijeStubaTests
+{
+namespace
+{
+// The stirrup label's length and spacing formats come from the drawing's default series style
+// of its list (class 2, subclass 0); a default name the list lacks takes the list's first style.
+TEST_F(UzengijeCelijeTest, TheStirrupLabelTakesTheFormatsOfTheDefaultSeriesStyle)
+{
+    const int klasa = static_cast<int>(EKlasaStilaKotiranja::SerijaUPoduznomPreseku);
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        ASSERT_TRUE(d);
+        auto* lista =
+            dynamic_cast<CKonfigListaStilaKote_SerijaUPoduznomPreseku*>(d->GetStilKoteW().ConfigListW(klasa));
+        ASSERT_TRUE(lista);
+        ASSERT_TRUE(lista->RemoveAll());
+        for (const auto& [ime, decimala] : {std::pair{L"Prva", 3}, std::pair{L"Druga", 4}})
+        {
+            ASSERT_TRUE(lista->Add(-1));
+            const int i = lista->Count() - 1;
+            ASSERT_TRUE(lista->SetName(i, ime));
+            lista->DataSetW(i).m_formatDuzine.m_iBrojDecimala = decimala;
+            lista->DataSetW(i).m_formatRazmaka.m_iBrojDecimala = decimala + 1;
+        }
+        mgr.closeobj(d);
+    }
+    CDefaultStilKoteEntiteta& podrazumevani = CDefaultStilKoteEntiteta::Objekat();
+    const auto razred = static_cast<EPodRazredStilaKotiranja>(0);
+    const CString staro = podrazumevani.Daj(EKlasaStilaKotiranja::SerijaUPoduznomPreseku, razred);
+    Presek(0, 0.6, 0.4);
+    for (const auto& [ime, decimala] : {std::pair{L"Druga", 4}, std::pair{L"Prva", 3}, std::pair{L"Nema", 3}})
+    {
+        SCOPED_TRACE(ime);
+        podrazumevani.Postavi(EKlasaStilaKotiranja::SerijaUPoduznomPreseku, ime, razred);
+        STabelaStuba t;
+        Celija(0, t);
+        ASSERT_EQ(1u, t.oznake.size());
+        EXPECT_EQ(decimala, t.oznake[0].formatDuzine.m_iBrojDecimala);
+        EXPECT_EQ(decimala + 1, t.oznake[0].formatRazmaka.m_iBrojDecimala);
+    }
+    podrazumevani.Postavi(EKlasaStilaKotiranja::SerijaUPoduznomPreseku, staro, razred);
 }
 } // namespace
 } // namespace UzengijeStubaTests

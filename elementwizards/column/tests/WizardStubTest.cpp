@@ -375,12 +375,8 @@ TEST_F(StubUCrtezuTest, TheCreationWorksOnTheSetsCurrentData)
     CStubMaterijalizator kontekst(&skupovi);
     EXPECT_EQ(&skupovi.getW(), kontekst.m_pWizard);
     EXPECT_EQ(1, ProveriOplateStubova(kontekst));
-    MaterijalizujStubove(kontekst);
     CShemaStuba shema(&skupovi);
     EXPECT_EQ(&skupovi.getW(), shema.m_pWizard);
-    const std::vector<SPozivUlaza> pozivi = CZapisnikUlaza::Uzmi();
-    ASSERT_EQ(1u, pozivi.size());
-    EXPECT_EQ("MaterijalizujStubove(7)", pozivi[0].opis);
-    EXPECT_EQ(&skupovi.getW(), pozivi[0].podaci);
+    EXPECT_TRUE(CZapisnikUlaza::Uzmi().empty());
 }
 } // namespace WizardStubTests

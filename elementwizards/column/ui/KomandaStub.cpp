@@ -2,6 +2,7 @@
 #include "elementwizards/column/ui/MaterijalizujShemuStuba.h"
 #include "elementwizards/column/SkupoviStuba.h"
 #include "elementwizards/column/StubMaterijalizator.h"
+#include "elementwizards/column/ui/MaterijalizujStubove.h"
 #include "elementwizards/column/ui/StubDlg1.h"
 #include "elementwizards/column/ui/StubDlg2.h"
 #include "elementwizards/framework/ZapisnikUlaza.h"

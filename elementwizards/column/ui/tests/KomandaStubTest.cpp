@@ -2,12 +2,17 @@
 // with and without the scheme, cancel on either page (the drawing untouched), the resource stack
 // on every path, and a stored input opened on page 1.
 #include "elementwizards/column/ui/KomandaStub.h"
+#include "elementwizards/column/ui/MaterijalizujStubove.h"
 #include "elementwizards/column/ui/StubDlg1.h"
 #include "elementwizards/column/WizardStub.h"
 #include "elementwizards/framework/ZapisnikUlaza.h"
 #include "elementwizards/framework/ui/KomandeWizarda.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/ObjectIdArray.h"
 #include "entitystore/WizardData.h"
 #include "testkit/DokumentFixture.h"
+#include "testkit/DrawingTestClasses.h"
 #include "testkit/LokalniFolder.h"
 #include "testkit/ScratchFolder.h"
 #include "testkit/VozacDijaloga.h"
@@ -204,5 +209,75 @@ TEST_F(KomandaStubTest, TheResourceStackIsRestoredWhenTheCreationThrows)
     EXPECT_THROW(WizardNew(), std::runtime_error);
     EXPECT_EQ(dubina, ui::ResourceModuleDepth());
     ui::SetDriver(pre);
+}
+} // namespace KomandaStubTests
+
+namespace KomandaStubTests
+{
+namespace
+{
+int BrojWizarda()
+{
+    CBaseManager mgr;
+    CDokument* d = CDokument::getR(mgr);
+    EXPECT_TRUE(d);
+    if (!d) return -1;
+    std::unique_ptr<AObjectIdArray> niz(d->ObjectArrayR(1));
+    const int n = niz ? niz->BrojElemenata() : 0;
+    mgr.closeobj(d);
+    return n;
+}
+} // namespace
+
+// "Kraj" and a point at the frame: the table's header, name cell and rows in the drawing, the
+// input stored once however often the same data is drawn; Esc at the frame draws nothing.
+TEST_F(KomandaStubTest, KrajAndAPointDrawTheTableAndStoreTheInputOnce)
+{
+    const std::vector<const wchar_t*> doKraja = {L"click 26000", L"dialog 26042", L"click 26377",
+                                                 L"click 26000"};
+    const std::string pre = Dxf();
+    NElem(Spoji(Spoji(kDoStrane1, doKraja), {L"esc"}));
+    EXPECT_EQ(pre, Dxf());
+    EXPECT_EQ(0, BrojWizarda());
+    for (int i = 0; i < 2; ++i)
+    {
+        EXPECT_EQ((std::vector<std::string>{"KomandaStub(null)", "MaterijalizujStubove(7)"}),
+                  NElem(Spoji(Spoji(kDoStrane1, doKraja), {L"pt 0,0"})));
+        EXPECT_EQ(1, BrojWizarda());
+    }
+    const std::string dxf = Dxf();
+    for (const char* tekst : {"\nStub\n", "Od kote (m)", "Glavna", "noname", "1 kom"})
+        EXPECT_NE(std::string::npos, dxf.find(tekst)) << tekst;
+    // An outside reader takes the saved table.
+    const std::string fajl = (m_folder.Path() / "tabela.dxf").string();
+    std::wstring zasto;
+    ASSERT_EQ(Acad::eOk, m_db.dxfOut(std::filesystem::path(fajl).wstring().c_str(), &zasto));
+    std::string greske;
+    if (!AuditWithIndependentReader(fajl, greske)) GTEST_SKIP() << "python3 with ezdxf is not installed";
+    EXPECT_EQ("", greske);
+}
+} // namespace KomandaStubTests
+
+namespace KomandaStubTests
+{
+// A table column too low for its header and one row: a message box before the frame, which is
+// never asked for, and nothing drawn or stored.
+TEST_F(KomandaStubTest, SettingsWithoutRoomForARowAreRefusedBeforeTheFrame)
+{
+    CWizardStub podaci;
+    podaci.DodajPodrazumevaniStub();
+    podaci.m_podesavanja.m_dVisinaKolone = 0.05;
+    CStubMaterijalizator kontekst(&podaci);
+    const std::string pre = Dxf();
+    host::ScriptDriver skript;
+    ui::Driver* pre2 = ui::GetDriver();
+    ui::SetDriver(&skript);
+    Answer({L"msgbox ok", L"pt 0,0"});
+    MaterijalizujStubove(kontekst);
+    ui::SetDriver(pre2);
+    // The point stays unused: no frame was asked for.
+    EXPECT_FALSE(host::Input().Empty());
+    host::Input().Clear();
+    EXPECT_EQ(pre, Dxf());
 }
 } // namespace KomandaStubTests
