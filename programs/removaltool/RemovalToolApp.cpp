@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -117,7 +118,9 @@ bool SafeFile(const std::string& folder, const std::string& name, std::string& p
     if (name.empty() || relative.is_absolute()) return false;
     for (const fs::path& part : relative)
         if (part == "..") return false;
-    path = folder + "/" + name;
+    const fs::path normal = relative.lexically_normal();
+    if (normal.empty() || normal == "." || !normal.has_filename()) return false;
+    path = folder + "/" + normal.string();
     return IsInside(path, folder);
 }
 
@@ -230,6 +233,7 @@ SOutcome RunUninstall(const std::string& folder, const std::string& desktop, IRe
         return outcome;
     }
     outcome.listUsable = true;
+    // The list itself goes last, once everything else went.
     auto fail = [&](const std::string& line) { outcome.failures.push_back(line); };
     if (list.runLauncher && !removal.RunLauncher(list.program))
         fail("The program \"" + list.program + "\" failed.");
@@ -240,7 +244,7 @@ SOutcome RunUninstall(const std::string& folder, const std::string& desktop, IRe
         std::string path;
         if (!SafeFile(folder, name, path))
             fail("Refused to delete \"" + name + "\" outside the installation.");
-        else if (!removal.DeleteFile(path))
+        else if (path != listPath && !removal.DeleteFile(path))
             fail("Could not delete \"" + path + "\".");
         ++outcome.position;
     }
@@ -261,7 +265,7 @@ SOutcome RunUninstall(const std::string& folder, const std::string& desktop, IRe
         if (!fs::path(list.extraFile).is_absolute() ||
             !SafeFile(folder, fs::path(list.extraFile).lexically_relative(folder).string(), path))
             fail("Refused to delete \"" + list.extraFile + "\" outside the installation.");
-        else if (!removal.DeleteFile(path))
+        else if (path != listPath && !removal.DeleteFile(path))
             fail("Could not delete \"" + list.extraFile + "\".");
     }
     if (list.deleteShortcut)
@@ -355,6 +359,8 @@ int RemovalToolMain(int, char**)
     wchar_t desktop[MAX_PATH] = {};
     SHGetFolderPathW(nullptr, CSIDL_DESKTOPDIRECTORY, nullptr, 0, desktop);
     gLastOutcome = RunUninstall(FolderOf(program), os::WideToAnsi(desktop), SystemRemoval());
+    // The dialog's status text, until the dialog stands in for it.
+    std::printf("%s\n", StatusText(gLastOutcome).c_str());
     // A removal that left something keeps the tool and its list, so that it can be run again.
     if (gLastOutcome.failures.empty()) gLastScript = DeleteSelf(program);
     return 0;

@@ -296,9 +296,12 @@ TEST_F(RemovalToolTest, SetupThenRemovalToolEndToEnd)
     ASSERT_TRUE(HasKey(HKEY_LOCAL_MACHINE, std::wstring(kUninstallRoot) + L"Stavrix7 (A10.x64)"));
     ASSERT_TRUE(Exists("shell/DESKTOP/Stavrix7 (A10.x64).lnk"));
 
-    SetProgramPathForTest(folder + "/RemovalTool");
-    const SOutcome& outcome = Run(IDYES);
-    EXPECT_EQ(StatusText(outcome), "Uninstall completed successfuly.");
+    // The built tool, whose box is answered with its default, Yes.
+    const std::string removal =
+        "LD_LIBRARY_PATH='" + std::string(STV_BIN_DIR) + "' '" + folder + "/RemovalTool'";
+    ASSERT_EQ(std::system(removal.c_str()), 0);
+    for (int i = 0; i < 100 && fs::exists(folder + "/RemovalTool"); ++i)
+        usleep(50000);
     EXPECT_EQ(ReadFile(Path("ran")), "-uninstall\n");
     EXPECT_FALSE(fs::exists(folder + "/Uninstall.lst"));
     EXPECT_FALSE(fs::exists(folder + "/RemovalTool"));
