@@ -45,6 +45,20 @@ for i in $(seq 600); do
 done
 grep -E '^(Template|CPROFILE)' "$launch/output.txt" | sed 's/^/  launcher: /'
 
+# Set-up and removal on a scratch store: Setup beside the installation library's stand-in
+# writes the list, the entries and the shortcut; the removal tool (its box answered Yes) takes
+# them away again and then deletes itself.
+inst="$demo/install folder"
+rm -rf "$inst" && mkdir -p "$inst" "$demo/install-desktop"
+cp build/bin/Setup build/bin/InstallAidC.so build/bin/RemovalTool "$inst/"
+printf '#!/bin/sh\nexit 0\n' >"$inst/Stavrix" && chmod +x "$inst/Stavrix"
+export_install="STV_REGISTRY_DIR=$demo/install-registry STV_FOLDER_DESKTOP=$demo/install-desktop"
+env $export_install LD_LIBRARY_PATH="$root/build/bin" "$inst/Setup" >/dev/null 2>&1
+echo "  setup wrote: $(ls "$inst" | paste -sd ' ' -); desktop: $(ls "$demo/install-desktop" | paste -sd ' ' -)"
+env $export_install LD_LIBRARY_PATH="$root/build/bin" TMPDIR="$demo" "$inst/RemovalTool" 2>&1 | grep -v '^\[' | sed 's/^/  removal: /'
+for i in $(seq 100); do [ -e "$inst/RemovalTool" ] || break; sleep 0.05; done
+echo "  after removal: $(ls "$inst" | paste -sd ' ' -); desktop: $(ls "$demo/install-desktop" | paste -sd ' ' -)"
+
 echo
 echo "The run produced:"
 modules=$(sed -n 's/^Loading \(.*\) : Ok$/\1/p' "$demo/output.txt" | paste -sd ' ' -)

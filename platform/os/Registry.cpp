@@ -19,6 +19,7 @@
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 #include <cwchar>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -1580,6 +1581,26 @@ LONG RegDeleteKeyW(HKEY key, const wchar_t* subKey)
     SStore& s = Store(store); // as another process may have left it
     if (!FindKey(s.keys, path)) return ERROR_FILE_NOT_FOUND;
     return Change(s, {SChange::eDeleteKey, std::move(path), {}});
+}
+
+LONG RegDeleteTreeW(HKEY key, const wchar_t* subKey)
+{
+    HKEY opened;
+    LONG result = RegOpenKeyExW(key, subKey, 0, KEY_ALL_ACCESS, &opened);
+    if (result != ERROR_SUCCESS) return result;
+    std::vector<std::wstring> children;
+    wchar_t name[256];
+    for (DWORD i = 0;; ++i)
+    {
+        DWORD length = 256;
+        if (RegEnumKeyExW(opened, i, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+        children.emplace_back(name, length);
+    }
+    RegCloseKey(opened);
+    const std::wstring base = subKey && *subKey ? std::wstring(subKey) + L"\\" : std::wstring();
+    for (const std::wstring& child : children)
+        if ((result = RegDeleteTreeW(key, (base + child).c_str())) != ERROR_SUCCESS) return result;
+    return RegDeleteKeyW(key, subKey);
 }
 
 LONG RegDeleteKeyExW(HKEY key, const wchar_t* subKey, REGSAM, DWORD)

@@ -54,6 +54,8 @@ LONG RegSetValueExW(HKEY key, const wchar_t* name, DWORD reserved, DWORD type, c
 LONG RegDeleteValueW(HKEY key, const wchar_t* name);
 // Deletes a key that has no subkeys.
 LONG RegDeleteKeyW(HKEY key, const wchar_t* subKey);
+// Deletes a key with all its subkeys.
+LONG RegDeleteTreeW(HKEY key, const wchar_t* subKey);
 // The same with a registry view (the view bits are accepted and have no effect). It is an
 // export of the system library "Advapi32.dll", so it has C linkage and is found by name.
 extern "C" LONG RegDeleteKeyExW(HKEY key, const wchar_t* subKey, REGSAM view, DWORD reserved);
