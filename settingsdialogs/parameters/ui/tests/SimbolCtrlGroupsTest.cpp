@@ -2,6 +2,7 @@
 // the flag that enables the colour button, and an unbound group that ignores everything.
 #include "settingsdialogs/parameters/ui/SimbolCtrlGroups.h"
 
+#include "settings/EntityDrawSettings.h"
 #include "testkit/UiFixture.h"
 #include "ui/CDialog.h"
 
@@ -298,5 +299,22 @@ TEST(SimbolCtrlGroups, AnUnboundGroupIgnoresItsNotifications)
     g.OnEditNKillFocus(kVrsta);
     g.OnButtonClicked(kBoja);
     EXPECT_EQ(d.pozivi, 0);
+}
+
+// The rewritten colour is a change of the working settings: they differ from their named set
+// after binding.
+TEST(SimbolCtrlGroups, ARewrittenColourMarksTheSettingsModified)
+{
+    CEntityDrawSettings podesavanja(false);
+    podesavanja.getW().m_Sipka.m_SimbolSloja.m_nBoja = 300;
+    ASSERT_TRUE(podesavanja.ArrayAdd(L"Proba"));
+    ASSERT_TRUE(podesavanja.SetCurrent(0));
+    ASSERT_FALSE(podesavanja.IsCurrentModified());
+    Dijalog d;
+    CSimbolSlojaCtrlGroup g(kVrsta, kZastavica, kBoja, kPrva, kDruga, &d);
+    d.Subclass(g);
+    g.SetSource(&podesavanja.getW().m_Sipka.m_SimbolSloja);
+    EXPECT_EQ(podesavanja.getR().m_Sipka.m_SimbolSloja.m_nBoja, 7);
+    EXPECT_TRUE(podesavanja.IsCurrentModified());
 }
 } // namespace SimbolCtrlGroupsTests
