@@ -318,3 +318,24 @@ TEST(SimbolCtrlGroups, ARewrittenColourMarksTheSettingsModified)
     EXPECT_TRUE(podesavanja.IsCurrentModified());
 }
 } // namespace SimbolCtrlGroupsTests
+
+namespace SimbolCtrlGroupsTests
+{
+// The angle unit the symbol pages of other kinds use: degrees shown, radians stored.
+TEST(SimbolCtrlGroups, AnAngleEditStoresRadians)
+{
+    Dijalog d;
+    CEditDoubleWithRange edit(nullptr, 0, 11000);
+    edit.SubclassWindow(d.Item(kPrva));
+    edit.SetShowUnitInsideControl(1);
+    edit.SetComplexUnit(CComplexUnit(CMeasurementUnit(1, 5)));
+    edit.SetRange(0, 3.2);
+    edit.SetFormat(CEditDoubleWithRange::Fixed, 0);
+    Kucaj(d.Item(kPrva), L"45");
+    EXPECT_NEAR(edit.GetValue(), 0.7853981633974483, 1e-12);
+    edit.SetValue(0.7853981633974483);
+    EXPECT_EQ(Tekst(d.Item(kPrva)).rfind(L"45", 0), 0u)
+        << std::string(Tekst(d.Item(kPrva)).begin(), Tekst(d.Item(kPrva)).end());
+    edit.UnsubclassWindow();
+}
+} // namespace SimbolCtrlGroupsTests
