@@ -163,3 +163,34 @@ TEST(PromenaStrane, AnotherDialogIsShownBeforeTheOldIsHiddenAndUnbound)
     EXPECT_EQ(p.zapisA.m_bSopstvenaBoja, 0);
 }
 } // namespace PromenaStraneTests
+
+namespace PromenaStraneTests
+{
+namespace
+{
+// Notes the record's size each time the manager passes an attribute change on.
+struct Pregled : AAttributeChangeNotificationClient
+{
+    explicit Pregled(const epgPokazivac& zapis) : zapis(zapis) {}
+    void AttributeChangedUsingGUI() override { velicine.push_back(zapis.m_dVelicina); }
+    const epgPokazivac& zapis;
+    std::vector<double> velicine;
+};
+} // namespace
+
+// Typing reaches the preview with the old value; leaving the edit stores first, then tells it.
+TEST(PromenaStrane, ThePreviewHearsTheChangeAfterTheValueIsStored)
+{
+    Postava p;
+    Pregled pregled(p.zapisA);
+    p.manager.RegisterAttributeChangedNotification(&pregled, true);
+    p.manager.PageSelected(p.a, nullptr);
+    uit::Focus(p.Edit(p.d));
+    ::SetWindowTextW(p.Edit(p.d), L"3");
+    ASSERT_FALSE(pregled.velicine.empty());
+    EXPECT_DOUBLE_EQ(pregled.velicine.back(), 0.001);
+    ::SendMessageW(p.Edit(p.d), WM_KILLFOCUS, 0, 0);
+    EXPECT_DOUBLE_EQ(pregled.velicine.back(), 0.003);
+    p.manager.RegisterAttributeChangedNotification(&pregled, false);
+}
+} // namespace PromenaStraneTests
