@@ -52,5 +52,4 @@ public:
 private:
     int m_nUkupno = 0;
     int m_nUradjeno = 0;
-    int m_nKorakPrikaza = 1;
 };
