@@ -70,4 +70,74 @@ TEST_F(SidrenjeSipkeTest, CutToTheLengthOrLeftOut)
         EXPECT_EQ(c.segmenata, S.BrojSegmenata());
     }
 }
+
+namespace
+{
+CSegment Duz(CTacka const& a, CTacka const& b)
+{
+    CSegment s;
+    s.m_bDuz = 1;
+    s.m_duz.SetTemena(a, b);
+    return s;
+}
+
+// A path of one 1 m segment from p in direction v.
+CPutanjaSidrenja Pravac(CTacka const& p, double vx, double vy, double vz, int minBroj = 0)
+{
+    CPutanjaSidrenja s;
+    s.m_nizSegmenata.Add(Duz(p, CTacka(p.GetX() + vx, p.GetY() + vy, p.GetZ() + vz)));
+    s.m_nizCeoSegment.Add(0);
+    s.m_nizProduzenje.Add(0.0);
+    s.m_nVrstaDuzine = 1;
+    s.m_nMinBrojSegmenata = minBroj;
+    return s;
+}
+} // namespace
+
+TEST_F(SidrenjeSipkeTest, BarPolylineAndTheChoiceOfTheSecondRepresentation)
+{
+    const CToler& tol = CToler::gDefltTol;
+    struct Case
+    {
+        const char* name;
+        int posebanDrugi;
+        bool osa2;
+        double vzPocetka;
+        int minBroj;
+        bool zadrzana;
+        int drugi;
+    };
+    const Case cases[] = {
+        {"both flags 0", 0, false, 0.0, 0, true, 1},
+        {"own second, none given, flat", 1, false, 0.0, 0, true, 0},
+        {"own second, none given, anchorage leaves the plane", 1, false, 1.0, 0, true, 1},
+        {"own second given", 1, true, 0.0, 0, true, 1},
+        {"start anchorage short of its minimum", 0, false, 0.0, 2, false, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CPodaciZaImport podaci;
+        podaci.m_strTipSidrenja = L"C25/30";
+        podaci.m_bPosebanDrugiPrikaz = c.posebanDrugi;
+        CExportovanaSipka b;
+        b.m_nizOsa.Add(Duz(CTacka(0, 0, 0), CTacka(3, 0, 0)));
+        if (c.osa2) b.m_nizOsa2.Add(Duz(CTacka(0, 0, 0), CTacka(3, 0, 0)));
+        b.m_sidrenjePocetak = Pravac(CTacka(0, 0, 0), 0, c.vzPocetka == 0 ? -1 : 0, c.vzPocetka, c.minBroj);
+        b.m_sidrenjeKraj = Pravac(CTacka(3, 0, 0), 0, 1, 0);
+        SPutanjeSipke p;
+        ASSERT_EQ(c.zadrzana, DajPutanjeSipke(podaci, b, L"B500B", L"12", tol, p));
+        EXPECT_EQ(c.drugi, p.drugi);
+        if (!c.zadrzana) continue;
+        ASSERT_EQ(3, p.P.BrojSegmenata());
+        const CTacka pocetak = c.vzPocetka == 0 ? CTacka(0, -0.49, 0) : CTacka(0, 0, 0.49);
+        EXPECT_TRUE(CToler::Jednaki(pocetak.GetX(), p.P.GetCvor(0).GetX(), tol));
+        EXPECT_TRUE(CToler::Jednaki(pocetak.GetY(), p.P.GetCvor(0).GetY(), tol));
+        EXPECT_TRUE(CToler::Jednaki(pocetak.GetZ(), p.P.GetCvor(0).GetZ(), tol));
+        EXPECT_TRUE(CToler::Jednaki(0.0, p.S.GetCvor(1).GetX(), tol) &&
+                    CToler::Jednaki(0.0, p.S.GetCvor(1).GetY(), tol));
+        EXPECT_TRUE(CToler::Jednaki(0.49, p.P.GetCvor(3).GetY(), tol));
+        EXPECT_TRUE(CToler::Jednaki(3.0, p.P.GetCvor(3).GetX(), tol));
+    }
+}
 } // namespace SidrenjeSipkeTests
