@@ -15,23 +15,29 @@ class SidrenjeSipkeTest : public DokumentFixture
 {
 };
 
-// Four 1 m segments along x from the origin.
-CPutanjaSidrenja Putanja(int minBroj, double dodatna)
+CSegment Duz(CTacka const& a, CTacka const& b)
 {
-    CPutanjaSidrenja p;
-    for (int k = 0; k < 4; ++k)
+    CSegment s;
+    s.m_bDuz = 1;
+    s.m_duz.SetTemena(a, b);
+    return s;
+}
+
+// A path of length kind 1 through n 1 m segments from p in direction v.
+CPutanjaSidrenja Putanja(CTacka const& p, CTacka const& v, int n, int minBroj, double dodatna = 0.0)
+{
+    CPutanjaSidrenja s;
+    for (int k = 0; k < n; ++k)
     {
-        CSegment s;
-        s.m_bDuz = 1;
-        s.m_duz.SetTemena(CTacka(k, 0, 0), CTacka(k + 1, 0, 0));
-        p.m_nizSegmenata.Add(s);
-        p.m_nizCeoSegment.Add(0);
-        p.m_nizProduzenje.Add(0.0);
+        const CTacka a(p.GetX() + k * v.GetX(), p.GetY() + k * v.GetY(), p.GetZ() + k * v.GetZ());
+        s.m_nizSegmenata.Add(Duz(a, CTacka(a.GetX() + v.GetX(), a.GetY() + v.GetY(), a.GetZ() + v.GetZ())));
+        s.m_nizCeoSegment.Add(0);
+        s.m_nizProduzenje.Add(0.0);
     }
-    p.m_nMinBrojSegmenata = minBroj;
-    p.m_dDodatnaDuzina = dodatna;
-    p.m_nVrstaDuzine = 1;
-    return p;
+    s.m_nVrstaDuzine = 1;
+    s.m_nMinBrojSegmenata = minBroj;
+    s.m_dDodatnaDuzina = dodatna;
+    return s;
 }
 } // namespace
 
@@ -63,36 +69,13 @@ TEST_F(SidrenjeSipkeTest, CutToTheLengthOrLeftOut)
         SCOPED_TRACE(c.name);
         CPodaciZaImport podaci;
         podaci.m_strTipSidrenja = c.beton;
-        CPutanjaSidrenja p = Putanja(c.minBroj, c.dodatna);
+        CPutanjaSidrenja p = Putanja(CTacka(0, 0, 0), CTacka(1, 0, 0), 4, c.minBroj, c.dodatna);
         if (c.bezSegmenata) p = CPutanjaSidrenja();
         CPoliLinija3d S;
         EXPECT_EQ(c.zadrzana, DajSidrenjeSipke(podaci, p, L"B500B", L"12", S, tol));
         EXPECT_EQ(c.segmenata, S.BrojSegmenata());
     }
 }
-
-namespace
-{
-CSegment Duz(CTacka const& a, CTacka const& b)
-{
-    CSegment s;
-    s.m_bDuz = 1;
-    s.m_duz.SetTemena(a, b);
-    return s;
-}
-
-// A path of one 1 m segment from p in direction v.
-CPutanjaSidrenja Pravac(CTacka const& p, double vx, double vy, double vz, int minBroj = 0)
-{
-    CPutanjaSidrenja s;
-    s.m_nizSegmenata.Add(Duz(p, CTacka(p.GetX() + vx, p.GetY() + vy, p.GetZ() + vz)));
-    s.m_nizCeoSegment.Add(0);
-    s.m_nizProduzenje.Add(0.0);
-    s.m_nVrstaDuzine = 1;
-    s.m_nMinBrojSegmenata = minBroj;
-    return s;
-}
-} // namespace
 
 TEST_F(SidrenjeSipkeTest, BarPolylineAndTheChoiceOfTheSecondRepresentation)
 {
@@ -123,8 +106,9 @@ TEST_F(SidrenjeSipkeTest, BarPolylineAndTheChoiceOfTheSecondRepresentation)
         CExportovanaSipka b;
         b.m_nizOsa.Add(Duz(CTacka(0, 0, 0), CTacka(3, 0, 0)));
         if (c.osa2) b.m_nizOsa2.Add(Duz(CTacka(0, 0, 0), CTacka(3, 0, 0)));
-        b.m_sidrenjePocetak = Pravac(CTacka(0, 0, 0), 0, c.vzPocetka == 0 ? -1 : 0, c.vzPocetka, c.minBroj);
-        b.m_sidrenjeKraj = Pravac(CTacka(3, 0, 0), 0, 1, 0);
+        b.m_sidrenjePocetak =
+            Putanja(CTacka(0, 0, 0), CTacka(0, c.vzPocetka == 0 ? -1 : 0, c.vzPocetka), 1, c.minBroj);
+        b.m_sidrenjeKraj = Putanja(CTacka(3, 0, 0), CTacka(0, 1, 0), 1, 0);
         SPutanjeSipke p;
         ASSERT_EQ(c.zadrzana, DajPutanjeSipke(podaci, b, L"B500B", L"12", tol, p));
         EXPECT_EQ(c.drugi, p.drugi);
