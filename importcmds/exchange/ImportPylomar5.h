@@ -52,6 +52,10 @@ public:
     // One host polyline on the formwork layer for each outline segment, transformed by T; a
     // degenerate segment is left out (defined above the engine, where the host is reached).
     void MaterijalizujLinijeOplate(CTransform const& T) const;
+    // The anchorage length (m) of the grade and shaping item in the concrete m_strTipSidrenja:
+    // the first length of the regulation for kind 1, the second for any other; 0 when the
+    // regulation has no such concrete, said once per record (defined in the convert floor).
+    double DuzinaSidrenja(int vrstaDuzine, CString const& nazivCelika, CString const& nazivOblArm) const;
 
     int m_nTip = 0;
     int m_nRezervisano = 0;
@@ -94,6 +98,8 @@ public:
     int m_bKolicineUSpecifikaciji = 0;
 
 private:
+    mutable int m_bJavljenTipSidrenja = 0;
+
     int Procitaj(AFiler& filer);
     // The members that the file fills, back to their state as constructed.
     void Isprazni();
