@@ -1,6 +1,7 @@
 // The column table: its plan for 15 → 60 column types of 15 storeys, each type of its own
 // section so that none merge, and the grouping of 50 → 200 types of 30 storeys, all equal but
-// the last storey of every other one. Not part of the tests:
+// the last storey of every other one, with the formwork check of its blocks; the drawing holds 200
+// other formworks, so a look-up that walks them per row shows. Not part of the tests:
 //   cmake --build build --target elementwizards_bench && build/bin/elementwizards_bench
 //   --benchmark_filter='TabelaStubova|GrupisanjeStubova'
 #include "CrtezBench.h"
@@ -8,6 +9,7 @@
 #include "elementwizards/column/StubMaterijalizator.h"
 #include "elementwizards/column/StubPP.h"
 #include "elementwizards/column/WizardStub.h"
+#include "elementwizards/framework/OplateWizarda.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,9 +38,27 @@ void Napuni(CWizardStub& data, int tipova, int etaza, bool razliciti)
     }
 }
 
-void TabelaStubova(benchmark::State& state)
+// The drawing with its document and 200 formworks of other names, made once.
+void PostaviCrtezSOplatama()
 {
     PostaviCrtez();
+    static const bool oplate = []
+    {
+        for (int i = 0; i < 200; ++i)
+        {
+            CString naziv;
+            naziv.Format(L"Postojeca %d", i);
+            SOplataWizarda o;
+            NadjiIliNapraviOplatuWizarda(naziv, 1, EDrugaKolicina::ePreuzmi, o);
+        }
+        return true;
+    }();
+    (void)oplate;
+}
+
+void TabelaStubova(benchmark::State& state)
+{
+    PostaviCrtezSOplatama();
     CWizardStub data;
     Napuni(data, static_cast<int>(state.range(0)), 15, true);
     CStubMaterijalizator m(&data);
@@ -62,8 +82,10 @@ BENCHMARK(TabelaStubova)->Arg(15)->Arg(30)->Arg(60)->Unit(benchmark::kMillisecon
 
 void GrupisanjeStubova(benchmark::State& state)
 {
+    PostaviCrtezSOplatama();
     CWizardStub data;
     Napuni(data, static_cast<int>(state.range(0)), 30, false);
+    CStubMaterijalizator m(&data);
     size_t blokova = 0;
     for (auto _ : state)
     {
@@ -73,6 +95,7 @@ void GrupisanjeStubova(benchmark::State& state)
         NapraviBlokove(data, lokacije, grupni, pojedinacni);
         blokova = grupni.size() + pojedinacni.size();
         benchmark::DoNotOptimize(blokova);
+        benchmark::DoNotOptimize(ProveriOplateStubova(m));
     }
     state.counters["blocks"] = static_cast<double>(blokova);
     state.SetComplexityN(state.range(0));

@@ -272,7 +272,7 @@ constexpr double kOznake[2][3][2] = {
 
 int CStubMaterijalizator::PostaviOplatuNivoa(double nivo, int kolicina)
 {
-    return m_pWizard->NadjiIliNapraviOplatu(NazivOplateNivoa(nivo), kolicina);
+    return m_pWizard->NadjiIliNapraviOplatu(NazivOplateNivoa(nivo), kolicina, &m_imenik);
 }
 
 bool CStubMaterijalizator::ProveriDokumentIOplatu(STabelaStuba& t) const

@@ -6,6 +6,7 @@
 #include "elementwizards/column/BlokEtaznihStubova.h"
 #include "elementwizards/column/SkupoviStuba.h"
 #include "elementwizards/framework/JednakePozicije.h"
+#include "elementwizards/framework/OplateWizarda.h"
 #include "entitystore/Id.h"
 #include "entitystore/creation/PlanKreiranja.h"
 #include "geometryzvx/primitives/Tacka.h"
@@ -290,6 +291,8 @@ public:
 
     CTacka2d m_tackaUmetanja;
     int m_nJedinica = 0;
+    // The document's formworks by name while a table is checked or computed; empty otherwise.
+    CImenikOplata m_imenik;
 
 private:
     void MaterijalizujRed(bool temelj, double a, double b, const CEtazniStub& etaza, const CTacka& O,

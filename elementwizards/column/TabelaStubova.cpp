@@ -13,6 +13,7 @@
 #include "settings/ReportSettings.h"
 
 #include <algorithm>
+#include <memory>
 #include <cmath>
 
 int (*CStubMaterijalizator::s_fnProveriOplate)(CStubMaterijalizator&) = nullptr;
@@ -95,6 +96,9 @@ void CStubMaterijalizator::IzracunajTabeluStubova(const std::vector<CBlokEtaznih
     const double U = m_dFaktor, Hz = s.m_dVisinaZaglavlja * U;
     m_tackaUmetanja = P;
     t.font = m_font;
+    m_imenik.Ucitaj();
+    const std::unique_ptr<CImenikOplata, void (*)(CImenikOplata*)> isprazni(&m_imenik, [](CImenikOplata* i)
+                                                                            { i->Isprazni(); });
     if (s.m_nGrupisanjeOplata != CWizardStubSettings::egoPoStubovima)
         for (double v : NivoiOplata(grupni, pojedinacni))
             PostaviOplatuNivoa(v, 1);
@@ -139,7 +143,7 @@ void CStubMaterijalizator::MaterijalizujBlok(int vrsta, CTacka2d& C, const CBlok
     int q = blok.UkupnaKolicina();
     if (s.m_nGrupisanjeOplata == CWizardStubSettings::egoPoStubovima)
     {
-        m_pWizard->NadjiIliNapraviOplatu(NazivOplateBloka(vrsta, blok), blok.UkupnaKolicina());
+        m_pWizard->NadjiIliNapraviOplatu(NazivOplateBloka(vrsta, blok), blok.UkupnaKolicina(), &m_imenik);
         q = blok.m_nKomada;
     }
     OCArray<CString> oznake;
@@ -196,13 +200,13 @@ int CStubMaterijalizator::ProveriBlok(int vrsta, const CBlokEtaznihStubova& blok
     const int N = BrojEtazaGrupe(blok);
     if (N < 1) AfxThrowInvalidArgException();
     if (m_pWizard->m_podesavanja.m_nGrupisanjeOplata == CWizardStubSettings::egoPoStubovima)
-        return ProveriOplateINivoe(NazivOplateBloka(vrsta, blok), blok.UkupnaKolicina()) ? 1 : 0;
+        return ProveriOplateINivoe(NazivOplateBloka(vrsta, blok), blok.UkupnaKolicina(), &m_imenik) ? 1 : 0;
     const CArray<double, double>& kote = blok.m_Nivoi.m_aKote;
     if (blok.m_aObjekti[0].m_bIznadTemelja &&
-        !ProveriOplateINivoe(NazivOplateNivoa(kote[0] - blok.m_aObjekti[0].m_dHt), 1))
+        !ProveriOplateINivoe(NazivOplateNivoa(kote[0] - blok.m_aObjekti[0].m_dHt), 1, &m_imenik))
         return 0;
     for (int l = 0; l < N; ++l)
-        if (!ProveriOplateINivoe(NazivOplateNivoa(kote[l]), 1)) return 0;
+        if (!ProveriOplateINivoe(NazivOplateNivoa(kote[l]), 1, &m_imenik)) return 0;
     return 1;
 }
 
@@ -258,9 +262,12 @@ int ProveriOplateStubova(CStubMaterijalizator& kontekst)
     GrupisiEtazneStubove(data, poStubovima ? 1 : 0, lokacije);
     std::vector<CBlokEtaznihStubova> grupni, pojedinacni;
     NapraviBlokove(data, lokacije, grupni, pojedinacni);
+    kontekst.m_imenik.Ucitaj();
+    const std::unique_ptr<CImenikOplata, void (*)(CImenikOplata*)> isprazni(
+        &kontekst.m_imenik, [](CImenikOplata* i) { i->Isprazni(); });
     if (!poStubovima)
         for (double v : kontekst.NivoiOplata(grupni, pojedinacni))
-            if (!ProveriOplateINivoe(NazivOplateNivoa(v), 1)) return 0;
+            if (!ProveriOplateINivoe(NazivOplateNivoa(v), 1, &kontekst.m_imenik)) return 0;
     for (const CBlokEtaznihStubova& b : grupni)
         if (!kontekst.ProveriBlok(0, b)) return 0;
     for (const CBlokEtaznihStubova& b : pojedinacni)

@@ -70,17 +70,22 @@ void CWizardStub::ProveriPodatke()
     ProveriStilDimenzija(m_podesavanja.m_strStilKoteSpecifikatora);
 }
 
-int CWizardStub::NadjiIliNapraviOplatu(const CString& strNaziv, int nKolicina)
+int CWizardStub::NadjiIliNapraviOplatu(const CString& strNaziv, int nKolicina, CImenikOplata* imenik)
 {
     SOplataWizarda oplata;
-    if (!NadjiIliNapraviOplatuWizarda(strNaziv, nKolicina, EDrugaKolicina::ePreuzmi, oplata)) return 0;
+    const int nadjena =
+        imenik && imenik->Ucitan()
+            ? imenik->NadjiIliNapravi(strNaziv, nKolicina, EDrugaKolicina::ePreuzmi, oplata)
+            : NadjiIliNapraviOplatuWizarda(strNaziv, nKolicina, EDrugaKolicina::ePreuzmi, oplata);
+    if (!nadjena) return 0;
     m_idOplata = oplata.id;
     m_bNovaOplata = oplata.bNova;
     return 1;
 }
 
-int ProveriOplateINivoe(const CString& strNaziv, int nKolicina)
+int ProveriOplateINivoe(const CString& strNaziv, int nKolicina, const CImenikOplata* imenik)
 {
+    if (imenik && imenik->Ucitan()) return imenik->ProveriKolicinu(strNaziv, nKolicina);
     return ProveriKolicinuOplate(strNaziv, nKolicina);
 }
 

@@ -11,6 +11,8 @@
 #include "entitystore/WizardData.h"
 #include "coresvc/OCArray.h"
 
+class CImenikOplata;
+
 class CWizardStub final : public AWizardData
 {
 public:
@@ -31,8 +33,9 @@ public:
     void ProveriPodatke();
     // Takes the first formwork of the name, with its own quantity, or makes one of nKolicina,
     // and makes it current (m_idOplata; m_bNovaOplata 1 when made). 0, nothing changed, only
-    // when the drawing has no document or refuses the formwork.
-    int NadjiIliNapraviOplatu(const CString& strNaziv, int nKolicina);
+    // when the drawing has no document or refuses the formwork. A loaded name map, when given,
+    // is used in place of a walk of the document.
+    int NadjiIliNapraviOplatu(const CString& strNaziv, int nKolicina, CImenikOplata* imenik = nullptr);
 
     CString m_strNaziv;
     CId m_idOplata;
@@ -42,7 +45,8 @@ public:
 };
 
 // 0 when the first formwork of the name (letter case counts) has another quantity, else 1.
-int ProveriOplateINivoe(const CString& strNaziv, int nKolicina);
+// A loaded name map, when given, is used in place of a walk of the document.
+int ProveriOplateINivoe(const CString& strNaziv, int nKolicina, const CImenikOplata* imenik = nullptr);
 
 // The factory of kind 7: a new, empty column input; the caller owns it.
 AWizardData* NapraviWizardStub();

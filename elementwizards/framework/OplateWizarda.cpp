@@ -10,56 +10,48 @@
 #include <memory>
 #include <vector>
 
-namespace
+bool CImenikOplata::Ucitaj()
 {
-struct SPretraga
-{
-    CId id;
-    int kolicina = 0;
-    int slobodan = 0;
-};
-
-// Walks the formworks in the document's order up to the first named naziv; the smallest ordinal
-// of those walked that none has. False without the document.
-bool Pretrazi(CBaseManager& mgr, const CId& idDokumenta, const CString& naziv, SPretraga& p)
-{
-    TOtvoreno<const CDokument> dokument(mgr, idDokumenta);
+    Isprazni();
+    CBaseManager mgr;
+    if (!CDokument::exists(mgr, m_idDokumenta)) return false;
+    TOtvoreno<const CDokument> dokument(mgr, m_idDokumenta);
     if (!dokument) return false;
     std::unique_ptr<AObjectIdArray> oplate(dokument->ObjectArrayR(0));
-    std::vector<int> korisceni;
     for (int i = 0; oplate && i < oplate->BrojElemenata(); ++i)
     {
         TOtvoreno<const COplata> oplata(mgr, oplate->DajId(i));
         if (!oplata) continue;
-        korisceni.push_back(oplata->GetRedniBroj());
-        if (oplata->GetNaziv() == naziv)
-        {
-            p.id = oplate->DajId(i);
-            p.kolicina = oplata->GetKolicina();
-            break;
-        }
+        m_brojevi.insert(oplata->GetRedniBroj());
+        m_poNazivu.try_emplace(oplata->GetNaziv().GetString(),
+                               SUnos{oplate->DajId(i), oplata->GetKolicina()});
     }
-    std::sort(korisceni.begin(), korisceni.end());
-    for (int broj : korisceni)
-        if (broj == p.slobodan)
-            ++p.slobodan;
-        else if (broj > p.slobodan)
-            break;
+    while (m_brojevi.count(m_nSlobodan))
+        ++m_nSlobodan;
+    m_bUcitan = true;
     return true;
 }
-} // namespace
 
-int NadjiIliNapraviOplatuWizarda(const CString& naziv, int kolicina, EDrugaKolicina drugaKolicina,
-                                 SOplataWizarda& oplata)
+void CImenikOplata::Isprazni()
 {
+    m_poNazivu.clear();
+    m_brojevi.clear();
+    m_nSlobodan = 0;
+    m_idDokumenta = CId();
+    m_bUcitan = false;
+}
+
+int CImenikOplata::NadjiIliNapravi(const CString& naziv, int kolicina, EDrugaKolicina drugaKolicina,
+                                   SOplataWizarda& oplata)
+{
+    if (!m_bUcitan) return 0;
+    const auto it = m_poNazivu.find(naziv.GetString());
+    if (it != m_poNazivu.end() && drugaKolicina == EDrugaKolicina::eOdbij && it->second.kolicina != kolicina)
+        return 0;
     CBaseManager mgr;
-    CId idDokumenta;
-    SPretraga p;
-    if (!CDokument::exists(mgr, idDokumenta) || !Pretrazi(mgr, idDokumenta, naziv, p)) return 0;
-    if (!p.id.IsNull() && drugaKolicina == EDrugaKolicina::eOdbij && p.kolicina != kolicina) return 0;
-    TOtvoreno<CDokument> dokument(mgr, idDokumenta, true);
+    TOtvoreno<CDokument> dokument(mgr, m_idDokumenta, true);
     if (!dokument) return 0;
-    SOplataWizarda nadjena{p.id, 0};
+    SOplataWizarda nadjena{it != m_poNazivu.end() ? it->second.id : CId(), 0};
     if (nadjena.id.IsNull())
     {
         std::unique_ptr<AObjectIdArray> oplate(dokument->ObjectArrayW(0));
@@ -67,22 +59,36 @@ int NadjiIliNapraviOplatuWizarda(const CString& naziv, int kolicina, EDrugaKolic
         auto* nova = new COplata;
         nova->SetNaziv(naziv);
         nova->SetKolicina(kolicina);
-        nova->SetRedniBroj(p.slobodan);
+        nova->SetRedniBroj(m_nSlobodan);
         nadjena = {oplate->DodajNovi(nova, mgr), 1};
         if (nadjena.id.IsNull()) return 0;
+        m_poNazivu.try_emplace(naziv.GetString(), SUnos{nadjena.id, kolicina});
+        m_brojevi.insert(m_nSlobodan);
+        while (m_brojevi.count(m_nSlobodan))
+            ++m_nSlobodan;
     }
     dokument->SetTekucaOplata(nadjena.id);
     oplata = nadjena;
     return 1;
 }
 
+int CImenikOplata::ProveriKolicinu(const CString& naziv, int kolicina) const
+{
+    const auto it = m_poNazivu.find(naziv.GetString());
+    return it != m_poNazivu.end() && it->second.kolicina != kolicina ? 0 : 1;
+}
+
+int NadjiIliNapraviOplatuWizarda(const CString& naziv, int kolicina, EDrugaKolicina drugaKolicina,
+                                 SOplataWizarda& oplata)
+{
+    CImenikOplata imenik;
+    return imenik.Ucitaj() && imenik.NadjiIliNapravi(naziv, kolicina, drugaKolicina, oplata) ? 1 : 0;
+}
+
 int ProveriKolicinuOplate(const CString& naziv, int kolicina)
 {
-    CBaseManager mgr;
-    CId idDokumenta;
-    SPretraga p;
-    if (!CDokument::exists(mgr, idDokumenta) || !Pretrazi(mgr, idDokumenta, naziv, p)) return 1;
-    return !p.id.IsNull() && p.kolicina != kolicina ? 0 : 1;
+    CImenikOplata imenik;
+    return imenik.Ucitaj() ? imenik.ProveriKolicinu(naziv, kolicina) : 1;
 }
 
 CString NazivOplateNivoa(double nivo)

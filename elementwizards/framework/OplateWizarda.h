@@ -6,6 +6,10 @@
 #include "entitystore/Id.h"
 #include "classlib/CString.h"
 
+#include <map>
+#include <set>
+#include <string>
+
 // What a formwork operation found or made: the formwork, and 1 when it was made.
 struct SOplataWizarda
 {
@@ -26,6 +30,33 @@ enum class EDrugaKolicina
 // document refuses.
 int NadjiIliNapraviOplatuWizarda(const CString& naziv, int kolicina, EDrugaKolicina drugaKolicina,
                                  SOplataWizarda& oplata);
+
+// The document's formworks by name, read once, for a run that looks up many names: each look-up
+// costs log n in place of a walk of the document. Answers as the two functions above and below;
+// what it makes it keeps. Valid while nothing else changes the document's formworks.
+class CImenikOplata
+{
+public:
+    // False without the document.
+    bool Ucitaj();
+    bool Ucitan() const { return m_bUcitan; }
+    void Isprazni();
+    int NadjiIliNapravi(const CString& naziv, int kolicina, EDrugaKolicina drugaKolicina,
+                        SOplataWizarda& oplata);
+    int ProveriKolicinu(const CString& naziv, int kolicina) const;
+
+private:
+    struct SUnos
+    {
+        CId id;
+        int kolicina = 0;
+    };
+    std::map<std::wstring, SUnos> m_poNazivu; // the first of each name in the document's order
+    std::set<int> m_brojevi;
+    int m_nSlobodan = 0;
+    CId m_idDokumenta;
+    bool m_bUcitan = false;
+};
 
 // 0 when the first formwork named naziv has another quantity than kolicina, else 1 (also without
 // a document). Changes nothing.

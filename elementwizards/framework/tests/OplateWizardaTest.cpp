@@ -116,6 +116,32 @@ TEST_F(OplateWizardaTest, ANameIsCheckedAgainstTheFirstFormworkOfItsName)
     EXPECT_TRUE(TekucaOplata().IsNull());
 }
 
+TEST_F(OplateWizardaTest, ANameMapRunFillsTheOrdinalGapsInTurnAndFindsWhatItMade)
+{
+    PostaviOplate({{L"A", 1, 0}, {L"B", 2, 2}, {L"A", 5, 4}});
+    CImenikOplata imenik;
+    SOplataWizarda oplata;
+    EXPECT_EQ(0, imenik.NadjiIliNapravi(L"X", 1, EDrugaKolicina::ePreuzmi, oplata)) << "not loaded";
+    ASSERT_TRUE(imenik.Ucitaj());
+    EXPECT_EQ(0, imenik.ProveriKolicinu(L"A", 5)) << "the first A counts";
+    EXPECT_EQ(0, imenik.NadjiIliNapravi(L"A", 5, EDrugaKolicina::eOdbij, oplata));
+    ASSERT_EQ(1, imenik.NadjiIliNapravi(L"C", 3, EDrugaKolicina::eOdbij, oplata));
+    const CId c = oplata.id;
+    EXPECT_EQ(1, oplata.bNova);
+    ASSERT_EQ(1, imenik.NadjiIliNapravi(L"D", 4, EDrugaKolicina::eOdbij, oplata));
+    ASSERT_EQ(1, imenik.NadjiIliNapravi(L"E", 6, EDrugaKolicina::eOdbij, oplata));
+    EXPECT_EQ(0, imenik.ProveriKolicinu(L"C", 4)) << "what it made it knows";
+    ASSERT_EQ(1, imenik.NadjiIliNapravi(L"C", 9, EDrugaKolicina::ePreuzmi, oplata));
+    EXPECT_EQ(c, oplata.id);
+    EXPECT_EQ(0, oplata.bNova);
+    EXPECT_EQ(c, TekucaOplata());
+    EXPECT_EQ((std::vector<SOplataUCrtezu>{
+                  {L"A", 1, 0}, {L"B", 2, 2}, {L"A", 5, 4}, {L"C", 3, 1}, {L"D", 4, 3}, {L"E", 6, 5}}),
+              OplateCrteza());
+    imenik.Isprazni();
+    EXPECT_FALSE(imenik.Ucitan());
+}
+
 TEST(NazivOplateNivoaTest, ALevelIsNamedWithTwoDecimalsAndNoNegativeZero)
 {
     const struct

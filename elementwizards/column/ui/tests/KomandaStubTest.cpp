@@ -9,6 +9,11 @@
 #include "elementwizards/framework/ui/KomandeWizarda.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
+#include "entitystore/EntityIdArray.h"
+#include "entitystore/Oplata.h"
+#include "entitystore/PozicijaSipke.h"
+#include "entitystore/Instanca.h"
+#include "entitystore/creation/Otvoreno.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/WizardData.h"
 #include "testkit/DokumentFixture.h"
@@ -252,6 +257,41 @@ TEST_F(KomandaStubTest, KrajAndAPointDrawTheTableAndStoreTheInputOnce)
     const std::string fajl = (m_folder.Path() / "tabela.dxf").string();
     std::wstring zasto;
     ASSERT_EQ(Acad::eOk, m_db.dxfOut(std::filesystem::path(fajl).wstring().c_str(), &zasto));
+    // Reopened, the table keeps its positions and every representative refers to the stored input.
+    {
+        AcDbDatabase otvoren(false);
+        ASSERT_EQ(Acad::eOk, otvoren.dxfIn(CString(std::filesystem::path(fajl).wstring().c_str())));
+        CBaseManager mgr(&otvoren);
+        CId dokument;
+        ASSERT_TRUE(CDokument::exists(mgr, dokument));
+        TOtvoreno<const CDokument> d(mgr, dokument);
+        ASSERT_TRUE(d);
+        std::unique_ptr<AObjectIdArray> wizardi(d->ObjectArrayR(1)), oplate(d->ObjectArrayR(0));
+        ASSERT_TRUE(wizardi && oplate);
+        ASSERT_EQ(1, wizardi->BrojElemenata());
+        const CId wizard = wizardi->DajId(0);
+        int pozicija = 0, reprezenata = 0;
+        for (int i = 0; i < oplate->BrojElemenata(); ++i)
+        {
+            TOtvoreno<const COplata> oplata(mgr, oplate->DajId(i));
+            ASSERT_TRUE(oplata);
+            std::unique_ptr<AObjectIdArray> pozicije(oplata->ObjectArrayR(0));
+            for (int j = 0; pozicije && j < pozicije->BrojElemenata(); ++j, ++pozicija)
+            {
+                TOtvoreno<const APozicijaSipke> p(mgr, pozicije->DajId(j));
+                ASSERT_TRUE(p);
+                std::unique_ptr<AEntityIdArray> reprezenti(p->EntityArrayR(0));
+                for (int k = 0; reprezenti && k < reprezenti->BrojElemenata(); ++k, ++reprezenata)
+                {
+                    TOtvoreno<const AInstanca> r(mgr, reprezenti->DajId(k));
+                    ASSERT_TRUE(r);
+                    EXPECT_EQ(wizard, r->GetWizard());
+                }
+            }
+        }
+        EXPECT_GT(pozicija, 0);
+        EXPECT_GT(reprezenata, 0);
+    }
     std::string greske;
     if (!AuditWithIndependentReader(fajl, greske)) GTEST_SKIP() << "python3 with ezdxf is not installed";
     EXPECT_EQ("", greske);
