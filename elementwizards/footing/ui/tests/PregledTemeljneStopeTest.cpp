@@ -109,8 +109,9 @@ TEST_F(PregledTemeljneStopeTest, EachModePaintsInsideItsViews)
         for (const CTacka2d& x : t)
         {
             EXPECT_GE(x.GetX(), (nacin == 1 ? 0 : -G - visina) - 4 * w);
-            EXPECT_LE(x.GetX(), a + 4 * w);
-            EXPECT_GE(x.GetY(), -4 * w);
+            EXPECT_LE(x.GetX(), a + (nacin == 3 ? 10 : 4) * w);
+            // The plan series' dimensions of the display view stand beside the plan.
+            EXPECT_GE(x.GetY(), (nacin == 3 ? -8 : -4) * w);
             EXPECT_LE(x.GetY(), niz + visina + 4 * w);
         }
         Sacuvaj(*p, ("PregledTemeljneStope" + std::to_string(nacin) + ".png").c_str());
@@ -329,12 +330,19 @@ TEST_F(PregledTemeljneStopeTest, TheLongitudinalBarLabelRows)
             m_w.m_serija2.m_segmenti[i].m_nPozicija = c.pozicije[i];
             m_w.m_serija1.m_segmenti[i].m_nPozicija = 1;
         }
+        // The series in plan and in section write their position numbers too: the label's rows
+        // are what the label adds.
+        m_w.m_bKotePoduzneSipke = false;
+        const auto bez = Tekstovi(Pozivi(*Napravi(3)));
+        m_w.m_bKotePoduzneSipke = true;
         auto p = Napravi(3);
         const auto tekstovi = Tekstovi(Pozivi(*p));
+        const auto broj = [](const std::vector<std::string>& v, const std::string& t)
+        { return std::count(v.begin(), v.end(), t); };
         for (const std::string& t : c.ima)
-            EXPECT_EQ(1, std::count(tekstovi.begin(), tekstovi.end(), t)) << t;
+            EXPECT_EQ(1, broj(tekstovi, t) - broj(bez, t)) << t;
         for (const std::string& t : c.nema)
-            EXPECT_EQ(0, std::count(tekstovi.begin(), tekstovi.end(), t)) << t;
+            EXPECT_EQ(0, broj(tekstovi, t) - broj(bez, t)) << t;
     }
 }
 } // namespace PregledTemeljneStopeTests
