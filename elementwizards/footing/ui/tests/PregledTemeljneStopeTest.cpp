@@ -376,3 +376,25 @@ TEST_F(PregledTemeljneStopeTest, TheMainLayerLiesOnTheCover)
     }
 }
 } // namespace PregledTemeljneStopeTests
+
+namespace PregledTemeljneStopeTests
+{
+// The series cut in the sections label themselves only when the wizard asks for their
+// dimensions; without the sections nothing of them is drawn.
+TEST_F(PregledTemeljneStopeTest, TheSectionSeriesDimensions)
+{
+    m_w.m_bArmatura = true;
+    m_w.m_bKotePoduzneSipke = m_w.m_bKoteSerijeUOsnovi = false;
+    const auto pozivi = [&](bool preseci, bool kote)
+    {
+        m_w.m_bHorizontalniPresek = m_w.m_bVertikalniPresek = preseci;
+        m_w.m_bKoteSerijeUPreseku = kote;
+        auto p = Napravi(3);
+        return Pozivi(*p);
+    };
+    const auto bez = pozivi(true, false), sa = pozivi(true, true), nista = pozivi(false, true);
+    EXPECT_GT(Tekstovi(sa).size(), Tekstovi(bez).size());
+    EXPECT_GT(bez.size(), nista.size());
+    EXPECT_EQ(Tekstovi(nista).size(), Tekstovi(pozivi(false, false)).size());
+}
+} // namespace PregledTemeljneStopeTests
