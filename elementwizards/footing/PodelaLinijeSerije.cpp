@@ -84,13 +84,18 @@ void SplitSeriesLineBySegments(const CLinijaSerije& izvor, const OCArray<CString
     const CToler& tol = CToler::gDefltTol;
     const OCArray<CSegmentLinijeSerije>& segmenti = izvor.GetSegmenteLS();
     auto imaNaziv = [&](int j) { return j >= 0 && j < nazivi.GetSize(); };
+    int poslednji = -1;
     for (int j = 0; j < segmenti.GetSize(); ++j)
     {
         SKrajevi k;
         if (!Krajevi(izvor, j, k)) continue;
         const CTacka p0 = A + u * (k.t0 * L), p1 = A + u * (k.t1 * L);
         const double razmak = segmenti[j].GetRazmak();
-        if (j > 0 && linije.GetSize() > 0 && imaNaziv(j) && imaNaziv(j - 1) && nazivi[j] == nazivi[j - 1])
+        // A run joins the segment that last gave bars: a barless one between draws nothing.
+        const int prethodni = poslednji;
+        poslednji = j;
+        if (prethodni >= 0 && linije.GetSize() > 0 && imaNaziv(j) && imaNaziv(prethodni) &&
+            nazivi[j] == nazivi[prethodni])
         {
             CLinijaSerije& l = linije[linije.GetSize() - 1];
             const int e = l.GetSegmenteLS().GetSize() - 1;

@@ -5,6 +5,7 @@
 #include "elementwizards/footing/BarSketch.h"
 #include "elementwizards/footing/KontekstTemeljneStope.h"
 #include "elementwizards/footing/ui/DrawHelper.h"
+#include "elementwizards/footing/ui/DrawHelperTS.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/OblikovanjeArmatureItem.h"
@@ -14,8 +15,12 @@
 #include "gfxcontext/CmndGfxContext.h"
 #include "gfxcontext/CrtezEntiteta.h"
 #include "gfxcontext/SimbolKota.h"
+#include "settings/ConfigList.h"
 #include "settings/EntityDrawSettings.h"
+#include "settings/PodaciStilaKote_SerijaUOsnovi.h"
+#include "settings/PodaciStilaKote_SerijaUPreseku.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -59,6 +64,29 @@ CTacka PrviCvor(const CLinijaSerije& l)
 {
     const CPoliLinija3d& p = l.GetPoli3d();
     return p.BrojCvorova() > 0 ? p.GetCvor(0) : CTacka(0, 0, 0);
+}
+
+// The document's series style of that name, its first when the name is not there.
+template <class Stil> Stil StilSerije(EKlasaStilaKotiranja klasa, const CString& ime)
+{
+    Stil stil;
+    CBaseManager mgr;
+    CId id;
+    if (!CDokument::exists(mgr, id)) return stil;
+    TOtvoreno<const CDokument> d(mgr, id);
+    if (!d) return stil;
+    const AConfigList* lista = d->GetStilKoteR().ConfigListR(klasa);
+    if (!lista || lista->Count() <= 0) return stil;
+    if (const auto* s = dynamic_cast<const Stil*>(lista->DataR(std::max(0, lista->Find(ime))))) stil = *s;
+    return stil;
+}
+
+OCArray<CPodaciSegmentaSerije> Segmenti(const CPodaciTriSegmentaSerije& serija)
+{
+    OCArray<CPodaciSegmentaSerije> out;
+    for (const CPodaciSegmentaSerije& g : serija.m_segmenti)
+        out.Add(g);
+    return out;
 }
 
 // The bar sketch of a shape; the shape's record is copied so that its marks stay as they were.
@@ -290,6 +318,11 @@ void CEditWithGCWizardTemeljnaStopa::NacrtajArmaturu()
     h.DrawFootingCrossSectionSketch(
         CTacka(-G - ah - (glavna2 ? d2 : d1), PrviCvor(w.m_serija2.m_linijaSerije).GetY(), 0),
         w.m_serija2.m_linijaSerije, w.m_serija2);
+    {
+        CDrawHelperTS ts(GetGC(), &m_penSipke, u);
+        ts.DrawSeriesInLongSection(0.04, 0, w, s.m_item1, m_formatDuzine);
+        ts.DrawSeriesInLongSection(0.04, 1, w, s.m_item2, m_formatDuzine);
+    }
 
     const double korak = 0.06 * b;
     pgTekst tekst;
@@ -430,6 +463,29 @@ void CEditWithGCWizardTemeljnaStopa::NacrtajPrikaz()
             h.GetBarShapeLength(skica2, s.m_segmenti2[i], w.m_oblik2.m_bKaoUzengija,
                                 w.m_oblik2.m_eKukaPocetak, w.m_oblik2.m_eKukaKraj, g2.m_sipka);
     }
+
+    // The series cut in the sections.
+    const bool glavna1 = w.m_serija1.m_bGlavna;
+    CDrawHelperTS ts(GetGC(), &m_penSipke, u);
+    const double sRazmera = ts.DrawingScale();
+    const auto stil = StilSerije<CPodaciStilaKote_SerijaUPoprecnomPreseku>(SerijaUPoprecnomPreseku,
+                                                                           w.m_strStilKoteSerijeUPreseku);
+    if (w.m_bHorizontalniPresek)
+        ts.DrawSeriesInCrossSection((1 - 0.27) * b + G + ah + (glavna1 ? d1 : d2), Segmenti(w.m_serija1), w,
+                                    w.m_serija1, w.m_oblik1, 0.04, stil, s.m_item1.GetNaziv(), true,
+                                    sRazmera);
+    if (w.m_bVertikalniPresek)
+        ts.DrawSeriesInCrossSection(-0.65 * a - G - ah - (glavna2 ? d2 : d1), Segmenti(w.m_serija2), w,
+                                    w.m_serija2, w.m_oblik2, 0.04, stil, s.m_item2.GetNaziv(), false,
+                                    sRazmera);
+
+    // The series in plan.
+    const auto stilO =
+        StilSerije<CPodaciStilaKote_SerijaUOsnovi>(SerijaUOsnovi, w.m_strStilKoteSerijeUOsnovi);
+    ts.DrawSeriesInPlan(Segmenti(w.m_serija1), w, w.m_serija1, w.m_oblik1, false, w.m_oblik1.m_bKaoUzengija,
+                        0.04, stilO, s.m_item1.GetNaziv(), sRazmera);
+    ts.DrawSeriesInPlan(Segmenti(w.m_serija2), w, w.m_serija2, w.m_oblik2, true, w.m_oblik2.m_bKaoUzengija,
+                        0.04, stilO, s.m_item2.GetNaziv(), sRazmera);
 }
 
 void CEditWithGCWizardTemeljnaStopa::OznakeSipki(CDrawHelper& h, const CPodaciTriSegmentaSerije& serija,

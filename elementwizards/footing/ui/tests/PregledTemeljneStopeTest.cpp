@@ -109,8 +109,9 @@ TEST_F(PregledTemeljneStopeTest, EachModePaintsInsideItsViews)
         for (const CTacka2d& x : t)
         {
             EXPECT_GE(x.GetX(), (nacin == 1 ? 0 : -G - visina) - 4 * w);
-            EXPECT_LE(x.GetX(), a + 4 * w);
-            EXPECT_GE(x.GetY(), -4 * w);
+            EXPECT_LE(x.GetX(), a + (nacin == 3 ? 10 : 4) * w);
+            // The plan series' dimensions of the display view stand beside the plan.
+            EXPECT_GE(x.GetY(), (nacin == 3 ? -8 : -4) * w);
             EXPECT_LE(x.GetY(), niz + visina + 4 * w);
         }
         Sacuvaj(*p, ("PregledTemeljneStope" + std::to_string(nacin) + ".png").c_str());
@@ -329,12 +330,19 @@ TEST_F(PregledTemeljneStopeTest, TheLongitudinalBarLabelRows)
             m_w.m_serija2.m_segmenti[i].m_nPozicija = c.pozicije[i];
             m_w.m_serija1.m_segmenti[i].m_nPozicija = 1;
         }
+        // The series in plan and in section write their position numbers too: the label's rows
+        // are what the label adds.
+        m_w.m_bKotePoduzneSipke = false;
+        const auto bez = Tekstovi(Pozivi(*Napravi(3)));
+        m_w.m_bKotePoduzneSipke = true;
         auto p = Napravi(3);
         const auto tekstovi = Tekstovi(Pozivi(*p));
+        const auto broj = [](const std::vector<std::string>& v, const std::string& t)
+        { return std::count(v.begin(), v.end(), t); };
         for (const std::string& t : c.ima)
-            EXPECT_EQ(1, std::count(tekstovi.begin(), tekstovi.end(), t)) << t;
+            EXPECT_EQ(1, broj(tekstovi, t) - broj(bez, t)) << t;
         for (const std::string& t : c.nema)
-            EXPECT_EQ(0, std::count(tekstovi.begin(), tekstovi.end(), t)) << t;
+            EXPECT_EQ(0, broj(tekstovi, t) - broj(bez, t)) << t;
     }
 }
 } // namespace PregledTemeljneStopeTests
@@ -366,5 +374,27 @@ TEST_F(PregledTemeljneStopeTest, TheMainLayerLiesOnTheCover)
         }
         EXPECT_GT(tacaka, 0);
     }
+}
+} // namespace PregledTemeljneStopeTests
+
+namespace PregledTemeljneStopeTests
+{
+// The series cut in the sections label themselves only when the wizard asks for their
+// dimensions; without the sections nothing of them is drawn.
+TEST_F(PregledTemeljneStopeTest, TheSectionSeriesDimensions)
+{
+    m_w.m_bArmatura = true;
+    m_w.m_bKotePoduzneSipke = m_w.m_bKoteSerijeUOsnovi = false;
+    const auto pozivi = [&](bool preseci, bool kote)
+    {
+        m_w.m_bHorizontalniPresek = m_w.m_bVertikalniPresek = preseci;
+        m_w.m_bKoteSerijeUPreseku = kote;
+        auto p = Napravi(3);
+        return Pozivi(*p);
+    };
+    const auto bez = pozivi(true, false), sa = pozivi(true, true), nista = pozivi(false, true);
+    EXPECT_GT(Tekstovi(sa).size(), Tekstovi(bez).size());
+    EXPECT_GT(bez.size(), nista.size());
+    EXPECT_EQ(Tekstovi(nista).size(), Tekstovi(pozivi(false, false)).size());
 }
 } // namespace PregledTemeljneStopeTests

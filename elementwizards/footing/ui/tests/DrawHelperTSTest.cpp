@@ -1,0 +1,107 @@
+// The split lines of a footing series paired with the segments they draw.
+#include "elementwizards/footing/PodaciSerijaTemelja.h"
+#include "elementwizards/footing/ui/DrawHelperTS.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Toler.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace DrawHelperTSTests
+{
+namespace
+{
+const CToler& tol = CToler::gDefltTol;
+
+struct SSegment
+{
+    const wchar_t* oznaka;
+    // 0: no bars.
+    double razmak;
+    int pozicija;
+    double duzina;
+};
+
+struct SLinija
+{
+    const wchar_t* oznaka;
+    int pozicija;
+    double duzina;
+    // Where its first bar stands; negative: not checked.
+    double x0;
+};
+
+struct SSlucaj
+{
+    const char* ime;
+    std::vector<SSegment> segmenti;
+    std::vector<SLinija> linije;
+};
+
+// From (10, 5) along x, 300 long, cut at 100 and 200.
+CLinijaSerije Linija(const std::vector<SSegment>& segmenti)
+{
+    CLinijaSerije l;
+    EXPECT_TRUE(l.SetDuz(CDuz(CTacka(10, 5, 0), CTacka(310, 5, 0)), CVektor::zVektor, tol));
+    CArray<double, double> podela;
+    podela.Add(1.0 / 3);
+    podela.Add(2.0 / 3);
+    l.NapraviPodeluSegmenata(podela, tol);
+    for (int i = 0; i < 3; ++i)
+        if (segmenti[i].razmak > 0)
+            EXPECT_TRUE(l.SetRazmakNaSegmentu(i, segmenti[i].razmak));
+        else
+            EXPECT_TRUE(l.SetBrojKomadaNaSegmentu(i, 0));
+    return l;
+}
+
+TEST(DrawHelperTS, EachSplitLineTakesTheMarkOfItsOwnSegment)
+{
+    const std::vector<SSlucaj> slucajevi = {
+        {"three equal designations: one line, the first segment's mark",
+         {{L"t1", 10, 4, 1.5}, {L"t1", 20, 5, 1.6}, {L"t1", 25, 6, 1.7}},
+         {{L"t1", 4, 1.5, 10}}},
+        {"three designations: three lines",
+         {{L"t1", 10, 4, 1.5}, {L"t2", 20, 5, 1.6}, {L"t3", 25, 6, 1.7}},
+         {{L"t1", 4, 1.5, 10}, {L"t2", 5, 1.6, 130}, {L"t3", 6, 1.7, 235}}},
+        {"barless middle segment of its own: the last line keeps t3",
+         {{L"t1", 10, 4, 1.5}, {L"t2", 0, -1, 0}, {L"t3", 10, 6, 1.7}},
+         {{L"t1", 4, 1.5, 10}, {L"t3", 6, 1.7, 210}}},
+        {"barless segment sharing the next one's designation",
+         {{L"t1", 10, 4, 1.5}, {L"t3", 0, -1, 0}, {L"t3", 10, 6, 1.7}},
+         {{L"t1", 4, 1.5, 10}, {L"t3", 6, 1.7, 210}}},
+    };
+    for (const SSlucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        OCArray<CPodaciSegmentaSerije> segmenti;
+        for (const SSegment& s : c.segmenti)
+        {
+            CPodaciSegmentaSerije g;
+            g.m_strOznaka = s.oznaka;
+            g.m_nPozicija = s.pozicija;
+            g.m_dDuzinaSipke = s.duzina;
+            g.m_nBrojSipki = s.razmak > 0 ? 6 : 0;
+            g.m_dPrecnik = 0.012;
+            segmenti.Add(g);
+        }
+        const std::vector<SLinijaSegmenta> linije = LinijeSegmenata(Linija(c.segmenti), segmenti);
+        ASSERT_EQ(c.linije.size(), linije.size());
+        for (size_t i = 0; i < linije.size(); ++i)
+        {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(CString(c.linije[i].oznaka), linije[i].m_strOznaka);
+            EXPECT_EQ(c.linije[i].pozicija, linije[i].m_nPozicija);
+            EXPECT_NE(-1, linije[i].m_nPozicija);
+            EXPECT_DOUBLE_EQ(c.linije[i].duzina, linije[i].m_dDuzinaSipke);
+            if (c.linije[i].x0 >= 0)
+            {
+                EXPECT_NEAR(c.linije[i].x0, linije[i].m_linija.GetPoli3d().GetCvor(0).GetX(), 1e-6);
+            }
+        }
+    }
+}
+} // namespace
+} // namespace DrawHelperTSTests
