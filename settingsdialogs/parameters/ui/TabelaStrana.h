@@ -98,7 +98,8 @@ private:
 
 // Adds a page for every row to the manager, each root a tree root and each child under the
 // root before it; dijalog gives the child dialog of a template id, added to the manager by the
-// caller. Tree texts and captions are translated; the manager owns the pages.
+// caller; the rows outlive the pages. Tree texts and captions are translated; the manager owns
+// the pages.
 SETTINGSDIALOGS_API void IzgradiStablo(CPageManager& manager, std::span<const RedStrane> redovi,
                                        const std::function<CPageDialog*(UINT)>& dijalog,
                                        CEntityPropertyDataSet* skup = nullptr);
