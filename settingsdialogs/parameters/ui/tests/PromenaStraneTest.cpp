@@ -162,6 +162,22 @@ TEST(PromenaStrane, AnotherDialogIsShownBeforeTheOldIsHiddenAndUnbound)
     EXPECT_DOUBLE_EQ(p.zapisA.m_dVelicina, 0.001);
     EXPECT_EQ(p.zapisA.m_bSopstvenaBoja, 0);
 }
+// Hidden first (the reverse order), the dialog's focused edit loses the focus as it hides, while
+// its group still holds the old record: the typed value lands there.
+TEST(PromenaStrane, HidingTheFocusedEditsDialogKillsItsFocusWhileStillBound)
+{
+    Postava p;
+    p.manager.PostaviObrnutRedosledPozivaPriPromeniStrane(1);
+    p.manager.PageSelected(p.a, nullptr);
+    uit::Focus(p.Edit(p.d));
+    ::SetWindowTextW(p.Edit(p.d), L"3.5");
+    gDnevnik.clear();
+    p.manager.PageSelected(p.c, p.a);
+    EXPECT_EQ(gDnevnik, (std::vector<std::string>{"hide D", "show E"}));
+    EXPECT_DOUBLE_EQ(p.zapisA.m_dVelicina, 0.0035);
+    EXPECT_NE(::GetFocus(), p.Edit(p.d));
+    EXPECT_DOUBLE_EQ(p.zapisC.m_dVelicina, 0.001);
+}
 } // namespace PromenaStraneTests
 
 namespace PromenaStraneTests

@@ -1,0 +1,197 @@
+// The page tree built from the page table: roots and their children, the first page of a
+// shared id, and the record of the data set each child hands its dialog while shown.
+#include "settingsdialogs/parameters/ui/TabelaStrana.h"
+
+#include "coresvc/Translator.h"
+#include "settings/EntityPropertyDataSet.h"
+#include "testkit/UiFixture.h"
+#include "ui/DialogTemplate.h"
+#include "uicontrols/DlgPage/PageDialog.h"
+#include "uicontrols/DlgPage/PageFrameProvider.h"
+#include "uicontrols/DlgPage/PageManager.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace TabelaStranaTests
+{
+namespace
+{
+HINSTANCE const kModul = (HINSTANCE)0x5712;
+constexpr UINT kOkvir = 810, kDeljeni = 811;
+
+class Okvir : public CDialog, public APageFrameProvider
+{
+public:
+    Okvir() : CDialog(kOkvir)
+    {
+        ui::DialogTemplate okvir;
+        okvir.id = kOkvir;
+        okvir.caption = L"Parametri";
+        okvir.style = WS_POPUP | WS_CAPTION;
+        okvir.rect = {0, 0, 300, 200};
+        ui::DialogTemplate prazan;
+        prazan.id = sp::kDlgPrazan;
+        prazan.style = WS_CHILD | DS_CONTROL;
+        prazan.rect = {0, 0, 150, 80};
+        ui::DialogTemplate deljeni = prazan;
+        deljeni.id = kDeljeni;
+        ui::DialogTemplate sablon[] = {okvir, prazan, deljeni};
+        ui::RegisterDialogTemplates(kModul, sablon, 3);
+        Create(kOkvir);
+    }
+    ~Okvir() override { DestroyWindow(); }
+    CRect GetPageFrame() const override { return CRect(10, 20, 210, 120); }
+};
+
+// One dialog for every child page: notes what the shown page hands it.
+class Snimac : public CPageDialog, public sp::AIzvorStrane
+{
+public:
+    Snimac() : CPageDialog(kDeljeni, nullptr) {}
+    void PostaviIzvor(const sp::IzvorStrane& izvor) override { this->izvor = izvor; }
+    sp::IzvorStrane izvor;
+};
+
+struct Stablo : AAddPageNotificationClient
+{
+    Stablo()
+    {
+        prazan = new CPageDialog(sp::kDlgPrazan, nullptr);
+        snimac = new Snimac;
+        manager.AddDialog(prazan);
+        manager.AddDialog(snimac);
+        manager.RegisterAddPageNotification(this, true);
+        sp::IzgradiStablo(
+            manager, sp::TabelaStrana(),
+            [&](UINT id) -> CPageDialog* { return id == sp::kDlgPrazan ? prazan : snimac; }, &skup);
+    }
+    void PageAdded(CPage* page, CPage* parent) override { strane.push_back({page, parent}); }
+
+    Okvir okvir;
+    CPageManager manager{&okvir};
+    CEntityPropertyDataSet skup;
+    CPageDialog* prazan;
+    Snimac* snimac;
+    std::vector<std::pair<CPage*, CPage*>> strane;
+};
+
+int gCrtano = 0;
+} // namespace
+
+TEST(TabelaStrana, TheTreeHasNineRootsEachFollowedByItsChildrenOfItsKind)
+{
+    Stablo s;
+    ASSERT_EQ(s.strane.size(), sp::TabelaStrana().size());
+    std::vector<CPage::EPageID> koreni;
+    for (auto [strana, roditelj] : s.strane)
+    {
+        if (!roditelj)
+        {
+            koreni.push_back(strana->GetPageID());
+            continue;
+        }
+        // A child hangs under the last root added, draws that root's sample and has a dialog
+        // of its own.
+        EXPECT_EQ(roditelj->GetPageID(), koreni.back());
+        EXPECT_EQ(strana->GetPreviewID(), roditelj->GetPreviewID());
+        EXPECT_EQ(strana->GetDialog(), s.snimac);
+    }
+    EXPECT_EQ(koreni,
+              (std::vector<CPage::EPageID>{sp::kSipka, sp::kSerijaUOsnovi, sp::kSerijaUPoduznomPreseku,
+                                           sp::kSerijaUPoprecnomPreseku, sp::kPoprecniPresek, sp::kMreza,
+                                           sp::kSimbolPreseka, sp::kMontArm, sp::kBojeUDijalogu}));
+    // Roots show the empty dialog, except the dialog colours, which edit in their own.
+    EXPECT_EQ(s.manager.GetPage(sp::kMreza)->GetDialog(), s.prazan);
+    EXPECT_EQ(s.manager.GetPage(sp::kBojeUDijalogu)->GetDialog(), s.snimac);
+    EXPECT_EQ(s.manager.GetPage(sp::kBojeUDijalogu)->GetPreviewID(), sp::kPregledBojeUDijalogu);
+}
+
+TEST(TabelaStrana, AnIdFindsTheFirstPageAddedAndUnusedIdsNone)
+{
+    Stablo s;
+    // The four thread and coupler pages share one id: the first of them is found.
+    CPage* navoj = s.manager.GetPage(sp::kSipkaNavojSpojnica);
+    ASSERT_NE(navoj, nullptr);
+    EXPECT_EQ(std::wstring(navoj->GetTreeItemName()), std::wstring(gPyLang.Do(L"Navoj")));
+    EXPECT_EQ(s.manager.GetPage(sp::kSipka)->GetPreviewID(), sp::kPregledSipka);
+    for (int id : {17, 38, 39, 40, 41, 43, 44, 57})
+        EXPECT_EQ(s.manager.GetPage(CPage::EPageID(id)), nullptr) << id;
+}
+
+TEST(TabelaStrana, AShownChildHandsItsOwnRecordOfItsKindsGroupAndHiddenNone)
+{
+    Stablo s;
+    auto& k = s.skup;
+    auto opseg = [](const auto& g) { return std::pair{(const char*)&g, (const char*)(&g + 1)}; };
+    const std::map<CPage::EPagePreviewID, std::pair<const char*, const char*>> grupe = {
+        {sp::kPregledSipka, opseg(k.m_Sipka)},
+        {sp::kPregledSerijaUOsnovi, opseg(k.m_SerijaUOsnovi)},
+        {sp::kPregledSerijaUPoduznomPreseku, opseg(k.m_SerijaUPoduznomPreseku)},
+        {sp::kPregledSerijaUPoprecnomPreseku, opseg(k.m_SerijaUPoprecnomPreseku)},
+        {sp::kPregledPoprecniPresek, opseg(k.m_PoprecniPresek)},
+        {sp::kPregledMreza, opseg(k.m_Mreza)},
+        {sp::kPregledSimbolPreseka, opseg(k.m_SimbolPreseka)},
+        {sp::kPregledMontArm, opseg(k.m_MontArm)},
+        {sp::kPregledBojeUDijalogu, opseg(k.m_Dijalog)}};
+    std::set<void*> zapisi;
+    for (auto [strana, roditelj] : s.strane)
+    {
+        if (strana->GetDialog() != s.snimac) continue;
+        const std::wstring ime(strana->GetTreeItemName());
+        strana->ChangeVisibility(true);
+        auto* z = (const char*)s.snimac->izvor.zapis;
+        auto [od, do_] = grupe.at(strana->GetPreviewID());
+        EXPECT_TRUE(z >= od && z < do_) << std::string(ime.begin(), ime.end());
+        EXPECT_TRUE(zapisi.insert(s.snimac->izvor.zapis).second) << "shared record";
+        const auto natpisi = s.snimac->izvor.natpisi;
+        strana->ChangeVisibility(false);
+        EXPECT_EQ(s.snimac->izvor.zapis, nullptr);
+        EXPECT_EQ(s.snimac->izvor.natpisi.size(), natpisi.size());
+    }
+    // Records inside the groups: the coupler pages by their index, the frame colours by kind.
+    auto zapis = [&](const wchar_t* tekst, CPage::EPagePreviewID pregled)
+    {
+        for (auto [strana, roditelj] : s.strane)
+            if (std::wstring(strana->GetTreeItemName()) == gPyLang.Do(tekst) &&
+                strana->GetPreviewID() == pregled)
+            {
+                strana->ChangeVisibility(true);
+                auto izvor = s.snimac->izvor;
+                strana->ChangeVisibility(false);
+                return izvor;
+            }
+        return sp::IzvorStrane{};
+    };
+    auto vecom = zapis(L"Spojnica s vecom sipkom", sp::kPregledSipka);
+    EXPECT_EQ(vecom.zapis, &k.m_Sipka.DajSimbolNavojaSpojniceP(3));
+    EXPECT_EQ(vecom.indeks, 3);
+    EXPECT_EQ(zapis(L"Kotna linija", sp::kPregledSipka).zapis, &k.m_Sipka.m_KotnaLinija);
+    EXPECT_EQ(zapis(L"Kotna linija", sp::kPregledMreza).zapis, &k.m_Mreza.m_KotnaLinija);
+    EXPECT_EQ(zapis(L"Poprecni presek", sp::kPregledMontArm).zapis, &k.m_MontArm.m_BojaPoprecnogPreseka);
+    EXPECT_EQ(zapis(L"Okvir serije", sp::kPregledMontArm).zapis, &k.m_MontArm.m_BojaOkvira);
+    // Colour captions come translated, in the table's order.
+    auto boja = zapis(L"Boja", sp::kPregledSipka);
+    ASSERT_EQ(boja.natpisi.size(), 6u);
+    EXPECT_EQ(std::wstring(boja.natpisi[0]), std::wstring(gPyLang.Do(L"Boja sipke")));
+    EXPECT_EQ(std::wstring(boja.natpisi[5]), std::wstring(gPyLang.Do(L"Tacka")));
+    EXPECT_EQ(zapis(L"Boja", sp::kPregledMreza).natpisi.size(), 4u);
+}
+
+TEST(TabelaStrana, EveryPageDrawsTheSampleRegisteredForItsKind)
+{
+    Stablo s;
+    gCrtano = 0;
+    sp::PostaviCrtacPregleda(sp::kPregledMreza, [](CCmndGfxContext*) { ++gCrtano; });
+    s.manager.GetPage(sp::kMrezaTekstKote)->DrawPreview(nullptr);
+    s.manager.GetPage(sp::kMreza)->DrawPreview(nullptr);
+    s.manager.GetPage(sp::kSipka)->DrawPreview(nullptr); // no sample registered: nothing
+    EXPECT_EQ(gCrtano, 2);
+    sp::PostaviCrtacPregleda(sp::kPregledMreza, nullptr);
+    sp::PostaviCrtacPregleda(CPage::EPagePreviewID(99), [](CCmndGfxContext*) { ++gCrtano; }); // ignored
+}
+} // namespace TabelaStranaTests
