@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -343,6 +344,14 @@ void CHighlightedRedrawUtility::Redraw(CCmndGfxContext* gc, CArray<CId> const& i
     const SDokument d = CitajDokument(manager);
     const CTransform ravan = CTransform::GetConvert3dTo2d();
     const CEntityPropertyDataSet& sett = gEntDrawSett.getR();
+    // A position's geometry, shaping and bendings, read once for all its selected bars.
+    struct SPozicija
+    {
+        CGeometrijaSipke geometrija;
+        COblikovanjeArmatureItem oblikovanje;
+        CSavijanjaPozicije savijeno;
+    };
+    std::map<const APozicijaSipke*, std::unique_ptr<SPozicija>> pozicije;
     for (int i = 0; i < ids.GetSize(); ++i)
     {
         S4Entity* e = manager.getentR(ids[i]);
@@ -351,14 +360,27 @@ void CHighlightedRedrawUtility::Redraw(CCmndGfxContext* gc, CArray<CId> const& i
         if (tip == 1 || tip == 2)
         {
             const auto& sipka = static_cast<const ASipka&>(*e);
+            const APozicijaSipke* pozicija = sipka.Pozicija();
+            SPozicija* deljena = nullptr;
+            if (pozicija && !dynamic_cast<const CReprezent*>(&sipka))
+            {
+                auto& unos = pozicije[pozicija];
+                if (!unos)
+                    unos = std::make_unique<SPozicija>(
+                        SPozicija{pozicija->GetGeometrijuSipke(), Oblikovanje(*pozicija, d.doc), {}});
+                deljena = unos.get();
+            }
             CGeometrijaSipke geometrija;
             CCrtezSipke crtez;
-            PopuniCrtezSipke(crtez, geometrija, sipka, sipka.Pozicija(), d, true);
+            PopuniCrtezSipke(crtez, geometrija, sipka, pozicija, d, true,
+                             deljena ? &deljena->geometrija : nullptr,
+                             deljena ? &deljena->oblikovanje : nullptr);
             if (pero)
             {
                 PostaviBoju(crtez, pero->m_crBoja);
                 crtez.m_bSimbolSlojaUSvojojBoji = 0;
             }
+            if (deljena) crtez.m_pSavijena = &deljena->savijeno.Savijena(crtez);
             crtez.Crtaj(gc);
         }
         else if (tip == 3)

@@ -407,6 +407,35 @@ TEST_F(HighlightedRedrawUtilityTest, EachEndOfABarDrawsItsOwnKindAndPointer)
     uzorak::Proveri("command/core/tests/uzorci/KrajeviSipke.txt", zapis);
 }
 
+// Bars of one position drawn together share the position's bending only where their ends
+// bend alike: the whole selection draws exactly as each bar drawn alone.
+TEST_F(HighlightedRedrawUtilityTest, BarsDrawnTogetherDrawAsEachAlone)
+{
+    {
+        CBaseManager mgr(&m_db);
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(m_poli));
+        ASSERT_TRUE(p);
+        p->SetTipKuke(1, etkKuka);
+        p->SetTipKuke(2, etkSlobodan);
+        mgr.closeobj(p);
+    }
+    const int pokazivaci[][2] = {{tpBezSimbola, tpBezSimbola}, {1, 3}, {tpBezSimbola, tpBezSimbola},
+                                 {tpKruzic, tpPrvaSpojnica},   {1, 3}, {3, tpKruzic}};
+    CArray<CId> sve;
+    std::string pojedinacno;
+    for (const auto& k : pokazivaci)
+    {
+        auto* s = new CSipka;
+        s->SetTipPokazivaca(1, k[0]);
+        s->SetTipPokazivaca(2, k[1]);
+        CArray<CId> jedna;
+        jedna.Add(ArmaturaFixture::U(m_poli, 0, s));
+        sve.Add(jedna[0]);
+        pojedinacno += Opis(Calls([&] { U::Redraw(Gc(), jedna, nullptr); }));
+    }
+    EXPECT_EQ(Opis(Calls([&] { U::Redraw(Gc(), sve, nullptr); })), pojedinacno);
+}
+
 // A bending override of the position draws its bar as the position itself would with the
 // override's hook kinds, and only the position it names: without it the position's own ends.
 TEST_F(HighlightedRedrawUtilityTest, ABendingOverrideDrawsTheBarWithItsHookKinds)
