@@ -909,9 +909,9 @@ void CArmBetZid1Dlg::PrikaziZajednicko(const std::vector<SEtaza>& etaze, bool os
             if (!jednako(*e.etaza)) return false;
         return true;
     };
-    for (const auto& [id, reset] : kPoljaEtaze)
+    for (const auto& polje : kPoljaEtaze)
     {
-        (void)reset;
+        const auto id = polje.first;
         const double v = *Polje(const_cast<CEtazniZid&>(ref), id);
         if (sve([&](CEtazniZid& e) { return !CToler::Razliciti(*Polje(e, id), v, Tol()); }))
             Edit(id)->SetValue(v, osvezi);
