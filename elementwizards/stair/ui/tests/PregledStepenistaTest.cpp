@@ -163,8 +163,9 @@ TEST_F(PregledStepenistaTest, InputPagesDrawOnlyOnThePagesWithBars)
 
 TEST_F(PregledStepenistaTest, TheTypicalAndTheEnteredStairPaint)
 {
-    m_podaci.m_dVisina = 2.0;
-    m_podaci.m_nBrojStepenika = 12;
+    // An entered stair other than the typical one, through the pages' setters.
+    EXPECT_EQ(1, m_podaci.SetBrojStepenika(8));
+    m_podaci.SetDebljinaPloce(0.2);
     for (int nacin : {0, 1})
         for (int strana : {1, 2, 3, 4})
         {
