@@ -2,12 +2,16 @@
 #include "command/core/PripremaPregleda.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
+#include "entitystore/PodaciZaDCCrtanjeSerije.h"
+#include "entitystore/Serija.h"
 #include "entitystore/VrednostCelika.h"
+#include "entitystore/creation/PlanKreiranja.h"
 #include "entitystore/creation/Otvoreno.h"
 #include "geometryzvx/areas/Povrsina2d.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/primitives/Transform2d.h"
 #include "geometryzvx/series/LinijaSerije.h"
 #include "gfxcontext/CmndGfxContext.h"
 #include "gfxcontext/CrtezEntiteta.h"
@@ -284,5 +288,74 @@ void CEditWithGCjednokrakoStepeniste::_NacrtajUlaznuStranicu(double k)
 
 void CEditWithGCjednokrakoStepeniste::_NacrtajPrikaz(double k)
 {
-    (void)k;
+    CCmndGfxContext* gc = GetGC();
+    const CEntPrDataSet_Dijalog& dijalog = gEntDrawSett.getR().m_Dijalog;
+    const pgLinija obris = Olovka(dijalog.m_NormalnaLinija, 1.0, 1);
+    const COLORREF bojaSipke = AcedGetRGB(gEntDrawSett.getR().m_Sipka.m_Boja.m_nBojaSipke);
+    const CWizardJednokrakoStepeniste& p = *m_pPodaci;
+    const auto uJedinice = [k](const CDuz2d& d)
+    {
+        return CDuz2d(CTacka2d(d.GetTeme1().GetX() / k, d.GetTeme1().GetY() / k),
+                      CTacka2d(d.GetTeme2().GetX() / k, d.GetTeme2().GetY() / k));
+    };
+
+    OCArray<CDuz2d> kontura;
+    OCArray<CPoliLinija2d> sipke;
+    CArray<double, double> precnici;
+    bool imaGabarit = false;
+    double najvecaY = 0;
+    if (p.m_bPogledSaStrane)
+    {
+        p.NapraviCrtezStranice(5, kontura, sipke, precnici, nullptr, nullptr, 1, 1);
+        gc->SelectPen(obris);
+        for (int i = 0; i < kontura.GetSize(); ++i)
+        {
+            const CDuz2d d = uJedinice(kontura[i]);
+            for (const CTacka2d& t : {d.GetTeme1(), d.GetTeme2()})
+            {
+                najvecaY = imaGabarit ? std::max(najvecaY, t.GetY()) : t.GetY();
+                imaGabarit = true;
+            }
+            if (p.m_bPrikazOplate && !d.IsEmpty()) gc->Polyline(Poli(d), CGfxContext::Plain);
+        }
+    }
+    // The top view lies above the side view, as in the created drawing.
+    const double pomak = imaGabarit ? 1.8 * najvecaY : 0.0;
+
+    if (p.m_bPogledOdozgo && p.m_bPrikazOplate)
+    {
+        OCArray<CDuz2d> osnova;
+        p.DajLinijeOsnove(osnova);
+        gc->SelectPen(obris);
+        for (int i = 0; i < osnova.GetSize(); ++i)
+        {
+            CDuz2d d = uJedinice(osnova[i]);
+            d = CDuz2d(CTacka2d(d.GetTeme1().GetX(), d.GetTeme1().GetY() + pomak),
+                       CTacka2d(d.GetTeme2().GetX(), d.GetTeme2().GetY() + pomak));
+            if (!d.IsEmpty()) gc->Polyline(Poli(d), CGfxContext::Plain);
+        }
+    }
+
+    if (!p.m_bPrikazArmature || !p.m_bPogledSaStrane) return;
+    CTransform2d S2;
+    S2.Skaliraj(CTacka2d(0, 0), 1 / k);
+    for (int i = 0; i < sipke.GetSize(); ++i)
+    {
+        if (sipke[i].BrojSegmenata() == 0) continue;
+        CPoliLinija2d b = sipke[i];
+        b.Transformisi(S2);
+        gc->SelectPen(Olovka((int)bojaSipke, (i < precnici.GetSize() ? precnici[i] : 0.0) / k, 0));
+        gc->Polyline(b, CGfxContext::Plain);
+    }
+    // The reinforcement objects exist for this pass only: the plan is never applied, so the
+    // drawing gains nothing.
+    CPlanKreiranja plan;
+    CArray<int, int> gornjaZona;
+    p.NapraviGlavneSipke(plan, gornjaZona, 1, CToler::gDefltTol);
+    const int prvaPoprecna = plan.BrojEntiteta();
+    if (!p.NapraviPoprecnuArmaturu(plan, gornjaZona, CToler::gDefltTol) || plan.BrojPozicija() == 0) return;
+    const APozicijaSipke* poprecna = plan.Pozicija(plan.BrojPozicija() - 1);
+    for (int i = prvaPoprecna; i < plan.BrojEntiteta(); ++i)
+        if (const auto* serija = dynamic_cast<const CKonstSerijaUpoprecnomPreseku*>(plan.Entitet(i)))
+            serija->CrtajSeUdijalogu(gc, CPodaciZaDCCrtanjeKSPop(nullptr, poprecna, 0));
 }

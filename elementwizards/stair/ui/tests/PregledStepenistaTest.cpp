@@ -183,9 +183,34 @@ TEST_F(PregledStepenistaTest, TheTypicalAndTheEnteredStairPaint)
         }
 }
 
+TEST_F(PregledStepenistaTest, TheDisplayPageShowsItsViews)
+{
+    const COLORREF obris = (COLORREF)gEntDrawSett.getR().m_Dijalog.m_NormalnaLinija;
+    const auto linija = [&](const std::vector<gfx::SOutputCall>& pozivi)
+    {
+        return std::count_if(pozivi.begin(), pozivi.end(),
+                             [&](const auto& c) { return c.name == "Polyline" && c.pen.lopnColor == obris; });
+    };
+    auto p = Napravi(5, 0);
+    const long obe = linija(Pozivi(*p));
+    EXPECT_GT(obe, 0);
+    Sacuvaj(*p, "elementwizards_stair_preview_5.png");
+    m_podaci.m_bPogledOdozgo = 0;
+    const long bocno = linija(Pozivi(*p));
+    EXPECT_GT(bocno, 0);
+    EXPECT_LT(bocno, obe);
+    // Both views off: an empty sketch.
+    m_podaci.m_bPogledSaStrane = 0;
+    EXPECT_EQ(0, Crtanja(Pozivi(*p)));
+}
+
 TEST_F(PregledStepenistaTest, APaintLeavesTheDrawingAsItWas)
 {
     auto p = Napravi(4, 1);
+    for (int i = 0; i < 3; ++i)
+        Pozivi(*p);
+    // The display page builds its reinforcement for the pass and applies nothing.
+    p->PostaviStranicu(5);
     for (int i = 0; i < 3; ++i)
         Pozivi(*p);
     // Nothing of the drawing is left open by a paint: the document opens for writing.
