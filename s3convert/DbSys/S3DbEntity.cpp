@@ -1,5 +1,6 @@
 #include "s3convert/DbSys/S3DbEntity.h"
 
+#include "host/DbSymbolTable.h"
 #include "s3convert/DbSys/LegacyRecord.h"
 #include "s3convert/DbSys/S3DbObject.h"
 
@@ -39,6 +40,31 @@ void S3DbEntity::CopyEntityData(const S3DbEntity& other)
 void S3DbEntity::TransformMatrix(const AcGeMatrix3d& xform)
 {
     m_Matrix = xform * m_Matrix;
+}
+
+namespace
+{
+// What the entity's layer answers; false when it has none.
+template <class F> bool PitajSloj(const AcDbEntity& e, F pitanje)
+{
+    const AcDbObjectId sloj = e.layerId();
+    if (sloj.isNull()) return false;
+    AcDbLayerTableRecord* zapis = nullptr;
+    if (acdbOpenObject(zapis, sloj, AcDb::kForRead) != Acad::eOk) return false;
+    const bool odgovor = pitanje(*zapis);
+    zapis->close();
+    return odgovor;
+}
+} // namespace
+
+bool S3DbEntity::IsOnFrozenOrLockedLayer() const
+{
+    return PitajSloj(*this, [](const AcDbLayerTableRecord& z) { return z.isFrozen() || z.isLocked(); });
+}
+
+bool S3DbEntity::IsOnLayerOff() const
+{
+    return PitajSloj(*this, [](const AcDbLayerTableRecord& z) { return z.isOff(); });
 }
 
 Acad::ErrorStatus S3DbEntity::dwgOutFields(AcDbDwgFiler* filer) const

@@ -42,6 +42,9 @@ public:
     virtual void SetPrikazZaobljen(int) {}
     virtual int GetPrikazZaobljen() const { return 0; }
     virtual int IsShownByFilter() const { return 1; }
+    // False for an entity without a layer (or whose layer does not open).
+    virtual bool IsOnFrozenOrLockedLayer() const;
+    virtual bool IsOnLayerOff() const;
     // The lower and upper corner of the entity's box in the drawing.
     virtual Acad::ErrorStatus GetExtents(AcGePoint3d& lower, AcGePoint3d& upper) const = 0;
 

@@ -8,6 +8,7 @@
 #include "host/Arx.h"
 #include "host/DbDatabase.h"
 #include "host/DbDictionary.h"
+#include "host/DbSymbolTable.h"
 
 #include <gtest/gtest.h>
 
@@ -398,6 +399,66 @@ TEST(ClIdArrayTest, Record)
         EXPECT_EQ(2, niz.GetCount());
         EXPECT_EQ(1, niz.GetCurrent());
     }
+}
+} // namespace
+} // namespace LegacyBasesTests
+
+namespace LegacyBasesTests
+{
+namespace
+{
+// The layer queries of an entity in the drawing, one layer of each state, and of an entity
+// without a drawing.
+TEST(S3DbEntityLayerTest, FrozenLockedAndOff)
+{
+    AcDbDatabase crtez;
+    struct
+    {
+        const wchar_t* sloj;
+        bool zamrznut, zakljucan, iskljucen;
+        bool zamrznutIliZakljucan, iskljucenOdgovor;
+    } slucajevi[] = {
+        {L"Z", true, false, false, true, false},
+        {L"K", false, true, false, true, false},
+        {L"I", false, false, true, false, true},
+        {L"0", false, false, false, false, false},
+    };
+    AcDbLayerTable* slojevi = nullptr;
+    ASSERT_EQ(Acad::eOk, crtez.getLayerTable(slojevi, AcDb::kForWrite));
+    for (const auto& s : slucajevi)
+    {
+        AcDbLayerTableRecord* z = nullptr;
+        if (slojevi->getAt(s.sloj, z, AcDb::kForWrite) != Acad::eOk)
+        {
+            z = new AcDbLayerTableRecord;
+            z->setName(s.sloj);
+            slojevi->add(z);
+        }
+        z->setIsFrozen(s.zamrznut);
+        z->setIsLocked(s.zakljucan);
+        z->setIsOff(s.iskljucen);
+        z->close();
+    }
+    slojevi->close();
+    AcDbBlockTable* blokovi = nullptr;
+    crtez.getBlockTable(blokovi, AcDb::kForRead);
+    AcDbBlockTableRecord* model = nullptr;
+    blokovi->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite);
+    blokovi->close();
+    for (const auto& s : slucajevi)
+    {
+        auto* e = new CProbniEntitet;
+        AcDbObjectId id;
+        ASSERT_EQ(Acad::eOk, model->appendAcDbEntity(id, e));
+        e->setLayer(s.sloj);
+        EXPECT_EQ(s.zamrznutIliZakljucan, e->IsOnFrozenOrLockedLayer()) << s.sloj;
+        EXPECT_EQ(s.iskljucenOdgovor, e->IsOnLayerOff()) << s.sloj;
+        e->close();
+    }
+    model->close();
+    CProbniEntitet van;
+    EXPECT_FALSE(van.IsOnFrozenOrLockedLayer());
+    EXPECT_FALSE(van.IsOnLayerOff());
 }
 } // namespace
 } // namespace LegacyBasesTests
