@@ -2,10 +2,14 @@
 // generation hold them. The first row is the layout every such record shares.
 #include "fuzz/Records.h"
 #include "s3convert/DbSys/AnsiString.h"
+#include "s3convert/DbSys/IdArray.h"
+#include "s3convert/DbSys/S3DbEntity.h"
+#include "s3convert/DbSys/S3DbObject.h"
 
 #include <cstdint>
 #include <cstring>
 #include <cwchar>
+#include <memory>
 
 namespace
 {
@@ -80,6 +84,86 @@ void AnsiTekst(const std::string& bytes)
     fuzz::Check(std::wstring(opet.data()) == std::wstring(tekst.data()),
                 "a field written reads another text");
 }
+
+// The legacy objects and entities through their own readers. The object is shared by the
+// copies of a row's value.
+template <class T> struct SLegacyObjekat
+{
+    std::shared_ptr<T> o = std::make_shared<T>();
+
+    Acad::ErrorStatus WriteToDWG(AcDbDwgFiler* f) const { return o->dwgOutFields(f); }
+    // The host's own fields come first and are the host's to keep: a record is read into a new
+    // object, which replaces the old one only when the read succeeds.
+    Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* f)
+    {
+        auto novi = std::make_shared<T>();
+        const Acad::ErrorStatus es = novi->dwgInFields(f);
+        if (es == Acad::eOk) o = novi;
+        return es;
+    }
+};
+
+// A concrete legacy entity of the base alone.
+class CLegacyEntitet : public S3DbEntity
+{
+public:
+    void SetArraysOwner() override {}
+    Acad::ErrorStatus GetExtents(AcGePoint3d&, AcGePoint3d&) const override { return Acad::eOk; }
+    Acad::ErrorStatus getStartPoint(AcGePoint3d&) const override { return Acad::eOk; }
+    Acad::ErrorStatus getEndPoint(AcGePoint3d&) const override { return Acad::eOk; }
+    Acad::ErrorStatus transformBy(const AcGeMatrix3d&) override { return Acad::eOk; }
+};
+
+struct SIdNiz
+{
+    ClIdArray niz;
+    Acad::ErrorStatus WriteToDWG(AcDbDwgFiler* f) const { return niz.dwgOutFields(f); }
+    Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* f) { return niz.dwgInFields(f); }
+};
+
+// The rows of one class with the records of its older versions as further seeds.
+template <class T>
+void AddLegacyCases(std::vector<fuzz::SRecordCase>& cases, const std::string& name,
+                    std::vector<fuzz::SSeed> stariji)
+{
+    const size_t prvi = cases.size();
+    fuzz::AddRecordCases<T>(cases, name);
+    auto seeds = cases[prvi].seeds;
+    cases[prvi].seeds = [seeds, stariji]
+    {
+        std::vector<fuzz::SSeed> sve = seeds();
+        sve.insert(sve.end(), stariji.begin(), stariji.end());
+        return sve;
+    };
+}
+
+std::string I32(int32_t v)
+{
+    return std::string(reinterpret_cast<const char*>(&v), 4);
+}
+std::string Prazno(size_t n)
+{
+    return std::string(n, '\0');
+}
+// The identity matrix as 128 bytes.
+std::string Jedinicna()
+{
+    std::string m;
+    for (int i = 0; i < 16; ++i)
+    {
+        const double v = i % 5 == 0 ? 1.0 : 0.0;
+        m.append(reinterpret_cast<const char*>(&v), 8);
+    }
+    return m;
+}
+// The host's fields of a new entity: owner, layer "0", colour 256, linetype "ByLayer".
+std::string EntitetDomacin()
+{
+    CLegacyEntitet e;
+    AcDbDwgFiler f;
+    e.AcDbCurve::dwgOutFields(&f);
+    return std::string(f.bytes().begin(), f.bytes().end());
+}
 } // namespace
 
 namespace fuzz
@@ -99,6 +183,18 @@ std::vector<SRecordCase> LegacyRecords()
     static const std::string kPloca =
         std::string(1, '\x0f') + "Plo\xe8" + "a \xe6" + "o\x9a" + "ak" + std::string(5, '\0');
     cases.push_back({"ansi-text", AnsiTekst, [] { return std::vector<SSeed>{{"ansi-text", kPloca}}; }});
+    // Object base version 1 (no time), the counter version 1 (no dictionary id), the entity
+    // base versions 2 and 3.
+    const std::string objekat1 = Prazno(8) + I32(1) + Prazno(8);
+    AddLegacyCases<SLegacyObjekat<S3DbObject>>(cases, "object", {{"object-v1.dwg", objekat1}});
+    AddLegacyCases<SLegacyObjekat<ClId>>(cases, "counter", {{"counter-v1.dwg", objekat1 + I32(1) + I32(7)}});
+    const std::string matrice = Jedinicna() + Jedinicna() + Prazno(8);
+    AddLegacyCases<SLegacyObjekat<CLegacyEntitet>>(
+        cases, "entity",
+        {{"entity-v2.dwg", EntitetDomacin() + I32(2) + matrice},
+         {"entity-v3.dwg", EntitetDomacin() + I32(3) + I32(0) + matrice}});
+    AddLegacyCases<SIdNiz>(cases, "id-array",
+                           {{"id-array-3.dwg", I32(1) + Prazno(8) + I32(3) + Prazno(24) + I32(2)}});
     return cases;
 }
 } // namespace fuzz

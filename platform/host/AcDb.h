@@ -68,6 +68,7 @@ enum FilerType
     kFileFiler = 0,
     kCopyFiler = 1,
     kUndoFiler = 2,
+    kWblockCloneFiler = 9,
 };
 // Whether an entity lies in one plane, or on one line.
 enum Planarity

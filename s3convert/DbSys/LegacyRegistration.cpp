@@ -1,5 +1,14 @@
 #include "s3convert/DbSys/LegacyRegistration.h"
 
+#include "host/Arx.h"
+#include "host/RxObject.h"
+#include "s3convert/DbSys/IdArray.h"
+#include "s3convert/DbSys/S3DbEntity.h"
+#include "s3convert/DbSys/S3DbObject.h"
+
+#include <cwchar>
+#include <iterator>
+
 SLegacyAppData gLegacyAppData;
 
 // The legacy classes, settings and bar-diameter library are not part of the module yet: their
@@ -20,8 +29,49 @@ int InitLegacySettings(SLegacyAppData* data, HINSTANCE)
     return Zadrzi(data);
 }
 
+namespace
+{
+// A legacy class as the step registers it: its parent and DXF name (none for an abstract one).
+struct SLegacyKlasa
+{
+    const wchar_t* ime;
+    const wchar_t* roditelj;
+    const wchar_t* dxf;
+    bool (*rxInit)();
+};
+
+const SLegacyKlasa kOsnovneKlase[] = {
+    {L"S3DbObject", L"AcDbObject", L"DXFS3OBJ", &S3DbObject::rxInit},
+    {L"ClId", L"S3DbObject", L"DXFID", &ClId::rxInit},
+    {L"S3DbEntity", L"AcDbCurve", nullptr, &S3DbEntity::rxInit},
+};
+
+// Whether a class of that name or DXF name is registered as something else.
+bool Zauzeta(const SLegacyKlasa& k)
+{
+    AcRxClass* po_imenu = acrxFindClass(k.ime);
+    AcRxClass* po_dxf = k.dxf ? acrxFindClassByDxfName(k.dxf) : nullptr;
+    if (po_dxf && po_dxf != po_imenu) return true;
+    if (!po_imenu) return false;
+    const bool isti_roditelj =
+        po_imenu->myParent() && std::wcscmp(po_imenu->myParent()->name(), k.roditelj) == 0;
+    const bool isti_dxf = k.dxf ? po_dxf == po_imenu : po_imenu->dxfName()[0] == 0;
+    return !isti_roditelj || !isti_dxf;
+}
+} // namespace
+
+// The base classes of the legacy objects and entities, parents before children. Classes
+// already registered stay as they are; a name held by another class registers nothing.
 int RegisterLegacyClasses(SLegacyAppData* data, HINSTANCE)
 {
+    for (const SLegacyKlasa& k : kOsnovneKlase)
+        if (Zauzeta(k))
+        {
+            acutPrintf(L"\nClass mismatch\n");
+            return Zadrzi(data);
+        }
+    for (const SLegacyKlasa& k : kOsnovneKlase)
+        if (!acrxFindClass(k.ime) && k.rxInit()) host::FileDwgRecordInDxf(acrxFindClass(k.ime));
     return Zadrzi(data);
 }
 
@@ -67,6 +117,8 @@ int UnregisterLegacySeriesClasses()
 
 int UnregisterLegacyClasses()
 {
+    for (auto k = std::rbegin(kOsnovneKlase); k != std::rend(kOsnovneKlase); ++k)
+        if (AcRxClass* cls = acrxFindClass(k->ime); cls && !Zauzeta(*k)) deleteAcRxClass(cls);
     return 1;
 }
 

@@ -1,0 +1,65 @@
+// The base of every legacy entity: a parent link, the entity matrix that places its own
+// geometry in the drawing, a reference matrix, a shown flag and a creation time.
+#pragma once
+
+#include "host/AcDbEntity.h"
+#include "host/DwgFiler.h"
+#include "host/DxfFiler.h"
+#include "host/RxObject.h"
+#include "host/ge/AcGeMatrix3d.h"
+
+#include <cstdint>
+
+class S3DbEntity : public AcDbCurve
+{
+public:
+    ACRX_DECLARE_MEMBERS(S3DbEntity)
+    // Registers the abstract class: no DXF name, no constructor.
+    static bool rxInit();
+
+    S3DbEntity();
+
+    AcDbObjectId GetParentId() const { return m_ParentId; }
+    void SetParentId(const AcDbObjectId& id) { m_ParentId = id; }
+    Acad::ErrorStatus OpenParent(AcDbObject*& parent, bool openErased = false) const;
+    Acad::ErrorStatus OpenParentForWrite(AcDbObject*& parent, bool openErased = false) const;
+
+    AcGeMatrix3d GetMatrix() const { return m_Matrix; }
+    AcGeMatrix3d GetRefMatrix() const { return m_RefMatrix; }
+    // A size in the entity's own units carried into the drawing.
+    double ScaleValue(double x) const;
+    int GetShown() const { return m_Shown; }
+    void SetShown(int shown) { m_Shown = shown; }
+    int32_t GetCreationTime() const { return m_CreationTime; }
+    int32_t GetTimeStamp() const { return GetCreationTime(); }
+
+    virtual void CopyEntityData(const S3DbEntity& other);
+    virtual void TransformMatrix(const AcGeMatrix3d& xform);
+    // After the entity was appended: makes it the owner of the id arrays it holds.
+    virtual void SetArraysOwner() = 0;
+    virtual void SetPrikazSaDebljinom(int) {}
+    virtual int GetPrikazSaDebljinom() const { return 0; }
+    virtual void SetPrikazZaobljen(int) {}
+    virtual int GetPrikazZaobljen() const { return 0; }
+    virtual int IsShownByFilter() const { return 1; }
+    // False for an entity without a layer (or whose layer does not open).
+    virtual bool IsOnFrozenOrLockedLayer() const;
+    virtual bool IsOnLayerOff() const;
+    // The lower and upper corner of the entity's box in the drawing.
+    virtual Acad::ErrorStatus GetExtents(AcGePoint3d& lower, AcGePoint3d& upper) const = 0;
+
+    // Versions 2 to 4; below 4 the entity is dated 24 August 1997, 17:00 local time, version 2
+    // is shown.
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    // Only the host's fields and the subclass marker.
+    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+
+protected:
+    AcDbObjectId m_ParentId;
+    AcGeMatrix3d m_Matrix;
+    AcGeMatrix3d m_RefMatrix;
+    int32_t m_Shown = 1;
+    int32_t m_CreationTime;
+};
