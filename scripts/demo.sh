@@ -55,9 +55,12 @@ printf '#!/bin/sh\nexit 0\n' >"$inst/Stavrix" && chmod +x "$inst/Stavrix"
 export_install="STV_REGISTRY_DIR=$demo/install-registry STV_FOLDER_DESKTOP=$demo/install-desktop"
 env $export_install LD_LIBRARY_PATH="$root/build/bin" "$inst/Setup" >/dev/null 2>&1
 echo "  setup wrote: $(ls "$inst" | paste -sd ' ' -); desktop: $(ls "$demo/install-desktop" | paste -sd ' ' -)"
-env $export_install LD_LIBRARY_PATH="$root/build/bin" TMPDIR="$demo" "$inst/RemovalTool" 2>&1 | grep -v '^\[' | sed 's/^/  removal: /'
+# The removal's dialog as it stands after the removal is kept as a picture.
+env $export_install LD_LIBRARY_PATH="$root/build/bin" TMPDIR="$demo" STV_UNINSTALL_PNG="$demo/uninstall-dialog.png" \
+    "$inst/RemovalTool" 2>&1 | grep -v '^\[' | sed 's/^/  removal: /'
 for i in $(seq 100); do [ -e "$inst/RemovalTool" ] || break; sleep 0.05; done
 echo "  after removal: $(ls "$inst" | paste -sd ' ' -); desktop: $(ls "$demo/install-desktop" | paste -sd ' ' -)"
+echo "  the removal dialog after the removal: build/demo/uninstall-dialog.png"
 
 echo
 echo "The run produced:"

@@ -24,6 +24,10 @@ public:
     // The previous position.
     int SetPos(int pos) { return (int)SendMessage(PBM_SETPOS, (WPARAM)pos); }
     int GetPos() const { return (int)SendMessage(PBM_GETPOS); }
+    // The previous step.
+    int SetStep(int step) { return (int)SendMessage(PBM_SETSTEP, (WPARAM)step); }
+    // Advances by the step; the previous position.
+    int StepIt() { return (int)SendMessage(PBM_STEPIT); }
     // The previous colours.
     COLORREF SetBarColor(COLORREF colour)
     {

@@ -2,6 +2,7 @@
 #include "ui/Controls.h"
 #include "ui/Paint.h"
 #include "ui/Pictures.h"
+#include "ui/Progress.h"
 #include "ui/System.h"
 #include "ui/UpDown.h"
 
@@ -327,6 +328,30 @@ void PaintUpDown(HWND window, HDC dc)
     DeleteObject(brush);
     DeleteObject(pen);
 }
+// The bar's filled part in proportion to its position within the range, over its ground, in a
+// sunken edge.
+void PaintProgress(HWND window, HDC dc)
+{
+    const RECT rc = ClientOf(window);
+    const COLORREF ground = (COLORREF)SendMessageW(window, PBM_GETBKCOLOR, 0, 0);
+    const COLORREF bar = (COLORREF)SendMessageW(window, PBM_GETBARCOLOR, 0, 0);
+    Fill(dc, rc, ground == CLR_DEFAULT ? GetSysColor(COLOR_BTNFACE) : ground);
+    PBRANGE range{};
+    SendMessageW(window, PBM_GETRANGE, FALSE, (LPARAM)&range);
+    const long long pos = SendMessageW(window, PBM_GETPOS, 0, 0);
+    if (range.iHigh > range.iLow)
+    {
+        RECT filled{rc.left + 1, rc.top + 1, rc.right - 1, rc.bottom - 1};
+        const long long span = range.iHigh - range.iLow, done = pos - range.iLow;
+        if (Style(window) & PBS_VERTICAL)
+            filled.top = filled.bottom - (LONG)((filled.bottom - filled.top) * done / span);
+        else
+            filled.right = filled.left + (LONG)((filled.right - filled.left) * done / span);
+        if (filled.right > filled.left && filled.bottom > filled.top)
+            Fill(dc, filled, bar == CLR_DEFAULT ? GetSysColor(COLOR_HIGHLIGHT) : bar);
+    }
+    SunkenEdge(dc, rc);
+}
 } // namespace
 
 void ui::EraseBackground(HWND window, HDC dc)
@@ -362,6 +387,8 @@ void ui::PaintControl(HWND window)
         PaintList(window, dc);
     else if (name == L"msctls_updown32")
         PaintUpDown(window, dc);
+    else if (name == L"msctls_progress32")
+        PaintProgress(window, dc);
     EndPaint(window, &ps);
 }
 

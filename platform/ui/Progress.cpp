@@ -1,5 +1,6 @@
 #include "ui/Progress.h"
 #include "ui/ControlStates.h"
+#include "ui/Paint.h"
 
 #include <algorithm>
 #include <utility>
@@ -11,6 +12,7 @@ struct ProgressState
     int low = 0;
     int high = 100;
     int pos = 0;
+    int step = 10;
     COLORREF bar = CLR_DEFAULT;
     COLORREF background = CLR_DEFAULT;
 };
@@ -57,12 +59,28 @@ LRESULT CALLBACK ui::ProgressProc(HWND window, UINT message, WPARAM wParam, LPAR
         return MoveTo(s, (int)wParam);
     case PBM_GETPOS:
         return s.pos;
+    case PBM_SETSTEP:
+        return std::exchange(s.step, (int)wParam);
+    case PBM_STEPIT:
+    {
+        // Past the upper end the bar starts over from the lower one.
+        const int old = s.pos;
+        long long pos = (long long)s.pos + s.step;
+        if (pos > s.high) pos = s.high > s.low ? s.low + (pos - s.high) % (s.high - s.low) : s.low;
+        MoveTo(s, pos);
+        return old;
+    }
     case PBM_SETBARCOLOR:
         return std::exchange(s.bar, (COLORREF)lParam);
     case PBM_GETBARCOLOR:
         return s.bar;
     case PBM_SETBKCOLOR:
         return std::exchange(s.background, (COLORREF)lParam);
+    case PBM_GETBKCOLOR:
+        return s.background;
+    case WM_PAINT:
+        ui::PaintControl(window);
+        return 0;
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }

@@ -1,9 +1,13 @@
 #include "programs/removaltool/RemovalToolApp.h"
+#include "programs/removaltool/UninstallDlg.h"
 
 #include "os/CodePage.h"
 #include "os/Folders.h"
 #include "os/MessageBox.h"
 #include "os/Registry.h"
+#include "ui/Driver.h"
+#include "ui/Paint.h"
+#include "ui/Timers.h"
 
 #include <cctype>
 #include <cerrno>
@@ -174,6 +178,27 @@ public:
         return result == ERROR_SUCCESS || result == ERROR_FILE_NOT_FOUND;
     }
 };
+
+// With no one at a screen the dialog runs as its user would see it: the clock moves on past the
+// timer, the result is written out (and kept as a picture when STV_UNINSTALL_PNG names a file),
+// then OK.
+class CUnattended : public ui::Driver
+{
+public:
+    void OnDialog(CDialog& dialog) override
+    {
+        ui::test::AdvanceClock(50);
+        if (const char* png = std::getenv("STV_UNINSTALL_PNG"); png && *png)
+        {
+            ui::test::Paint(dialog.m_hWnd);
+            ui::test::SavePng(dialog.m_hWnd, png);
+        }
+        if (auto* uninstall = dynamic_cast<CUninstallDlg*>(&dialog))
+            std::printf("%s\n", StatusText(uninstall->Outcome()).c_str());
+        dialog.EndDialog(IDOK);
+    }
+    int OnMessageBox(const wchar_t*, const wchar_t*, UINT) override { return 0; }
+};
 } // namespace
 
 bool ReadUninstallList(const std::string& text, SUninstallList& list, std::string& error)
@@ -215,7 +240,8 @@ IRemoval& SystemRemoval()
     return removal;
 }
 
-SOutcome RunUninstall(const std::string& folder, const std::string& desktop, IRemoval& removal)
+SOutcome RunUninstall(const std::string& folder, const std::string& desktop, IRemoval& removal,
+                      IProgress* progress)
 {
     SOutcome outcome;
     const std::string listPath = folder + "/" + kListName;
@@ -239,6 +265,7 @@ SOutcome RunUninstall(const std::string& folder, const std::string& desktop, IRe
         fail("The program \"" + list.program + "\" failed.");
 
     outcome.rangeUpper = (short)list.files.size();
+    if (progress) progress->Range(outcome.rangeUpper);
     for (const std::string& name : list.files)
     {
         std::string path;
@@ -247,6 +274,7 @@ SOutcome RunUninstall(const std::string& folder, const std::string& desktop, IRe
         else if (path != listPath && !removal.DeleteFile(path))
             fail("Could not delete \"" + path + "\".");
         ++outcome.position;
+        if (progress) progress->Step();
     }
     if (!SafeKey(list.key, kKeyRoot))
         fail("Refused to delete the key \"" + list.key + "\".");
@@ -358,9 +386,15 @@ int RemovalToolMain(int, char**)
     const std::string program = ProgramPath();
     wchar_t desktop[MAX_PATH] = {};
     SHGetFolderPathW(nullptr, CSIDL_DESKTOPDIRECTORY, nullptr, 0, desktop);
-    gLastOutcome = RunUninstall(FolderOf(program), os::WideToAnsi(desktop), SystemRemoval());
-    // The dialog's status text, until the dialog stands in for it.
-    std::printf("%s\n", StatusText(gLastOutcome).c_str());
+    {
+        CUnattended unattended;
+        const bool alone = ui::GetDriver() == nullptr;
+        if (alone) ui::SetDriver(&unattended);
+        CUninstallDlg dialog(FolderOf(program), os::WideToAnsi(desktop), SystemRemoval());
+        dialog.DoModal();
+        if (alone) ui::SetDriver(nullptr);
+        gLastOutcome = dialog.Outcome();
+    }
     // A removal that left something keeps the tool and its list, so that it can be run again.
     if (gLastOutcome.failures.empty()) gLastScript = DeleteSelf(program);
     return 0;

@@ -53,10 +53,21 @@ struct SOutcome
     int position = 0;
 };
 
+// The bars that follow the removal of the listed files.
+class IProgress
+{
+public:
+    virtual ~IProgress() = default;
+    // Position 0, range 0 to upper, step 1.
+    virtual void Range(int upper) = 0;
+    virtual void Step() = 0;
+};
+
 // Removes what the list in folder names; desktop is the user's desktop folder. Files only inside
 // folder, keys only below "SOFTWARE\Torvanex\" and the uninstall root; the list is deleted only
 // when everything it names was removed.
-SOutcome RunUninstall(const std::string& folder, const std::string& desktop, IRemoval& removal);
+SOutcome RunUninstall(const std::string& folder, const std::string& desktop, IRemoval& removal,
+                      IProgress* progress = nullptr);
 // The status text the dialog shows for the outcome.
 std::string StatusText(const SOutcome& outcome);
 

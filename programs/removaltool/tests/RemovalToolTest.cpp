@@ -1,6 +1,14 @@
 #include "programs/removaltool/RemovalToolApp.h"
+#include "programs/removaltool/UninstallDlg.h"
 #include "testkit/TempFolderTest.h"
+#include "os/Clock.h"
 #include "os/MessageBox.h"
+#include "ui/CProgressCtrl.h"
+#include "ui/Controls.h"
+#include "ui/Pictures.h"
+#include "ui/Paint.h"
+#include "ui/TestDriver.h"
+#include "ui/Timers.h"
 
 #include <cstdlib>
 #include <sys/stat.h>
@@ -28,6 +36,8 @@ protected:
         fs::create_directories(Path("launch er"));
         fs::create_directories(Path("shell/DESKTOP"));
         SetEnv("STV_FOLDER_DESKTOP", Path("shell/DESKTOP"));
+        // The machine's fonts, where the dialog's texts find their face.
+        SetEnv("STV_FOLDER_FONTS", "/usr/share/fonts");
         WriteFile(Path("app dir/RemovalTool"), "tool");
         SetProgramPathForTest(Path("app dir/RemovalTool"));
         os::ClearMessageBoxLog();
@@ -167,6 +177,104 @@ TEST_F(RemovalToolTest, YesRemovesWhatTheListNames)
         EXPECT_TRUE(TmpEmpty());
         TearDown();
     }
+}
+
+// The dialog as it opens (the two texts blank, the small icon, the picture), the removal 50 ms
+// later with both bars stepped to the count, the result until OK; then its picture.
+TEST_F(RemovalToolTest, TheDialogRunsTheRemovalOnItsTimerAndShowsTheResult)
+{
+    for (const int files : {0, 3})
+    {
+        SCOPED_TRACE(files);
+        SetUp();
+        std::string text = "0 " + Starred(Path("launch er/Stavrix")) + " " + std::to_string(files);
+        for (int i = 0; i < files; ++i)
+        {
+            WriteFile(Path("app dir/f" + std::to_string(i)), "x");
+            text += " f" + std::to_string(i);
+        }
+        List(text + " SOFTWARE\\Torvanex\\Install Stavrix7_(A10.x64) 0 0\n");
+        const std::string png = Path("dialog-" + std::to_string(files) + ".png");
+        // The test's clock, which moves only when the driver moves it.
+        os::Clock::SetFake(true);
+        bool worked = false;
+        ui::test::Driver driver;
+        driver.ExpectDialog(CUninstallDlg::IDD,
+                            [&](CDialog& dialog)
+                            {
+                                worked = true;
+                                const HWND self = dialog.m_hWnd;
+                                const auto Text = [&](int id)
+                                {
+                                    wchar_t buffer[512] = {};
+                                    GetWindowTextW(GetDlgItem(self, id), buffer, 512);
+                                    return std::wstring(buffer);
+                                };
+                                wchar_t caption[64] = {};
+                                GetWindowTextW(self, caption, 64);
+                                EXPECT_EQ(std::wstring(caption), L"Stavrix 6 Uninstallation");
+                                EXPECT_EQ(Text(CUninstallDlg::kTaskText), L"");
+                                EXPECT_EQ(Text(CUninstallDlg::kStatusText), L"");
+                                const auto& tool = dynamic_cast<CUninstallDlg&>(dialog);
+                                EXPECT_NE(tool.Icon(), nullptr);
+                                EXPECT_EQ((HICON)SendMessageW(self, WM_GETICON, ICON_SMALL, 0), tool.Icon());
+                                EXPECT_NE((HBITMAP)SendDlgItemMessageW(self, CUninstallDlg::kBitmap,
+                                                                       STM_GETIMAGE, IMAGE_BITMAP, 0),
+                                          nullptr);
+                                EXPECT_FALSE(IsWindowVisible(GetDlgItem(self, IDCANCEL)));
+                                ui::test::AdvanceClock(49);
+                                EXPECT_TRUE(Exists("app dir/Uninstall.lst")) << "before its timer";
+                                ui::test::AdvanceClock(1);
+                                EXPECT_FALSE(Exists("app dir/Uninstall.lst"));
+                                EXPECT_EQ(Text(CUninstallDlg::kStatusText),
+                                          L"Uninstall completed successfuly.");
+                                EXPECT_EQ(Text(CUninstallDlg::kTaskText), L"");
+                                for (const int id : {CUninstallDlg::kOverall, CUninstallDlg::kTask})
+                                {
+                                    PBRANGE range{};
+                                    SendDlgItemMessageW(self, id, PBM_GETRANGE, FALSE, (LPARAM)&range);
+                                    EXPECT_EQ(range.iLow, 0);
+                                    EXPECT_EQ(range.iHigh, files);
+                                    EXPECT_EQ(SendDlgItemMessageW(self, id, PBM_GETPOS, 0, 0), files);
+                                }
+                                ui::test::AdvanceClock(500); // the timer ran once
+                                EXPECT_TRUE(tool.Outcome().listFound);
+                                ui::test::Paint(self);
+                                EXPECT_TRUE(ui::test::SavePng(self, png));
+                                ui::test::Click(GetDlgItem(self, IDOK));
+                            });
+        Run(IDYES);
+        os::Clock::SetFake(false);
+        EXPECT_TRUE(worked);
+        EXPECT_TRUE(driver.Failures().empty());
+        EXPECT_FALSE(Exists("app dir/RemovalTool"));
+        std::ifstream in(png, std::ios::binary);
+        char head[8] = {};
+        in.read(head, 8);
+        EXPECT_EQ(std::string(head + 1, 3), "PNG");
+        if (const char* keep = std::getenv("STV_KEEP_PNG"); keep && *keep)
+            fs::copy_file(png, std::string(keep) + "/" + fs::path(png).filename().string(),
+                          fs::copy_options::overwrite_existing);
+        TearDown();
+    }
+}
+
+// The bar's step: by one from 0 up to the end, then round again from the lower end.
+TEST(ProgressStep, StepsByItsStepAndStartsOver)
+{
+    CProgressCtrl bar;
+    ASSERT_TRUE(bar.Create(WS_CHILD, CRect(0, 0, 100, 10), nullptr, 1));
+    bar.SetRange(0, 3);
+    EXPECT_EQ(bar.SetStep(1), 10);
+    for (const int expected : {1, 2, 3, 1})
+    {
+        bar.StepIt();
+        EXPECT_EQ(bar.GetPos(), expected);
+    }
+    bar.SetRange(0, 0);
+    bar.StepIt();
+    EXPECT_EQ(bar.GetPos(), 0);
+    bar.DestroyWindow();
 }
 
 TEST_F(RemovalToolTest, MissingListDeletesNothingButTheTool)
