@@ -35,6 +35,7 @@ public:
         kHeight = 327
     };
     CStavrixDlg();
+    using CDialog::Create;
     // Creates the window from its template, shown.
     BOOL Create();
 
