@@ -219,29 +219,50 @@ INT_PTR CDialog::DoModal()
     // The focus goes back where it was when the dialog ends, as to a modal's owner.
     HWND focus = ::GetFocus();
     HWND active = ::GetActiveWindow();
-    if (!CreateFromTemplate(TRUE))
+    try
     {
-        m_nModalResult = -1;
-        return -1;
+        if (!CreateFromTemplate(TRUE))
+        {
+            m_nModalResult = -1;
+            return -1;
+        }
+    }
+    catch (...)
+    {
+        // A dialog left by an exception is destroyed with its controls.
+        m_bEnded = true;
+        m_bModal = false;
+        if (m_hWnd && IsWindow(m_hWnd)) ::DestroyWindow(m_hWnd);
+        throw;
     }
     HWND self = m_hWnd;
-    if (!m_bEnded)
+    try
     {
-        ::ShowWindow(self, SW_SHOW);
-        ui::PumpMessages();
+        if (!m_bEnded)
+    {
+            ::ShowWindow(self, SW_SHOW);
+            ui::PumpMessages();
+        }
+        if (!m_bEnded && IsWindow(self))
+        {
+            ui::Driver* driver = ui::GetDriver();
+            if (driver && driver->TakesDialog(*this))
+                driver->OnDialog(*this);
+            else if (ui::AnswerAsMessageBox(*this))
+                ;
+            else if (driver)
+                driver->OnDialog(*this);
+            else
+                ui::CancelAsByEscape(*this);
+            ui::PumpMessages();
+        }
     }
-    if (!m_bEnded && IsWindow(self))
+    catch (...)
     {
-        ui::Driver* driver = ui::GetDriver();
-        if (driver && driver->TakesDialog(*this))
-            driver->OnDialog(*this);
-        else if (ui::AnswerAsMessageBox(*this))
-            ;
-        else if (driver)
-            driver->OnDialog(*this);
-        else
-            ui::CancelAsByEscape(*this);
-        ui::PumpMessages();
+        m_bEnded = true;
+        m_bModal = false;
+        if (IsWindow(self)) ::DestroyWindow(self);
+        throw;
     }
     // A dialog that stays open ends with Cancel.
     if (!m_bEnded) m_nModalResult = IDCANCEL;
