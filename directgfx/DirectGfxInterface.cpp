@@ -1,5 +1,6 @@
 // The module interface of DirectGfx: installs the video device that the "DX9" setting chooses.
 #include "directgfx/DirectGfx.h"
+#include "directgfx/VideoDC.h"
 #include "directgfx/VideoDC9GDI.h"
 #include "coresvc/RegUtility.h"
 #include "host/Arx.h"
@@ -16,9 +17,12 @@ CBufferedDC* CreateVideoDC9GDI()
     return nullptr;
 }
 
-// The DirectDraw device is not available here.
+// Null when DirectDraw or its primary surface is refused: the memory device stands in.
 CBufferedDC* CreateVideoDC()
 {
+    auto* device = new CVideoDC;
+    if (device->IsUsable()) return device;
+    delete device;
     return nullptr;
 }
 

@@ -1,4 +1,5 @@
 #include "directgfx/PylomarDXUtils.h"
+#include "coresvc/Assert.h"
 #include "os/System.h"
 
 #include <cstdio>
@@ -252,4 +253,20 @@ CString gfnDXErrorText(HRESULT code)
                          MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT), message, 512, nullptr))
         text += message;
     return text;
+}
+
+BOOL StorePixelFormat(IDirectDrawSurface7* pdds, VideoPixelFormat& format)
+{
+    DDPIXELFORMAT pixelFormat = {};
+    pixelFormat.dwSize = sizeof(pixelFormat);
+    if (!pdds || FAILED(pdds->GetPixelFormat(&pixelFormat))) return FALSE;
+    format =
+        VideoPixelFormat::FromMasks(pixelFormat.dwRBitMask, pixelFormat.dwGBitMask, pixelFormat.dwBBitMask);
+    return TRUE;
+}
+
+DWORD gfnPixelOfColour(IDirectDrawSurface7* pdds, COLORREF colour, VideoPixelFormat& format)
+{
+    if (!StorePixelFormat(pdds, format)) gfnAssertFailed("StorePixelFormat(pdds)", __FILE__, __LINE__);
+    return format.PixelOf(colour);
 }

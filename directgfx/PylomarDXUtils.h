@@ -2,6 +2,8 @@
 #pragma once
 
 #include "classlib/CString.h"
+#include "directgfx/VideoPixelFormat.h"
+#include "gfx/ddraw/DDraw.h"
 #include "os/Com.h"
 
 #include <cstddef>
@@ -234,3 +236,9 @@ extern const std::size_t g_DXErrorNameCount;
 
 // The code's name (or its "%x" form), a line break and the system's text for it.
 CString gfnDXErrorText(HRESULT code);
+
+// Reads the surface's pixel format into the channel shifts and widths; FALSE when it refuses.
+BOOL StorePixelFormat(IDirectDrawSurface7* pdds, VideoPixelFormat& format);
+
+// The pixel value of the colour in the surface's pixel format, read anew.
+DWORD gfnPixelOfColour(IDirectDrawSurface7* pdds, COLORREF colour, VideoPixelFormat& format);

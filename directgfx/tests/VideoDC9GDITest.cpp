@@ -1,4 +1,5 @@
 #include "directgfx/DirectGfx.h"
+#include "directgfx/VideoDC.h"
 #include "directgfx/VideoDC9GDI.h"
 #include "gfxcontext/MemoryDC.h"
 #include "coresvc/RegistryNames.h"
@@ -56,11 +57,19 @@ TEST_F(ShimTest, SetupChoosesTheDeviceByTheStoredSetting)
     std::unique_ptr<CBufferedDC> video(CBufferedDC::Create(CBufferedDC::VideoDC, CBufferedDC::None));
     EXPECT_NE(dynamic_cast<CVideoDC9GDI*>(video.get()), nullptr);
 
-    // "DX9" = 0: the DirectDraw device, which is not here: the memory device stands in.
+    // "DX9" = 0: the DirectDraw device; the memory device stands in when DirectDraw is refused.
     ASSERT_TRUE(SetDword(HKEY_CURRENT_USER, kGeneral, L"DX9", 0));
     EXPECT_EQ(module->Setup(nullptr), 1);
     std::unique_ptr<CBufferedDC> direct(CBufferedDC::Create(CBufferedDC::VideoDC, CBufferedDC::None));
-    EXPECT_NE(dynamic_cast<CMemoryDC*>(direct.get()), nullptr);
+    EXPECT_NE(dynamic_cast<CVideoDC*>(direct.get()), nullptr);
+    for (bool ddrawshim::Switches::*refusal :
+         {&ddrawshim::Switches::refuseDirectDraw, &ddrawshim::Switches::refusePrimary})
+    {
+        ddrawshim::Test().*refusal = true;
+        std::unique_ptr<CBufferedDC> refused(CBufferedDC::Create(CBufferedDC::VideoDC, CBufferedDC::None));
+        EXPECT_NE(dynamic_cast<CMemoryDC*>(refused.get()), nullptr);
+        ddrawshim::ResetSwitches();
+    }
 
     ASSERT_TRUE(SetDword(HKEY_CURRENT_USER, kGeneral, L"DX9", 1));
     EXPECT_EQ(module->Setup(nullptr), 1);

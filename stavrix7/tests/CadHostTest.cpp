@@ -1008,6 +1008,38 @@ TEST_F(CadHostTest, MissingScriptIsAnError)
     Run((folder / "nothing.scr").string());
     EXPECT_EQ(exitCode, 2);
 }
+// A dialog's preview drawn by the DirectDraw device ("DX9" = 0) is the picture the memory device
+// draws (DirectDraw refused, so the memory device stands in) and the Direct3D 9 device draws.
+TEST_F(CadHostTest, PreviewOfEachVideoDeviceIsTheSamePicture)
+{
+    fs::create_directories(folder / "start");
+    fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-positions.dxf",
+                  folder / "start" / "demo-positions.dxf");
+    const fs::path script = folder / "preview.scr";
+    auto run = [&](const std::string& picture, const std::string& environment)
+    {
+        std::ofstream(script)
+            << "OPEN demo-positions.dxf\nPozS\ndialog 1008\nclick 1163\ndialog 23002\npng 0 \"" << picture
+            << "\"\ncancel\ncancel\n";
+        Run(script.string(), environment);
+        EXPECT_EQ(exitCode, 0) << picture;
+        std::ifstream in(folder / "start" / picture, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const std::string direct3D = run("d3d9.png", "");
+    ASSERT_FALSE(direct3D.empty());
+    const std::wstring general = L"SOFTWARE\\Torvanex\\Stavrix7 (A10.x64)\\Funkcionalnost\\Generalno";
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, general.c_str(), 0, KEY_WRITE, &key), ERROR_SUCCESS);
+    const DWORD zero = 0;
+    ASSERT_EQ(RegSetValueExW(key, L"DX9", 0, REG_DWORD, (const BYTE*)&zero, sizeof zero), ERROR_SUCCESS);
+    RegCloseKey(key);
+    const std::string directDraw = run("ddraw.png", "");
+    const std::string memory = run("memory.png", "STV_DDRAW_OFF=1");
+    EXPECT_FALSE(directDraw.empty());
+    EXPECT_TRUE(directDraw == memory);
+    EXPECT_TRUE(directDraw == direct3D);
+}
 // The bar positions database from a script: a length picked on the command line for Ds comes
 // back in the dialog, and Cancel leaves the drawing as it was, byte for byte.
 TEST_F(CadHostTest, PositionsDatabasePickThenCancelKeepsTheDrawing)
