@@ -2,11 +2,14 @@
 #include "uicontrols/ResourceScope.h"
 #include "uicontrols/dialogs/SablonDijaloga.h"
 #include "settingsdialogs/functionality/ui/DlgFunkcionalnost.h"
+#include "settingsdialogs/functionality/ui/StraneFunkcionalnosti.h"
 #include "settingsdialogs/dimensionstyle/ui/SlikeStilova.h"
 #include "coresvc/ZaPrevod.h"
 #include "geometryzvx/dimensions/PravciTekstova.h"
 #include "settings/EntityDrawSettings.h"
 #include "ui/CDialog.h"
+
+#include <type_traits>
 
 namespace
 {
@@ -21,15 +24,23 @@ const struct
 } kDijalozi[] = {
     {KomandePodesavanja::kDijalogParametara, ZA_PREVOD(L"Parametri")},
     {KomandePodesavanja::kDijalogStilova, ZA_PREVOD(L"Stilovi kotiranja")},
-    {KomandePodesavanja::kDijalogFunkcionalnosti, ZA_PREVOD(L"Funkcionalnost")},
 };
 
-INT_PTR Pokreni(int idd)
+// The dialog D when the command has one, else the stand-in of its template.
+template <class D = CDialog> INT_PTR Pokreni(int idd)
 {
     CResourceScope resursi(s_hModul);
     if (s_zamena) return s_zamena(idd);
-    CDialog dijalog(idd, nullptr);
-    return dijalog.DoModal();
+    if constexpr (std::is_same_v<D, CDialog>)
+    {
+        CDialog dijalog(idd, nullptr);
+        return dijalog.DoModal();
+    }
+    else
+    {
+        D dijalog(nullptr);
+        return dijalog.DoModal();
+    }
 }
 } // namespace
 
@@ -43,6 +54,7 @@ void PostaviModul(HINSTANCE modul)
         CSablonDijaloga s(d.idd, d.naslov, 200, 60, 50);
         s.RegistrujSaOk(modul, 90, 38);
     }
+    gfnRegistrujSabloneFunkcionalnosti(modul);
     SlikeStilova::Registruj(modul);
 }
 
@@ -73,5 +85,5 @@ void KomandaFunk()
 {
     CDlgFunkcionalnost::s_dTgOtklonaOko90 = CPravciTekstova::sd_TgOtklonaOko90;
     CDlgFunkcionalnost::s_dTgOtklonaOko270 = CPravciTekstova::sd_TgOtklonaOko270;
-    Pokreni(CDlgFunkcionalnost::IDD);
+    Pokreni<CDlgFunkcionalnost>(CDlgFunkcionalnost::IDD);
 }

@@ -477,6 +477,9 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // The column wizard's table: the drawing and its plot.
     for (const char* file : {"demo-column.dxf", "demo-column.png"})
         expectedFiles.push_back(file);
+    // The functionality dialog's picture, the series made with its spacing rounding and its plot.
+    for (const char* file : {"demo-functionality-dialog.png", "demo-functionality.dxf", "demo-functionality.png"})
+        expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     EXPECT_EQ(Entiteti(folder / "start" / "demo-tsipka.dxf", "S4KOTA").size() + 1,
@@ -1008,6 +1011,48 @@ TEST_F(CadHostTest, MissingScriptIsAnError)
     Run((folder / "nothing.scr").string());
     EXPECT_EQ(exitCode, 2);
 }
+// Funk rounds series spacings to 5 cm in a centimetre drawing: a series of 12 bars over 130 cm
+// made afterwards has the spacing 15, which an outside reader finds in its label.
+TEST_F(CadHostTest, SpacingRoundingOfFunkGivesTheSeriesItsQuantum)
+{
+    if (std::system("/usr/bin/python3 -c 'import ezdxf' 2>/dev/null") != 0)
+        GTEST_SKIP() << "python3 with ezdxf is not installed";
+    fs::create_directories(folder / "start");
+    fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-positions.dxf",
+                  folder / "start" / "demo-positions.dxf");
+    const fs::path script = folder / "funk.scr";
+    auto serija = [&](const std::string& crtez)
+    {
+        return "KSO\npick last:S4SIPKA @0,75\npt -30,75\npt 100,75\nenter\ndialog 10005\nfocus 1124\n"
+               "set 1124 \"12\"\nfocus 1109\nok\npt 0,75\npt 120,200\nangle 0\nSAVEAS " +
+               crtez + "\n";
+    };
+    std::ofstream(script) << "OPEN demo-positions.dxf\n"
+                          << serija("before.dxf")
+                          << "OPEN demo-positions.dxf\nFunk\ndialog 17019\nitem 17003 2\nfocus 17068\n"
+                             "set 17068 \"5\"\nfocus 17003\nok\n"
+                          << serija("after.dxf");
+    Run(script.string());
+    ASSERT_EQ(exitCode, 0);
+    auto labels = [&](const char* crtez)
+    {
+        int rc = -1;
+        const std::string out = RunProgram(
+            "/usr/bin/python3 -c \"import ezdxf, sys\nfrom ezdxf.proxygraphic import ProxyGraphic\n"
+            "doc = ezdxf.readfile(sys.argv[1])\nfor e in doc.modelspace():\n"
+            "    d = getattr(e, 'proxy_graphic', None)\n    if d:\n"
+            "        for v in ProxyGraphic(d, doc).virtual_entities():\n"
+            "            if v.dxftype() == 'TEXT': print(v.dxf.text)\n\" '" +
+                (folder / "start" / crtez).string() + "' 2>&1",
+            rc);
+        EXPECT_EQ(rc, 0) << out;
+        return out;
+    };
+    // The default 2.5 cm rounding gives 12.5, the 5 cm one 15.
+    EXPECT_NE(labels("before.dxf").find("/12.5 cm"), std::string::npos) << labels("before.dxf");
+    EXPECT_NE(labels("after.dxf").find("/15 cm"), std::string::npos) << labels("after.dxf");
+}
+
 // A dialog's preview drawn by the DirectDraw device ("DX9" = 0) is the picture the memory device
 // draws (DirectDraw refused, so the memory device stands in) and the Direct3D 9 device draws.
 TEST_F(CadHostTest, PreviewOfEachVideoDeviceIsTheSamePicture)
