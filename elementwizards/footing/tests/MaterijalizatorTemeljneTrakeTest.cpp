@@ -25,9 +25,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <numbers>
+#include <sstream>
 #include <vector>
 
 namespace MaterijalizatorTemeljneTrakeTests
@@ -369,6 +372,27 @@ TEST_F(MaterijalizatorTemeljneTrakeTest, TopBarsOfTheSideView)
         EXPECT_EQ(c.serijeGornjih, (int)p[1].serije.size());
         EXPECT_TRUE(p[1].wizardIspravan);
     }
+}
+
+// The factory footing placed at the origin, saved: the DXF kept beside the tests (a changed
+// creation shows here first; the file written is named on a difference).
+TEST_F(MaterijalizatorTemeljneTrakeTest, TheFactoryFootingSavesAsItsFixture)
+{
+    CWizardTemeljnaTraka w = Traka();
+    ASSERT_TRUE(Napravi(w));
+    ASSERT_EQ(Acad::eOk, m_db.dxfOut(WidePath("traka.dxf")));
+    const auto procitaj = [](const std::filesystem::path& fajl)
+    {
+        std::ifstream ulaz(fajl, std::ios::binary);
+        std::stringstream tekst;
+        tekst << ulaz.rdbuf();
+        return tekst.str();
+    };
+    const std::filesystem::path fiksni =
+        std::filesystem::path(STV_SOURCE_DIR) / "elementwizards/footing/tests/strip-footing-factory.dxf";
+    const std::string dobijen = procitaj(Path("traka.dxf"));
+    ASSERT_FALSE(dobijen.empty());
+    EXPECT_TRUE(dobijen == procitaj(fiksni)) << "written: " << Path("traka.dxf");
 }
 
 // The same input made twice shares its stored copy; a changed one gets its own.
