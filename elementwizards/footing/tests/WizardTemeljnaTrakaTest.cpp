@@ -169,6 +169,16 @@ TEST_F(TemeljnaTrakaTest, UnknownVersionsAndShortImagesLeaveTheObject)
         else
             EXPECT_TRUE(os::MessageBoxLog().empty());
     }
+    // Every shorter image fails and leaves the object as it was.
+    const CWizardTemeljnaTraka pre = Fabricka();
+    const std::string slikaPre = Bajtovi(pre);
+    for (size_t n = 0; n < slika.size(); ++n)
+    {
+        CWizardTemeljnaTraka w = pre;
+        CUcitanFiler f(slika.substr(0, n));
+        ASSERT_EQ(0, w.FromFiler(f)) << n;
+        ASSERT_EQ(slikaPre, Bajtovi(w)) << n;
+    }
 }
 
 // A cover is taken while the dimension less twice the cover exceeds 0.02 m, compared plainly.
