@@ -15,9 +15,9 @@
 #include "elementwizards/wall/ui/ArmBetZid2Dlg.h"
 #include "elementwizards/column/ui/StubDlg2.h"
 #include "elementwizards/footing/WizardTemeljnaStopa.h"
+#include "elementwizards/footing/WizardTemeljnaTraka.h"
 #include "elementwizards/footing/ui/KomandeTemelja.h"
 #include "elementwizards/framework/ParametarskiWizard.h"
-#include "elementwizards/framework/PodaciWizarda.h"
 #include "elementwizards/framework/ui/DlgNoviWizard.h"
 #include "elementwizards/framework/ui/KomandeWizarda.h"
 #include "elementwizards/retainingwall/WizardPotporniZid.h"
@@ -44,7 +44,7 @@ template <class T> AWizardData* Napravi()
 
 // In this order: built at load, destroyed at unload in reverse.
 CRegisterWizardFactory gFabrikaTemeljnaStopa(ewiTemeljnaStopa, &NapraviWizardTemeljnaStopa);
-CRegisterWizardFactory gFabrikaTemeljnaTraka(ewiTemeljnaTraka, &Napravi<CWizardTemeljnaTraka>);
+CRegisterWizardFactory gFabrikaTemeljnaTraka(ewiTemeljnaTraka, &NapraviWizardTemeljnaTraka);
 CRegisterWizardFactory gFabrikaJednokrakoStepeniste(ewiJednokrakoStepeniste,
                                                     &NapraviWizardJednokrakoStepeniste);
 CRegisterWizardFactory gFabrikaPotporniZid(ewiPotporniZid, &NapraviWizardPotporniZid);

@@ -57,6 +57,19 @@ AcDbDatabase* Crtez(const CSpecifikator& s)
     return s.database() ? s.database() : s.GetEntity().database();
 }
 
+// The frame, its texts and its table are laid out in drawing units by the specifier's text
+// height: its transform places them (turn, mirror, place) without its scale, which sizes only
+// the bar's picture the transform stands for.
+CTransform BezRazmere(const CTransform& t)
+{
+    const double s = t.GetScale();
+    if (!(s > 0) || !std::isfinite(s) || s == 1) return t;
+    CTransform bez;
+    bez.Skaliraj(CTacka(), 1 / s);
+    bez.DodajTransform(t);
+    return bez;
+}
+
 CTacka Transformisana(CTacka p, const CTransform& t)
 {
     p.Transformisi(t);
@@ -564,7 +577,7 @@ bool CSpecifikator::UglaviOkvira(CTacka uglovi[4]) const
     const CTacka u[4] = {CTacka(), CTacka(r.sirina, 0, 0), CTacka(r.sirina, r.visina, 0),
                          CTacka(0, r.visina, 0)};
     for (int i = 0; i < 4; ++i)
-        uglovi[i] = Transformisana(u[i], m_transform);
+        uglovi[i] = Transformisana(u[i], BezRazmere(m_transform));
     return true;
 }
 
@@ -600,15 +613,16 @@ void CSpecifikator::Crtaj(AcGiWorldDraw* wd, bool samoOkvir) const
     const int bojaTeksta =
         DajJeLiSopstvenaBojaTekstaKote() ? DajSopstvenuBojuTekstaKote() : boje.m_Font.m_nBoja;
     SPrimitivi p;
+    const CTransform plasman = BezRazmere(m_transform);
     CTransform T = r.uSopstvene;
-    T.DodajTransform(m_transform);
+    T.DodajTransform(plasman);
     const double h = r.h, ts = r.t * r.razmera;
     if (samoOkvir)
     {
         const CTacka u[4] = {CTacka(), CTacka(r.sirina, 0, 0), CTacka(r.sirina, r.visina, 0),
                              CTacka(0, r.visina, 0)};
         p.linije.push_back({u[0], u[1], u[2], u[3], u[0]});
-        Iscrtaj(wd, p, m_transform, bojaLinija, bojaTeksta, 1.0);
+        Iscrtaj(wd, p, plasman, bojaLinija, bojaTeksta, 1.0);
         return;
     }
     double gore = r.visina;
@@ -629,7 +643,7 @@ void CSpecifikator::Crtaj(AcGiWorldDraw* wd, bool samoOkvir) const
     for (int i = 0; i < r.redovi.GetSize(); ++i)
         p.tekstovi.push_back({CTacka(levo + kLR * h, gore - (i + 1) * h + (h - ts) / 2, 0), ts, r.redovi[i]});
     const epgFont& font = boje.m_Font;
-    Iscrtaj(wd, p, m_bSaTablicom ? T : m_transform, bojaLinija, bojaTeksta, font.m_dFaktorSirine);
+    Iscrtaj(wd, p, m_bSaTablicom ? T : plasman, bojaLinija, bojaTeksta, font.m_dFaktorSirine);
 
     wd->subEntityTraits().setColor((Adesk::UInt16)bojaLinija);
     if (m_bSaTablicom && r.slika.BrojCvorova() > 0)
@@ -657,8 +671,9 @@ int CSpecifikator::DajGabarit(CGabarit& gabarit, int flag) const
 {
     SRaspored r;
     if (!DajRaspored(r)) return 1;
+    const CTransform plasman = BezRazmere(m_transform);
     CTransform T = r.uSopstvene;
-    T.DodajTransform(m_transform);
+    T.DodajTransform(plasman);
     SPrimitivi p;
     if (m_bSaTablicom) Tablica(*this, r.tablica, r.P, r.l, kC, r.razmera, r.W, p);
     bool prazan = true;
@@ -672,7 +687,7 @@ int CSpecifikator::DajGabarit(CGabarit& gabarit, int flag) const
     };
     for (const CTacka& u :
          {CTacka(), CTacka(r.sirina, 0, 0), CTacka(r.sirina, r.visina, 0), CTacka(0, r.visina, 0)})
-        dodaj(Transformisana(u, m_transform));
+        dodaj(Transformisana(u, plasman));
     for (const std::vector<CTacka>& l : p.linije)
         for (const CTacka& t : l)
             dodaj(Transformisana(t, T));

@@ -102,7 +102,9 @@ public:
     int DajObrtY() const { return m_bObrtY; }
     void PostaviObrtY(int da) { m_bObrtY = da ? 1 : 0; }
 
-    // Places the specifier's own coordinates in the drawing.
+    // Places the specifier's own coordinates in the drawing. Its scale is the bar picture's
+    // (callers fit a picture to a cell with it); the frame, texts and table keep the text height
+    // of the specifier's style whatever the scale.
     const CTransform& GetTransform() const { return m_transform; }
     void SetTransform(const CTransform& transform) { m_transform = transform; }
     // The leader runs from the insertion point (on the labelled entity) to its end on the frame.

@@ -1,15 +1,15 @@
 // The records of the element wizards' input: the parametric drawing with its formworks and axes,
-// the continuous beam and its default-set file, one kind whose fields are not laid out yet, the
-// footings' bar shapes, the column, the wall, the retaining wall and the stair with their default-set
-// files, in each form they are stored in.
+// the continuous beam and its default-set file, the footings' bar shapes, the column, the wall,
+// the retaining wall, the pad and strip footings and the stair with their default-set files, in
+// each form they are stored in.
 #include "elementwizards/framework/ParametarskiWizard.h"
-#include "elementwizards/framework/PodaciWizarda.h"
 #include "elementwizards/beam/SkupoviKontGrede.h"
 #include "elementwizards/beam/WizardKontGreda.h"
 #include "elementwizards/column/SkupoviStuba.h"
 #include "elementwizards/column/WizardStub.h"
 #include "elementwizards/footing/PodaciOblikSipke.h"
 #include "elementwizards/footing/SkupoviTemeljneStope.h"
+#include "elementwizards/footing/SkupoviTemeljneTrake.h"
 #include "elementwizards/footing/WizardTemeljnaStopa.h"
 #include "elementwizards/retainingwall/SkupoviPotpornogZida.h"
 #include "elementwizards/retainingwall/WizardPotporniZid.h"
@@ -174,6 +174,32 @@ CSkupoviTemeljneStope SkupoviTemeljneStope()
     return s;
 }
 
+// The strip footing with its factory values as they are without a drawing, with the second
+// transverse set and hooked transverse bars.
+CWizardTemeljnaTraka TemeljnaTraka()
+{
+    CWizardTemeljnaTraka w;
+    w.m_strNaziv = L"A";
+    w.SetFabrickeVrednosti();
+    w.m_bDrugaPoprecna = 1;
+    w.m_oblikPoprecne1.SetTipOblika(2);
+    return w;
+}
+
+class CSkupoviTemeljneTrake : public CConfigSetTemeljnaTraka
+{
+public:
+    CSkupoviTemeljneTrake() : CConfigSetTemeljnaTraka(false) {}
+};
+
+CSkupoviTemeljneTrake SkupoviTemeljneTrake()
+{
+    CSkupoviTemeljneTrake s;
+    s.getW() = TemeljnaTraka();
+    s.ArrayAdd(L"A");
+    return s;
+}
+
 // The stair with its factory values as they are without a drawing, its bars merged.
 CWizardJednokrakoStepeniste Stepeniste()
 {
@@ -206,13 +232,15 @@ std::vector<fuzz::SRecordCase> fuzz::WizardRecords()
     static const CRegisterWizardFactory zid(ewiArmBetZid, &NapraviWizardArmBetZid);
     static const CRegisterWizardFactory potporniZid(ewiPotporniZid, &NapraviWizardPotporniZid);
     static const CRegisterWizardFactory temeljnaStopa(ewiTemeljnaStopa, &NapraviWizardTemeljnaStopa);
+    static const CRegisterWizardFactory temeljnaTraka(ewiTemeljnaTraka, &NapraviWizardTemeljnaTraka);
     static const CRegisterWizardFactory stepeniste(ewiJednokrakoStepeniste,
                                                    &NapraviWizardJednokrakoStepeniste);
     std::vector<SRecordCase> c;
     AddRecordCases<CParametarskiWizard>(c, "parametric", [] { return Parametarski(); });
     AddRecordCases<CPrmWizPodaciOplate>(c, "parametric-formwork");
     AddRecordCases<COsa>(c, "axis");
-    AddRecordCases<CWizardTemeljnaTraka>(c, "empty-kind");
+    // In the place of the empty kind that stood for it, so that the rows after it keep their bytes.
+    AddRecordCases<CWizardTemeljnaTraka>(c, "strip-footing", [] { return TemeljnaTraka(); });
     AddRecordCases<CWizardKontGreda>(c, "beam", [] { return KontGreda(); });
     AddRecordCases<CSkupoviKontGrede>(c, "beam-sets", [] { return SkupoviKontGrede(); });
     AddRecordCases<CPodaciOblikSipke>(c, "bar-shape", [] { return OblikSipke(); });
@@ -227,5 +255,6 @@ std::vector<fuzz::SRecordCase> fuzz::WizardRecords()
     AddRecordCases<CSkupoviTemeljneStope>(c, "pad-footing-sets", [] { return SkupoviTemeljneStope(); });
     AddRecordCases<CWizardJednokrakoStepeniste>(c, "stair", [] { return Stepeniste(); });
     AddRecordCases<CSkupoviStepenista>(c, "stair-sets", [] { return SkupoviStepenista(); });
+    AddRecordCases<CSkupoviTemeljneTrake>(c, "strip-footing-sets", [] { return SkupoviTemeljneTrake(); });
     return c;
 }

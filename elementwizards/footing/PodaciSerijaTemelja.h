@@ -70,25 +70,69 @@ public:
                                int orijentacija, bool fiksniBroj, double u);
 };
 
-class CPodaciSerijeUzn
+// A set of transverse bars of the strip footing, spread along its length. Stored as version 1:
+// the end distances, the bending item and its diameter, the spacing, the count and two reserved
+// values; the mark, bar length, bar polyline and series line are worked out and never stored.
+class CPodaciSerijeUzn : public CFilerUser
 {
 public:
+    int ToFiler(AFiler& filer) const override;
+    int ToFiler2005(AFiler& filer) const override;
+    int FromFiler(AFiler& filer) override;
+
+    // The series line from (x0, y0) along X over the length less both end distances, the bars
+    // of height visina (drawing units; u metres per unit); fiksniBroj keeps the count, else the
+    // spacing; then writes back both. False, nothing changed, without room for a bar.
+    bool IzracunajLinijuSerije(double x0, double y0, double duzina, double visina, bool fiksniBroj, double u);
+
     CString m_strOblArm;
+    int m_nRedniBroj = -1;
+    double m_dDuzinaSipke = 0.0;
+    CPoliLinija3d m_poliLinijaSipke;
+    CLinijaSerije m_linijaSerije;
+    // Stored and copied; nothing uses them.
+    unsigned char m_bRezervisano = 0;
     // From the start of the footing to the first bar, from the last bar to its end.
     double m_dRastojanjePocetak = 0.0;
     double m_dRastojanjeKraj = 0.0;
     double m_dPrecnik = 0.0;
     double m_dRazmak = 0.0;
     int m_nBrojKomada = 0;
+    int m_nRezervisano = 0;
 };
 
-class CPodaciSerijePoduzne
+// Longitudinal bars of the strip footing, spread across its width. Stored as version 1: the
+// bending item and its diameter, the spacing, the count, the total and ls; the mark, bar length,
+// bar polyline and series line are worked out and never stored.
+class CPodaciSerijePoduzne : public CFilerUser
 {
 public:
+    int ToFiler(AFiler& filer) const override;
+    int ToFiler2005(AFiler& filer) const override;
+    int FromFiler(AFiler& filer) override;
+
+    // The bottom series from start to end in the zones left of the wall, under it and right of
+    // it (drawing units): the outer zones keep the spacing, the middle one the count; an outer
+    // zone of no length is left out. False, nothing changed, when the line cannot be made.
+    bool IzracunajDonjuSeriju(const CTacka& pocetak, const CTacka& kraj, double levo, double sredina,
+                              double desno, double u);
+    // A top series from start to end over the length: fiksniBroj keeps the count, else the
+    // spacing. False, nothing changed, when the line cannot be made.
+    bool IzracunajSerijuNaSegmentu(const CTacka& pocetak, const CTacka& kraj, double duzina, bool fiksniBroj,
+                                   double u);
+
     CString m_strOblArm;
+    int m_nRedniBroj = -1;
+    double m_dDuzinaSipke = 0.0;
+    CPoliLinija3d m_poliLinijaSipke;
+    CLinijaSerije m_linijaSerije;
     double m_dPrecnik = 0.0;
+    // The spacing (of the outer zones for the bottom series) and the count (of the zone under
+    // the wall for the bottom series).
     double m_dRazmak = 0.0;
     int m_nBrojKomada = 0;
+    // All bars over every segment.
+    int m_nUkupnoSipki = 0;
     // The bar length ls.
     double m_dLs = 0.0;
 };

@@ -645,6 +645,68 @@ TEST_F(SpecifikatorCrtezTest, APlainSpecifierDrawsItsFrameLabelAndLeader)
     mgr.closeent(s);
 }
 
+// A transform that also scales (a wizard fitting a bar picture to a table cell) places the frame
+// and its label, and leaves their size to the style: the texts keep their height, the frame its
+// size, the extents and the leader's end follow; plain and with a table alike.
+TEST_F(SpecifikatorCrtezTest, AScaledTransformPlacesTheFrameButKeepsItsSizeAndTextHeight)
+{
+    for (int saTablicom : {0, 1})
+    {
+        SCOPED_TRACE(saTablicom);
+        SUlaz ulaz;
+        ulaz.saTablicom = saTablicom;
+        // The reference: placed at (100, 50) by a plain translation.
+        auto spec = Napravi(m_sipka, ulaz, CTacka(100, 50, 0));
+        ASSERT_TRUE(spec);
+        CTransform pomak;
+        pomak.Transliraj(CVektor(100, 50, 0));
+        spec->SetTransform(pomak);
+        CGabarit g1;
+        ASSERT_EQ(0, spec->DajGabarit(g1, 0));
+        const CId id1 = Dodaj(spec.release());
+        // The same, scaled threefold about its origin first.
+        auto skalirani = Napravi(m_sipka, ulaz, CTacka(100, 50, 0));
+        ASSERT_TRUE(skalirani);
+        CTransform T;
+        T.Skaliraj(CTacka(), 3.0);
+        T.Transliraj(CVektor(100, 50, 0));
+        skalirani->SetTransform(T);
+        skalirani->SetDefaultKote(nullptr);
+        CGabarit g2;
+        ASSERT_EQ(0, skalirani->DajGabarit(g2, 0));
+        const CId id2 = Dodaj(skalirani.release());
+        EXPECT_TRUE(Blizu(g1.GetMinTeme(), g2.GetMinTeme()));
+        EXPECT_TRUE(Blizu(g1.GetMaxTeme(), g2.GetMaxTeme()));
+
+        const auto svi1 = Primitivi(id1), svi2 = Primitivi(id2);
+        const auto t1 = Vrste(svi1, Primitiv::kText), t2 = Vrste(svi2, Primitiv::kText);
+        ASSERT_FALSE(t1.empty());
+        ASSERT_EQ(t1.size(), t2.size());
+        for (size_t i = 0; i < t1.size(); ++i)
+        {
+            EXPECT_EQ(t1[i].text, t2[i].text);
+            EXPECT_NEAR(t1[i].height, t2[i].height, 1e-9);
+            EXPECT_TRUE(Blizu(CTacka(t1[i].points[0]), CTacka(t2[i].points[0])));
+        }
+        if (!saTablicom)
+        {
+            EXPECT_NEAR(kTekst, t2[0].height, 1e-9);
+            const auto l1 = Vrste(svi1, Primitiv::kPolyline), l2 = Vrste(svi2, Primitiv::kPolyline);
+            ASSERT_EQ(l1.size(), l2.size());
+            for (size_t i = 0; i < l1.size(); ++i)
+                for (size_t j = 0; j < l1[i].points.size() && j < l2[i].points.size(); ++j)
+                    EXPECT_TRUE(Blizu(CTacka(l1[i].points[j]), CTacka(l2[i].points[j])));
+        }
+        CBaseManager mgr(&m_db);
+        const auto* s1 = static_cast<const CSpecifikator*>(mgr.getentR(id1));
+        const auto* s2 = static_cast<const CSpecifikator*>(mgr.getentR(id2));
+        ASSERT_TRUE(s1 && s2);
+        EXPECT_TRUE(Blizu(s1->DajKrajPokazivaca(), s2->DajKrajPokazivaca()));
+        mgr.closeent(s1);
+        mgr.closeent(s2);
+    }
+}
+
 // Turned or mirrored, the label still faces the viewer, reads by the readable-text limits (none
 // here) and stays inside the frame.
 TEST_F(SpecifikatorCrtezTest, ATurnedOrMirroredSpecifierWritesItsLabelReadableInsideItsFrame)

@@ -69,7 +69,6 @@ TEST_F(SkupoviTest, EachWizardKeepsItsSetsInItsOwnFileOfTheLocalFolder)
         const char* nastavak;
         void (*snimi)();
     } slucajevi[] = {
-        {"rtt", SnimiJedan<CConfigSetTemeljnaTraka>},
         {"rkg", SnimiJedan<CConfigSetKontGreda>},
     };
     for (const auto& s : slucajevi)

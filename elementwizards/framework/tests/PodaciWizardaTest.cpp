@@ -1,18 +1,15 @@
-// The wizard data kinds: each answers its kind and stores an empty record of version 1 until its
-// fields are laid out; the module's factories make every kind; a drawing keeps one stored input of
-// each kind and rebuilds it through its factory; the store walk shares equal input of one kind.
+// The wizard data kinds: each answers its kind; the module's factories make every kind; a drawing
+// keeps one stored input of each kind and rebuilds it through its factory; the store walk shares
+// equal input of one kind.
 #include "elementwizards/framework/ParametarskiWizard.h"
-#include "elementwizards/framework/PodaciWizarda.h"
 #include "elementwizards/framework/tests/SlikaKontGrede.h"
 #include "testkit/TempFolderTest.h"
 #include "testkit/TestKlase.h"
-#include "testkit/Zapis.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/Wizard.h"
 #include "entitystore/creation/Otvoreno.h"
 #include "host/DbDatabase.h"
-#include "os/MessageBox.h"
 
 #include <gtest/gtest.h>
 
@@ -25,17 +22,12 @@ namespace PodaciWizardaTests
 {
 namespace
 {
-std::string Bajtovi(const AWizardData& w)
-{
-    return Slika([&](AFiler& f) { EXPECT_EQ(1, w.ToFiler(f)); });
-}
-
 // The eight kinds, each as its class makes it.
 std::vector<std::unique_ptr<AWizardData>> SviRedom()
 {
     std::vector<std::unique_ptr<AWizardData>> svi;
     svi.emplace_back(CRegisterWizardFactory::Napravi(ewiTemeljnaStopa));
-    svi.emplace_back(new CWizardTemeljnaTraka);
+    svi.emplace_back(CRegisterWizardFactory::Napravi(ewiTemeljnaTraka));
     svi.emplace_back(CRegisterWizardFactory::Napravi(ewiJednokrakoStepeniste));
     svi.emplace_back(CRegisterWizardFactory::Napravi(ewiPotporniZid));
     svi.push_back(KontGredaSaJednimPoljem());
@@ -116,35 +108,6 @@ TEST_F(PodaciWizardaTest, EachKindAnswersItsNumberAndItsFactoryMakesIt)
     EXPECT_EQ(nullptr, CRegisterWizardFactory::Napravi((EWizardID)8));
 }
 
-TEST_F(PodaciWizardaTest, TheKindsNotLaidOutStoreAnEmptyRecordOfVersionOne)
-{
-    const std::string prazan = CZapis().I(1).Bajtovi();
-    for (const auto& w : SviRedom())
-    {
-        if (w->GetWizardID() == ewiParametarskiWizard || w->GetWizardID() == ewiKontGreda ||
-            w->GetWizardID() == ewiStub || w->GetWizardID() == ewiArmBetZid ||
-            w->GetWizardID() == ewiPotporniZid || w->GetWizardID() == ewiTemeljnaStopa ||
-            w->GetWizardID() == ewiJednokrakoStepeniste)
-            continue;
-        SCOPED_TRACE((int)w->GetWizardID());
-        EXPECT_EQ(prazan, Bajtovi(*w));
-        EXPECT_EQ(prazan, Slika([&](AFiler& f) { EXPECT_EQ(1, w->ToFiler2005(f)); }));
-        CUcitanFiler dobar(prazan);
-        EXPECT_EQ(1, w->FromFiler(dobar));
-        for (int verzija : {0, 2, -1})
-        {
-            os::ClearMessageBoxLog();
-            CUcitanFiler los(CZapis().I(verzija).Bajtovi());
-            EXPECT_EQ(0, w->FromFiler(los)) << verzija;
-            ASSERT_EQ(1u, os::MessageBoxLog().size());
-            EXPECT_NE(std::wstring::npos, os::MessageBoxLog()[0].text.find(
-                                              L"Object version error! Version: " + std::to_wstring(verzija)));
-        }
-        CUcitanFiler kratak("");
-        EXPECT_EQ(0, w->FromFiler(kratak));
-    }
-}
-
 // One stored input of each kind, saved and opened again twice: each comes back as its own class
 // through its factory, and the second save writes the same text.
 TEST_F(PodaciWizardaTest, ADrawingKeepsOneInputOfEachKindAndRebuildsIt)
@@ -196,10 +159,11 @@ TEST_F(PodaciWizardaTest, TheStoreWalkSharesEqualInputOfOneKindOnly)
     // The pad and the strip footing: each kind has its own.
     const std::unique_ptr<AWizardData> praznaStopa(CRegisterWizardFactory::Napravi(ewiTemeljnaStopa));
     const CId stopa = CWizard::NadjiIliDodaj(mgr, *praznaStopa);
-    const CId traka = CWizard::NadjiIliDodaj(mgr, CWizardTemeljnaTraka());
+    const std::unique_ptr<AWizardData> praznaTraka(CRegisterWizardFactory::Napravi(ewiTemeljnaTraka));
+    const CId traka = CWizard::NadjiIliDodaj(mgr, *praznaTraka);
     EXPECT_FALSE(traka.IsNull());
     EXPECT_NE(stopa, traka);
-    EXPECT_EQ(traka, CWizard::NadjiIliDodaj(mgr, CWizardTemeljnaTraka()));
+    EXPECT_EQ(traka, CWizard::NadjiIliDodaj(mgr, *praznaTraka));
 
     // Two equal ones: the first in list order.
     const CId treci = Dodaj(mgr, Parametarski(3.0));

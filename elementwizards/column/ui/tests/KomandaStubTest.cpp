@@ -13,6 +13,7 @@
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Instanca.h"
+#include "entitystore/Sipka.h"
 #include "entitystore/creation/Otvoreno.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/WizardData.h"
@@ -21,6 +22,7 @@
 #include "testkit/LokalniFolder.h"
 #include "testkit/ScratchFolder.h"
 #include "testkit/VozacDijaloga.h"
+#include "host/Aced.h"
 #include "host/EdInput.h"
 #include "host/ScriptInput.h"
 #include "os/CodePage.h"
@@ -319,5 +321,75 @@ TEST_F(KomandaStubTest, SettingsWithoutRoomForARowAreRefusedBeforeTheFrame)
     EXPECT_FALSE(host::Input().Empty());
     host::Input().Clear();
     EXPECT_EQ(pre, Dxf());
+}
+} // namespace KomandaStubTests
+
+namespace KomandaStubTests
+{
+// EElem on a stirrup of the drawn table, picked at a point of its own drawing: page 1 opens on
+// the stored input.
+TEST_F(KomandaStubTest, EElemOnATableBarOpensPageOneOnTheStoredInput)
+{
+    NElem(Spoji(Spoji(kDoStrane1, {L"cell 26337 1 1 \"S1\"", L"click 26000", L"dialog 26042", L"click 26377",
+                                   L"click 26000"}),
+                {L"pt 0,0"}));
+    // The middle of the first side of the first stirrup drawn in the table.
+    CString tacka;
+    {
+        CBaseManager mgr;
+        CId dokument;
+        ASSERT_TRUE(CDokument::exists(mgr, dokument));
+        TOtvoreno<const CDokument> d(mgr, dokument);
+        std::unique_ptr<AObjectIdArray> oplate(d->ObjectArrayR(0));
+        for (int i = 0; tacka.IsEmpty() && i < oplate->BrojElemenata(); ++i)
+        {
+            TOtvoreno<const COplata> oplata(mgr, oplate->DajId(i));
+            std::unique_ptr<AObjectIdArray> pozicije(oplata->ObjectArrayR(0));
+            for (int j = 0; tacka.IsEmpty() && pozicije && j < pozicije->BrojElemenata(); ++j)
+            {
+                TOtvoreno<const APozicijaSipke> p(mgr, pozicije->DajId(j));
+                if (!p || !p->GetUzengija()) continue;
+                std::unique_ptr<AEntityIdArray> sipke(p->EntityArrayR(0));
+                if (!sipke || sipke->BrojElemenata() == 0) continue;
+                TOtvoreno<const ASipka> s(mgr, sipke->DajId(0));
+                ASSERT_TRUE(s);
+                CGeometrijaSipke g = s->GetGeometrijuSipke();
+                g.Transformisi(s->GetTransform());
+                const CPoliLinija3d& poli = g.GetPoliLinija3d();
+                ASSERT_GE(poli.BrojCvorova(), 2);
+                const CTacka a = poli.GetCvor(0), b = poli.GetCvor(1);
+                tacka.Format(L"pick @%.9f,%.9f", (a.GetX() + b.GetX()) / 2, (a.GetY() + b.GetY()) / 2);
+            }
+        }
+    }
+    ASSERT_FALSE(tacka.IsEmpty());
+    vozacdijaloga::TVozac<CStubDlg1> vozac(true);
+    std::vector<std::wstring> nazivi;
+    vozac.m_koraci.push_back(
+        [&](CStubDlg1& d)
+        {
+            for (int r = 1; r < d.m_gridStubovi.GetRowCount(); ++r)
+                nazivi.push_back(d.m_gridStubovi.GetItemText(r, 1).GetString());
+            vozacdijaloga::Klik(d, IDCANCEL);
+        });
+    // The pick box no wider than the bar's own line, so that the outline of the section and the
+    // table's lines nearby, drawn after the bars, are not taken.
+    resbuf pickbox{};
+    pickbox.restype = RTSHORT;
+    pickbox.resval.rint = 0;
+    ASSERT_EQ(RTNORM, acedSetVar(L"PICKBOX", &pickbox));
+    Answer({tacka.GetString()});
+    const int dubina = ui::ResourceModuleDepth();
+    WizardEdit();
+    pickbox.resval.rint = 3;
+    acedSetVar(L"PICKBOX", &pickbox);
+    EXPECT_EQ(dubina, ui::ResourceModuleDepth());
+    EXPECT_TRUE(host::Input().Empty());
+    EXPECT_TRUE(vozac.m_koraci.empty());
+    EXPECT_EQ((std::vector<std::wstring>{L"S1"}), nazivi) << os::WideToUtf8(tacka.GetString());
+    std::vector<std::string> opisi;
+    for (const SPozivUlaza& p : CZapisnikUlaza::Uzmi())
+        opisi.push_back(p.opis);
+    EXPECT_EQ((std::vector<std::string>{"KomandaStub(7)"}), opisi);
 }
 } // namespace KomandaStubTests

@@ -2,7 +2,6 @@
 // remembered choice, Enter, every entry it starts, the resource stack on every path), and EElem on
 // what the user picks in the positions drawing.
 #include "elementwizards/framework/ParametarskiWizard.h"
-#include "elementwizards/framework/PodaciWizarda.h"
 #include "elementwizards/framework/tests/SlikaKontGrede.h"
 #include "elementwizards/framework/ZapisnikUlaza.h"
 #include "elementwizards/framework/ui/DlgNoviWizard.h"
@@ -336,7 +335,7 @@ TEST_F(WizardEditTest, ABarOfAWizardStartsItsEntryOnTheStoredInput)
          std::unique_ptr<AWizardData>(CRegisterWizardFactory::Napravi(ewiTemeljnaStopa)),
          {"PostaviKontekstTemeljneStope", "KomandaTemeljnaStopaWizard(0)", "OslobodiKontekstTemelja"}},
         {"strip footing",
-         std::make_unique<CWizardTemeljnaTraka>(),
+         std::unique_ptr<AWizardData>(CRegisterWizardFactory::Napravi(ewiTemeljnaTraka)),
          {"PostaviKontekstTemeljneTrake", "KomandaTemeljnaTrakaWizard(1)", "OslobodiKontekstTemelja"}},
         {"stair",
          std::unique_ptr<AWizardData>(CRegisterWizardFactory::Napravi(ewiJednokrakoStepeniste)),
