@@ -15,6 +15,9 @@
 #include "elementwizards/wall/ui/ArmBetZid2Dlg.h"
 #include "elementwizards/column/ui/StubDlg2.h"
 #include "elementwizards/footing/WizardTemeljnaStopa.h"
+#include "elementwizards/footing/ui/DlgTemeljnaStopaArmatura.h"
+#include "elementwizards/footing/ui/DlgTemeljnaStopaOplata.h"
+#include "elementwizards/footing/ui/DlgTemeljnaStopaZSL.h"
 #include "elementwizards/footing/ui/KomandeTemelja.h"
 #include "elementwizards/framework/ParametarskiWizard.h"
 #include "elementwizards/framework/PodaciWizarda.h"
@@ -117,6 +120,9 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             CKontGreda4Dlg::RegistrujResurse(instance);
             CKontGreda3Dlg::RegistrujResurse(instance);
             CKontGredaSekGrDlg::RegistrujResurse(instance);
+            CDlgTemeljnaStopaOplata::RegistrujResurse(instance);
+            CDlgTemeljnaStopaZSL::RegistrujResurse(instance);
+            CDlgTemeljnaStopaArmatura::RegistrujResurse(instance);
         }
     }
     else if (reason == DLL_PROCESS_DETACH && gElementWizardsDLL.bInitialized)
