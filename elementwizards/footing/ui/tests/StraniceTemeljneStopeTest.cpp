@@ -634,4 +634,56 @@ TEST_F(StraniceTemeljneStopeTest, NapredReservesTheMarks)
     EXPECT_FALSE(dlg.m_bNapred);
     EXPECT_EQ(77, W().m_serija1.m_segmenti[0].m_nPozicija);
 }
+
+// A count typed in keeps the counts when the series are built again, any other value the
+// spacings.
+TEST_F(StraniceTemeljneStopeTest, CountsOrSpacingsKept)
+{
+    using D = CDlgTemeljnaStopaArmatura;
+    Pokreni<D>(
+        [&](D& d)
+        {
+            const CPodaciSegmentaSerije& g = d.m_pWizard->m_serija1.m_segmenti[0];
+            Kucaj(d, D::kSerija1[3], L"4", D::kSerija1[0]);
+            EXPECT_EQ(4, g.m_nBrojSipki);
+            const double razmak = g.m_dRazmak;
+            Kucaj(d, D::kSerija1[2], Cm(razmak / 2), D::kSerija1[0]);
+            EXPECT_NEAR(razmak / 2, g.m_dRazmak, 1e-9);
+            EXPECT_GT(g.m_nBrojSipki, 4);
+            Klik(d, IDCANCEL);
+        });
+}
+
+// A named set chosen on the reinforcement page gives each direction's hook lengths the room of
+// its own side, as the page's construction does.
+TEST_F(StraniceTemeljneStopeTest, ASetChosenKeepsEachSidesHookRoom)
+{
+    using D = CDlgTemeljnaStopaArmatura;
+    W().m_dA = 2.4;
+    W().m_dB = 1.6;
+    W().m_dXs = 1.2;
+    W().m_dYs = 0.8;
+    W().m_dZastitniSlojV = 0.05;
+    W().m_dZastitniSlojH = 0.03;
+    W().IzracunajSerije(false);
+    ASSERT_TRUE(m_skupovi->ArrayAdd(L"Pravougaoni"));
+    W() = GetDefaultWizardTemeljnaStopa();
+    ASSERT_TRUE(m_skupovi->SetCurrent(-1));
+    Pokreni<D>(
+        [&](D& d)
+        {
+            uit::SelectItem(d.GetDlgItem(CStranicaTemelja::kSkupovi)->m_hWnd, 1);
+            EXPECT_EQ(2.4, d.m_pWizard->m_dA);
+            // l1 of each direction.
+            for (const auto& [edit, max] :
+                 {std::pair{26066, 2.4 - 2 * 0.05}, std::pair{26101, 1.6 - 2 * 0.05}})
+            {
+                auto* e = dynamic_cast<CEditDoubleWithRange*>(
+                    CWnd::FromHandlePermanent(::GetDlgItem(d.m_hWnd, edit)));
+                ASSERT_TRUE(e);
+                EXPECT_NEAR(max, e->GetMaxRange(), 1e-9) << edit;
+            }
+            Klik(d, IDCANCEL);
+        });
+}
 } // namespace StraniceTemeljneStopeTests
