@@ -17,6 +17,7 @@
 #include "elementwizards/footing/WizardTemeljnaStopa.h"
 #include "elementwizards/footing/ui/DlgTemeljnaStopaArmatura.h"
 #include "elementwizards/footing/ui/DlgTemeljnaStopaOplata.h"
+#include "elementwizards/footing/ui/DlgTemeljnaStopaPrikaz.h"
 #include "elementwizards/footing/ui/DlgTemeljnaStopaZSL.h"
 #include "elementwizards/footing/ui/KomandeTemelja.h"
 #include "elementwizards/framework/ParametarskiWizard.h"
@@ -123,6 +124,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             CDlgTemeljnaStopaOplata::RegistrujResurse(instance);
             CDlgTemeljnaStopaZSL::RegistrujResurse(instance);
             CDlgTemeljnaStopaArmatura::RegistrujResurse(instance);
+            CDlgTemeljnaStopaPrikaz::RegistrujResurse(instance);
         }
     }
     else if (reason == DLL_PROCESS_DETACH && gElementWizardsDLL.bInitialized)

@@ -5,6 +5,7 @@
 #include "elementwizards/footing/SkupoviTemeljneStope.h"
 #include "elementwizards/footing/ui/DlgTemeljnaStopaArmatura.h"
 #include "elementwizards/footing/ui/DlgTemeljnaStopaOplata.h"
+#include "elementwizards/footing/ui/DlgTemeljnaStopaPrikaz.h"
 #include "elementwizards/footing/ui/DlgTemeljnaStopaZSL.h"
 #include "coresvc/Translator.h"
 #include "entitystore/CelikItem.h"
@@ -114,6 +115,7 @@ protected:
         CDlgTemeljnaStopaOplata::RegistrujResurse((HINSTANCE)&modul);
         CDlgTemeljnaStopaZSL::RegistrujResurse((HINSTANCE)&modul);
         CDlgTemeljnaStopaArmatura::RegistrujResurse((HINSTANCE)&modul);
+        CDlgTemeljnaStopaPrikaz::RegistrujResurse((HINSTANCE)&modul);
         m_lokalni = std::make_unique<CLokalniFolder>(m_lokalniFolder.Path());
         m_skupovi = std::make_unique<CConfigSetTemeljnaStopa>(false);
         W() = GetDefaultWizardTemeljnaStopa();
@@ -683,6 +685,141 @@ TEST_F(StraniceTemeljneStopeTest, ASetChosenKeepsEachSidesHookRoom)
                 ASSERT_TRUE(e);
                 EXPECT_NEAR(max, e->GetMaxRange(), 1e-9) << edit;
             }
+            Klik(d, IDCANCEL);
+        });
+}
+
+// The display page: its title without the regulation, "Kraj" leaving at once with the display
+// view painted; the style combos filled, a formwork style the drawing lacks giving way to the
+// drawing's current style.
+TEST_F(StraniceTemeljneStopeTest, TheDisplayPage)
+{
+    using D = CDlgTemeljnaStopaPrikaz;
+    W().m_strStilKoteOplate = L"Nema ga";
+    W().m_serija1.m_konturaUPreseku = W().m_serija2.m_konturaUPreseku = CPoliLinija3d();
+    D dlg(m_skupovi.get());
+    EXPECT_EQ(IDOK,
+              Pokreni<D>(dlg,
+                         [&](D& d)
+                         {
+                             CString naslov;
+                             d.GetWindowText(naslov);
+                             EXPECT_EQ(CString(L"Temelj samac - Nacin prikaza - (4/4)"), naslov);
+                             EXPECT_EQ(CButtonST::hIconOk, IkonaDugmeta(d, D::kKraj));
+                             EXPECT_EQ(CButtonST::hIconLevo, IkonaDugmeta(d, CStranicaTemelja::kNazad));
+                             for (int id : {(int)D::kStilOsnove, (int)D::kStilPreseka, (int)D::kStilSipke})
+                             {
+                                 EXPECT_FALSE(Stavke(d, id).empty()) << id;
+                                 EXPECT_GE(Izabran(d, id), 0) << id;
+                             }
+                             // The current host style is selected and becomes the stored name.
+                             const int i = Izabran(d, D::kStilOplate);
+                             ASSERT_GE(i, 0);
+                             EXPECT_EQ(m_db.dimstyle(), d.m_idoviStilova[i]);
+                             EXPECT_EQ(CString(Stavke(d, D::kStilOplate)[i].c_str()),
+                                       d.m_pWizard->m_strStilKoteOplate);
+                             Klik(d, D::kKraj);
+                         }));
+    EXPECT_TRUE(dlg.m_bNapred);
+    EXPECT_GE(W().m_serija1.m_konturaUPreseku.BrojCvorova(), 2);
+    EXPECT_GE(W().m_serija2.m_segmenti[0].m_sipka.BrojCvorova(), 2);
+}
+
+// Which controls a state of the check boxes leaves enabled.
+TEST_F(StraniceTemeljneStopeTest, TheDisplayPageEnabling)
+{
+    using D = CDlgTemeljnaStopaPrikaz;
+    const int kontrole[] = {D::kKoteOplate, D::kStilOplate,  D::kKoteOsnove,  D::kStilOsnove, D::kReprezent,
+                            D::kPunPrikaz,  D::kKotePreseka, D::kStilPreseka, D::kKoteSipke,  D::kStilSipke};
+    const struct
+    {
+        const char* ime;
+        // Prikazi, Kote of the formwork, Armatura, Kote in plan, horizontal, vertical, Kote in
+        // section, Kote of the bar.
+        bool stanje[8];
+        // Enabled, in the order of kontrole.
+        bool omogucene[10];
+    } slucajevi[] = {
+        {"everything on", {1, 1, 1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+        {"formwork hidden", {0, 1, 1, 1, 1, 1, 1, 1}, {0, 0, 1, 1, 1, 1, 1, 1, 1, 1}},
+        {"no formwork dimensions", {1, 0, 1, 1, 1, 1, 1, 1}, {1, 0, 1, 1, 1, 1, 1, 1, 1, 1}},
+        {"no reinforcement", {1, 1, 0, 1, 1, 1, 1, 1}, {1, 1, 0, 0, 0, 0, 1, 1, 1, 1}},
+        {"no plan dimensions", {1, 1, 1, 0, 1, 1, 1, 1}, {1, 1, 1, 0, 1, 1, 1, 1, 1, 1}},
+        {"one section", {1, 1, 1, 1, 0, 1, 1, 1}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+        {"no sections", {1, 1, 1, 1, 0, 0, 1, 1}, {1, 1, 1, 1, 1, 1, 0, 0, 0, 0}},
+        {"no section or bar dimensions", {1, 1, 1, 1, 1, 0, 0, 0}, {1, 1, 1, 1, 1, 1, 1, 0, 1, 0}},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        CWizardTemeljnaStopa& w = W();
+        bool* polja[8] = {&w.m_bPrikaziOplatu,      &w.m_bKoteOplate,         &w.m_bArmatura,
+                          &w.m_bKoteSerijeUOsnovi,  &w.m_bHorizontalniPresek, &w.m_bVertikalniPresek,
+                          &w.m_bKoteSerijeUPreseku, &w.m_bKotePoduzneSipke};
+        for (int i = 0; i < 8; ++i)
+            *polja[i] = c.stanje[i];
+        Pokreni<D>(
+            [&](D& d)
+            {
+                for (int i = 0; i < 10; ++i)
+                    EXPECT_EQ(c.omogucene[i], (bool)::IsWindowEnabled(d.GetDlgItem(kontrole[i])->m_hWnd))
+                        << kontrole[i];
+                Klik(d, IDCANCEL);
+            });
+    }
+    // "Armatura" off and on enables the section's and the bar's styles even with their boxes off.
+    W().m_bArmatura = true;
+    W().m_bKoteSerijeUPreseku = W().m_bKotePoduzneSipke = false;
+    W().m_bHorizontalniPresek = W().m_bVertikalniPresek = true;
+    Pokreni<D>(
+        [&](D& d)
+        {
+            EXPECT_FALSE(::IsWindowEnabled(d.GetDlgItem(D::kStilPreseka)->m_hWnd));
+            Klik(d, D::kArmatura);
+            Klik(d, D::kArmatura);
+            EXPECT_TRUE(Cekiran(d, D::kArmatura));
+            EXPECT_TRUE(::IsWindowEnabled(d.GetDlgItem(D::kStilPreseka)->m_hWnd));
+            EXPECT_TRUE(::IsWindowEnabled(d.GetDlgItem(D::kStilSipke)->m_hWnd));
+            SacuvajPregled(d.m_preview, "StranaTemeljneStope4.png");
+            Klik(d, IDCANCEL);
+        });
+}
+
+// A named set whose marks the current formwork cannot give disables "Kraj"; one that fits
+// enables it again.
+TEST_F(StraniceTemeljneStopeTest, TheDisplayPageSetNeedsFreeNumbers)
+{
+    using D = CDlgTemeljnaStopaPrikaz;
+    // Six designations need six marks; the built-in footing needs one a direction.
+    const wchar_t* oznake[] = {L"10", L"12", L"14"};
+    for (CPodaciTriSegmentaSerije* s : {&W().m_serija1, &W().m_serija2})
+        for (int i = 0; i < 3; ++i)
+            s->m_segmenti[i].m_strOznaka = oznake[i];
+    W().ProveriNazive();
+    W().IzracunajSerije(false);
+    ASSERT_TRUE(m_skupovi->ArrayAdd(L"Sest"));
+    W() = GetDefaultWizardTemeljnaStopa();
+    ASSERT_TRUE(m_skupovi->SetCurrent(-1));
+    // Three numbers left free in the current formwork.
+    {
+        CBaseManager mgr;
+        auto* o = static_cast<COplata*>(mgr.getobjW(TekucaOplata()));
+        std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayW(0));
+        for (int i = 1; i <= 9996; ++i)
+        {
+            auto* p = new CPozicijaSipke;
+            p->SetRedniBr(i);
+            lista->DodajNovi(p, mgr);
+        }
+        mgr.closeobj(o);
+    }
+    Pokreni<D>(
+        [&](D& d)
+        {
+            uit::SelectItem(d.GetDlgItem(CStranicaTemelja::kSkupovi)->m_hWnd, 1);
+            EXPECT_FALSE(::IsWindowEnabled(d.GetDlgItem(D::kKraj)->m_hWnd));
+            uit::SelectItem(d.GetDlgItem(CStranicaTemelja::kSkupovi)->m_hWnd, 0);
+            EXPECT_TRUE(::IsWindowEnabled(d.GetDlgItem(D::kKraj)->m_hWnd));
             Klik(d, IDCANCEL);
         });
 }
