@@ -16,6 +16,10 @@
 #include "elementwizards/column/ui/StubDlg2.h"
 #include "elementwizards/footing/WizardTemeljnaStopa.h"
 #include "elementwizards/footing/WizardTemeljnaTraka.h"
+#include "elementwizards/footing/ui/DlgTemeljnaStopaArmatura.h"
+#include "elementwizards/footing/ui/DlgTemeljnaStopaOplata.h"
+#include "elementwizards/footing/ui/DlgTemeljnaStopaPrikaz.h"
+#include "elementwizards/footing/ui/DlgTemeljnaStopaZSL.h"
 #include "elementwizards/footing/ui/KomandeTemelja.h"
 #include "elementwizards/framework/ParametarskiWizard.h"
 #include "elementwizards/framework/ui/DlgNoviWizard.h"
@@ -117,6 +121,10 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             CKontGreda4Dlg::RegistrujResurse(instance);
             CKontGreda3Dlg::RegistrujResurse(instance);
             CKontGredaSekGrDlg::RegistrujResurse(instance);
+            CDlgTemeljnaStopaOplata::RegistrujResurse(instance);
+            CDlgTemeljnaStopaZSL::RegistrujResurse(instance);
+            CDlgTemeljnaStopaArmatura::RegistrujResurse(instance);
+            CDlgTemeljnaStopaPrikaz::RegistrujResurse(instance);
         }
     }
     else if (reason == DLL_PROCESS_DETACH && gElementWizardsDLL.bInitialized)

@@ -6,6 +6,7 @@
 
 #include "entitystore/Id.h"
 #include "classlib/CString.h"
+#include "settings/KlasaStilaKotiranja.h"
 
 class APozicijaSipke;
 class CVarPozicijaSipke;
@@ -25,6 +26,13 @@ public:
         m_idPozicije = CId();
         m_nRedniBrojPozicije = 0;
     }
+
+    // The label sizes of a style class from the entity drawing settings, in metres on paper:
+    // the position number's and the dimension text's heights, and the reference size, the
+    // height of a label with its gap from the dimension line. A caller may scale the two
+    // heights for its preview; the reference size stays as the settings give it.
+    void PostaviVelicine(EKlasaStilaKotiranja klasa);
+    double DajReferentnuVelicinu() const { return m_dReferentnaVelicina; }
 
     // The position the series is drawn for (null: its parent), its id and number.
     const APozicijaSipke* m_pPozicija = nullptr;
@@ -52,36 +60,47 @@ public:
     unsigned long m_crBojaReprezenta = kBezBoje;
     // The bar symbol inside the series: drawn when set.
     int m_bSimbolSipke = 1;
+    // The two label text heights (position number, dimension text), in metres.
+    double m_dVisinaTekstaPozicije = 0;
+    double m_dVisinaTekstaKote = 0;
+
+private:
+    double m_dReferentnaVelicina = 0;
 };
 
 // A constant series drawn with the style given (null: the series' own), for the position
-// given and, with postojeci set, as a series of the drawing.
-template <class Stil> class TPodaciZaDCCrtanjeKS : public CPodaciZaDCCrtanjeSerije
+// given and, with postojeci set, as a series of the drawing; its label sizes those of the
+// style's class.
+template <class Stil, EKlasaStilaKotiranja Klasa> class TPodaciZaDCCrtanjeKS : public CPodaciZaDCCrtanjeSerije
 {
 public:
-    TPodaciZaDCCrtanjeKS() = default;
+    TPodaciZaDCCrtanjeKS() { PostaviVelicine(Klasa); }
     TPodaciZaDCCrtanjeKS(const Stil* stil, const APozicijaSipke* pozicija, int postojeci) : m_pStil(stil)
     {
         m_pPozicija = pozicija;
         m_bPostojeciObjekat = postojeci;
+        PostaviVelicine(Klasa);
     }
     // The dimension style the series labels with; not owned.
     const Stil* m_pStil = nullptr;
 };
 
-class ENTITYSTORE_API CPodaciZaDCCrtanjeKSO : public TPodaciZaDCCrtanjeKS<CPodaciStilaKote_SerijaUOsnovi>
+class ENTITYSTORE_API CPodaciZaDCCrtanjeKSO
+    : public TPodaciZaDCCrtanjeKS<CPodaciStilaKote_SerijaUOsnovi, EKlasaStilaKotiranja::SerijaUOsnovi>
 {
 public:
     using TPodaciZaDCCrtanjeKS::TPodaciZaDCCrtanjeKS;
 };
 class ENTITYSTORE_API CPodaciZaDCCrtanjeKSPod
-    : public TPodaciZaDCCrtanjeKS<CPodaciStilaKote_SerijaUPoduznomPreseku>
+    : public TPodaciZaDCCrtanjeKS<CPodaciStilaKote_SerijaUPoduznomPreseku,
+                                  EKlasaStilaKotiranja::SerijaUPoduznomPreseku>
 {
 public:
     using TPodaciZaDCCrtanjeKS::TPodaciZaDCCrtanjeKS;
 };
 class ENTITYSTORE_API CPodaciZaDCCrtanjeKSPop
-    : public TPodaciZaDCCrtanjeKS<CPodaciStilaKote_SerijaUPoprecnomPreseku>
+    : public TPodaciZaDCCrtanjeKS<CPodaciStilaKote_SerijaUPoprecnomPreseku,
+                                  EKlasaStilaKotiranja::SerijaUPoprecnomPreseku>
 {
 public:
     using TPodaciZaDCCrtanjeKS::TPodaciZaDCCrtanjeKS;

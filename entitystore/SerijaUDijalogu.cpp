@@ -5,6 +5,7 @@
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "settings/DrawPrimitives.h"
+#include "settings/EntityDrawSettings.h"
 #include "host/ColorIndex.h"
 
 #include <string>
@@ -31,6 +32,14 @@ void NacrtajSipku(CCmndGfxContext* gc, const CPoliLinija3d& sipka, COLORREF boja
     crtez.Crtaj(gc);
 }
 } // namespace
+
+void CPodaciZaDCCrtanjeSerije::PostaviVelicine(EKlasaStilaKotiranja klasa)
+{
+    const epgTekstKote& tekst = CEntityDrawSettings::GetTekstKote(klasa, tiNema);
+    m_dVisinaTekstaPozicije = tekst.m_FontPozicije.m_dVisina;
+    m_dVisinaTekstaKote = tekst.m_FontKote.m_dVisina;
+    m_dReferentnaVelicina = tekst.VisinaKote() + CEntityDrawSettings::GetKotnaLinija(klasa, tiNema).m_dZazor;
+}
 
 void ASerija::CrtajUDijalogu(CGfxContext* gc, const CPodaciZaDCCrtanjeSerije& podaci) const
 {

@@ -37,6 +37,13 @@ CPozicijaSipke Pozicija(const CPodaciOblikSipke& oblik, const CString& celik, co
     p.SetRedniBr(broj);
     return p;
 }
+// The record's text heights scaled for the drawing; its reference size in drawing units.
+double Uvecaj(CPodaciZaDCCrtanjeSerije& podaci, double faktor, double u, double razmera)
+{
+    podaci.m_dVisinaTekstaPozicije *= faktor;
+    podaci.m_dVisinaTekstaKote *= faktor;
+    return u > 0 ? podaci.DajReferentnuVelicinu() / u * razmera : 0.0;
+}
 } // namespace
 
 std::vector<SLinijaSegmenta> LinijeSegmenata(const CLinijaSerije& linija,
@@ -82,7 +89,6 @@ void CDrawHelperTS::DrawSeriesInCrossSection(double pomak, const OCArray<CPodaci
 {
     const CToler& tol = CToler::gDefltTol;
     const double u = m_dRazmera;
-    const double r = ASerija::VertGabKote(eKonstSerijaUPoprecnomPreseku, 1.0);
     for (SLinijaSegmenta& ls : LinijeSegmenata(serija.m_linijaSerije, segmenti))
     {
         CLinijaSerije& l = ls.m_linija;
@@ -95,13 +101,15 @@ void CDrawHelperTS::DrawSeriesInCrossSection(double pomak, const OCArray<CPodaci
         const CPoliLinija3d& poli = l.GetPoli3d();
         if (poli.BrojCvorova() < 2) continue;
         const CPozicijaSipke pozicija = Pozicija(oblik, w.m_strCelik, ls.m_strOznaka, poli, ls.m_nPozicija);
+        CPodaciZaDCCrtanjeKSPop podaci(&stil, &pozicija, 0);
+        const double r = Uvecaj(podaci, razmera, u, DrawingScale());
         const double t = 2.2 * r;
         const CTacka P0 = poli.GetCvor(0), Pn = poli.GetCvor(poli.BrojCvorova() - 1);
         l.SetRefTackuKotneLinije(horizontalno ? CTacka(0, P0.GetY() - t, 0) : CTacka(P0.GetX() + t, 0, 0), 1,
                                  tol);
         CKonstSerijaUpoprecnomPreseku ks;
         ks.SetLinijaSerije(l);
-        ks.CrtajSeUdijalogu(m_pGc, CPodaciZaDCCrtanjeKSPop(&stil, &pozicija, 0));
+        ks.CrtajSeUdijalogu(m_pGc, podaci);
         if (!w.m_bKoteSerijeUPreseku) continue;
         CVektor e(P0, Pn);
         const double L = poli.Duzina();
@@ -126,58 +134,72 @@ void CDrawHelperTS::DrawSeriesInCrossSection(double pomak, const OCArray<CPodaci
     }
 }
 
+bool NapraviSerijuUOsnovi(const SLinijaSegmenta& ls, const CTacka& Q0, const CWizardTemeljnaStopa& w,
+                          const CPodaciOblikSipke& oblik, bool uzengija, SSerijaUOsnovi& out)
+{
+    const CToler& tol = CToler::gDefltTol;
+    CLinijaSerije l = ls.m_linija;
+    const CPoliLinija3d& poli = l.GetPoli3d();
+    if (poli.BrojCvorova() < 2 || !ls.m_pSipka || ls.m_pSipka->BrojCvorova() < 2) return false;
+    const CTacka P0 = poli.GetCvor(0), Pn = poli.GetCvor(poli.BrojCvorova() - 1);
+    CPoliLinija3d sipka = *ls.m_pSipka;
+    CTransform naTrecinu;
+    naTrecinu.Transliraj(CVektor(Q0, P0) + CVektor(P0, Pn) * (1.0 / 3));
+    sipka.Transformisi(naTrecinu);
+    CGeometrijaSipke geometrija(sipka);
+    CTransform kanonski;
+    geometrija.GetTransformacijuUkanonskiPolozaj(kanonski, tol);
+    geometrija.Transformisi(kanonski);
+    CTransform nazad = kanonski;
+    nazad.InvertujTransformaciju();
+    // The line crosses the bar where it stands, not in its canonical place.
+    double ugao = 0, p = 0.5, tLS = 0.5, tSipka = 0.5;
+    int poX = 0, ogledalo = 0;
+    CDuz reprezent;
+    l.ProveriPresekSaSipkom_NadjiUgao(sipka, nazad, -1, ugao, p, reprezent, tLS, tSipka, poX, ogledalo, tol);
+    l.SetUgao(ugao, 0, tol, 1);
+    l.SetParamPresekaLS(tLS);
+    l.SetParamPresekaSipkePoc(tSipka);
+    l.SetParamPresekaSipkeSred(tSipka);
+    l.SetParamPresekaSipkeKraj(tSipka);
+    out.m_pozicija =
+        Pozicija(oblik, w.m_strCelik, ls.m_strOznaka, geometrija.GetPoliLinija3d(), ls.m_nPozicija);
+    out.m_pozicija.SetGeometrijuSipke(geometrija);
+    out.m_pozicija.SetUzengija(uzengija ? 1 : 0);
+    out.m_serija.SetLinijaSerije(l);
+    out.m_serija.SetPunPrikaz(w.m_bPunPrikaz);
+    out.m_serija.SetReprezentskaDuz(w.m_bReprezent);
+    out.m_serija.SetParamPresekRepPoc(p);
+    out.m_serija.SetParamPresekRepSred(p);
+    out.m_serija.SetParamPresekRepKraj(p);
+    out.m_serija.SetReprPoX(poX);
+    out.m_serija.SetObrnutoKanonskoZ(ogledalo);
+    // A series outside the drawing has no parent position: it draws the bar it carries.
+    out.m_serija.SetPodatkeReprezenta(CPodaciReprezentaZaSeriju(
+        geometrija, oblik.m_eKukaPocetak, oblik.m_eKukaKraj, tpBezSimbola, tpBezSimbola));
+    return true;
+}
+
 void CDrawHelperTS::DrawSeriesInPlan(const OCArray<CPodaciSegmentaSerije>& segmenti,
                                      const CWizardTemeljnaStopa& w, const CPodaciTriSegmentaSerije& serija,
                                      const CPodaciOblikSipke& oblik, bool poY, bool uzengija, double,
                                      const CPodaciStilaKote_SerijaUOsnovi& stil, const CString& oznakaCelika,
                                      double razmera)
 {
-    const CToler& tol = CToler::gDefltTol;
-    const double r = ASerija::VertGabKote(eKonstSerijaUOsnovi, 1.0);
     std::vector<SLinijaSegmenta> linije = LinijeSegmenata(serija.m_linijaSerije, segmenti);
     if (linije.empty() || linije[0].m_linija.GetPoli3d().BrojCvorova() < 2) return;
     const CTacka Q0 = linije[0].m_linija.GetPoli3d().GetCvor(0);
     for (SLinijaSegmenta& ls : linije)
     {
-        CLinijaSerije& l = ls.m_linija;
-        const CPoliLinija3d& poli = l.GetPoli3d();
-        if (poli.BrojCvorova() < 2 || !ls.m_pSipka || ls.m_pSipka->BrojCvorova() < 2) continue;
-        const CTacka P0 = poli.GetCvor(0), Pn = poli.GetCvor(poli.BrojCvorova() - 1);
-        CPoliLinija3d sipka = *ls.m_pSipka;
-        CTransform naTrecinu;
-        naTrecinu.Transliraj(CVektor(Q0, P0) + CVektor(P0, Pn) * (1.0 / 3));
-        sipka.Transformisi(naTrecinu);
-        CGeometrijaSipke geometrija(sipka);
-        CTransform kanonski;
-        geometrija.GetTransformacijuUkanonskiPolozaj(kanonski, tol);
-        geometrija.Transformisi(kanonski);
-        CTransform nazad = kanonski;
-        nazad.InvertujTransformaciju();
-        double ugao = 0, p = 0.5, tLS = 0.5, tSipka = 0.5;
-        int poX = 0, ogledalo = 0;
-        CDuz reprezent;
-        l.ProveriPresekSaSipkom_NadjiUgao(geometrija.GetPoliLinija3d(), nazad, -1, ugao, p, reprezent, tLS,
-                                          tSipka, poX, ogledalo, tol);
-        l.SetUgao(ugao, 0, tol, 1);
-        l.SetParamPresekaLS(tLS);
-        l.SetParamPresekaSipkePoc(tSipka);
-        l.SetParamPresekaSipkeSred(tSipka);
-        l.SetParamPresekaSipkeKraj(tSipka);
-        CPozicijaSipke pozicija =
-            Pozicija(oblik, w.m_strCelik, ls.m_strOznaka, geometrija.GetPoliLinija3d(), ls.m_nPozicija);
-        pozicija.SetGeometrijuSipke(geometrija);
-        pozicija.SetUzengija(uzengija ? 1 : 0);
-        CKonstSerijaUosnovi ks;
-        ks.SetLinijaSerije(l);
-        ks.SetPunPrikaz(w.m_bPunPrikaz);
-        ks.SetReprezentskaDuz(w.m_bReprezent);
-        ks.SetParamPresekRepPoc(p);
-        ks.SetParamPresekRepSred(p);
-        ks.SetParamPresekRepKraj(p);
-        ks.SetReprPoX(poX);
-        ks.SetObrnutoKanonskoZ(ogledalo);
-        ks.CrtajSeUdijalogu(m_pGc, CPodaciZaDCCrtanjeKSO(&stil, &pozicija, 0));
+        SSerijaUOsnovi s;
+        if (!NapraviSerijuUOsnovi(ls, Q0, w, oblik, uzengija, s)) continue;
+        CPodaciZaDCCrtanjeKSO podaci(&stil, &s.m_pozicija, 0);
+        const double r = Uvecaj(podaci, razmera, m_dRazmera, DrawingScale());
+        s.m_serija.CrtajSeUdijalogu(m_pGc, podaci);
         if (!w.m_bKoteSerijeUOsnovi) continue;
+        const CLinijaSerije& l = s.m_serija.GetLinijaSerije();
+        const CPoliLinija3d& poli = l.GetPoli3d();
+        const CTacka P0 = poli.GetCvor(0);
         const double m = 3.5 * r, L = poli.Duzina();
         CGeometrijskiPodaciZaKotiranjeSerije kotiranje;
         l.DajGeometrijskePodatkeZaKotiranja(kotiranje);
@@ -208,7 +230,6 @@ void CDrawHelperTS::DrawSeriesInLongSection(double faktorTeksta, int smer, const
     const CPodaciOblikSipke& oblik = smer == 0 ? w.m_oblik1 : w.m_oblik2;
     OCArray<CLinijaSerije> linije;
     SplitSeriesLineAlongAxis(serija.m_linijaSerije, smer == 1, linije);
-    const double f = faktorTeksta * w.m_dB / u;
     for (int i = 0; i < linije.GetSize(); ++i)
     {
         CLinijaSerije& l = linije[i];
@@ -228,9 +249,12 @@ void CDrawHelperTS::DrawSeriesInLongSection(double faktorTeksta, int smer, const
         stil.m_kotaSaMedjukotom.m_drugiFormat.Postavi(jezik, CString());
         stil.m_medjukota.m_prviFormat.Postavi(jezik, CString());
         stil.m_medjukota.m_drugiFormat.Postavi(jezik, format.Formatiraj(duzina));
+        CPodaciZaDCCrtanjeKSPod podaci(&stil, &pozicija, 0);
+        podaci.m_dVisinaTekstaPozicije = podaci.m_dVisinaTekstaKote = faktorTeksta * w.m_dB;
+        const double f = podaci.DajReferentnuVelicinu() / u * DrawingScale();
         l.SetRefTackuKotneLinije(smer == 0 ? CTacka(0, -2 * f, 0) : CTacka(2 * f + w.m_dA / u, 0, 0), 1, tol);
         CKonstSerijaUpoduznomPreseku ks;
         ks.SetLinijaSerije(l);
-        ks.CrtajSeUdijalogu(m_pGc, CPodaciZaDCCrtanjeKSPod(&stil, &pozicija, 0));
+        ks.CrtajSeUdijalogu(m_pGc, podaci);
     }
 }

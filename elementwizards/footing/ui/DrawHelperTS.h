@@ -3,6 +3,8 @@
 #pragma once
 
 #include "elementwizards/footing/ui/DrawHelper.h"
+#include "entitystore/PozicijaSipke.h"
+#include "entitystore/Serija.h"
 #include "geometryzvx/series/LinijaSerije.h"
 
 #include <vector>
@@ -31,6 +33,18 @@ struct SLinijaSegmenta
 // in the pairing.
 std::vector<SLinijaSegmenta> LinijeSegmenata(const CLinijaSerije& linija,
                                              const OCArray<CPodaciSegmentaSerije>& segmenti);
+
+// The series in plan of one split line and the position it draws: the segment's bar moved to
+// one third of the line, the line's bar angle and crossings found where that bar crosses it;
+// the series carries that bar as its representative's.
+// False, out unchanged, for a line or a bar without two nodes.
+struct SSerijaUOsnovi
+{
+    CPozicijaSipke m_pozicija;
+    CKonstSerijaUosnovi m_serija;
+};
+bool NapraviSerijuUOsnovi(const SLinijaSegmenta& ls, const CTacka& Q0, const CWizardTemeljnaStopa& w,
+                          const CPodaciOblikSipke& oblik, bool uzengija, SSerijaUOsnovi& out);
 
 class CDrawHelperTS : public CDrawHelper
 {

@@ -1,6 +1,8 @@
 // The split lines of a footing series paired with the segments they draw.
 #include "elementwizards/footing/PodaciSerijaTemelja.h"
+#include "elementwizards/footing/WizardTemeljnaStopa.h"
 #include "elementwizards/footing/ui/DrawHelperTS.h"
+#include "testkit/DokumentFixture.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Toler.h"
 
@@ -40,11 +42,13 @@ struct SSlucaj
     std::vector<SLinija> linije;
 };
 
-// From (10, 5) along x, 300 long, cut at 100 and 200.
-CLinijaSerije Linija(const std::vector<SSegment>& segmenti)
+// From (10, 5) along x (along y: from (5, 10)), 300 long, cut at 100 and 200.
+CLinijaSerije Linija(const std::vector<SSegment>& segmenti, bool poY = false)
 {
     CLinijaSerije l;
-    EXPECT_TRUE(l.SetDuz(CDuz(CTacka(10, 5, 0), CTacka(310, 5, 0)), CVektor::zVektor, tol));
+    EXPECT_TRUE(
+        l.SetDuz(poY ? CDuz(CTacka(5, 10, 0), CTacka(5, 310, 0)) : CDuz(CTacka(10, 5, 0), CTacka(310, 5, 0)),
+                 CVektor::zVektor, tol));
     CArray<double, double> podela;
     podela.Add(1.0 / 3);
     podela.Add(2.0 / 3);
@@ -100,6 +104,65 @@ TEST(DrawHelperTS, EachSplitLineTakesTheMarkOfItsOwnSegment)
             {
                 EXPECT_NEAR(c.linije[i].x0, linije[i].m_linija.GetPoli3d().GetCvor(0).GetX(), 1e-6);
             }
+        }
+    }
+}
+
+class SerijaUOsnoviTest : public DokumentFixture
+{
+};
+
+// In plan each split line draws the bar of its segment at one third of its length, crossed by
+// the line where it stands: the whole bar in place, whichever way the line runs.
+TEST_F(SerijaUOsnoviTest, TheRepresentativeStandsAtOneThirdOfEachLine)
+{
+    CWizardTemeljnaStopa w = GetDefaultWizardTemeljnaStopa();
+    w.m_bPunPrikaz = false;
+    for (const bool poY : {false, true})
+    {
+        SCOPED_TRACE(poY);
+        const std::vector<SSegment> opis = {{L"t1", 10, 4, 1}, {L"t2", 10, 5, 1}, {L"t3", 10, 6, 1}};
+        // The bar of every segment across the line through its first node, 100 long, 40 of it
+        // on the near side.
+        CPoliLinija3d sipka;
+        ASSERT_TRUE(sipka.DodajSegment(poY ? CDuz(CTacka(-40, 10, 0), CTacka(60, 10, 0))
+                                           : CDuz(CTacka(10, -40, 0), CTacka(10, 60, 0)),
+                                       TPL_KRAJ, 0, tol));
+        OCArray<CPodaciSegmentaSerije> segmenti;
+        for (const SSegment& s : opis)
+        {
+            CPodaciSegmentaSerije g;
+            g.m_strOznaka = s.oznaka;
+            g.m_nPozicija = s.pozicija;
+            g.m_nBrojSipki = 10;
+            g.m_sipka = sipka;
+            segmenti.Add(g);
+        }
+        const std::vector<SLinijaSegmenta> linije = LinijeSegmenata(Linija(opis, poY), segmenti);
+        ASSERT_EQ(3u, linije.size());
+        const CTacka Q0 = linije[0].m_linija.GetPoli3d().GetCvor(0);
+        for (const SLinijaSegmenta& ls : linije)
+        {
+            const CPoliLinija3d& poli = ls.m_linija.GetPoli3d();
+            const CTacka P0 = poli.GetCvor(0), Pn = poli.GetCvor(poli.BrojCvorova() - 1);
+            SCOPED_TRACE(P0.GetX() + P0.GetY());
+            SSerijaUOsnovi s;
+            ASSERT_TRUE(NapraviSerijuUOsnovi(ls, Q0, w, w.m_oblik1, false, s));
+            EXPECT_NEAR(1.0 / 3, s.m_serija.GetLinijaSerije().GetParamPresekaLS(), 1e-6);
+            std::vector<CPoliLinija3d> sipke;
+            s.m_serija.DajSipke(sipke);
+            std::vector<int> prikazane;
+            s.m_serija.DajPrikazaneSipke(prikazane);
+            ASSERT_EQ(1u, prikazane.size());
+            ASSERT_LT(prikazane[0], (int)sipke.size());
+            // The bar nearest one third, its ends where the segment's bar has them.
+            const CGabarit g = sipke[prikazane[0]].GetGabarit();
+            const CTacka trecina = P0 + CVektor(P0, Pn) * (1.0 / 3);
+            const double uzduz =
+                poY ? g.GetCentar().GetY() - trecina.GetY() : g.GetCentar().GetX() - trecina.GetX();
+            EXPECT_LE(std::abs(uzduz), 5.0 + 1e-6);
+            EXPECT_NEAR(-40, poY ? g.GetMinTeme().GetX() : g.GetMinTeme().GetY(), 1e-6);
+            EXPECT_NEAR(60, poY ? g.GetMaxTeme().GetX() : g.GetMaxTeme().GetY(), 1e-6);
         }
     }
 }

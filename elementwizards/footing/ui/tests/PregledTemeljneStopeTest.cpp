@@ -9,6 +9,7 @@
 #include "entitystore/EntityIdArray.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
+#include "entitystore/PodaciZaDCCrtanjeSerije.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Reprezent.h"
 #include "entitystore/creation/Otvoreno.h"
@@ -94,6 +95,9 @@ TEST_F(PregledTemeljneStopeTest, EachModePaintsInsideItsViews)
 {
     const double a = m_w.m_dA / u, b = m_w.m_dB / u, h = (m_w.m_dC + m_w.m_dD) / u, G = 75;
     const double visina = h + std::max(m_w.m_dAs, m_w.m_dBs) / u + 0.4 / u, w = 0.06 * b;
+    // The long sections of the reinforcement view stand two label heights beside the plan.
+    const double f = CPodaciZaDCCrtanjeKSPod().DajReferentnuVelicinu() / u * 50;
+    ASSERT_GT(f, 0);
     for (int nacin = 0; nacin < 5; ++nacin)
     {
         SCOPED_TRACE(nacin);
@@ -109,9 +113,9 @@ TEST_F(PregledTemeljneStopeTest, EachModePaintsInsideItsViews)
         for (const CTacka2d& x : t)
         {
             EXPECT_GE(x.GetX(), (nacin == 1 ? 0 : -G - visina) - 4 * w);
-            EXPECT_LE(x.GetX(), a + (nacin == 3 ? 10 : 4) * w);
+            EXPECT_LE(x.GetX(), a + (nacin == 3 ? 10 : 4) * w + (nacin == 2 ? 2 * f : 0));
             // The plan series' dimensions of the display view stand beside the plan.
-            EXPECT_GE(x.GetY(), (nacin == 3 ? -8 : -4) * w);
+            EXPECT_GE(x.GetY(), (nacin == 3 ? -8 : -4) * w - (nacin == 2 ? 2 * f : 0));
             EXPECT_LE(x.GetY(), niz + visina + 4 * w);
         }
         Sacuvaj(*p, ("PregledTemeljneStope" + std::to_string(nacin) + ".png").c_str());

@@ -1,0 +1,71 @@
+// What the pages of the footing wizards share: how the page was left (forward also for "Kraj";
+// back; cancel), the title with the drawing's regulation and the page counter, the navigation
+// buttons with their icons, the hidden default button that keeps Enter on the page, and the
+// length edits in the drawing's unit and decimals. The template of a page ends with the named
+// sets and the navigation row.
+#pragma once
+
+#include "coresvc/ComplexUnit.h"
+#include "classlib/CString.h"
+#include "ui/CDialog.h"
+#include "uicontrols/ButtonST.h"
+#include "uicontrols/EditDoubleWithRange.h"
+#include "uicontrols/dialogs/SablonDijaloga.h"
+
+class CStranicaTemelja : public CDialog
+{
+public:
+    enum
+    {
+        kNapred = 26000,
+        kNazad = 26001,
+        // Hidden default button: Enter never leaves a page.
+        kPodrazumevano = 26003,
+        kPregled = 26108,
+        kSkupovi = 17000,
+        kSnimi = 17001,
+        kBrisi = 17002,
+    };
+
+    // sufiks is the page counter, " - (1/4)"; the last page of a wizard says "Kraj" and the
+    // first has no "Nazad".
+    CStranicaTemelja(UINT idd, CWnd* parent, const wchar_t* sufiks, bool saPropisom, bool poslednja,
+                     bool prva);
+
+    // Left forward (or with "Kraj"); false when left back or cancelled.
+    bool m_bNapred = false;
+
+    // The title the page shows: the translated caption, " (<regulation>)" when asked, the counter.
+    static CString Naslov(const CString& natpis, const CString& propis, const wchar_t* sufiks,
+                          bool saPropisom);
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    // The platform's initialisation, the translation, the product icon, the title and the
+    // button icons; the drawing's units read.
+    void PocniStranicu();
+    // A length in metres shown in the drawing's unit with its decimals, within the range.
+    void PodesiDuzinu(CEditDoubleWithRange& polje, double min, double max) const;
+    // "Napred"/"Kraj": a page that cannot be left yet answers false.
+    virtual bool MozeNapred() { return true; }
+
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void OnCancel() override;
+
+    double m_dMetaraPoJedinici = 1.0;
+    CComplexUnit m_jedinica;
+    CButtonST m_btnNapred, m_btnNazad, m_btnCancel;
+
+private:
+    const wchar_t* m_sufiks;
+    bool m_bSaPropisom, m_bPoslednja, m_bPrva;
+};
+
+// A footing page's template: the controls added, then the named sets (17000 to 17002) and the
+// navigation buttons in the bottom row at y, the hidden default button and the group boxes.
+class CSablonStraniceTemelja : public CSablonDijaloga
+{
+public:
+    using CSablonDijaloga::CSablonDijaloga;
+    void Zavrsi(HINSTANCE module, int y, bool nazad, bool kraj);
+};
