@@ -117,6 +117,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             CKontGreda4Dlg::RegistrujResurse(instance);
             CKontGreda3Dlg::RegistrujResurse(instance);
             CKontGredaSekGrDlg::RegistrujResurse(instance);
+            RegistrujStraniceStepenista(instance);
         }
     }
     else if (reason == DLL_PROCESS_DETACH && gElementWizardsDLL.bInitialized)
