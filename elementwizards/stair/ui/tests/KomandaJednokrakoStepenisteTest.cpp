@@ -223,6 +223,17 @@ TEST_F(KomandaJednokrakoStepenisteTest, TheFactoryStairEndToEnd)
     EXPECT_GT(s.gornje, 0);
     EXPECT_GT(s.donje, 0);
     EXPECT_EQ(0, s.bezWizarda);
+    // The numbers 1 to 5 in plan order, the transverse bars first.
+    std::vector<int> brojevi;
+    for (const CId& id : Pozicije())
+    {
+        CBaseManager mgr;
+        TOtvoreno<const CPozicijaSipke> p(mgr, id);
+        ASSERT_TRUE(p);
+        brojevi.push_back(p->GetRedniBroj());
+    }
+    EXPECT_EQ((std::vector<int>{1, 2, 3, 4, 5}), brojevi);
+    EXPECT_EQ(12, s.naPoziciji[0]);
     // The formwork of both views on its layer.
     const std::vector<AcDbObjectId> oplata = UModelu(L"AcDbPolyline");
     ASSERT_FALSE(oplata.empty());
