@@ -340,6 +340,39 @@ TEST_F(KomandaJednokrakoStepenisteTest, PagesGoBackAndPicksFollowTheirZeroRules)
     const auto& s = dynamic_cast<const W&>(wizard->GetData());
     EXPECT_NEAR(0.9, s.m_dVisina, 1e-9);
     EXPECT_NEAR(0, s.m_dOblogaStepenika, 1e-12);
+    wizard.Zatvori();
+
+    // EElem on a created series in plan reopens that input: the same stair again shares its
+    // stored wizard.
+    const size_t pozicija = Pozicije().size();
+    // A point halfway along the last main group's series in plan.
+    std::wstring tacka;
+    {
+        const std::vector<CId> serije = Lista(Pozicije().back(), 1, true);
+        ASSERT_FALSE(serije.empty());
+        TOtvoreno<const ASerija> serija(mgr, serije.front());
+        ASSERT_TRUE(serija);
+        const CPoliLinija3d& linija = serija->GetLinijaSerije().GetPoli3d();
+        ASSERT_GE(linija.BrojCvorova(), 2);
+        const CTacka& a = linija.GetCvor(0);
+        const CTacka& b = linija.GetCvor(linija.BrojCvorova() - 1);
+        tacka = L"pick @" + std::to_wstring((a.GetX() + b.GetX()) / 2) + L"," +
+                std::to_wstring((a.GetY() + b.GetY()) / 2);
+    }
+    host::ScriptDriver skript;
+    ui::Driver* pre = ui::GetDriver();
+    ui::SetDriver(&skript);
+    host::Input().Clear();
+    host::Input().Push(tacka.c_str());
+    for (const std::wstring& l : SaTackom(Strane()))
+        host::Input().Push(l.c_str());
+    WizardEdit();
+    ui::SetDriver(pre);
+    EXPECT_FALSE(host::Input().Failed()) << os::WideToUtf8(host::Input().Failure());
+    EXPECT_TRUE(host::Input().Empty());
+    host::Input().Clear();
+    EXPECT_EQ(w, Wizardi());
+    EXPECT_EQ(2 * pozicija, Pozicije().size());
 }
 
 TEST_F(KomandaJednokrakoStepenisteTest, ACancelledPlacementKeepsOnlyTheStoredInput)
