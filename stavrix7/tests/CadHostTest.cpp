@@ -477,6 +477,11 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // The column wizard's table: the drawing and its plot.
     for (const char* file : {"demo-column.dxf", "demo-column.png"})
         expectedFiles.push_back(file);
+    // The stair wizard: its five pages, the drawing and its plot.
+    for (const char* file :
+         {"demo-stair-page1.png", "demo-stair-page2.png", "demo-stair-page3.png", "demo-stair-page4.png",
+          "demo-stair-page5.png", "demo-stair.dxf", "demo-stair.png"})
+        expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     EXPECT_EQ(Entiteti(folder / "start" / "demo-tsipka.dxf", "S4KOTA").size() + 1,
