@@ -125,6 +125,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             CDlgTemeljnaStopaZSL::RegistrujResurse(instance);
             CDlgTemeljnaStopaArmatura::RegistrujResurse(instance);
             CDlgTemeljnaStopaPrikaz::RegistrujResurse(instance);
+            RegistrujStraniceStepenista(instance);
         }
     }
     else if (reason == DLL_PROCESS_DETACH && gElementWizardsDLL.bInitialized)

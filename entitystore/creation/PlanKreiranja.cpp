@@ -209,6 +209,26 @@ const S4Entity* CPlanKreiranja::Entitet(int i) const
     return i >= 0 && i < (int)m_entiteti.size() ? m_entiteti[i].entitet.get() : nullptr;
 }
 
+S4Entity* CPlanKreiranja::Entitet(int i)
+{
+    return i >= 0 && i < (int)m_entiteti.size() ? m_entiteti[i].entitet.get() : nullptr;
+}
+
+int CPlanKreiranja::PozicijaEntiteta(int i) const
+{
+    return i >= 0 && i < (int)m_entiteti.size() ? m_entiteti[i].pozicija : -1;
+}
+
+void CPlanKreiranja::Izostavi(int i)
+{
+    if (i >= 0 && i < (int)m_entiteti.size()) m_entiteti[i].entitet.reset();
+}
+
+void CPlanKreiranja::PostaviLejer(int i, const CId& lejer)
+{
+    if (i >= 0 && i < (int)m_entiteti.size()) m_entiteti[i].lejer = lejer;
+}
+
 bool CPlanKreiranja::Prazan() const
 {
     return m_oplate.empty() && m_pozicije.empty() && m_entiteti.empty() && m_brisanja.empty();
@@ -321,6 +341,11 @@ CPlanKreiranja::SRezultat CPlanKreiranja::Primeni(CBaseManager& mgr)
     }
     for (SEntitet& e : m_entiteti)
     {
+        if (!e.entitet)
+        {
+            rezultat.entiteti.push_back(CId());
+            continue;
+        }
         const CId vlasnikId = e.pozicija >= 0 ? rezultat.pozicije[e.pozicija] : e.vlasnik;
         for (const SImenovanje& im : e.imenovanja)
             im.postavi(*e.entitet, rezultat.entiteti[im.imenovani]);

@@ -88,6 +88,14 @@ public:
     const CPozicijaMreze* PozicijaMreze(int i) const;
     int BrojEntiteta() const;
     const S4Entity* Entitet(int i) const;
+    // A preview may move a planned entity it draws and then drops the plan.
+    S4Entity* Entitet(int i);
+    // The planned position (from 0) an entity belongs to, -1 for a container of the drawing.
+    int PozicijaEntiteta(int i) const;
+    // For a caller that takes part of what an engine planned: entity i is dropped now and gets a
+    // null id in the result; another layer for entity i.
+    void Izostavi(int i);
+    void PostaviLejer(int i, const CId& lejer);
     bool Prazan() const;
 
     // Writes the plan under one undo mark of the manager's drawing: the erasures, then the new

@@ -480,6 +480,11 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // The functionality dialog's picture, the series made with its spacing rounding and its plot.
     for (const char* file : {"demo-functionality-dialog.png", "demo-functionality.dxf", "demo-functionality.png"})
         expectedFiles.push_back(file);
+    // The stair wizard: its five pages, the drawing and its plot.
+    for (const char* file :
+         {"demo-stair-page1.png", "demo-stair-page2.png", "demo-stair-page3.png", "demo-stair-page4.png",
+          "demo-stair-page5.png", "demo-stair.dxf", "demo-stair.png"})
+        expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     EXPECT_EQ(Entiteti(folder / "start" / "demo-tsipka.dxf", "S4KOTA").size() + 1,

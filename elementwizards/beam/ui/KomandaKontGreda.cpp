@@ -11,6 +11,7 @@
 #include "elementwizards/beam/ui/PreseciKontGrede.h"
 #include "elementwizards/beam/ui/RasporedKontGrede.h"
 #include "elementwizards/framework/ZapisnikUlaza.h"
+#include "elementwizards/framework/ui/BezProvereKoordinata.h"
 #include "elementwizards/framework/ui/KomandeWizarda.h"
 #include "command/core/DodavanjeUModelSpace.h"
 #include "command/core/DuzinaJig.h"
@@ -45,20 +46,6 @@
 
 namespace
 {
-// The large-coordinate check is off from the placement to the end of the creation.
-class CBezProvereKoordinata
-{
-public:
-    explicit CBezProvereKoordinata(const CTacka& tacka)
-    {
-        CProveraVelikihKoordinata::Provera(tacka);
-        CProveraVelikihKoordinata::m_bIskljuciProveru = 1;
-    }
-    CBezProvereKoordinata(const CBezProvereKoordinata&) = delete;
-    CBezProvereKoordinata& operator=(const CBezProvereKoordinata&) = delete;
-    ~CBezProvereKoordinata() { CProveraVelikihKoordinata::m_bIskljuciProveru = 0; }
-};
-
 // One modal run; a page that cannot be shown counts as cancelled.
 void Prikazi1(CStranicaKontGrede& strana)
 {

@@ -11,7 +11,9 @@
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/primitives/Transform.h"
 #include "geometryzvx/primitives/Transform2d.h"
+#include "geometryzvx/primitives/Vektor.h"
 #include "geometryzvx/series/LinijaSerije.h"
 #include "gfxcontext/CmndGfxContext.h"
 #include "gfxcontext/CrtezEntiteta.h"
@@ -336,26 +338,46 @@ void CEditWithGCjednokrakoStepeniste::_NacrtajPrikaz(double k)
         }
     }
 
-    if (!p.m_bPrikazArmature || !p.m_bPogledSaStrane) return;
-    CTransform2d S2;
-    S2.Skaliraj(CTacka2d(0, 0), 1 / k);
-    for (int i = 0; i < sipke.GetSize(); ++i)
+    if (!p.m_bPrikazArmature) return;
+    if (p.m_bPogledSaStrane)
     {
-        if (sipke[i].BrojSegmenata() == 0) continue;
-        CPoliLinija2d b = sipke[i];
-        b.Transformisi(S2);
-        gc->SelectPen(Olovka((int)bojaSipke, (i < precnici.GetSize() ? precnici[i] : 0.0) / k, 0));
-        gc->Polyline(b, CGfxContext::Plain);
+        CTransform2d S2;
+        S2.Skaliraj(CTacka2d(0, 0), 1 / k);
+        for (int i = 0; i < sipke.GetSize(); ++i)
+        {
+            if (sipke[i].BrojSegmenata() == 0) continue;
+            CPoliLinija2d b = sipke[i];
+            b.Transformisi(S2);
+            gc->SelectPen(Olovka((int)bojaSipke, (i < precnici.GetSize() ? precnici[i] : 0.0) / k, 0));
+            gc->Polyline(b, CGfxContext::Plain);
+        }
     }
     // The reinforcement objects exist for this pass only: the plan is never applied, so the
-    // drawing gains nothing.
+    // drawing gains nothing, and it owns them, so every way out drops them.
     CPlanKreiranja plan;
     CArray<int, int> gornjaZona;
     p.NapraviGlavneSipke(plan, gornjaZona, 1, CToler::gDefltTol);
     const int prvaPoprecna = plan.BrojEntiteta();
     if (!p.NapraviPoprecnuArmaturu(plan, gornjaZona, CToler::gDefltTol) || plan.BrojPozicija() == 0) return;
     const APozicijaSipke* poprecna = plan.Pozicija(plan.BrojPozicija() - 1);
-    for (int i = prvaPoprecna; i < plan.BrojEntiteta(); ++i)
-        if (const auto* serija = dynamic_cast<const CKonstSerijaUpoprecnomPreseku*>(plan.Entitet(i)))
-            serija->CrtajSeUdijalogu(gc, CPodaciZaDCCrtanjeKSPop(nullptr, poprecna, 0));
+    const CTransform konverzija = CTransform::GetConvert2dTo3d();
+    if (p.m_bPogledSaStrane)
+        for (int i = prvaPoprecna; i < plan.BrojEntiteta(); ++i)
+            if (auto* serija = dynamic_cast<CKonstSerijaUpoprecnomPreseku*>(plan.Entitet(i)))
+            {
+                serija->transformBy(konverzija.GetAcGeMatrix3d());
+                serija->CrtajSeUdijalogu(gc, CPodaciZaDCCrtanjeKSPop(nullptr, poprecna, 0));
+            }
+    if (!p.m_bPogledOdozgo) return;
+    CTransform t;
+    t.Transliraj(CVektor(0, pomak, 0));
+    t.DodajTransform(konverzija);
+    // The main series first, each with its group's position, then the transverse ones.
+    for (int i = 0; i < plan.BrojEntiteta(); ++i)
+        if (auto* serija = dynamic_cast<CKonstSerijaUosnovi*>(plan.Entitet(i)))
+        {
+            const APozicijaSipke* pozicija = plan.Pozicija(plan.PozicijaEntiteta(i));
+            serija->transformBy(t.GetAcGeMatrix3d());
+            serija->CrtajSeUdijalogu(gc, CPodaciZaDCCrtanjeKSO(nullptr, pozicija, 0));
+        }
 }

@@ -5,6 +5,8 @@
 #include "elementwizards/stair/ui/EditWithGCjednokrakoStepeniste.h"
 #include "elementwizards/framework/ui/tests/PregledWizarda.h"
 #include "gfxcontext/CrtezEntiteta.h"
+#include "entitystore/Oplata.h"
+#include "entitystore/creation/Otvoreno.h"
 #include "testkit/SlikaFilera.h"
 #include "testkit/SnimakProzora.h"
 
@@ -199,13 +201,35 @@ TEST_F(PregledStepenistaTest, TheDisplayPageShowsItsViews)
     const long bocno = linija(Pozivi(*p));
     EXPECT_GT(bocno, 0);
     EXPECT_LT(bocno, obe);
-    // Both views off: an empty sketch.
+    // The top view alone still shows the series in plan, the main and the transverse ones.
+    m_podaci.m_bPogledOdozgo = 1;
     m_podaci.m_bPogledSaStrane = 0;
+    const int saArmaturom = Crtanja(Pozivi(*p));
+    m_podaci.m_bPrikazArmature = 0;
+    const int bezArmature = Crtanja(Pozivi(*p));
+    EXPECT_GT(bezArmature, 0);
+    EXPECT_GT(saArmaturom, bezArmature);
+    m_podaci.m_bPrikazArmature = 1;
+    // Both views off: an empty sketch.
+    m_podaci.m_bPogledOdozgo = 0;
     EXPECT_EQ(0, Crtanja(Pozivi(*p)));
 }
 
 TEST_F(PregledStepenistaTest, APaintLeavesTheDrawingAsItWas)
 {
+    const auto pozicija = []
+    {
+        CBaseManager mgr;
+        const CDokument* d = CDokument::getR(mgr);
+        EXPECT_TRUE(d);
+        if (!d) return -1;
+        const CId id = d->GetTekucaOplata();
+        mgr.closeobj(d);
+        TOtvoreno<const COplata> oplata(mgr, id);
+        EXPECT_TRUE(oplata);
+        return oplata ? oplata->GetBrojIskoriscenihPozSipki() : -1;
+    };
+    const int pre = pozicija();
     auto p = Napravi(4, 1);
     for (int i = 0; i < 3; ++i)
         Pozivi(*p);
@@ -213,6 +237,8 @@ TEST_F(PregledStepenistaTest, APaintLeavesTheDrawingAsItWas)
     p->PostaviStranicu(5);
     for (int i = 0; i < 3; ++i)
         Pozivi(*p);
+    // The reinforcement of the display page never reaches the formwork.
+    EXPECT_EQ(pre, pozicija());
     // Nothing of the drawing is left open by a paint: the document opens for writing.
     CBaseManager mgr;
     CDokument* d = CDokument::getW(mgr);
