@@ -9,6 +9,7 @@
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
 
 // The accessors of a stored field: Daj<Ime> and Postavi<Ime>, the setter storing the value.
 #define STV_POLJE_ZIDA(Tip, Ime, polje)                                                                      \
@@ -85,14 +86,27 @@ public:
     STV_DUZINA_ZIDA(VisinaZadnjegKraja2, m_dVisinaZadnjegKraja2)
     STV_POLJE_ZIDA(CString, Tekst, m_strNaziv)
 
-    // Footing top zone.
-    STV_DUZINA_ZIDA(ZastitniSlojStope, m_dZastitniSlojStope)
-    STV_POLJE_ZIDA(int, VrstaArmGornjeZone, m_nVrstaArmGornjeZone)
-    STV_GRUPA_ZIDA(GornjeZone, GornjeZone)
+    // Footing top zone. Each setter that stores keeps H1, H2 and the cover within the section
+    // (OgraniciGornjuZonu with 1, then 0); the cover's also the bottom zone's legs.
+    double DajZastitniSlojStope() const { return m_dZastitniSlojStope; }
+    // From 0.01 to a third of the smallest of HP, HP2, HZ and HZ2.
+    int PostaviZastitniSlojStope(double c);
+    int DajVrstaArmGornjeZone() const { return m_nVrstaArmGornjeZone; }
+    void PostaviVrstaArmGornjeZone(int vrsta);
+    const CString& DajCelikGornjeZone() const { return m_strCelikGornjeZone; }
+    void PostaviCelikGornjeZone(const CString& celik);
+    const CString& DajOblArmGornjeZone() const { return m_strOblArmGornjeZone; }
+    void PostaviOblArmGornjeZone(const CString& oblArm);
+    STV_POLJE_ZIDA(int, Kraj1GornjeZone, m_nKraj1GornjeZone)
+    STV_POLJE_ZIDA(int, Kraj2GornjeZone, m_nKraj2GornjeZone)
     STV_RAZMAK_ZIDA(RazmakGornjeZone, m_dRazmakGornjeZone)
-    STV_DUZINA_ZIDA(H1, m_dH1)
-    STV_DUZINA_ZIDA(H2, m_dH2)
-    STV_POLJE_ZIDA(CString, MrezaGornjeZone, m_strMrezaGornjeZone)
+    double DajH1() const { return m_dH1; }
+    double DajH2() const { return m_dH2; }
+    // Not below 0.
+    int PostaviH1(double h);
+    int PostaviH2(double h);
+    const CString& DajMrezaGornjeZone() const { return m_strMrezaGornjeZone; }
+    void PostaviMrezaGornjeZone(const CString& mreza);
 
     // Footing bottom zone.
     STV_POLJE_ZIDA(int, VrstaArmDonjeZone, m_nVrstaArmDonjeZone)
@@ -189,6 +203,58 @@ public:
     void DajIviceZaKotiranje(OCArray<CDuz>& grupa1, OCArray<CDuz>& grupa2, OCArray<CDuz>& grupa3,
                              OCArray<CDuz>& grupa4) const;
 
+    // Reinforcement shapes, in metres in the section's plane (z = 0), with the axis at the cover.
+    // A bar is bent (savij 1) as its grade's item bends it, in the working drawing's document.
+    // The end outputs are the pointer and hook kinds of its start and end; the edge marks, when
+    // given, eight ints: 1 for each edge that a leg runs along.
+
+    // The upper wall bar (a hairpin over the top, legs ZG1 and ZG2 down the faces) and the lower
+    // (a U along the base, legs ZD1 and ZD2 up under the faces). noga1 and noga2 are the longest
+    // legs the section offers. A bar that cannot close comes back empty with diameter 0.
+    void NapraviSipkuGornjegKraja(int savij, CPoliLinija3d& linija, double& precnik, double& noga1,
+                                  double& noga2, int& pokazivac1, int& pokazivac2, int& kuka1, int& kuka2,
+                                  int* strane) const;
+    void NapraviSipkuDonjegKraja(int savij, CPoliLinija3d& linija, double& precnik, double& noga1,
+                                 double& noga2, int& pokazivac1, int& pokazivac2, int& kuka1, int& kuka2,
+                                 int* strane) const;
+    // The leading duzina metres of izvor (arcs as their chords) into cilj.
+    static void SkratiPoliLiniju(const CPoliLinija3d& izvor, CPoliLinija3d& cilj, double duzina);
+    // The line of a wall mesh and the larger wire diameter of its type (0 for a type the base
+    // does not hold); empty when the face leaves no room.
+    void DajLinijuPrednjeMreze(CPoliLinija3d& linija, double& precnik) const;
+    void DajLinijuZadnjeMreze(CPoliLinija3d& linija, double& precnik) const;
+
+    // The path of the footing's top zone (sipka 1 the bar, 0 the mesh): down the toe's front by
+    // H1, along the top, down the heel's end by H2. 0, with an empty path, when none fits; the
+    // end outputs then stay as they were.
+    int DajLinijuGornjeZone(int savij, int sipka, CPoliLinija3d& linija, double& precnik, int& pokazivac1,
+                            int& pokazivac2, int& kuka1, int& kuka2, int* strane) const;
+    // Cuts H1 and H2 to the legs the footing offers; a cover that folds a leg, or leaves no path,
+    // becomes 0.01 with both legs 0. Nothing for sipka 0 while the zone is of bars.
+    void OgraniciGornjuZonu(int sipka);
+    // The bottom zone's bar (sipka 1) or mesh line (0, clear of the bars): heel leg D2, along the
+    // heel's end, the base and the toe's front, toe leg D1. 0, the polyline untouched, when the
+    // cover leaves no room.
+    int DajLinijuDonjeZone(int savij, int sipka, CPoliLinija3d& linija, double& precnik, int& pokazivac1,
+                           int& pokazivac2, int& kuka1, int& kuka2, int* strane) const;
+    // The anchorage bars: a leg DZ in the wall, down to the base and along it by DS (turning up
+    // the footing's end). duzinaZida and duzinaStope are the longest legs the section offers.
+    void NapraviPrednjuSipkuUkljestenja(int savij, CPoliLinija3d& linija, double& precnik, double& duzinaZida,
+                                        double& duzinaStope, int& pokazivac1, int& pokazivac2, int& kuka1,
+                                        int& kuka2, int* strane) const;
+    void NapraviZadnjuSipkuUkljestenja(int savij, CPoliLinija3d& linija, double& precnik, double& duzinaZida,
+                                       double& duzinaStope, int& pokazivac1, int& pokazivac2, int& kuka1,
+                                       int& kuka2, int* strane) const;
+    // Lowers DZ1, DS1, DZ2, DS2, ZG1, ZG2, ZD1 and ZD2 to the legs the section offers.
+    void OgraniciDuzineSipki();
+    // A corner of the section (tip 0 to 9) for a bar of that diameter, its edges offset by the
+    // radius, their cover and depth; tacka stays when the lines are parallel. Tips 8 and 9 (the
+    // base under the front and the back face) give (-1001, 0) when there is no such point.
+    void DajTackuUgla(int tip, double precnik, CTacka2d& tacka, const double dubine[kBrojIvica]) const;
+    static constexpr double kNemaTacke = -1000;
+    // The depth of the main bars along each edge; saMrezama 1 gives radii, with the meshes.
+    void DajDubineStrana(double dubine[kBrojIvica], int saMrezama) const;
+
     template <class O, class Op> static bool Polja(O& o, Op& op);
 
     // The record's text: the name of the default set that holds the data.
@@ -196,6 +262,8 @@ public:
 
 private:
     static int PostaviRazmakGrupe(double& polje, double d);
+    // The top zone's limits for its bars and then for its mesh.
+    void OgraniciGornjuZonuPosleIzmene();
 
     double m_dDuzinaZida = 0, m_dVisinaZida = 0, m_dDebljinaZida = 0, m_dUgaoPrednjeStrane = 0,
            m_dUgaoZadnjeStrane = 0, m_dNagibStope = 0, m_dDuzinaPrednjegKraja = 0, m_dVisinaPrednjegKraja = 0,

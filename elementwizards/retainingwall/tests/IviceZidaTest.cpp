@@ -1,6 +1,7 @@
 // The retaining wall's section: its derived points, its eight edges, its validity check, and the
 // edges sorted into the groups of its four dimension chains.
 #include "elementwizards/retainingwall/WizardPotporniZid.h"
+#include "elementwizards/retainingwall/tests/ZidZaTest.h"
 #include "geometryzvx/primitives/Toler.h"
 
 #include <gtest/gtest.h>
@@ -20,18 +21,7 @@ constexpr double kStepen = std::numbers::pi / 180.0;
 CWizardPotporniZid Podrazumevani()
 {
     CWizardPotporniZid z;
-    z.PostaviDuzinuZida(5.0);
-    z.PostaviVisinaZida(1.4);
-    z.PostaviDebljinaZida(0.25);
-    z.PostaviUgaoPrednjeStrane(80 * kStepen);
-    z.PostaviUgaoZadnjeStrane(85 * kStepen);
-    z.PostaviNagibStope(3 * kStepen);
-    z.PostaviDuzinaPrednjegKraja(0.2);
-    z.PostaviVisinaPrednjegKraja(0.15);
-    z.PostaviVisinaPrednjegKraja2(0.28);
-    z.PostaviDuzinaZadnjegKraja(1.2);
-    z.PostaviVisinaZadnjegKraja(0.2);
-    z.PostaviVisinaZadnjegKraja2(0.35);
+    PostaviGeometrijuZida(z);
     return z;
 }
 
@@ -273,7 +263,7 @@ TEST(IviceZidaTest, TheLimiterOfTheBottomZone)
         z.PostaviD1(0.4);
         z.PostaviD2(0.5);
         z.PostaviVrstaArmDonjeZone(c.vrsta);
-        z.PostaviZastitniSlojStope(c.sloj);
+        PostaviVelikiSlojStope(z, c.sloj);
         z.OgraniciDuzineDonjeZone(c.bUvek);
         EXPECT_EQ(c.ocekivaniSloj, z.DajZastitniSlojStope());
         EXPECT_EQ(0.4, z.DajD1());
