@@ -33,7 +33,7 @@ template <class O, class Op> bool CWizardPotporniZid::Polja(O& o, Op& op)
     const auto sipka =
         [&](auto& zastavica, auto& celik, auto& oblArm, auto& k1, auto& k2, auto& razmak, auto& d1, auto& d2)
     { return op(zastavica) && grupa(celik, oblArm, k1, k2, razmak) && op(d1) && op(d2); };
-    bool uspeh = op(o.m_strNaziv) && op(o.m_dDuzinaZida) && op(o.m_dVisinaZida) && op(o.m_dDebljinaZida) &&
+    bool uspeh = op(o.m_strNaziv) && op(o.m_dDuzinaZida) && op(o.m_dVisinaZida) && op(o.m_dDebljinaPriVrhu) &&
                  op(o.m_dUgaoPrednjeStrane) && op(o.m_dUgaoZadnjeStrane) && op(o.m_dNagibStope) &&
                  op(o.m_dDuzinaPrednjegKraja) && op(o.m_dVisinaPrednjegKraja) &&
                  op(o.m_dVisinaPrednjegKraja2) && op(o.m_dDuzinaZadnjegKraja) &&
@@ -99,7 +99,7 @@ void CWizardPotporniZid::PostaviPodrazumevano()
 {
     m_dDuzinaZida = 5.0;
     m_dVisinaZida = 1.4;
-    m_dDebljinaZida = 0.25;
+    m_dDebljinaPriVrhu = 0.25;
     m_dUgaoPrednjeStrane = 80 * kStepen;
     m_dUgaoZadnjeStrane = 85 * kStepen;
     m_dNagibStope = 3 * kStepen;
@@ -214,7 +214,7 @@ double CWizardPotporniZid::DajXPodnozjaZadnjeStrane() const
 {
     return (m_dVisinaZida + m_dVisinaPrednjegKraja2 - m_dVisinaZadnjegKraja2) /
                std::tan(m_dUgaoZadnjeStrane) +
-           (m_dVisinaZida / std::tan(m_dUgaoPrednjeStrane) + m_dDuzinaPrednjegKraja + m_dDebljinaZida);
+           (m_dVisinaZida / std::tan(m_dUgaoPrednjeStrane) + m_dDuzinaPrednjegKraja + m_dDebljinaPriVrhu);
 }
 
 double CWizardPotporniZid::DajYPodnozjaZadnjeStrane() const
@@ -248,7 +248,7 @@ void CWizardPotporniZid::GetEdge(CDuz2d& ivica, int tip) const
         {0, m_dVisinaPrednjegKraja},
         {m_dDuzinaPrednjegKraja, m_dVisinaPrednjegKraja2},
         {xA, vrh},
-        {xA + m_dDebljinaZida, vrh},
+        {xA + m_dDebljinaPriVrhu, vrh},
         {xB, DajYPodnozjaZadnjeStrane()},
         {W, DajYVrhaZadnjegKraja()},
         {W, DajYDnaZadnjegKraja()},

@@ -240,7 +240,7 @@ TEST(ArmaturaZidaTest, ATopNarrowerThanTwoCoversLeavesNoUpperBar)
             [&](CWizardPotporniZid& w)
             {
                 Uspravan(w);
-                w.PostaviDebljinaZida(c.debljina);
+                w.PostaviDebljinaPriVrhu(c.debljina);
             });
         const SOblik g = GornjaSipka(z);
         EXPECT_EQ(c.gradi ? 3 : 0, g.linija.BrojSegmenata());
@@ -262,7 +262,7 @@ TEST(ArmaturaZidaTest, ATopNarrowerThanTwoCoversLeavesNoUpperBar)
         [](CWizardPotporniZid& w)
         {
             w.PostaviUgaoPrednjeStrane(27 * kStepenZida);
-            w.PostaviNagibStope(-27 * kStepenZida);
+            UpisiPresek(w, bpC, -27 * kStepenZida);
         });
     const SOblik d = DonjaSipka(z);
     EXPECT_EQ(0, d.linija.BrojSegmenata());
@@ -452,7 +452,7 @@ TEST(ArmaturaZidaTest, TheTopZonesEndKinds)
 TEST(ArmaturaZidaTest, TheTopZonesLimits)
 {
     CWizardPotporniZid z = ZidZaTest();
-    PostaviVelikiSlojStope(z, 0.2);
+    UpisiSlojStope(z, 0.2);
     ASSERT_EQ(0.2, z.DajZastitniSlojStope());
     SOblik o = GornjaZona(z, 1);
     EXPECT_EQ(0, o.rezultat);
@@ -605,7 +605,7 @@ TEST(ArmaturaZidaTest, TheBottomZone)
     }
     // A cover that folds the toe: 0, the polyline and the ends untouched.
     CWizardPotporniZid z = ZidZaTest();
-    PostaviVelikiSlojStope(z, 0.2);
+    UpisiSlojStope(z, 0.2);
     SOblik o;
     o.linija.DodajSegment(CDuz(CTacka(1, 1, 0), CTacka(2, 1, 0)), TPL_KRAJ, 0, CToler::gDefltTol);
     o.rezultat = z.DajLinijuDonjeZone(0, 1, o.linija, o.precnik, o.pok1, o.pok2, o.kuka1, o.kuka2, o.strane);
@@ -693,8 +693,10 @@ TEST(ArmaturaZidaTest, TheAnchorageBarsEndKinds)
     {
         SCOPED_TRACE(c.ds);
         CWizardPotporniZid z = ZidZaTest();
-        z.PostaviDS1(c.ds);
-        z.PostaviDS2(c.ds);
+        UpisiZnakom(
+            z, [](CWizardPotporniZid& w, double v) { w.PostaviDS1(v); }, 0.0537, c.ds);
+        UpisiZnakom(
+            z, [](CWizardPotporniZid& w, double v) { w.PostaviDS2(v); }, 0.0539, c.ds);
         z.PostaviKraj1PrednjeSipkeUkljestenja(0);
         z.PostaviKraj2PrednjeSipkeUkljestenja(1);
         z.PostaviKraj1ZadnjeSipkeUkljestenja(0);
@@ -824,18 +826,12 @@ protected:
         CWizardPotporniZid z = ZidZaTest();
         z.PostaviCelikGornjeZone(L"B500B");
         z.PostaviOblArmGornjeZone(L"12");
-        for (auto postavi :
-             {&CWizardPotporniZid::PostaviCelikDonjeZone, &CWizardPotporniZid::PostaviCelikSipkeGornjegKraja,
-              &CWizardPotporniZid::PostaviCelikSipkeDonjegKraja,
-              &CWizardPotporniZid::PostaviCelikPrednjeSipkeUkljestenja,
-              &CWizardPotporniZid::PostaviCelikZadnjeSipkeUkljestenja})
-            (z.*postavi)(L"B500B");
-        for (auto postavi : {&CWizardPotporniZid::PostaviOblArmDonjeZone,
-                             &CWizardPotporniZid::PostaviOblArmSipkeGornjegKraja,
-                             &CWizardPotporniZid::PostaviOblArmSipkeDonjegKraja})
-            (z.*postavi)(L"12");
-        z.PostaviOblArmPrednjeSipkeUkljestenja(L"16");
-        z.PostaviOblArmZadnjeSipkeUkljestenja(L"20");
+        z.PostaviCelikDonjeZone(L"B500B");
+        z.PostaviOblArmDonjeZone(L"12");
+        z.PostaviCelikIOblArmSipkeGornjegKraja(L"B500B", L"12");
+        z.PostaviCelikIOblArmSipkeDonjegKraja(L"B500B", L"12");
+        z.PostaviCelikIOblArmPrednjeSipkeUkljestenja(L"B500B", L"16");
+        z.PostaviCelikIOblArmZadnjeSipkeUkljestenja(L"B500B", L"20");
         z.PostaviMrezaGornjeZone(L"Q188");
         z.PostaviMrezaDonjeZone(L"Q188");
         z.PostaviImeMrezePrednjegDela(L"Q188");
@@ -976,7 +972,8 @@ TEST_F(ArmaturaZidaUCrtezuTest, EveryShapeBendsThroughTheBendingService)
     OcekujIste(Savijeno(ravna.linija, L"GA240/360", L"12", 0, 0, 1, 1), savijena.linija);
 
     // The one-segment back anchorage bar: its normal the z axis, its pointer of kind 2.
-    z.PostaviDS2(0);
+    UpisiZnakom(
+        z, [](CWizardPotporniZid& w, double v) { w.PostaviDS2(v); }, 0.0539, 0);
     z.PostaviKraj1ZadnjeSipkeUkljestenja(1);
     z.PostaviKraj2ZadnjeSipkeUkljestenja(2);
     const SOblik sidro = ZadnjeSidro(z), savijenoSidro = ZadnjeSidro(z, 1);

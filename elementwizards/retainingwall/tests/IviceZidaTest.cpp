@@ -20,9 +20,7 @@ constexpr double kStepen = std::numbers::pi / 180.0;
 // The factory geometry, set without a drawing.
 CWizardPotporniZid Podrazumevani()
 {
-    CWizardPotporniZid z;
-    PostaviGeometrijuZida(z);
-    return z;
+    return ZidZaTest();
 }
 
 void OcekujIvicu(const CWizardPotporniZid& z, int i, double x1, double y1, double x2, double y2)
@@ -119,40 +117,41 @@ TEST(IviceZidaTest, SectionsThatAreNotValid)
         void (*izmeni)(CWizardPotporniZid&);
         int ispravna;
     };
+    // Stored past the setters' checks, which refuse an invalid section.
     const Slucaj slucajevi[] = {
-        {"back face 0.01 high", [](CWizardPotporniZid& z) { z.PostaviVisinaZadnjegKraja2(1.67); }, 0},
-        {"back face exactly 0.02 high", [](CWizardPotporniZid& z) { z.PostaviVisinaZadnjegKraja2(1.66); }, 1},
-        {"foot of the back face below the base",
-         [](CWizardPotporniZid& z) { z.PostaviVisinaZadnjegKraja2(-0.2); }, 0},
+        {"back face 0.01 high", [](CWizardPotporniZid& z) { UpisiPresek(z, bpHZ2, 1.67); }, 0},
+        {"back face exactly 0.02 high", [](CWizardPotporniZid& z) { UpisiPresek(z, bpHZ2, 1.66); }, 1},
+        {"foot of the back face below the base", [](CWizardPotporniZid& z) { UpisiPresek(z, bpHZ2, -0.2); },
+         0},
         {"foot of the back face on the base",
          [](CWizardPotporniZid& z)
          {
-             z.PostaviNagibStope(0);
-             z.PostaviVisinaZadnjegKraja2(0);
+             UpisiPresek(z, bpC, 0);
+             UpisiPresek(z, bpHZ2, 0);
          },
          0},
         {"foot 0.015 above a flat base",
          [](CWizardPotporniZid& z)
          {
-             z.PostaviNagibStope(0);
-             z.PostaviVisinaZadnjegKraja2(0.015);
+             UpisiPresek(z, bpC, 0);
+             UpisiPresek(z, bpHZ2, 0.015);
          },
          0},
         {"foot 0.025 above a flat base",
          [](CWizardPotporniZid& z)
          {
-             z.PostaviNagibStope(0);
-             z.PostaviVisinaZadnjegKraja2(0.025);
+             UpisiPresek(z, bpC, 0);
+             UpisiPresek(z, bpHZ2, 0.025);
          },
          1},
         {"no heel, its top above the foot",
          [](CWizardPotporniZid& z)
          {
-             z.PostaviDuzinaZadnjegKraja(0);
-             z.PostaviVisinaZadnjegKraja(1.0);
+             UpisiPresek(z, bpLZ, 0);
+             UpisiPresek(z, bpHZ, 1.0);
          },
          0},
-        {"no heel, its top below the foot", [](CWizardPotporniZid& z) { z.PostaviDuzinaZadnjegKraja(0); }, 1},
+        {"no heel, its top below the foot", [](CWizardPotporniZid& z) { UpisiPresek(z, bpLZ, 0); }, 1},
     };
     for (const Slucaj& c : slucajevi)
     {
@@ -263,7 +262,7 @@ TEST(IviceZidaTest, TheLimiterOfTheBottomZone)
         z.PostaviD1(0.4);
         z.PostaviD2(0.5);
         z.PostaviVrstaArmDonjeZone(c.vrsta);
-        PostaviVelikiSlojStope(z, c.sloj);
+        UpisiSlojStope(z, c.sloj);
         z.OgraniciDuzineDonjeZone(c.bUvek);
         EXPECT_EQ(c.ocekivaniSloj, z.DajZastitniSlojStope());
         EXPECT_EQ(0.4, z.DajD1());

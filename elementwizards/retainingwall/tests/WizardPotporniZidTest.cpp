@@ -84,7 +84,7 @@ TEST_F(PotporniZidUCrtezuTest, DefaultsTakeTheDrawingsSteelStylesAndMesh)
         CWizardPotporniZid z;
         z.PostaviPodrazumevano();
         const double geometrija[] = {
-            z.DajDuzinuZida(),          z.DajVisinaZida(),          z.DajDebljinaZida(),
+            z.DajDuzinuZida(),          z.DajVisinaZida(),          z.DajDebljinaPriVrhu(),
             z.DajUgaoPrednjeStrane(),   z.DajUgaoZadnjeStrane(),    z.DajNagibStope(),
             z.DajDuzinaPrednjegKraja(), z.DajVisinaPrednjegKraja(), z.DajVisinaPrednjegKraja2(),
             z.DajDuzinaZadnjegKraja(),  z.DajVisinaZadnjegKraja(),  z.DajVisinaZadnjegKraja2()};
@@ -206,7 +206,7 @@ TEST(WizardPotporniZidTest, TheRecordIsWrittenInItsGroupOrder)
     SZ(Tekst);
     DZ(DuzinuZida);
     DZ(VisinaZida);
-    DZ(DebljinaZida);
+    DZ(DebljinaPriVrhu);
     DZ(UgaoPrednjeStrane);
     DZ(UgaoZadnjeStrane);
     DZ(NagibStope);

@@ -1,51 +1,21 @@
-// The factory wall of the tests, set without a drawing: its section and its reinforcement's
-// covers, legs, switches and free ends; no steel names (bars of diameter 0 outside a drawing).
+// The factory wall of the tests, made without a drawing (bars of diameter 0 outside one), with
+// free ends; and stored values put straight into a wall's record, past the setters' checks, as
+// a drawing or a settings file may hold them.
 #pragma once
 
 #include "elementwizards/retainingwall/WizardPotporniZid.h"
+#include "testkit/Zapis.h"
 
+#include <cstring>
 #include <numbers>
+#include <string>
 
 inline constexpr double kStepenZida = std::numbers::pi / 180.0;
-
-inline void PostaviGeometrijuZida(CWizardPotporniZid& z)
-{
-    z.PostaviDuzinuZida(5.0);
-    z.PostaviVisinaZida(1.4);
-    z.PostaviDebljinaZida(0.25);
-    z.PostaviUgaoPrednjeStrane(80 * kStepenZida);
-    z.PostaviUgaoZadnjeStrane(85 * kStepenZida);
-    z.PostaviNagibStope(3 * kStepenZida);
-    z.PostaviDuzinaPrednjegKraja(0.2);
-    z.PostaviVisinaPrednjegKraja2(0.28);
-    z.PostaviVisinaPrednjegKraja(0.15);
-    z.PostaviDuzinaZadnjegKraja(1.2);
-    z.PostaviVisinaZadnjegKraja2(0.35);
-    z.PostaviVisinaZadnjegKraja(0.2);
-}
 
 inline CWizardPotporniZid ZidZaTest()
 {
     CWizardPotporniZid z;
-    PostaviGeometrijuZida(z);
-    z.PostaviZastitniSlojStope(0.02);
-    z.PostaviZastitniSlojZida(0.02);
-    z.PostaviH1(0.1);
-    z.PostaviH2(0.1);
-    z.PostaviD1(0.4);
-    z.PostaviD2(0.5);
-    z.PostaviDZ1(0.5);
-    z.PostaviDS1(0.2);
-    z.PostaviDZ2(0.6);
-    z.PostaviDS2(0.3);
-    z.PostaviZG1(0.5);
-    z.PostaviZG2(0.5);
-    z.PostaviZD1(0.6);
-    z.PostaviZD2(0.6);
-    z.PostaviPrednjaSipkaUkljestenja(1);
-    z.PostaviZadnjaSipkaUkljestenja(1);
-    z.PostaviSipkaGornjegKraja(1);
-    z.PostaviSipkaDonjegKraja(1);
+    z.PostaviPodrazumevano();
     for (auto postavi :
          {&CWizardPotporniZid::PostaviKraj1GornjeZone, &CWizardPotporniZid::PostaviKraj2GornjeZone,
           &CWizardPotporniZid::PostaviKraj1DonjeZone, &CWizardPotporniZid::PostaviKraj2DonjeZone,
@@ -61,22 +31,61 @@ inline CWizardPotporniZid ZidZaTest()
     return z;
 }
 
-// A footing cover that the heights refuse, as a stored wall may hold one: stored while the
-// heights and the wall's top allow it, these then put back.
-inline void PostaviVelikiSlojStope(CWizardPotporniZid& z, double c)
+// The section's numbers in the record's order.
+enum EBrojPreseka
 {
-    const double hp = z.DajVisinaPrednjegKraja(), hp2 = z.DajVisinaPrednjegKraja2();
-    const double hz = z.DajVisinaZadnjegKraja(), hz2 = z.DajVisinaZadnjegKraja2();
-    const double debljina = z.DajDebljinaZida();
-    z.PostaviDebljinaZida(1);
-    z.PostaviVisinaPrednjegKraja2(1.1);
-    z.PostaviVisinaPrednjegKraja(1);
-    z.PostaviVisinaZadnjegKraja2(1);
-    z.PostaviVisinaZadnjegKraja(1);
-    z.PostaviZastitniSlojStope(c);
-    z.PostaviVisinaPrednjegKraja(hp);
-    z.PostaviVisinaPrednjegKraja2(hp2);
-    z.PostaviVisinaZadnjegKraja(hz);
-    z.PostaviVisinaZadnjegKraja2(hz2);
-    z.PostaviDebljinaZida(debljina);
+    bpL,
+    bpH,
+    bpD,
+    bpA,
+    bpB,
+    bpC,
+    bpLP,
+    bpHP,
+    bpHP2,
+    bpLZ,
+    bpHZ,
+    bpHZ2
+};
+
+inline std::u16string U16(const CString& s)
+{
+    const std::wstring w(static_cast<const wchar_t*>(s));
+    return std::u16string(w.begin(), w.end());
+}
+
+// The wall read back from its record with the double at byte mesto replaced.
+inline void UpisiUZapis(CWizardPotporniZid& z, size_t mesto, double v)
+{
+    std::string b = Slika([&](AFiler& f) { z.ToFiler(f); });
+    std::memcpy(&b[mesto], &v, sizeof v);
+    CUcitanFiler f(b);
+    z.FromFiler(f);
+}
+
+inline void UpisiPresek(CWizardPotporniZid& z, EBrojPreseka broj, double v)
+{
+    UpisiUZapis(z, CZapis().I(1).S(U16(z.DajTekst())).Bajtovi().size() + 8 * broj, v);
+}
+
+// The footing cover follows the section and the top zone's steel and item.
+inline void UpisiSlojStope(CWizardPotporniZid& z, double c)
+{
+    CZapis r;
+    r.I(1).S(U16(z.DajTekst()));
+    for (int i = 0; i < 12; ++i)
+        r.D(0);
+    r.S(U16(z.DajCelikGornjeZone())).S(U16(z.DajOblArmGornjeZone()));
+    UpisiUZapis(z, r.Bajtovi().size(), c);
+}
+
+// A double stored by postavi as znak (a value found once in the record), replaced by v.
+template <class F> void UpisiZnakom(CWizardPotporniZid& z, F postavi, double znak, double v)
+{
+    postavi(z, znak);
+    std::string b = Slika([&](AFiler& f) { z.ToFiler(f); });
+    const std::string bajtovi(reinterpret_cast<const char*>(&znak), sizeof znak);
+    const size_t mesto = b.find(bajtovi);
+    if (mesto == std::string::npos || b.find(bajtovi, mesto + 1) != std::string::npos) return;
+    UpisiUZapis(z, mesto, v);
 }
