@@ -2,6 +2,7 @@
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/OblikovanjeArmatureItem.h"
+#include "entitystore/Propis.h"
 #include "settings/EntityDrawSettings.h"
 #include "geometryzvx/bars/ModifikatorPoliLinije3d.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
@@ -50,4 +51,14 @@ void SaviProizvoljnuSipku(CGeometrijaSipke const& g, ETipPokazivaca pointerStart
     const CVektor normala = out.DaLiJeLinija(CToler::gDefltTol) ? kopija.GetNormala() : CVektor(0, 0, 0);
     int uspeh = 0;
     savijanje.Modifikuj(uspeh, out, normala, g.GetTip() == tgsPoli ? segments : nullptr);
+}
+
+void GetOblArm(CPropis const& propis, CString const& steel, CString const& kind,
+               COblikovanjeArmatureItem& item)
+{
+    const OCArray<CCelikItem>& celici = propis.m_celikItemArr;
+    if (!celici.GetSize()) return;
+    const CCelikItem* celik = propis.GetCelik(steel);
+    if (!(celik ? *celik : celici[0]).m_oaiArr.GetSize()) return;
+    item = propis.GetOblArm(steel, kind);
 }

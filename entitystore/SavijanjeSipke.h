@@ -7,6 +7,8 @@
 #include "geometryzvx/bars/GeometrijaSipke.h"
 
 class COblikovanjeArmatureItem;
+class CPropis;
+class CString;
 class CPoliLinija3d;
 template <class T> class OCArray;
 
@@ -17,3 +19,8 @@ ENTITYSTORE_API void SaviProizvoljnuSipku(CGeometrijaSipke const& g, ETipPokaziv
                                           CPoliLinija3d& out, int stirrup,
                                           COblikovanjeArmatureItem const& item, bool flag,
                                           OCArray<int>* segments);
+
+// The shaping item of that grade and name (the last match, else the first grade or item); item is
+// untouched when the standard has no grade or the grade no item.
+ENTITYSTORE_API void GetOblArm(CPropis const& propis, CString const& steel, CString const& kind,
+                               COblikovanjeArmatureItem& item);

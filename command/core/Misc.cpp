@@ -280,11 +280,7 @@ void CMisc::SetKontroleArmature(CPropis const& propis, CString steel, CString ki
 
 void CMisc::GetOblArm(CPropis const& propis, CString steel, CString kind, COblikovanjeArmatureItem& item)
 {
-    const OCArray<CCelikItem>& celici = propis.m_celikItemArr;
-    if (!celici.GetSize()) return;
-    const CCelikItem* celik = propis.GetCelik(steel);
-    if (!(celik ? *celik : celici[0]).m_oaiArr.GetSize()) return;
-    item = propis.GetOblArm(steel, kind);
+    ::GetOblArm(propis, steel, kind, item);
 }
 
 void CMisc::SaviProizvoljnuSipku(CGeometrijaSipke const& g, ETipPokazivaca pointerStart,

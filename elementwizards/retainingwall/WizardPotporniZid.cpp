@@ -1,4 +1,5 @@
 #include "elementwizards/retainingwall/WizardPotporniZid.h"
+#include "elementwizards/retainingwall/PomocZida.h"
 
 #include "entitystore/BaseManager.h"
 #include "entitystore/BazaTipskihMreza.h"
@@ -22,53 +23,7 @@ constexpr double kStepen = std::numbers::pi / 180.0;
 // The least height of the back face and the least distance of its foot from the base line.
 constexpr double kNajmanjaVisina = 0.02;
 
-const CToler& Tol()
-{
-    return CToler::gDefltTol;
-}
-
-bool Prazna(const CDuz2d& d)
-{
-    return d.GetTeme1().IsEqual(d.GetTeme2(), Tol());
-}
-
-bool Uspravna(const CDuz2d& d)
-{
-    return CToler::Jednaki(d.GetTeme1().GetX(), d.GetTeme2().GetX(), Tol());
-}
-
-// The line of a segment; false for an empty one.
-bool Prava(const CDuz2d& d, CPrava2d& p)
-{
-    int greska = 0;
-    p = CPrava2d(d.GetTeme1(), d.GetTeme2(), greska, Tol());
-    return greska == 0;
-}
-
-bool Presek(const CDuz2d& a, const CDuz2d& b, CTacka2d* t = nullptr)
-{
-    CPrava2d pa, pb;
-    CTacka2d presek;
-    if (!Prava(a, pa) || !Prava(b, pb) || !CPrava2d::PresekPrava(pa, pb, presek, Tol())) return false;
-    if (t) *t = presek;
-    return true;
-}
-
-CVektor2d Smer(const CDuz2d& d)
-{
-    return CVektor2d(d.GetTeme1(), d.GetTeme2());
-}
-
-double Skalarni(const CVektor2d& a, const CVektor2d& b)
-{
-    return a.GetX() * b.GetX() + a.GetY() * b.GetY();
-}
-
-// u is not null and does not point against the edge.
-bool URedu(const CVektor2d& u, const CDuz2d& ivica)
-{
-    return std::hypot(u.GetX(), u.GetY()) > Tol().GetTackaToler() && Skalarni(u, Smer(ivica)) >= 0;
-}
+using namespace PomocZida;
 } // namespace
 
 template <class O, class Op> bool CWizardPotporniZid::Polja(O& o, Op& op)
@@ -78,7 +33,7 @@ template <class O, class Op> bool CWizardPotporniZid::Polja(O& o, Op& op)
     const auto sipka =
         [&](auto& zastavica, auto& celik, auto& oblArm, auto& k1, auto& k2, auto& razmak, auto& d1, auto& d2)
     { return op(zastavica) && grupa(celik, oblArm, k1, k2, razmak) && op(d1) && op(d2); };
-    bool uspeh = op(o.m_strNaziv) && op(o.m_dDuzinaZida) && op(o.m_dVisinaZida) && op(o.m_dDebljinaZida) &&
+    bool uspeh = op(o.m_strNaziv) && op(o.m_dDuzinaZida) && op(o.m_dVisinaZida) && op(o.m_dDebljinaPriVrhu) &&
                  op(o.m_dUgaoPrednjeStrane) && op(o.m_dUgaoZadnjeStrane) && op(o.m_dNagibStope) &&
                  op(o.m_dDuzinaPrednjegKraja) && op(o.m_dVisinaPrednjegKraja) &&
                  op(o.m_dVisinaPrednjegKraja2) && op(o.m_dDuzinaZadnjegKraja) &&
@@ -144,7 +99,7 @@ void CWizardPotporniZid::PostaviPodrazumevano()
 {
     m_dDuzinaZida = 5.0;
     m_dVisinaZida = 1.4;
-    m_dDebljinaZida = 0.25;
+    m_dDebljinaPriVrhu = 0.25;
     m_dUgaoPrednjeStrane = 80 * kStepen;
     m_dUgaoZadnjeStrane = 85 * kStepen;
     m_dNagibStope = 3 * kStepen;
@@ -259,7 +214,7 @@ double CWizardPotporniZid::DajXPodnozjaZadnjeStrane() const
 {
     return (m_dVisinaZida + m_dVisinaPrednjegKraja2 - m_dVisinaZadnjegKraja2) /
                std::tan(m_dUgaoZadnjeStrane) +
-           (m_dVisinaZida / std::tan(m_dUgaoPrednjeStrane) + m_dDuzinaPrednjegKraja + m_dDebljinaZida);
+           (m_dVisinaZida / std::tan(m_dUgaoPrednjeStrane) + m_dDuzinaPrednjegKraja + m_dDebljinaPriVrhu);
 }
 
 double CWizardPotporniZid::DajYPodnozjaZadnjeStrane() const
@@ -293,7 +248,7 @@ void CWizardPotporniZid::GetEdge(CDuz2d& ivica, int tip) const
         {0, m_dVisinaPrednjegKraja},
         {m_dDuzinaPrednjegKraja, m_dVisinaPrednjegKraja2},
         {xA, vrh},
-        {xA + m_dDebljinaZida, vrh},
+        {xA + m_dDebljinaPriVrhu, vrh},
         {xB, DajYPodnozjaZadnjeStrane()},
         {W, DajYVrhaZadnjegKraja()},
         {W, DajYDnaZadnjegKraja()},

@@ -9,6 +9,7 @@
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
 
 // The accessors of a stored field: Daj<Ime> and Postavi<Ime>, the setter storing the value.
 #define STV_POLJE_ZIDA(Tip, Ime, polje)                                                                      \
@@ -19,17 +20,6 @@
     void Postavi##Ime(Tip v)                                                                                 \
     {                                                                                                        \
         polje = v;                                                                                           \
-    }
-// A double whose setter answers 1 when it stores the value.
-#define STV_DUZINA_ZIDA(Ime, polje)                                                                          \
-    double Daj##Ime() const                                                                                  \
-    {                                                                                                        \
-        return polje;                                                                                        \
-    }                                                                                                        \
-    int Postavi##Ime(double v)                                                                               \
-    {                                                                                                        \
-        polje = v;                                                                                           \
-        return 1;                                                                                            \
     }
 // A bar group's spacing: at least 0.02.
 #define STV_RAZMAK_ZIDA(Ime, polje)                                                                          \
@@ -72,58 +62,113 @@ public:
     double DajDuzinuZida() const { return m_dDuzinaZida; }
     // From 0.1 to 1000.
     int PostaviDuzinuZida(double d);
-    STV_DUZINA_ZIDA(VisinaZida, m_dVisinaZida)
-    STV_DUZINA_ZIDA(DebljinaZida, m_dDebljinaZida)
-    STV_DUZINA_ZIDA(UgaoPrednjeStrane, m_dUgaoPrednjeStrane)
-    STV_DUZINA_ZIDA(UgaoZadnjeStrane, m_dUgaoZadnjeStrane)
-    STV_DUZINA_ZIDA(NagibStope, m_dNagibStope)
-    STV_DUZINA_ZIDA(DuzinaPrednjegKraja, m_dDuzinaPrednjegKraja)
-    STV_DUZINA_ZIDA(VisinaPrednjegKraja, m_dVisinaPrednjegKraja)
-    STV_DUZINA_ZIDA(VisinaPrednjegKraja2, m_dVisinaPrednjegKraja2)
-    STV_DUZINA_ZIDA(DuzinaZadnjegKraja, m_dDuzinaZadnjegKraja)
-    STV_DUZINA_ZIDA(VisinaZadnjegKraja, m_dVisinaZadnjegKraja)
-    STV_DUZINA_ZIDA(VisinaZadnjegKraja2, m_dVisinaZadnjegKraja2)
+    // The section's setters refuse a value out of range (tolerant) and one that leaves the
+    // section invalid (the old value stays); a value stored lowers the bars' legs to the
+    // section. H from 0.1 to 100; D 0.02 to 20; A and B 27 to 90 degrees; C -63 to 63 degrees;
+    // LP and LZ 0 to 20, not both 0; HP, HP2, HZ, HZ2 0.02 to 20, HP not above HP2, HZ not
+    // above HZ2.
+    double DajVisinaZida() const { return m_dVisinaZida; }
+    int PostaviVisinaZida(double v);
+    double DajDebljinaPriVrhu() const { return m_dDebljinaPriVrhu; }
+    int PostaviDebljinaPriVrhu(double v);
+    double DajUgaoPrednjeStrane() const { return m_dUgaoPrednjeStrane; }
+    int PostaviUgaoPrednjeStrane(double v);
+    double DajUgaoZadnjeStrane() const { return m_dUgaoZadnjeStrane; }
+    int PostaviUgaoZadnjeStrane(double v);
+    double DajNagibStope() const { return m_dNagibStope; }
+    int PostaviNagibStope(double v);
+    double DajDuzinaPrednjegKraja() const { return m_dDuzinaPrednjegKraja; }
+    int PostaviDuzinaPrednjegKraja(double v);
+    double DajVisinaPrednjegKraja() const { return m_dVisinaPrednjegKraja; }
+    int PostaviVisinaPrednjegKraja(double v);
+    double DajVisinaPrednjegKraja2() const { return m_dVisinaPrednjegKraja2; }
+    int PostaviVisinaPrednjegKraja2(double v);
+    double DajDuzinaZadnjegKraja() const { return m_dDuzinaZadnjegKraja; }
+    int PostaviDuzinaZadnjegKraja(double v);
+    double DajVisinaZadnjegKraja() const { return m_dVisinaZadnjegKraja; }
+    int PostaviVisinaZadnjegKraja(double v);
+    double DajVisinaZadnjegKraja2() const { return m_dVisinaZadnjegKraja2; }
+    int PostaviVisinaZadnjegKraja2(double v);
     STV_POLJE_ZIDA(CString, Tekst, m_strNaziv)
 
-    // Footing top zone.
-    STV_DUZINA_ZIDA(ZastitniSlojStope, m_dZastitniSlojStope)
-    STV_POLJE_ZIDA(int, VrstaArmGornjeZone, m_nVrstaArmGornjeZone)
-    STV_GRUPA_ZIDA(GornjeZone, GornjeZone)
+    // Footing top zone. Each setter that stores keeps H1, H2 and the cover within the section
+    // (OgraniciGornjuZonu with 1, then 0); the cover's also the bottom zone's legs.
+    double DajZastitniSlojStope() const { return m_dZastitniSlojStope; }
+    // From 0.01 to a third of the smallest of HP, HP2, HZ and HZ2.
+    int PostaviZastitniSlojStope(double c);
+    int DajVrstaArmGornjeZone() const { return m_nVrstaArmGornjeZone; }
+    void PostaviVrstaArmGornjeZone(int vrsta);
+    const CString& DajCelikGornjeZone() const { return m_strCelikGornjeZone; }
+    void PostaviCelikGornjeZone(const CString& celik);
+    const CString& DajOblArmGornjeZone() const { return m_strOblArmGornjeZone; }
+    void PostaviOblArmGornjeZone(const CString& oblArm);
+    STV_POLJE_ZIDA(int, Kraj1GornjeZone, m_nKraj1GornjeZone)
+    STV_POLJE_ZIDA(int, Kraj2GornjeZone, m_nKraj2GornjeZone)
     STV_RAZMAK_ZIDA(RazmakGornjeZone, m_dRazmakGornjeZone)
-    STV_DUZINA_ZIDA(H1, m_dH1)
-    STV_DUZINA_ZIDA(H2, m_dH2)
-    STV_POLJE_ZIDA(CString, MrezaGornjeZone, m_strMrezaGornjeZone)
+    double DajH1() const { return m_dH1; }
+    double DajH2() const { return m_dH2; }
+    // Not below 0.
+    int PostaviH1(double h);
+    int PostaviH2(double h);
+    const CString& DajMrezaGornjeZone() const { return m_strMrezaGornjeZone; }
+    void PostaviMrezaGornjeZone(const CString& mreza);
 
-    // Footing bottom zone.
-    STV_POLJE_ZIDA(int, VrstaArmDonjeZone, m_nVrstaArmDonjeZone)
-    STV_GRUPA_ZIDA(DonjeZone, DonjeZone)
+    // Footing bottom zone. Each setter that stores keeps D1 and D2 inside the footing
+    // (OgraniciDuzineDonjeZone with 1, then 0).
+    int DajVrstaArmDonjeZone() const { return m_nVrstaArmDonjeZone; }
+    void PostaviVrstaArmDonjeZone(int vrsta);
+    const CString& DajCelikDonjeZone() const { return m_strCelikDonjeZone; }
+    void PostaviCelikDonjeZone(const CString& celik);
+    const CString& DajOblArmDonjeZone() const { return m_strOblArmDonjeZone; }
+    void PostaviOblArmDonjeZone(const CString& oblArm);
+    STV_POLJE_ZIDA(int, Kraj1DonjeZone, m_nKraj1DonjeZone)
+    STV_POLJE_ZIDA(int, Kraj2DonjeZone, m_nKraj2DonjeZone)
     STV_RAZMAK_ZIDA(RazmakDonjeZone, m_dRazmakDonjeZone)
-    STV_DUZINA_ZIDA(D1, m_dD1)
-    STV_DUZINA_ZIDA(D2, m_dD2)
-    STV_POLJE_ZIDA(CString, MrezaDonjeZone, m_strMrezaDonjeZone)
+    double DajD1() const { return m_dD1; }
+    double DajD2() const { return m_dD2; }
+    // Not below 0.
+    int PostaviD1(double d);
+    int PostaviD2(double d);
+    const CString& DajMrezaDonjeZone() const { return m_strMrezaDonjeZone; }
+    void PostaviMrezaDonjeZone(const CString& mreza);
 
-    // Anchorage and wall bars.
-    STV_DUZINA_ZIDA(ZastitniSlojZida, m_dZastitniSlojZida)
+    // Anchorage and wall bars. The wall cover from 0.01 to a third of the smallest of HP, HP2,
+    // HZ and HZ2; a leg at least 0.05, lowered to what its bar finds room for; the cover and a
+    // bar's steel and item lower all legs to the section.
+    double DajZastitniSlojZida() const { return m_dZastitniSlojZida; }
+    int PostaviZastitniSlojZida(double c);
+    void PostaviCelikIOblArmPrednjeSipkeUkljestenja(const CString& celik, const CString& oblArm);
+    void PostaviCelikIOblArmZadnjeSipkeUkljestenja(const CString& celik, const CString& oblArm);
+    void PostaviCelikIOblArmSipkeGornjegKraja(const CString& celik, const CString& oblArm);
+    void PostaviCelikIOblArmSipkeDonjegKraja(const CString& celik, const CString& oblArm);
     STV_POLJE_ZIDA(int, PrednjaSipkaUkljestenja, m_bPrednjaSipkaUkljestenja)
     STV_GRUPA_ZIDA(PrednjeSipkeUkljestenja, PrednjeSipkeUkljestenja)
     STV_RAZMAK_ZIDA(RazmakPrednjeSipkeUkljestenja, m_dRazmakPrednjeSipkeUkljestenja)
-    STV_DUZINA_ZIDA(DZ1, m_dDZ1)
-    STV_DUZINA_ZIDA(DS1, m_dDS1)
+    double DajDZ1() const { return m_dDZ1; }
+    int PostaviDZ1(double d);
+    double DajDS1() const { return m_dDS1; }
+    int PostaviDS1(double d);
     STV_POLJE_ZIDA(int, ZadnjaSipkaUkljestenja, m_bZadnjaSipkaUkljestenja)
     STV_GRUPA_ZIDA(ZadnjeSipkeUkljestenja, ZadnjeSipkeUkljestenja)
     STV_RAZMAK_ZIDA(RazmakZadnjeSipkeUkljestenja, m_dRazmakZadnjeSipkeUkljestenja)
-    STV_DUZINA_ZIDA(DZ2, m_dDZ2)
-    STV_DUZINA_ZIDA(DS2, m_dDS2)
+    double DajDZ2() const { return m_dDZ2; }
+    int PostaviDZ2(double d);
+    double DajDS2() const { return m_dDS2; }
+    int PostaviDS2(double d);
     STV_POLJE_ZIDA(int, SipkaGornjegKraja, m_bSipkaGornjegKraja)
     STV_GRUPA_ZIDA(SipkeGornjegKraja, SipkeGornjegKraja)
     STV_RAZMAK_ZIDA(RazmakSipkeGornjegKraja, m_dRazmakSipkeGornjegKraja)
-    STV_DUZINA_ZIDA(ZG1, m_dZG1)
-    STV_DUZINA_ZIDA(ZG2, m_dZG2)
+    double DajZG1() const { return m_dZG1; }
+    int PostaviZG1(double d);
+    double DajZG2() const { return m_dZG2; }
+    int PostaviZG2(double d);
     STV_POLJE_ZIDA(int, SipkaDonjegKraja, m_bSipkaDonjegKraja)
     STV_GRUPA_ZIDA(SipkeDonjegKraja, SipkeDonjegKraja)
     STV_RAZMAK_ZIDA(RazmakSipkeDonjegKraja, m_dRazmakSipkeDonjegKraja)
-    STV_DUZINA_ZIDA(ZD1, m_dZD1)
-    STV_DUZINA_ZIDA(ZD2, m_dZD2)
+    double DajZD1() const { return m_dZD1; }
+    int PostaviZD1(double d);
+    double DajZD2() const { return m_dZD2; }
+    int PostaviZD2(double d);
     STV_POLJE_ZIDA(int, MrezaPrednjegDela, m_bMrezaPrednjegDela)
     STV_POLJE_ZIDA(CString, ImeMrezePrednjegDela, m_strMrezaPrednjegDela)
     STV_POLJE_ZIDA(int, MrezaZadnjegDela, m_bMrezaZadnjegDela)
@@ -189,6 +234,63 @@ public:
     void DajIviceZaKotiranje(OCArray<CDuz>& grupa1, OCArray<CDuz>& grupa2, OCArray<CDuz>& grupa3,
                              OCArray<CDuz>& grupa4) const;
 
+    // Reinforcement shapes, in metres in the section's plane (z = 0), with the axis at the cover.
+    // A bar is bent (savij 1) as its grade's item bends it, in the working drawing's document.
+    // The end outputs are the pointer and hook kinds of its start and end; the edge marks, when
+    // given, eight ints: 1 for each edge that a leg runs along.
+
+    // The upper wall bar (a hairpin over the top, legs ZG1 and ZG2 down the faces) and the lower
+    // (a U along the base, legs ZD1 and ZD2 up under the faces). noga1 and noga2 are the longest
+    // legs the section offers. A bar that cannot close comes back empty with diameter 0.
+    void NapraviSipkuGornjegKraja(int savij, CPoliLinija3d& linija, double& precnik, double& noga1,
+                                  double& noga2, int& pokazivac1, int& pokazivac2, int& kuka1, int& kuka2,
+                                  int* strane) const;
+    void NapraviSipkuDonjegKraja(int savij, CPoliLinija3d& linija, double& precnik, double& noga1,
+                                 double& noga2, int& pokazivac1, int& pokazivac2, int& kuka1, int& kuka2,
+                                 int* strane) const;
+    // The leading duzina metres of izvor (arcs as their chords) into cilj.
+    static void SkratiPoliLiniju(const CPoliLinija3d& izvor, CPoliLinija3d& cilj, double duzina);
+    // The line of a wall mesh and the larger wire diameter of its type (0 for a type the base
+    // does not hold); empty when the face leaves no room.
+    void DajLinijuPrednjeMreze(CPoliLinija3d& linija, double& precnik) const;
+    void DajLinijuZadnjeMreze(CPoliLinija3d& linija, double& precnik) const;
+
+    // The path of the footing's top zone (sipka 1 the bar, 0 the mesh): down the toe's front by
+    // H1, along the top, down the heel's end by H2. 0, with an empty path, when none fits; the
+    // end outputs then stay as they were.
+    int DajLinijuGornjeZone(int savij, int sipka, CPoliLinija3d& linija, double& precnik, int& pokazivac1,
+                            int& pokazivac2, int& kuka1, int& kuka2, int* strane) const;
+    // Cuts H1 and H2 to the legs the footing offers; a cover that folds a leg, or leaves no path,
+    // becomes 0.01 with both legs 0. Nothing for sipka 0 while the zone is of bars.
+    void OgraniciGornjuZonu(int sipka);
+    // The bottom zone's bar (sipka 1) or mesh line (0, clear of the bars): heel leg D2, along the
+    // heel's end, the base and the toe's front, toe leg D1. 0, the polyline untouched, when the
+    // cover leaves no room.
+    int DajLinijuDonjeZone(int savij, int sipka, CPoliLinija3d& linija, double& precnik, int& pokazivac1,
+                           int& pokazivac2, int& kuka1, int& kuka2, int* strane) const;
+    // The anchorage bars: a leg DZ in the wall, down to the base and along it by DS (turning up
+    // the footing's end). duzinaZida and duzinaStope are the longest legs the section offers.
+    void NapraviPrednjuSipkuUkljestenja(int savij, CPoliLinija3d& linija, double& precnik, double& duzinaZida,
+                                        double& duzinaStope, int& pokazivac1, int& pokazivac2, int& kuka1,
+                                        int& kuka2, int* strane) const;
+    void NapraviZadnjuSipkuUkljestenja(int savij, CPoliLinija3d& linija, double& precnik, double& duzinaZida,
+                                       double& duzinaStope, int& pokazivac1, int& pokazivac2, int& kuka1,
+                                       int& kuka2, int* strane) const;
+    // Lowers DZ1, DS1, DZ2, DS2, ZG1, ZG2, ZD1 and ZD2 to the legs the section offers.
+    void OgraniciDuzineSipki();
+    // A corner of the section (tip 0 to 9) for a bar of that diameter, its edges offset by the
+    // radius, their cover and depth; tacka stays when the lines are parallel. Tips 8 and 9 (the
+    // base under the front and the back face) give (-1001, 0) when there is no such point.
+    void DajTackuUgla(int tip, double precnik, CTacka2d& tacka, const double dubine[kBrojIvica]) const;
+    static constexpr double kNemaTacke = -1000;
+    // The depth of the main bars along each edge; saMrezama 1 gives radii, with the meshes.
+    void DajDubineStrana(double dubine[kBrojIvica], int saMrezama) const;
+
+    // Names the drawing does not offer replaced by the ones it does: steel grades and items by
+    // the standard's, dimension styles by the class's default or the drawing's current one,
+    // typical meshes by the last chosen.
+    void UskladiSaCrtezom();
+
     template <class O, class Op> static bool Polja(O& o, Op& op);
 
     // The record's text: the name of the default set that holds the data.
@@ -196,8 +298,16 @@ public:
 
 private:
     static int PostaviRazmakGrupe(double& polje, double d);
+    // The top zone's limits for its bars and then for its mesh; the bottom zone's likewise.
+    void OgraniciGornjuZonuPosleIzmene();
+    void OgraniciDonjuZonuPosleIzmene();
+    // A section value stored when in range and the section stays valid.
+    int PostaviGeometriju(double& polje, double v, double od, double doVrednosti, bool odbij);
+    // A leg stored when at least 0.05 and lowered to what koja gives: 0 to 3 the anchorage
+    // bars' wall and footing legs, 4 to 7 the wall bars' first and second legs.
+    int PostaviNogu(double& polje, double v, int koja);
 
-    double m_dDuzinaZida = 0, m_dVisinaZida = 0, m_dDebljinaZida = 0, m_dUgaoPrednjeStrane = 0,
+    double m_dDuzinaZida = 0, m_dVisinaZida = 0, m_dDebljinaPriVrhu = 0, m_dUgaoPrednjeStrane = 0,
            m_dUgaoZadnjeStrane = 0, m_dNagibStope = 0, m_dDuzinaPrednjegKraja = 0, m_dVisinaPrednjegKraja = 0,
            m_dVisinaPrednjegKraja2 = 0, m_dDuzinaZadnjegKraja = 0, m_dVisinaZadnjegKraja = 0,
            m_dVisinaZadnjegKraja2 = 0;
@@ -256,7 +366,6 @@ private:
 };
 
 #undef STV_POLJE_ZIDA
-#undef STV_DUZINA_ZIDA
 #undef STV_RAZMAK_ZIDA
 #undef STV_GRUPA_ZIDA
 

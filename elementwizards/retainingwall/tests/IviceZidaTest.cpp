@@ -1,6 +1,7 @@
 // The retaining wall's section: its derived points, its eight edges, its validity check, and the
 // edges sorted into the groups of its four dimension chains.
 #include "elementwizards/retainingwall/WizardPotporniZid.h"
+#include "elementwizards/retainingwall/tests/ZidZaTest.h"
 #include "geometryzvx/primitives/Toler.h"
 
 #include <gtest/gtest.h>
@@ -19,20 +20,7 @@ constexpr double kStepen = std::numbers::pi / 180.0;
 // The factory geometry, set without a drawing.
 CWizardPotporniZid Podrazumevani()
 {
-    CWizardPotporniZid z;
-    z.PostaviDuzinuZida(5.0);
-    z.PostaviVisinaZida(1.4);
-    z.PostaviDebljinaZida(0.25);
-    z.PostaviUgaoPrednjeStrane(80 * kStepen);
-    z.PostaviUgaoZadnjeStrane(85 * kStepen);
-    z.PostaviNagibStope(3 * kStepen);
-    z.PostaviDuzinaPrednjegKraja(0.2);
-    z.PostaviVisinaPrednjegKraja(0.15);
-    z.PostaviVisinaPrednjegKraja2(0.28);
-    z.PostaviDuzinaZadnjegKraja(1.2);
-    z.PostaviVisinaZadnjegKraja(0.2);
-    z.PostaviVisinaZadnjegKraja2(0.35);
-    return z;
+    return ZidZaTest();
 }
 
 void OcekujIvicu(const CWizardPotporniZid& z, int i, double x1, double y1, double x2, double y2)
@@ -129,40 +117,41 @@ TEST(IviceZidaTest, SectionsThatAreNotValid)
         void (*izmeni)(CWizardPotporniZid&);
         int ispravna;
     };
+    // Stored past the setters' checks, which refuse an invalid section.
     const Slucaj slucajevi[] = {
-        {"back face 0.01 high", [](CWizardPotporniZid& z) { z.PostaviVisinaZadnjegKraja2(1.67); }, 0},
-        {"back face exactly 0.02 high", [](CWizardPotporniZid& z) { z.PostaviVisinaZadnjegKraja2(1.66); }, 1},
-        {"foot of the back face below the base",
-         [](CWizardPotporniZid& z) { z.PostaviVisinaZadnjegKraja2(-0.2); }, 0},
+        {"back face 0.01 high", [](CWizardPotporniZid& z) { UpisiPresek(z, bpHZ2, 1.67); }, 0},
+        {"back face exactly 0.02 high", [](CWizardPotporniZid& z) { UpisiPresek(z, bpHZ2, 1.66); }, 1},
+        {"foot of the back face below the base", [](CWizardPotporniZid& z) { UpisiPresek(z, bpHZ2, -0.2); },
+         0},
         {"foot of the back face on the base",
          [](CWizardPotporniZid& z)
          {
-             z.PostaviNagibStope(0);
-             z.PostaviVisinaZadnjegKraja2(0);
+             UpisiPresek(z, bpC, 0);
+             UpisiPresek(z, bpHZ2, 0);
          },
          0},
         {"foot 0.015 above a flat base",
          [](CWizardPotporniZid& z)
          {
-             z.PostaviNagibStope(0);
-             z.PostaviVisinaZadnjegKraja2(0.015);
+             UpisiPresek(z, bpC, 0);
+             UpisiPresek(z, bpHZ2, 0.015);
          },
          0},
         {"foot 0.025 above a flat base",
          [](CWizardPotporniZid& z)
          {
-             z.PostaviNagibStope(0);
-             z.PostaviVisinaZadnjegKraja2(0.025);
+             UpisiPresek(z, bpC, 0);
+             UpisiPresek(z, bpHZ2, 0.025);
          },
          1},
         {"no heel, its top above the foot",
          [](CWizardPotporniZid& z)
          {
-             z.PostaviDuzinaZadnjegKraja(0);
-             z.PostaviVisinaZadnjegKraja(1.0);
+             UpisiPresek(z, bpLZ, 0);
+             UpisiPresek(z, bpHZ, 1.0);
          },
          0},
-        {"no heel, its top below the foot", [](CWizardPotporniZid& z) { z.PostaviDuzinaZadnjegKraja(0); }, 1},
+        {"no heel, its top below the foot", [](CWizardPotporniZid& z) { UpisiPresek(z, bpLZ, 0); }, 1},
     };
     for (const Slucaj& c : slucajevi)
     {
@@ -273,7 +262,7 @@ TEST(IviceZidaTest, TheLimiterOfTheBottomZone)
         z.PostaviD1(0.4);
         z.PostaviD2(0.5);
         z.PostaviVrstaArmDonjeZone(c.vrsta);
-        z.PostaviZastitniSlojStope(c.sloj);
+        UpisiSlojStope(z, c.sloj);
         z.OgraniciDuzineDonjeZone(c.bUvek);
         EXPECT_EQ(c.ocekivaniSloj, z.DajZastitniSlojStope());
         EXPECT_EQ(0.4, z.DajD1());

@@ -19,7 +19,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <numbers>
+#include <vector>
 
 namespace WizardPotporniZidTests
 {
@@ -82,7 +84,7 @@ TEST_F(PotporniZidUCrtezuTest, DefaultsTakeTheDrawingsSteelStylesAndMesh)
         CWizardPotporniZid z;
         z.PostaviPodrazumevano();
         const double geometrija[] = {
-            z.DajDuzinuZida(),          z.DajVisinaZida(),          z.DajDebljinaZida(),
+            z.DajDuzinuZida(),          z.DajVisinaZida(),          z.DajDebljinaPriVrhu(),
             z.DajUgaoPrednjeStrane(),   z.DajUgaoZadnjeStrane(),    z.DajNagibStope(),
             z.DajDuzinaPrednjegKraja(), z.DajVisinaPrednjegKraja(), z.DajVisinaPrednjegKraja2(),
             z.DajDuzinaZadnjegKraja(),  z.DajVisinaZadnjegKraja(),  z.DajVisinaZadnjegKraja2()};
@@ -171,37 +173,40 @@ TEST(WizardPotporniZidTest, SettersKeepTheirRanges)
 // The record of 14 groups, each field with its own value.
 TEST(WizardPotporniZidTest, TheRecordIsWrittenInItsGroupOrder)
 {
-    CWizardPotporniZid z;
+    // The record is made by hand and read; each getter then answers its own field (the setters
+    // keep the section valid, so distinct values go in through the record).
     CZapis r;
     r.I(1);
+    std::vector<std::function<void(const CWizardPotporniZid&)>> provere;
     double d = 1;
     int n = 100;
     int tekst = 0;
-    const auto D = [&](auto postavi)
+    const auto D = [&](auto daj)
     {
         d += 0.5;
-        postavi(d);
         r.D(d);
+        provere.push_back([daj, v = d](const CWizardPotporniZid& w) { EXPECT_EQ(v, daj(w)); });
     };
-    const auto N = [&](auto postavi)
+    const auto N = [&](auto daj)
     {
         ++n;
-        postavi(n);
         r.I(n);
+        provere.push_back([daj, v = n](const CWizardPotporniZid& w) { EXPECT_EQ(v, daj(w)); });
     };
-    const auto S = [&](auto postavi)
+    const auto S = [&](auto daj)
     {
         const std::u16string t = u"t" + std::u16string(1, u'a' + (tekst++ % 26)) + u"č";
-        postavi(CString(std::wstring(t.begin(), t.end()).c_str()));
         r.S(t);
+        const CString v(std::wstring(t.begin(), t.end()).c_str());
+        provere.push_back([daj, v](const CWizardPotporniZid& w) { EXPECT_EQ(v, daj(w)); });
     };
-#define DZ(Ime) D([&](double v) { z.Postavi##Ime(v); })
-#define NZ(Ime) N([&](int v) { z.Postavi##Ime(v); })
-#define SZ(Ime) S([&](const CString& v) { z.Postavi##Ime(v); })
+#define DZ(Ime) D([](const CWizardPotporniZid& w) { return w.Daj##Ime(); })
+#define NZ(Ime) N([](const CWizardPotporniZid& w) { return w.Daj##Ime(); })
+#define SZ(Ime) S([](const CWizardPotporniZid& w) { return CString(w.Daj##Ime()); })
     SZ(Tekst);
     DZ(DuzinuZida);
     DZ(VisinaZida);
-    DZ(DebljinaZida);
+    DZ(DebljinaPriVrhu);
     DZ(UgaoPrednjeStrane);
     DZ(UgaoZadnjeStrane);
     DZ(NagibStope);
@@ -256,11 +261,11 @@ TEST(WizardPotporniZidTest, TheRecordIsWrittenInItsGroupOrder)
     NZ(Rez);
     for (int i = 0; i < CWizardPotporniZid::kBrojStranaPoduzne; ++i)
     {
-        S([&](const CString& v) { z.PostaviCelikPoduzne(i, v); });
-        S([&](const CString& v) { z.PostaviOblArmPoduzne(i, v); });
-        N([&](int v) { z.PostaviKraj1Poduzne(i, v); });
-        N([&](int v) { z.PostaviKraj2Poduzne(i, v); });
-        D([&](double v) { z.PostaviRazmakPoduzne(i, v); });
+        S([i](const CWizardPotporniZid& w) { return w.DajCelikPoduzne(i); });
+        S([i](const CWizardPotporniZid& w) { return w.DajOblArmPoduzne(i); });
+        N([i](const CWizardPotporniZid& w) { return w.DajKraj1Poduzne(i); });
+        N([i](const CWizardPotporniZid& w) { return w.DajKraj2Poduzne(i); });
+        D([i](const CWizardPotporniZid& w) { return w.DajRazmakPoduzne(i); });
     }
     NZ(CrtanjeOplate);
     NZ(KotiranjeOplate);
@@ -275,6 +280,16 @@ TEST(WizardPotporniZidTest, TheRecordIsWrittenInItsGroupOrder)
 #undef DZ
 #undef NZ
 #undef SZ
+    CWizardPotporniZid z;
+    {
+        CUcitanFiler filer(r.Bajtovi());
+        ASSERT_EQ(1, z.FromFiler(filer));
+    }
+    for (size_t i = 0; i < provere.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        provere[i](z);
+    }
     EXPECT_EQ(r.Bajtovi(), Bajtovi(z));
     EXPECT_EQ(r.Bajtovi(), Slika([&](AFiler& f) { EXPECT_EQ(1, z.ToFiler2005(f)); }));
     {
