@@ -2,6 +2,8 @@
 // generation hold them. The first row is the layout every such record shares.
 #include "fuzz/Records.h"
 #include "s3convert/DbSys/AnsiString.h"
+#include "s3convert/DbSys/ClOplata.h"
+#include "s3convert/DbSys/ClS3App.h"
 #include "s3convert/DbSys/IdArray.h"
 #include "s3convert/DbSys/S3DbEntity.h"
 #include "s3convert/DbSys/S3DbObject.h"
@@ -195,6 +197,34 @@ std::vector<SRecordCase> LegacyRecords()
          {"entity-v3.dwg", EntitetDomacin() + I32(3) + I32(0) + matrice}});
     AddLegacyCases<SIdNiz>(cases, "id-array",
                            {{"id-array-3.dwg", I32(1) + Prazno(8) + I32(3) + Prazno(24) + I32(2)}});
+    // The root of versions 2 (no title, filter nor ids) and 5 (the filter and two ids), each
+    // with standard 4 and an empty formwork array; the formwork of versions 1 (name, quantity,
+    // bar positions), 2 (the visible flag) and 3 (the mesh positions).
+    const std::string objekat2 = Prazno(8) + I32(2) + I32(1000) + Prazno(8);
+    const std::string skala = []
+    {
+        std::string m;
+        for (int i = 0; i < 16; ++i)
+        {
+            const double v = i == 15 ? 1.0 : i % 5 == 0 ? 0.04 : 0.0;
+            m.append(reinterpret_cast<const char*>(&v), 8);
+        }
+        return m;
+    }();
+    const std::string korenRep =
+        I32(3) + I32(4) + skala + I32(1) + I32(4) + I32(1) + Prazno(8) + I32(0) + I32(-1);
+    AddLegacyCases<SLegacyObjekat<ClS3App>>(
+        cases, "root",
+        {{"root-v2.dwg", objekat2 + I32(2) + korenRep},
+         {"root-v5.dwg", objekat2 + I32(5) + I32(0) + I32(3) + Prazno(16) + korenRep}});
+    const std::string prazanNiz = I32(1) + Prazno(8) + I32(0) + I32(-1);
+    std::string naziv = "Temelj";
+    naziv.resize(64, '\0');
+    AddLegacyCases<SLegacyObjekat<ClOplata>>(
+        cases, "formwork",
+        {{"formwork-v1.dwg", objekat2 + I32(1) + naziv + I32(2) + prazanNiz},
+         {"formwork-v2.dwg", objekat2 + I32(2) + I32(0) + naziv + I32(2) + prazanNiz},
+         {"formwork-v3.dwg", objekat2 + I32(3) + prazanNiz + I32(1) + naziv + I32(2) + prazanNiz}});
     return cases;
 }
 } // namespace fuzz

@@ -633,3 +633,81 @@ TEST_F(LegacyRootTest, LegacyToleranceAndReactorsOfTheSteps)
 }
 } // namespace
 } // namespace LegacyRootTests
+
+namespace LegacyRootTests
+{
+namespace
+{
+// The formwork's record: version 1 holds the name, the quantity and the bar positions; version 2
+// adds the visible flag, version 3 the mesh positions, version 4 the three doubles. A name of 64
+// bytes or more reads as its first 63 characters; a write-block leaves the positions behind.
+TEST(ClOplataTest, RecordVersions)
+{
+    const std::string objekat = CLegacyZapis().Id(0).I(2).I(1000).Id(0).Bajtovi();
+    const std::string prazan = CLegacyZapis().I(1).Id(0).I(0).I(-1).Bajtovi();
+    // Two bar positions (ids of no object: null) with the current one last.
+    const std::string dve = CLegacyZapis().I(1).Id(0).I(2).Id(0).Id(0).I(1).Bajtovi();
+    struct
+    {
+        int verzija;
+        std::string polja;
+        int vidljiv, mreza;
+    } slucajevi[] = {
+        {1, "", 1, 0},
+        {2, CLegacyZapis().I(0).Bajtovi(), 0, 0},
+        {3, prazan + CLegacyZapis().I(0).Bajtovi(), 0, 0},
+        {3, CLegacyZapis().I(1).Id(0).I(1).Id(0).I(0).I(1).Bajtovi(), 1, 1},
+        {4, CLegacyZapis().D(2).D(3).D(4).Bajtovi() + prazan + CLegacyZapis().I(0).Bajtovi(), 0, 0},
+    };
+    for (const auto& s : slucajevi)
+    {
+        ClOplata o;
+        auto f = CLegacyZapis().R(objekat).I(s.verzija).R(s.polja).A(L"Temelj", 64).I(3).R(dve).Filer();
+        ASSERT_EQ(Acad::eOk, o.dwgInFields(&f)) << s.verzija;
+        EXPECT_EQ(f.bytes().size(), f.position()) << s.verzija;
+        EXPECT_STREQ(L"Temelj", o.Naziv());
+        EXPECT_EQ(3, o.GetKolicina());
+        EXPECT_EQ(2, o.GetPozicijeSipki().GetCount());
+        EXPECT_EQ(1, o.GetPozicijeSipki().GetCurrent());
+        EXPECT_EQ(s.vidljiv, o.GetVidljiv()) << s.verzija;
+        EXPECT_EQ(s.mreza, o.GetPozicijeMreza().GetCount()) << s.verzija;
+
+        AcDbDwgFiler pisac;
+        ASSERT_EQ(Acad::eOk, o.dwgOutFields(&pisac));
+        ClOplata opet;
+        AcDbDwgFiler citac(pisac.bytes());
+        ASSERT_EQ(Acad::eOk, opet.dwgInFields(&citac));
+        EXPECT_STREQ(L"Temelj", opet.Naziv());
+        EXPECT_EQ(s.vidljiv, opet.GetVidljiv());
+        EXPECT_EQ(s.mreza, opet.GetPozicijeMreza().GetCount());
+    }
+    // A name that fills its field.
+    ClOplata dug;
+    auto f = CLegacyZapis().R(objekat).I(1).R(std::string(64, 'x')).I(1).R(prazan).Filer();
+    ASSERT_EQ(Acad::eOk, dug.dwgInFields(&f));
+    EXPECT_EQ(std::wstring(63, L'x'), dug.Naziv());
+    // Versions outside 1 to 4 change nothing.
+    for (int v : {0, 5})
+    {
+        ClOplata o;
+        auto los = CLegacyZapis().R(objekat).I(v).A(L"X", 64).I(9).R(prazan).Filer();
+        EXPECT_EQ(Acad::eMakeMeProxy, o.dwgInFields(&los)) << v;
+        EXPECT_EQ(0, o.GetKolicina());
+        EXPECT_STREQ(L"", o.Naziv());
+    }
+    // The write-block filer.
+    ClOplata puna;
+    auto p = CLegacyZapis().R(objekat).I(1).A(L"P", 64).I(1).R(dve).Filer();
+    ASSERT_EQ(Acad::eOk, puna.dwgInFields(&p));
+    AcDbDwgFiler wblock(AcDb::kDHL_CURRENT, AcDb::kWblockCloneFiler);
+    ASSERT_EQ(Acad::eOk, puna.dwgOutFields(&wblock));
+    ClOplata bez;
+    AcDbDwgFiler c(wblock.bytes());
+    ASSERT_EQ(Acad::eOk, bez.dwgInFields(&c));
+    EXPECT_EQ(0, bez.GetPozicijeSipki().GetCount());
+    EXPECT_EQ(0, bez.GetPozicijeMreza().GetCount());
+    EXPECT_STREQ(L"P", bez.Naziv());
+}
+
+} // namespace
+} // namespace LegacyRootTests
