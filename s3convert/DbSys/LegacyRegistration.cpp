@@ -134,6 +134,7 @@ int UnregisterLegacySeriesClasses()
 int UnregisterLegacyClasses()
 {
     if (acedEditor) acedEditor->removeReactor(&LegacyEdReactor());
+    S3DbEntity::ForgetHiddenWarnings();
     for (auto k = std::rbegin(kOsnovneKlase); k != std::rend(kOsnovneKlase); ++k)
         if (AcRxClass* cls = acrxFindClass(k->ime); cls && !Zauzeta(*k)) deleteAcRxClass(cls);
     return 1;

@@ -106,10 +106,45 @@ int S3DbEntity::GetDisplayFilterMode() const
     return PitajKoren(*this, [](const ClS3App& k) { return k.GetDisplayFilterMode(); });
 }
 
+namespace
+{
+// The drawings told already; a drawing leaves the set as it goes.
+class CUpozoreniCrtezi : public AcDbDatabaseReactor
+{
+public:
+    bool Dodaj(AcDbDatabase* db)
+    {
+        if (!m_crtezi.insert(db).second) return false;
+        db->addReactor(this);
+        return true;
+    }
+    void goodbye(const AcDbDatabase* db) override { m_crtezi.erase(const_cast<AcDbDatabase*>(db)); }
+    void Zaboravi()
+    {
+        for (AcDbDatabase* db : m_crtezi)
+            db->removeReactor(this);
+        m_crtezi.clear();
+    }
+
+private:
+    std::set<AcDbDatabase*> m_crtezi;
+};
+
+CUpozoreniCrtezi& UpozoreniCrtezi()
+{
+    static CUpozoreniCrtezi crtezi;
+    return crtezi;
+}
+} // namespace
+
+void S3DbEntity::ForgetHiddenWarnings()
+{
+    UpozoreniCrtezi().Zaboravi();
+}
+
 void S3DbEntity::WarnHidden() const
 {
-    static std::set<const AcDbDatabase*> upozoreni;
-    if (database() && upozoreni.insert(database()).second)
+    if (database() && UpozoreniCrtezi().Dodaj(database()))
         acutPrintf(L"\nS3 WARNING: !%s@%d: %s\n", L"DbSys\\S3DbEntity", __LINE__,
                    L"Legacy entities without their legacy data are not shown.");
 }
@@ -117,7 +152,8 @@ void S3DbEntity::WarnHidden() const
 int S3DbEntity::IsVisible() const
 {
     const int filter = GetDrawingFlag();
-    if (filter < 0)
+    const bool bezRoditelja = !m_ParentId.isNull() && (!m_ParentId.object() || m_ParentId.isErased());
+    if (filter < 0 || bezRoditelja)
     {
         WarnHidden();
         return 0;

@@ -43,8 +43,8 @@ public:
     virtual void SetPrikazZaobljen(int) {}
     virtual int GetPrikazZaobljen() const { return 0; }
     // Shown when the root's display filter is off, else when the entity is shown and its filter
-    // shows it. Hidden when the drawing's root does not open (an entity without its legacy
-    // data: one warning on the command line for the drawing).
+    // shows it. Hidden when the drawing's root does not open or the parent it names is gone (an
+    // entity without its legacy data: one warning on the command line for the drawing).
     virtual int IsVisible() const;
     virtual int IsShownByFilter() const { return 1; }
     // The display filter switch and mode of the drawing's root; -1 when the root does not open.
@@ -58,6 +58,8 @@ public:
     // not open is erased; a parent missing among the persistent reactors is added. Each repair
     // is told on the command line.
     void CheckParentLinks();
+    // The drawings told of hidden entities are forgotten (at the module's clean-up).
+    static void ForgetHiddenWarnings();
     // An entity whose block is erased erases itself.
     void erased(const AcDbObject* dbObj, bool erasing) override;
     // False for an entity without a layer (or whose layer does not open).

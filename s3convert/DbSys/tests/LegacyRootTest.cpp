@@ -472,6 +472,25 @@ TEST_F(LegacyRootTest, VisibilityFollowsTheRootsFilter)
         e->close();
     }
     EXPECT_EQ(0, Upozorenja());
+
+    // A parent that is gone hides the entity, with the filter off too, and is told once.
+    auto* oplata = new ClOplata;
+    ClS3App* koren = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(koren, idKorena, AcDb::kForWrite));
+    koren->SetDisplayFilter(0, 0);
+    ASSERT_EQ(Acad::eOk, const_cast<ClObjIdArray&>(koren->GetOplate()).Append(oplata));
+    koren->close();
+    auto* e = new CProbniEntitet;
+    e->SetParentId(oplata->objectId());
+    UBlok(ACDB_MODEL_SPACE, e);
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(e, e->objectId(), AcDb::kForRead));
+    EXPECT_EQ(1, e->IsVisible());
+    oplata->erase();
+    oplata->close();
+    EXPECT_EQ(0, e->IsVisible());
+    EXPECT_EQ(0, e->IsVisible());
+    e->close();
+    EXPECT_EQ(1, Upozorenja());
 }
 
 // A write open on a locked layer unlocks the layer and opens; when the layer stays locked the
