@@ -7,6 +7,7 @@
 #include "s3convert/DbSys/IdArray.h"
 #include "s3convert/DbSys/S3DbEntity.h"
 #include "s3convert/DbSys/S3DbObject.h"
+#include "s3convert/GePoly/GePoly3d.h"
 
 #include <cstdint>
 #include <cstring>
@@ -116,6 +117,26 @@ public:
     Acad::ErrorStatus transformBy(const AcGeMatrix3d&) override { return Acad::eOk; }
 };
 
+// The legacy polyline's record. A record that reads must also measure and walk: its segments
+// index only its own vertices.
+struct SPolilinija
+{
+    s3poly::ClGePolyline3d poli;
+    Acad::ErrorStatus WriteToDWG(AcDbDwgFiler* f) const { return poli.dwgOutFields(f); }
+    Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* f)
+    {
+        const Acad::ErrorStatus es = poli.dwgInFields(f);
+        if (es == Acad::eOk)
+        {
+            AcGeDoubleArray duzine;
+            poli.GetLengths(duzine, nullptr);
+            poli.GetExtents();
+            poli.IsClosed();
+        }
+        return es;
+    }
+};
+
 struct SIdNiz
 {
     ClIdArray niz;
@@ -164,6 +185,19 @@ std::string EntitetDomacin()
     CLegacyEntitet e;
     AcDbDwgFiler f;
     e.AcDbCurve::dwgOutFields(&f);
+    return std::string(f.bytes().begin(), f.bytes().end());
+}
+std::string DvaLuka()
+{
+    s3poly::ClGePolyline3d p;
+    p.AppendSegment(AcGeLineSeg3d(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)));
+    p.AppendSegment(AcGeCircArc3d(AcGePoint3d(10, 0, 0), AcGePoint3d(15, 5, 0), AcGePoint3d(20, 0, 0)));
+    p.AppendSegment(AcGeCircArc3d(AcGePoint3d(20, 0, 0), AcGePoint3d(25, -5, 0), AcGePoint3d(30, 0, 0)));
+    p.SetLCS(AcGeMatrix3d::rotation(0.3, AcGeVector3d(0, 0, 1), AcGePoint3d(1, 2, 0)));
+    AcGeVector3d a(0, 1, 0), b(-1, 0, 0);
+    p.SetAxes(a, b);
+    AcDbDwgFiler f;
+    p.dwgOutFields(&f);
     return std::string(f.bytes().begin(), f.bytes().end());
 }
 } // namespace
@@ -225,6 +259,8 @@ std::vector<SRecordCase> LegacyRecords()
         {{"formwork-v1.dwg", objekat2 + I32(1) + naziv + I32(2) + prazanNiz},
          {"formwork-v2.dwg", objekat2 + I32(2) + I32(0) + naziv + I32(2) + prazanNiz},
          {"formwork-v3.dwg", objekat2 + I32(3) + prazanNiz + I32(1) + naziv + I32(2) + prazanNiz}});
+    // The polyline of a line and two arcs under a turned frame (its test's fixture).
+    AddLegacyCases<SPolilinija>(cases, "polyline", {{"polyline-two-arcs.dwg", DvaLuka()}});
     return cases;
 }
 } // namespace fuzz
