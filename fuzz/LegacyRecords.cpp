@@ -2,9 +2,12 @@
 // generation hold them. The first row is the layout every such record shares.
 #include "fuzz/Records.h"
 #include "s3convert/DbSys/AnsiString.h"
+#include "s3convert/DbSys/ClOplata.h"
+#include "s3convert/DbSys/ClS3App.h"
 #include "s3convert/DbSys/IdArray.h"
 #include "s3convert/DbSys/S3DbEntity.h"
 #include "s3convert/DbSys/S3DbObject.h"
+#include "s3convert/GePoly/GePoly3d.h"
 
 #include <cstdint>
 #include <cstring>
@@ -114,6 +117,26 @@ public:
     Acad::ErrorStatus transformBy(const AcGeMatrix3d&) override { return Acad::eOk; }
 };
 
+// The legacy polyline's record. A record that reads must also measure and walk: its segments
+// index only its own vertices.
+struct SPolilinija
+{
+    s3poly::ClGePolyline3d poli;
+    Acad::ErrorStatus WriteToDWG(AcDbDwgFiler* f) const { return poli.dwgOutFields(f); }
+    Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* f)
+    {
+        const Acad::ErrorStatus es = poli.dwgInFields(f);
+        if (es == Acad::eOk)
+        {
+            AcGeDoubleArray duzine;
+            poli.GetLengths(duzine, nullptr);
+            poli.GetExtents();
+            poli.IsClosed();
+        }
+        return es;
+    }
+};
+
 struct SIdNiz
 {
     ClIdArray niz;
@@ -164,6 +187,19 @@ std::string EntitetDomacin()
     e.AcDbCurve::dwgOutFields(&f);
     return std::string(f.bytes().begin(), f.bytes().end());
 }
+std::string DvaLuka()
+{
+    s3poly::ClGePolyline3d p;
+    p.AppendSegment(AcGeLineSeg3d(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)));
+    p.AppendSegment(AcGeCircArc3d(AcGePoint3d(10, 0, 0), AcGePoint3d(15, 5, 0), AcGePoint3d(20, 0, 0)));
+    p.AppendSegment(AcGeCircArc3d(AcGePoint3d(20, 0, 0), AcGePoint3d(25, -5, 0), AcGePoint3d(30, 0, 0)));
+    p.SetLCS(AcGeMatrix3d::rotation(0.3, AcGeVector3d(0, 0, 1), AcGePoint3d(1, 2, 0)));
+    AcGeVector3d a(0, 1, 0), b(-1, 0, 0);
+    p.SetAxes(a, b);
+    AcDbDwgFiler f;
+    p.dwgOutFields(&f);
+    return std::string(f.bytes().begin(), f.bytes().end());
+}
 } // namespace
 
 namespace fuzz
@@ -195,6 +231,36 @@ std::vector<SRecordCase> LegacyRecords()
          {"entity-v3.dwg", EntitetDomacin() + I32(3) + I32(0) + matrice}});
     AddLegacyCases<SIdNiz>(cases, "id-array",
                            {{"id-array-3.dwg", I32(1) + Prazno(8) + I32(3) + Prazno(24) + I32(2)}});
+    // The root of versions 2 (no title, filter nor ids) and 5 (the filter and two ids), each
+    // with standard 4 and an empty formwork array; the formwork of versions 1 (name, quantity,
+    // bar positions), 2 (the visible flag) and 3 (the mesh positions).
+    const std::string objekat2 = Prazno(8) + I32(2) + I32(1000) + Prazno(8);
+    const std::string skala = []
+    {
+        std::string m;
+        for (int i = 0; i < 16; ++i)
+        {
+            const double v = i == 15 ? 1.0 : i % 5 == 0 ? 0.04 : 0.0;
+            m.append(reinterpret_cast<const char*>(&v), 8);
+        }
+        return m;
+    }();
+    const std::string korenRep =
+        I32(3) + I32(4) + skala + I32(1) + I32(4) + I32(1) + Prazno(8) + I32(0) + I32(-1);
+    AddLegacyCases<SLegacyObjekat<ClS3App>>(
+        cases, "root",
+        {{"root-v2.dwg", objekat2 + I32(2) + korenRep},
+         {"root-v5.dwg", objekat2 + I32(5) + I32(0) + I32(3) + Prazno(16) + korenRep}});
+    const std::string prazanNiz = I32(1) + Prazno(8) + I32(0) + I32(-1);
+    std::string naziv = "Temelj";
+    naziv.resize(64, '\0');
+    AddLegacyCases<SLegacyObjekat<ClOplata>>(
+        cases, "formwork",
+        {{"formwork-v1.dwg", objekat2 + I32(1) + naziv + I32(2) + prazanNiz},
+         {"formwork-v2.dwg", objekat2 + I32(2) + I32(0) + naziv + I32(2) + prazanNiz},
+         {"formwork-v3.dwg", objekat2 + I32(3) + prazanNiz + I32(1) + naziv + I32(2) + prazanNiz}});
+    // The polyline of a line and two arcs under a turned frame (its test's fixture).
+    AddLegacyCases<SPolilinija>(cases, "polyline", {{"polyline-two-arcs.dwg", DvaLuka()}});
     return cases;
 }
 } // namespace fuzz

@@ -47,6 +47,9 @@ enum ErrorStatus
 };
 }
 
+// The host's name of a status ("eOk", "eWasErased" ...); "Unknown error" for one it lacks.
+const wchar_t* acadErrorStatusText(Acad::ErrorStatus status);
+
 namespace AcDb
 {
 // Drawing-format versions; the numbers below kDHL_2100 are the 2004 format and older.

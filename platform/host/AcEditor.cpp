@@ -55,3 +55,25 @@ int PostedCommandPrompts()
     return gnPrompts;
 }
 } // namespace host
+
+namespace host
+{
+Acad::ErrorStatus TellBeginDeepCloneXlation(AcDbIdMapping& idMap)
+{
+    const std::vector<AcEditorReactor*> reactors = acedEditor->reactors();
+    for (AcEditorReactor* reactor : reactors)
+    {
+        Acad::ErrorStatus status = Acad::eOk;
+        reactor->beginDeepCloneXlation(idMap, &status);
+        if (status != Acad::eOk) return status;
+    }
+    return Acad::eOk;
+}
+
+void TellOtherWblock(AcDbDatabase* to, AcDbIdMapping& idMap, AcDbDatabase* from)
+{
+    const std::vector<AcEditorReactor*> reactors = acedEditor->reactors();
+    for (AcEditorReactor* reactor : reactors)
+        reactor->otherWblock(to, idMap, from);
+}
+} // namespace host

@@ -8,6 +8,8 @@
 #include <vector>
 
 class CWnd;
+class AcDbDatabase;
+class AcDbIdMapping;
 
 // The host asks a modeless window whether it keeps the focus (non-zero: yes).
 #define WM_ACAD_KEEPFOCUS (WM_USER + 0x6D01)
@@ -17,6 +19,11 @@ class AcEditorReactor : public AcRxObject
 {
 public:
     ~AcEditorReactor() override = default;
+    // Before the clones of a deep clone get their ids translated; a status other than eOk
+    // set here abandons the clone.
+    virtual void beginDeepCloneXlation(AcDbIdMapping& /*idMap*/, Acad::ErrorStatus* /*status*/) {}
+    // After the objects of a write-block to another drawing were cloned.
+    virtual void otherWblock(AcDbDatabase* /*to*/, AcDbIdMapping& /*idMap*/, AcDbDatabase* /*from*/) {}
 };
 
 class AcEditor
@@ -45,4 +52,9 @@ namespace host
 {
 // How often acedPostCommandPrompt ran.
 int PostedCommandPrompts();
+// Tells the editor's reactors, as a copy or write-block does before it translates its ids; the
+// first status other than eOk that a reactor sets (the clone is then abandoned).
+Acad::ErrorStatus TellBeginDeepCloneXlation(AcDbIdMapping& idMap);
+// Tells the editor's reactors of a write-block from one drawing into another.
+void TellOtherWblock(AcDbDatabase* to, AcDbIdMapping& idMap, AcDbDatabase* from);
 } // namespace host

@@ -11,6 +11,9 @@ class AcGiWorldDraw;
 class AcGiTextStyle
 {
 public:
+    // The name of the drawing's text style it was made from; empty when none.
+    const wchar_t* styleName() const { return m_styleName.c_str(); }
+    void setStyleName(const wchar_t* name) { m_styleName = name ? name : L""; }
     const wchar_t* fileName() const { return m_fileName.c_str(); }
     Acad::ErrorStatus setFileName(const wchar_t* name);
     const wchar_t* bigFontFileName() const { return m_bigFontFileName.c_str(); }
@@ -35,6 +38,7 @@ public:
     bool isLoaded() const { return m_loaded; }
 
 private:
+    std::wstring m_styleName;
     std::wstring m_fileName = L"txt";
     std::wstring m_bigFontFileName;
     double m_textSize = 0.0;

@@ -28,6 +28,8 @@ struct SVariable
     int number = 0;
     bool isPoint = false;
     double point[3] = {0, 0, 0};
+    bool isReal = false;
+    double real = 0.0;
 };
 
 std::map<std::wstring, SVariable>& Variables()
@@ -81,6 +83,12 @@ int acedGetVar(const wchar_t* name, resbuf* result)
             result->resval.rpoint[i] = it->second.point[i];
         return RTNORM;
     }
+    if (it->second.isReal)
+    {
+        result->restype = RTREAL;
+        result->resval.rreal = it->second.real;
+        return RTNORM;
+    }
     if (it->second.integer)
     {
         result->restype = RTSHORT;
@@ -107,6 +115,17 @@ int acedSetVar(const wchar_t* name, const resbuf* value)
     case RTSTR:
         host::SetSystemVariable(name, value->resval.rstring ? value->resval.rstring : L"");
         return RTNORM;
+    case RTREAL:
+    {
+        // A whole-number variable takes no real.
+        if (auto it = Variables().find(Upper(name)); it != Variables().end() && it->second.integer)
+            return RTERROR;
+        SVariable v;
+        v.isReal = true;
+        v.real = value->resval.rreal;
+        Variables()[Upper(name)] = v;
+        return RTNORM;
+    }
     default:
         return RTERROR;
     }

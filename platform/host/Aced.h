@@ -7,12 +7,13 @@
 
 #include <string>
 
-// A system variable into the result buffer: a whole number as RTSHORT; a text value is allocated for the
-// caller, who releases it with acutDelBuffer. RTERROR for a variable the host does not have.
-// PICKBOX, the half size of the pick box in pixels, is 3 until it is set.
+// A system variable into the result buffer: a whole number as RTSHORT, a real as RTREAL; a text value is
+// allocated for the caller, who releases it with acutDelBuffer. RTERROR for a variable the host does not
+// have. PICKBOX, the half size of the pick box in pixels, is 3 until it is set.
 int acedGetVar(const wchar_t* name, resbuf* result);
-// Sets a system variable from the first buffer: RTSHORT and RTLONG as a whole number, RTSTR as
-// a text; RTERROR for a null buffer or another type.
+// Sets a system variable from the first buffer: RTSHORT and RTLONG as a whole number, RTREAL as
+// a real (not into a whole-number variable), RTSTR as a text; RTERROR for a null buffer or
+// another type.
 int acedSetVar(const wchar_t* name, const resbuf* value);
 // The stand-in's viewport shows one drawing unit per pixel: pixel (0, 0) lies at the world
 // origin and pixel y runs down the screen (toward -y).

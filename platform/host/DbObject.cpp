@@ -196,7 +196,40 @@ Acad::ErrorStatus AcDbObject::erase(bool erasing)
     if (m_database && !m_database->reactors().empty())
         TellDatabaseReactors(m_database, [this, erasing](AcDbDatabaseReactor* r)
                              { r->objectErased(m_database, this, erasing); });
+    // A copy: a reactor may be removed while the others are told.
+    const std::vector<AcDbObjectId> persistent = m_persistentReactors;
+    for (const AcDbObjectId& id : persistent)
+    {
+        AcDbObject* reactor = id.object();
+        if (!reactor || reactor->m_erased || reactor == this) continue;
+        if (reactor->m_openCount > 0)
+            reactor->erased(this, erasing);
+        else if (AcDbObject* opened = nullptr; acdbOpenObject(opened, id, AcDb::kForRead) == Acad::eOk)
+        {
+            opened->erased(this, erasing);
+            opened->close();
+        }
+    }
     return Acad::eOk;
+}
+
+void AcDbObject::addPersistentReactor(AcDbObjectId id)
+{
+    if (!id.isNull() && !hasPersistentReactor(id)) m_persistentReactors.push_back(id);
+}
+
+Acad::ErrorStatus AcDbObject::removePersistentReactor(AcDbObjectId id)
+{
+    const auto it = std::find(m_persistentReactors.begin(), m_persistentReactors.end(), id);
+    if (it == m_persistentReactors.end()) return Acad::eKeyNotFound;
+    m_persistentReactors.erase(it);
+    return Acad::eOk;
+}
+
+bool AcDbObject::hasPersistentReactor(AcDbObjectId id) const
+{
+    return std::find(m_persistentReactors.begin(), m_persistentReactors.end(), id) !=
+           m_persistentReactors.end();
 }
 
 void AcDbObject::addReactor(AcDbObjectReactor* reactor)

@@ -134,6 +134,15 @@ public:
     void addReactor(AcDbObjectReactor* reactor);
     void removeReactor(AcDbObjectReactor* reactor);
     const std::vector<AcDbObjectReactor*>* reactors() const { return &m_reactors; }
+    // Objects of the drawing told of this one's erasure through their own erased(); each once,
+    // however often it was added. They are kept while the drawing is open, not in its file.
+    void addPersistentReactor(AcDbObjectId id);
+    Acad::ErrorStatus removePersistentReactor(AcDbObjectId id);
+    bool hasPersistentReactor(AcDbObjectId id) const;
+    const std::vector<AcDbObjectId>& persistentReactors() const { return m_persistentReactors; }
+    // A persistent reactor is told that the object was erased (or brought back). It is open for
+    // reading while it is told unless it was open already; upgradeOpen makes it writable.
+    virtual void erased(const AcDbObject* /*dbObj*/, bool /*erasing*/) {}
 
     // Filing: each class writes its base's data first, then its own; a read answers the
     // filer's status (or eInvalidDxfCode / eMakeMeProxy for data it cannot take).
@@ -179,6 +188,7 @@ private:
     bool m_bIzmenjenUOtvaranju = false;
     uint64_t m_changeStamp = host::NextChangeStamp();
     std::vector<AcDbObjectReactor*> m_reactors;
+    std::vector<AcDbObjectId> m_persistentReactors;
 };
 
 // Opens the object of an id: many readers or one writer; eWasOpenForWrite / eWasOpenForRead

@@ -1,4 +1,5 @@
 #include "host/DbSymbolTable.h"
+#include "host/AcDbBlockReference.h"
 #include "host/AcDbEntity.h"
 #include "host/DbDatabase.h"
 #include "host/DwgFiler.h"
@@ -466,6 +467,31 @@ Acad::ErrorStatus AcDbBlockTableRecord::newIterator(AcDbBlockTableRecordIterator
         iterator->start();
     else
         iterator->m_index = m_entities.size();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::getBlockReferenceIds(AcDbObjectIdArray& ids) const
+{
+    AcDbDatabase* db = database();
+    if (!db) return Acad::eNotInDatabase;
+    const AcDbObjectId self = objectId();
+    AcDbBlockTable* table = nullptr;
+    if (Acad::ErrorStatus es = db->getBlockTable(table, AcDb::kForRead)) return es;
+    AcDbSymbolTable::Iterator* it = nullptr;
+    table->newIterator(it);
+    for (it->start(); !it->done(); it->step())
+    {
+        AcDbObjectId blokId;
+        it->getRecordId(blokId);
+        const auto* blok = dynamic_cast<const AcDbBlockTableRecord*>(blokId.object());
+        if (!blok) continue;
+        for (const AcDbObjectId& e : blok->m_entities)
+            if (const auto* ref = dynamic_cast<const AcDbBlockReference*>(e.object());
+                ref && !ref->isErased() && ref->blockTableRecord() == self)
+                ids.append(e);
+    }
+    delete it;
+    table->close();
     return Acad::eOk;
 }
 

@@ -4,6 +4,7 @@
 // letter case ignored.
 #pragma once
 
+#include "host/AcArray.h"
 #include "host/DbObject.h"
 #include "host/DxfFiler.h"
 #include "host/ge/AcGePoint2d.h"
@@ -176,6 +177,9 @@ public:
                                   bool skipDeleted = true) const;
     // Model space and the paper spaces (names "*Model_Space", "*Paper_Space..." in any case).
     bool isLayout() const;
+    // The block references that insert this block directly, erased ones left out, in the order
+    // of the blocks that hold them and of their entities there.
+    Acad::ErrorStatus getBlockReferenceIds(AcDbObjectIdArray& ids) const;
     const wchar_t* subclassName() const override { return L"AcDbBlockTableRecord"; }
 
 private:

@@ -252,3 +252,73 @@ AcRxClass* acrxFindClassByDxfName(const wchar_t* dxfName)
     auto it = dxfName ? r.byDxfName.find(std::wstring_view(dxfName)) : r.byDxfName.end();
     return it == r.byDxfName.end() ? nullptr : it->second;
 }
+
+const wchar_t* acadErrorStatusText(Acad::ErrorStatus status)
+{
+    switch (status)
+    {
+    case Acad::eOk:
+        return L"eOk";
+    case Acad::eNotImplementedYet:
+        return L"eNotImplementedYet";
+    case Acad::eNotApplicable:
+        return L"eNotApplicable";
+    case Acad::eInvalidInput:
+        return L"eInvalidInput";
+    case Acad::eBufferTooSmall:
+        return L"eBufferTooSmall";
+    case Acad::eInvalidDxfCode:
+        return L"eInvalidDxfCode";
+    case Acad::eInvalidIndex:
+        return L"eInvalidIndex";
+    case Acad::eEndOfFile:
+        return L"eEndOfFile";
+    case Acad::eAlreadyInDb:
+        return L"eAlreadyInDb";
+    case Acad::eNotInDatabase:
+        return L"eNotInDatabase";
+    case Acad::eWasErased:
+        return L"eWasErased";
+    case Acad::eOnLockedLayer:
+        return L"eOnLockedLayer";
+    case Acad::eFileNotFound:
+        return L"eFileNotFound";
+    case Acad::eFileSharingViolation:
+        return L"eFileSharingViolation";
+    case Acad::eNullObjectId:
+        return L"eNullObjectId";
+    case Acad::eRefused:
+        return L"eRefused";
+    case Acad::eNotThatKindOfClass:
+        return L"eNotThatKindOfClass";
+    case Acad::eNegativeValue:
+        return L"eNegativeValue";
+    case Acad::eNotOpenForWrite:
+        return L"eNotOpenForWrite";
+    case Acad::eWasOpenForWrite:
+        return L"eWasOpenForWrite";
+    case Acad::eWasOpenForRead:
+        return L"eWasOpenForRead";
+    case Acad::eWasNotOpenForWrite:
+        return L"eWasNotOpenForWrite";
+    case Acad::eHadMultipleReaders:
+        return L"eHadMultipleReaders";
+    case Acad::eBadDxfSequence:
+        return L"eBadDxfSequence";
+    case Acad::eNonPlanarEntity:
+        return L"eNonPlanarEntity";
+    case Acad::eNoDatabase:
+        return L"eNoDatabase";
+    case Acad::eLockViolation:
+        return L"eLockViolation";
+    case Acad::eMakeMeProxy:
+        return L"eMakeMeProxy";
+    case Acad::eKeyNotFound:
+        return L"eKeyNotFound";
+    case Acad::eDuplicateKey:
+        return L"eDuplicateKey";
+    }
+    return L"Unknown error";
+}
+
+void acrxBuildClassHierarchy() {}

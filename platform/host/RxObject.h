@@ -75,6 +75,9 @@ struct AcRxClassCache
 };
 AcRxClass* acrxFindClass(const wchar_t* className, AcRxClassCache& cache);
 AcRxClass* acrxFindClassByDxfName(const wchar_t* dxfName);
+// Links the classes registered since the last call to their parents; here each class is linked
+// as it is registered, so nothing is left to do.
+void acrxBuildClassHierarchy();
 
 namespace host
 {

@@ -4,7 +4,12 @@
 #include "host/Arx.h"
 #include "host/DbDatabase.h"
 #include "host/DbDictionary.h"
+#include "host/DbSymbolTable.h"
+#include "host/HostAppServices.h"
+#include "s3convert/Config/LegacyCheck.h"
+#include "s3convert/DbSys/ClS3App.h"
 #include "s3convert/DbSys/LegacyRecord.h"
+#include "s3convert/DbSys/S3DbEntity.h"
 
 #include <algorithm>
 
@@ -101,6 +106,123 @@ void ClIdArray::AppendTo(AcDbObjectIdArray& ids) const
 {
     for (const AcDbObjectId& id : m_ids)
         ids.append(id);
+}
+
+namespace
+{
+// The owner's drawing, the working one for an owner outside a drawing; null (told) without an
+// owner.
+AcDbDatabase* CrtezVlasnika(const AcDbObjectId& vlasnik, int linija)
+{
+    if (vlasnik.isNull())
+    {
+        acutPrintf(L"\nClIdArray::Append...%s %d: No Parent.\n", L"DbSys\\IdArray", linija);
+        return nullptr;
+    }
+    AcDbDatabase* db = vlasnik.database();
+    return db ? db : acdbHostApplicationServices()->workingDatabase();
+}
+
+Acad::ErrorStatus StatusLinija(Acad::ErrorStatus es, int linija)
+{
+    acutPrintf(L"\nS3StatNRet: %s", acadErrorStatusText(es));
+    acutPrintf(L" %s, %d\n", L"DbSys\\IdArray", linija);
+    return es;
+}
+} // namespace
+
+Acad::ErrorStatus ClIdArray::Append(S3DbObject* object)
+{
+    AcDbDatabase* db = CrtezVlasnika(m_idOwner, __LINE__);
+    if (!db || !object) return db ? Acad::eInvalidInput : Acad::eNullObjectId;
+    wchar_t kljuc[16];
+    ClS3App::MakeNewKey(kljuc, db);
+    AcDbDictionary* glavni = nullptr;
+    if (Acad::ErrorStatus es = db->getNamedObjectsDictionary(glavni, AcDb::kForRead))
+        return StatusLinija(es, __LINE__);
+    AcDbObject* o = nullptr;
+    AcDbDictionary* s3 = nullptr;
+    if (glavni->getAt(L"DictS3", o, AcDb::kForWrite) == Acad::eOk)
+    {
+        s3 = dynamic_cast<AcDbDictionary*>(o);
+        if (!s3)
+        {
+            o->close();
+            glavni->close();
+            return StatusLinija(Acad::eNotThatKindOfClass, __LINE__);
+        }
+    }
+    else
+    {
+        Acad::ErrorStatus es = glavni->upgradeOpen();
+        auto* novi = new AcDbDictionary;
+        AcDbObjectId id;
+        if (es == Acad::eOk) es = glavni->setAt(L"DictS3", novi, id);
+        if (es != Acad::eOk)
+        {
+            delete novi;
+            glavni->close();
+            return StatusLinija(es, __LINE__);
+        }
+        s3 = novi;
+    }
+    glavni->close();
+    if (s3->has(kljuc))
+    {
+        s3->close();
+        return Acad::eInvalidInput;
+    }
+    AcDbObjectId id;
+    if (Acad::ErrorStatus es = s3->setAt(kljuc, object, id))
+    {
+        s3->close();
+        return StatusLinija(es, __LINE__);
+    }
+    s3->close();
+    object->SetChildrenParent();
+    m_ids.push_back(id);
+    object->SetParentId(m_idOwner);
+    object->addPersistentReactor(m_idOwner);
+    m_nCurrent = GetCount() - 1;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus ClIdArray::AppendEntity(S3DbEntity* entity)
+{
+    AcDbDatabase* db = CrtezVlasnika(m_idOwner, __LINE__);
+    if (!db || !entity) return db ? Acad::eInvalidInput : Acad::eNullObjectId;
+    AcDbBlockTable* tabela = nullptr;
+    if (Acad::ErrorStatus es = db->getBlockTable(tabela, AcDb::kForRead))
+    {
+        LegacyHostCallFailed(L"DbSys\\IdArray", __LINE__, es);
+        return es;
+    }
+    AcDbBlockTableRecord* model = nullptr;
+    AcDbSymbolTableRecord* zapis = nullptr;
+    Acad::ErrorStatus es = tabela->getAt(ACDB_MODEL_SPACE, zapis, AcDb::kForWrite);
+    tabela->close();
+    if (es == Acad::eOk && !(model = dynamic_cast<AcDbBlockTableRecord*>(zapis)))
+    {
+        zapis->close();
+        es = Acad::eNotThatKindOfClass;
+    }
+    AcDbObjectId id;
+    if (es == Acad::eOk)
+    {
+        es = model->appendAcDbEntity(id, entity);
+        model->close();
+    }
+    if (es != Acad::eOk)
+    {
+        LegacyHostCallFailed(L"DbSys\\IdArray", __LINE__, es);
+        return es;
+    }
+    entity->SetArraysOwner();
+    m_ids.push_back(id);
+    entity->SetParentId(m_idOwner);
+    entity->addPersistentReactor(m_idOwner);
+    m_nCurrent = GetCount() - 1;
+    return Acad::eOk;
 }
 
 Acad::ErrorStatus ClIdArray::dwgOutFields(AcDbDwgFiler* filer) const

@@ -8,6 +8,7 @@
 #include <vector>
 
 class AcDbEntity;
+class S3DbEntity;
 
 // The ids of an owner's children in order of appending; the owner holds it by value and
 // asserts its own open state.
@@ -39,6 +40,15 @@ public:
     int Remove(const AcDbObjectId& id);
     void RemoveAll();
     void AppendTo(AcDbObjectIdArray& ids) const;
+
+    // A new legacy object joins the owner: it is filed in "DictS3" (made when missing) under
+    // the next key of the owner's drawing (the working one for an owner outside a drawing),
+    // owns its arrays, and gets the owner as parent and persistent reactor. 0; without an
+    // owner a null id, a key "DictS3" holds already invalid input (the key is used up), a
+    // failed dictionary call its status: the array is unchanged then.
+    Acad::ErrorStatus Append(S3DbObject* object);
+    // A new legacy entity joins the owner the same way, appended to model space.
+    Acad::ErrorStatus AppendEntity(S3DbEntity* entity);
 
     // The record inside the owner's; a version other than 1, or a count that is negative or
     // beyond the bytes left, refuses it and changes nothing.

@@ -2,17 +2,22 @@
 
 #include "host/Arx.h"
 #include "host/RxObject.h"
+#include "host/AcEditor.h"
+#include "s3convert/Config/ClSettings.h"
+#include "s3convert/Config/LegacyTol.h"
+#include "s3convert/DbSys/ClOplata.h"
+#include "s3convert/DbSys/ClS3App.h"
+#include "s3convert/DbSys/EdReactor.h"
 #include "s3convert/DbSys/IdArray.h"
 #include "s3convert/DbSys/S3DbEntity.h"
 #include "s3convert/DbSys/S3DbObject.h"
+#include "s3convert/kernel/KernelGeometry.h"
 
 #include <cwchar>
 #include <iterator>
 
 SLegacyAppData gLegacyAppData;
 
-// The legacy classes, settings and bar-diameter library are not part of the module yet: their
-// steps keep the record and have nothing more to do.
 namespace
 {
 const SLegacyAppData* gpZapis = nullptr;
@@ -42,6 +47,8 @@ struct SLegacyKlasa
 
 const SLegacyKlasa kOsnovneKlase[] = {
     {L"S3DbObject", L"AcDbObject", L"DXFS3OBJ", &S3DbObject::rxInit},
+    {L"ClS3App", L"S3DbObject", L"DXFS3APP", &ClS3App::rxInit},
+    {L"ClOplata", L"S3DbObject", L"DXFOPLATA", &ClOplata::rxInit},
     {L"ClId", L"S3DbObject", L"DXFID", &ClId::rxInit},
     {L"S3DbEntity", L"AcDbCurve", nullptr, &S3DbEntity::rxInit},
 };
@@ -64,6 +71,8 @@ bool Zauzeta(const SLegacyKlasa& k)
 // already registered stay as they are; a name held by another class registers nothing.
 int RegisterLegacyClasses(SLegacyAppData* data, HINSTANCE)
 {
+    SetUpLegacyTol();
+    ClSettings::SetDrawingScaleSource([](AcDbDatabase* db) { return ClS3App::GetDrawingScale(db); });
     for (const SLegacyKlasa& k : kOsnovneKlase)
         if (Zauzeta(k))
         {
@@ -72,6 +81,8 @@ int RegisterLegacyClasses(SLegacyAppData* data, HINSTANCE)
         }
     for (const SLegacyKlasa& k : kOsnovneKlase)
         if (!acrxFindClass(k.ime) && k.rxInit()) host::FileDwgRecordInDxf(acrxFindClass(k.ime));
+    acrxBuildClassHierarchy();
+    if (acedEditor) acedEditor->addReactor(&LegacyEdReactor());
     return Zadrzi(data);
 }
 
@@ -92,11 +103,16 @@ int RegisterLegacySpecifierClasses(SLegacyAppData* data, HINSTANCE)
 
 int RegisterLegacyMeshClasses(SLegacyAppData* data, HINSTANCE)
 {
-    return Zadrzi(data);
+    s3kernel::SetKernelTolerance(gLegacyTol.equalPoint());
+    Zadrzi(data);
+    acrxBuildClassHierarchy();
+    if (acedEditor) acedEditor->addReactor(&LegacyMeshEdReactor());
+    return 1;
 }
 
 int UnregisterLegacyMeshClasses()
 {
+    if (acedEditor) acedEditor->removeReactor(&LegacyMeshEdReactor());
     return 1;
 }
 
@@ -117,6 +133,8 @@ int UnregisterLegacySeriesClasses()
 
 int UnregisterLegacyClasses()
 {
+    if (acedEditor) acedEditor->removeReactor(&LegacyEdReactor());
+    S3DbEntity::ForgetHiddenWarnings();
     for (auto k = std::rbegin(kOsnovneKlase); k != std::rend(kOsnovneKlase); ++k)
         if (AcRxClass* cls = acrxFindClass(k->ime); cls && !Zauzeta(*k)) deleteAcRxClass(cls);
     return 1;

@@ -1,8 +1,16 @@
 #include "s3convert/DbSys/S3DbEntity.h"
 
+#include "entitystore/S4Entity.h"
+#include "host/AcDbBlockReference.h"
+#include "host/Arx.h"
+#include "host/DbDatabase.h"
 #include "host/DbSymbolTable.h"
+#include "s3convert/Config/LegacyCheck.h"
+#include "s3convert/DbSys/ClS3App.h"
 #include "s3convert/DbSys/LegacyRecord.h"
 #include "s3convert/DbSys/S3DbObject.h"
+
+#include <set>
 
 ACRX_DEFINE_MEMBERS(S3DbEntity)
 
@@ -65,6 +73,190 @@ bool S3DbEntity::IsOnFrozenOrLockedLayer() const
 bool S3DbEntity::IsOnLayerOff() const
 {
     return PitajSloj(*this, [](const AcDbLayerTableRecord& z) { return z.isOff(); });
+}
+
+namespace
+{
+// The root of the entity's drawing, for reading; null when it does not open.
+const ClS3App* OtvoriKoren(const AcDbEntity& e)
+{
+    if (!e.database()) return nullptr;
+    AcDbObject* koren = nullptr;
+    if (ClS3App::Open(koren, e.database()) != Acad::eOk) return nullptr;
+    return static_cast<const ClS3App*>(koren);
+}
+
+template <class F> int PitajKoren(const AcDbEntity& e, F pitanje)
+{
+    const ClS3App* koren = OtvoriKoren(e);
+    if (!koren) return -1;
+    const int odgovor = pitanje(*koren);
+    const_cast<ClS3App*>(koren)->close();
+    return odgovor;
+}
+} // namespace
+
+int S3DbEntity::GetDrawingFlag() const
+{
+    return PitajKoren(*this, [](const ClS3App& k) { return k.GetDisplayFilterOn(); });
+}
+
+int S3DbEntity::GetDisplayFilterMode() const
+{
+    return PitajKoren(*this, [](const ClS3App& k) { return k.GetDisplayFilterMode(); });
+}
+
+namespace
+{
+// The drawings told already; a drawing leaves the set as it goes.
+class CUpozoreniCrtezi : public AcDbDatabaseReactor
+{
+public:
+    bool Dodaj(AcDbDatabase* db)
+    {
+        if (!m_crtezi.insert(db).second) return false;
+        db->addReactor(this);
+        return true;
+    }
+    void goodbye(const AcDbDatabase* db) override { m_crtezi.erase(const_cast<AcDbDatabase*>(db)); }
+    void Zaboravi()
+    {
+        for (AcDbDatabase* db : m_crtezi)
+            db->removeReactor(this);
+        m_crtezi.clear();
+    }
+
+private:
+    std::set<AcDbDatabase*> m_crtezi;
+};
+
+CUpozoreniCrtezi& UpozoreniCrtezi()
+{
+    static CUpozoreniCrtezi crtezi;
+    return crtezi;
+}
+} // namespace
+
+void S3DbEntity::ForgetHiddenWarnings()
+{
+    UpozoreniCrtezi().Zaboravi();
+}
+
+void S3DbEntity::WarnHidden() const
+{
+    if (database() && UpozoreniCrtezi().Dodaj(database()))
+        acutPrintf(L"\nS3 WARNING: !%s@%d: %s\n", L"DbSys\\S3DbEntity", __LINE__,
+                   L"Legacy entities without their legacy data are not shown.");
+}
+
+int S3DbEntity::IsVisible() const
+{
+    const int filter = GetDrawingFlag();
+    const bool bezRoditelja = !m_ParentId.isNull() && (!m_ParentId.object() || m_ParentId.isErased());
+    if (filter < 0 || bezRoditelja)
+    {
+        WarnHidden();
+        return 0;
+    }
+    if (filter == 0) return 1;
+    return m_Shown && IsShownByFilter() ? 1 : 0;
+}
+
+Acad::ErrorStatus S3DbEntity::writeOpenRefusal() const
+{
+    const Acad::ErrorStatus es = AcDbCurve::writeOpenRefusal();
+    if (es != Acad::eOnLockedLayer || !unlock_entity_layer(this)) return es;
+    return AcDbCurve::writeOpenRefusal();
+}
+
+void S3DbEntity::erased(const AcDbObject* dbObj, bool erasing)
+{
+    if (!erasing || !dynamic_cast<const AcDbBlockTableRecord*>(dbObj) || isErased()) return;
+    const bool bioPisiv = isWriteEnabled();
+    if (!bioPisiv && upgradeOpen() != Acad::eOk) return;
+    erase();
+    if (!bioPisiv) downgradeOpen();
+}
+
+namespace
+{
+// The block of the id open for reading; null when it is none or does not open.
+AcDbBlockTableRecord* OtvoriBlok(const AcDbObjectId& id)
+{
+    AcDbBlockTableRecord* blok = nullptr;
+    return acdbOpenObject(blok, id, AcDb::kForRead) == Acad::eOk ? blok : nullptr;
+}
+} // namespace
+
+int S3DbEntity::CollectModelSpaceReferences(const AcDbEntity* entity, AcDbObjectIdArray& ids)
+{
+    AcDbBlockTableRecord* blok = entity ? OtvoriBlok(entity->ownerId()) : nullptr;
+    if (!blok) return 0;
+    if (blok->isLayout())
+    {
+        blok->close();
+        return 0;
+    }
+    AcDbObjectIdArray reference;
+    blok->getBlockReferenceIds(reference);
+    blok->close();
+    std::set<AcDbObjectId> vidjene;
+    for (int i = 0; i < reference.length(); ++i)
+    {
+        const AcDbObjectId ref = reference[i];
+        if (!vidjene.insert(ref).second) continue;
+        AcDbBlockReference* umetak = nullptr;
+        if (Acad::ErrorStatus es = acdbOpenObject(umetak, ref, AcDb::kForRead))
+        {
+            LegacyHostCallFailed(L"DbSys\\S3DbEntity", __LINE__, es);
+            continue;
+        }
+        const AcDbObjectId vlasnik = umetak->ownerId();
+        umetak->close();
+        AcDbBlockTableRecord* spoljni = OtvoriBlok(vlasnik);
+        if (!spoljni)
+        {
+            LegacyHostCallFailed(L"DbSys\\S3DbEntity", __LINE__, Acad::eNotThatKindOfClass);
+            continue;
+        }
+        AcDbDatabase* db = spoljni->database();
+        AcDbObjectId model;
+        AcDbBlockTable* tabela = nullptr;
+        if (db && db->getBlockTable(tabela, AcDb::kForRead) == Acad::eOk)
+        {
+            tabela->getAt(ACDB_MODEL_SPACE, model);
+            tabela->close();
+        }
+        if (vlasnik == model)
+            ids.append(ref);
+        else
+            spoljni->getBlockReferenceIds(reference);
+        spoljni->close();
+    }
+    return 1;
+}
+
+void S3DbEntity::CheckParentLinks()
+{
+    if (isErased()) return;
+    const bool bioPisiv = isWriteEnabled();
+    AcDbObject* roditelj = nullptr;
+    if (acdbOpenObject(roditelj, m_ParentId, AcDb::kForRead) != Acad::eOk)
+    {
+        acutPrintf(L"\nC&R: %s without its parent: erased.\n", isA() ? isA()->name() : L"S3DbEntity");
+        if (bioPisiv || upgradeOpen() == Acad::eOk)
+        {
+            erase();
+            if (!bioPisiv) downgradeOpen();
+        }
+        return;
+    }
+    roditelj->close();
+    if (hasPersistentReactor(m_ParentId)) return;
+    acutPrintf(L"\nC&R: %s bad reactor link.\n", isA() ? isA()->name() : L"S3DbEntity");
+    if (!bioPisiv && upgradeOpen() != Acad::eOk) return;
+    addPersistentReactor(m_ParentId);
+    if (!bioPisiv) downgradeOpen();
 }
 
 Acad::ErrorStatus S3DbEntity::dwgOutFields(AcDbDwgFiler* filer) const

@@ -2,6 +2,7 @@
 // geometry in the drawing, a reference matrix, a shown flag and a creation time.
 #pragma once
 
+#include "host/AcArray.h"
 #include "host/AcDbEntity.h"
 #include "host/DwgFiler.h"
 #include "host/DxfFiler.h"
@@ -41,7 +42,26 @@ public:
     virtual int GetPrikazSaDebljinom() const { return 0; }
     virtual void SetPrikazZaobljen(int) {}
     virtual int GetPrikazZaobljen() const { return 0; }
+    // Shown when the root's display filter is off, else when the entity is shown and its filter
+    // shows it. Hidden when the drawing's root does not open or the parent it names is gone (an
+    // entity without its legacy data: one warning on the command line for the drawing).
+    virtual int IsVisible() const;
     virtual int IsShownByFilter() const { return 1; }
+    // The display filter switch and mode of the drawing's root; -1 when the root does not open.
+    int GetDrawingFlag() const;
+    int GetDisplayFilterMode() const;
+    // The model-space insertions through which an entity in a block is seen, nested blocks
+    // followed (each insertion once, also where blocks insert each other in a cycle). 1 when
+    // the entity lies in a named block, else 0 with nothing collected.
+    static int CollectModelSpaceReferences(const AcDbEntity* entity, AcDbObjectIdArray& ids);
+    // Repairs the links to the parent: an erased entity is passed over; one whose parent does
+    // not open is erased; a parent missing among the persistent reactors is added. Each repair
+    // is told on the command line.
+    void CheckParentLinks();
+    // The drawings told of hidden entities are forgotten (at the module's clean-up).
+    static void ForgetHiddenWarnings();
+    // An entity whose block is erased erases itself.
+    void erased(const AcDbObject* dbObj, bool erasing) override;
     // False for an entity without a layer (or whose layer does not open).
     virtual bool IsOnFrozenOrLockedLayer() const;
     virtual bool IsOnLayerOff() const;
@@ -57,6 +77,11 @@ public:
     Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 protected:
+    // A write open on a locked layer has the layer unlocked and is tried again.
+    Acad::ErrorStatus writeOpenRefusal() const override;
+    // Once per drawing: a legacy entity without its data is not shown.
+    void WarnHidden() const;
+
     AcDbObjectId m_ParentId;
     AcGeMatrix3d m_Matrix;
     AcGeMatrix3d m_RefMatrix;

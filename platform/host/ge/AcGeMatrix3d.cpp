@@ -200,6 +200,12 @@ AcGeVector3d& AcGeVector3d::transformBy(const AcGeMatrix3d& m)
     return *this;
 }
 
+AcGeMatrix3d& AcGeMatrix3d::setCoordSystem(const AcGePoint3d& origin, const AcGeVector3d& xAxis,
+                                           const AcGeVector3d& yAxis, const AcGeVector3d& zAxis)
+{
+    return *this = CoordSys(origin, xAxis, yAxis, zAxis);
+}
+
 void AcGeMatrix3d::getCoordSystem(AcGePoint3d& origin, AcGeVector3d& xAxis, AcGeVector3d& yAxis,
                                   AcGeVector3d& zAxis) const
 {

@@ -35,6 +35,9 @@ public:
     // The translation and the images of the three axes: columns 3, 0, 1 and 2.
     void getCoordSystem(AcGePoint3d& origin, AcGeVector3d& xAxis, AcGeVector3d& yAxis,
                         AcGeVector3d& zAxis) const;
+    // The map with that translation and those images of the three axes (columns 3, 0, 1, 2).
+    AcGeMatrix3d& setCoordSystem(const AcGePoint3d& origin, const AcGeVector3d& xAxis, const AcGeVector3d& yAxis,
+                                 const AcGeVector3d& zAxis);
     // The largest length of a column of the linear part.
     double scale() const;
 
