@@ -281,6 +281,31 @@ TEST_F(SipkeGredeTest, BarsLeftOutAndBarsWithoutAnchorage)
     }
 }
 
+// A regulation without shaping items or without grades names none: no bar is made with empty
+// names.
+TEST_F(SipkeGredeTest, BarsWithoutGradeOrItemAreLeftOut)
+{
+    for (bool bezCelika : {false, true})
+    {
+        SCOPED_TRACE(bezCelika ? "no grades" : "no shaping items");
+        {
+            CBaseManager mgr;
+            CDokument* d = CDokument::getW(mgr);
+            ASSERT_TRUE(d);
+            CPropis propis = CPropis::Ugradjeni();
+            for (int i = 0; i < propis.m_celikItemArr.GetSize(); ++i)
+                propis.m_celikItemArr[i].m_oaiArr.RemoveAll();
+            if (bezCelika) propis.m_celikItemArr.RemoveAll();
+            d->SetPropis(propis);
+            mgr.closeobj(d);
+        }
+        m_podaci.m_nizSipki.RemoveAll();
+        m_podaci.m_nizSipki.Add(Sipka(CTacka(0, 0, 0), CTacka(3, 0, 0)));
+        Uvezi();
+        EXPECT_TRUE(Pozicije().empty());
+    }
+}
+
 // A straight bar of a grade with hooks: the hooks turn away from the reference point, so a
 // point on the other side gives both ends the reversed hook.
 TEST_F(SipkeGredeTest, HooksTurnAwayFromTheReferencePoint)
