@@ -2,11 +2,13 @@
 
 #include "os/CodePage.h"
 #include "os/Folders.h"
+#include "os/PathName.h"
 #include "os/Registry.h"
 
+#include <filesystem>
 #include <fstream>
-
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -15,6 +17,9 @@ const wchar_t* const kHostTree = L"SOFTWARE\\Autodesk\\AutoCAD";
 const wchar_t* const kPathValue = L"Path";
 // Where the installation keeps its start value; the uninstaller's list names it.
 const wchar_t* const kInstallKey = L"SOFTWARE\\Torvanex\\Stavrix7Install";
+// The product's files of the installation folder: the launcher, the set-up and its libraries
+// (the removal tool deletes itself afterwards).
+const wchar_t* const kInstalledFiles[] = {L"Stavrix", L"Setup", L"InstallAidC.so", L"InstallAidY.so"};
 
 bool KeyExists(const wchar_t* path)
 {
@@ -87,15 +92,25 @@ int StartInstall(int, int, uint32_t startValue, const wchar_t* setupPath)
     RegCloseKey(key);
     if (!ok) return 1;
 
-    // The list: the launcher beside the set-up ("*" for a blank), no files of its own, the
+    // The installation is made in the set-up's own folder: the product's files found there are
+    // its files. The list: the launcher beside the set-up ("*" for a blank), those files, the
     // installation's machine key, the uninstall entry ("_" for a blank), no extra file, the
     // shortcut.
     std::wstring launcher = folder + L"Stavrix";
     for (wchar_t& c : launcher)
         if (c == L' ') c = L'*';
+    std::vector<std::string> files;
+    for (const wchar_t* name : kInstalledFiles)
+    {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(os::WideToPath(folder + name), error))
+            files.push_back(os::WideToUtf8(name));
+    }
     std::ofstream list(os::WideToUtf8(folder + L"Uninstall.lst"), std::ios::binary);
-    list << "1 " << os::WideToUtf8(launcher) << "\n0\n"
-         << os::WideToUtf8(kInstallKey) << "\nStavrix7_(A10.x64)\n0\n1\n";
+    list << "1 " << os::WideToUtf8(launcher) << "\n" << files.size() << "\n";
+    for (const std::string& name : files)
+        list << name << "\n";
+    list << os::WideToUtf8(kInstallKey) << "\nStavrix7_(A10.x64)\n0\n1\n";
     list.close();
     if (!list) return 2;
 

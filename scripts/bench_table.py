@@ -381,6 +381,7 @@ W = "elementwizards_bench"
 T = "settings_bench"
 F = "cmdrefs_bench"
 V = "s3convert_bench"
+I = "importcmds_bench"
 
 union = Run(G, "^Unija(Peer)?/10{3,4}", 5)
 labels = Run(X, "Labels/", 5)
@@ -848,6 +849,10 @@ ROWS = [
     Row("kernel-tile-decks", Run(V, "^TileDeck/"),
         "Area kernel: decks of 25 × 12.5 m with 5 openings → 100 × 50 m with 20 tiled in 215 × 455 cm sheets, 33 → 450 sheets placed",
         growth([("TileDeck/1", "TileDeck/4", 33, 450)], "n log n")),
+    # importcmds_bench
+    Row("import-beam-bars", Run(I, "^SipkeGrede/"),
+        "The bars of an imported beam planned with their end marks, 500 → 8 000 bars in four layers of twelve lengths",
+        growth([("SipkeGrede/500", "SipkeGrede/8000", 500, 8000)], "n log n")),
     # cadhost_bench
     Row("startup", Run(H, "^BM_HostStartUpOverBareLoad", 5),
         "Start-up of the host program with the plug-in: new drawing, empty script, quit", startup),

@@ -46,8 +46,8 @@ done
 grep -E '^(Template|CPROFILE)' "$launch/output.txt" | sed 's/^/  launcher: /'
 
 # Set-up and removal on a scratch store: Setup beside the installation library's stand-in
-# writes the list, the entries and the shortcut; the removal tool (its box answered Yes) takes
-# them away again and then deletes itself.
+# writes the list of the product's files there, the entries and the shortcut; the removal tool
+# (its box answered Yes) takes them away again and then deletes itself and the folder.
 inst="$demo/install folder"
 rm -rf "$inst" && mkdir -p "$inst" "$demo/install-desktop"
 cp build/bin/Setup build/bin/InstallAidC.so build/bin/RemovalTool "$inst/"
@@ -58,8 +58,9 @@ echo "  setup wrote: $(ls "$inst" | paste -sd ' ' -); desktop: $(ls "$demo/insta
 # The removal's dialog as it stands after the removal is kept as a picture.
 env $export_install LD_LIBRARY_PATH="$root/build/bin" TMPDIR="$demo" STV_UNINSTALL_PNG="$demo/uninstall-dialog.png" \
     "$inst/RemovalTool" 2>&1 | grep -v '^\[' | sed 's/^/  removal: /'
-for i in $(seq 100); do [ -e "$inst/RemovalTool" ] || break; sleep 0.05; done
-echo "  after removal: $(ls "$inst" | paste -sd ' ' -); desktop: $(ls "$demo/install-desktop" | paste -sd ' ' -)"
+for i in $(seq 100); do [ -e "$inst" ] || break; sleep 0.05; done
+if [ -e "$inst" ]; then left=$(ls "$inst" | paste -sd ' ' -); else left="the folder is gone"; fi
+echo "  after removal: $left; desktop: $(ls "$demo/install-desktop" | paste -sd ' ' -)"
 echo "  the removal dialog after the removal: build/demo/uninstall-dialog.png"
 
 echo

@@ -50,5 +50,5 @@ int CGeometrijaSipke::Podudarne(CGeometrijaSipke const& A, CGeometrijaSipke cons
     if (!T.PrevediSistemUSistem(osaB, dB.GetTeme1(), osaA, dA.GetTeme1())) return 0;
     CPoliLinija3d kopija(pA);
     kopija.Transformisi(T);
-    return kopija == pB ? 1 : 0;
+    return kopija.PodudarniCvorovi(pB, tol) ? 1 : 0;
 }

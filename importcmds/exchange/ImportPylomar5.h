@@ -5,6 +5,9 @@
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "importcmds/exchange/StruktureZaExportStavrix5.h"
 
+class CId;
+class CPlanKreiranja;
+class CToler;
 class CTransform;
 
 // Slab areas of one zone whose adopted mesh data are equal.
@@ -56,6 +59,15 @@ public:
     // the first length of the regulation for kind 1, the second for any other; 0 when the
     // regulation has no such concrete, said once per record (defined in the convert floor).
     double DuzinaSidrenja(int vrstaDuzine, CString const& nazivCelika, CString const& nazivOblArm) const;
+    // The exported bars as bar positions of formwork `oplata` with their bars or representative
+    // bars, planned into `plan`: equal bars merged, a new position only while the formwork has
+    // a free number left (a bar that needs one more is left out), end marks set; T takes the
+    // file's metres into the drawing. False when the formwork cannot be read (defined in the
+    // convert floor).
+    bool MaterijalizujSipke(CId const& oplata, CTransform const& T, CToler const& tol,
+                            CPlanKreiranja& plan) const;
+    // The same committed at once, the formwork then made current.
+    void MaterijalizujSipke(CId const& oplata, CTransform const& T, CToler const& tol) const;
 
     int m_nTip = 0;
     int m_nRezervisano = 0;

@@ -66,6 +66,14 @@ TEST(GeometrijaSipkePodudarne, StraightBars)
     CGeometrijaSipke duza(Linije({CTacka(1, 1, 1), CTacka(1, 1, 6.001)}));
     EXPECT_EQ(0, CGeometrijaSipke::Podudarne(A, duza, T, tol, 0));
     EXPECT_EQ(0, CGeometrijaSipke::Podudarne(A, duza, T, tol, 1));
+    // A coarser tolerance holds for the whole comparison of straight bars.
+    CToler grubo(tol);
+    grubo.SetTackaToler(0.01);
+    duza.SetNormala(CVektor::xVektor, grubo);
+    EXPECT_EQ(1, CGeometrijaSipke::Podudarne(A, duza, T, grubo, 1));
+    CGeometrijaSipke jos(Linije({CTacka(1, 1, 1), CTacka(1, 1, 6.02)}));
+    jos.SetNormala(CVektor::xVektor, grubo);
+    EXPECT_EQ(0, CGeometrijaSipke::Podudarne(A, jos, T, grubo, 1));
 }
 
 TEST(GeometrijaSipkePodudarne, PolylineBars)

@@ -3,6 +3,7 @@
 #include "entitystore/Oplata.h"
 #include "entitystore/creation/Otvoreno.h"
 #include "importcmds/convert/OplataZaImport.h"
+#include "importcmds/convert/tests/PomocUvoza.h"
 #include "importcmds/exchange/ImportPylomar5.h"
 #include "testkit/DokumentFixture.h"
 
@@ -40,14 +41,6 @@ protected:
         niz.reset();
         mgr.closeobj(d);
     }
-    static CId Tekuca()
-    {
-        CBaseManager mgr;
-        CDokument* d = CDokument::getR(mgr);
-        const CId id = d ? d->GetTekucaOplata() : CId();
-        if (d) mgr.closeobj(d);
-        return id;
-    }
 };
 } // namespace
 
@@ -78,7 +71,7 @@ TEST_F(OplataZaImportTest, NameOrdinalAndCurrentFormwork)
         CId& vraceno = NapraviOplatuZaImport(id);
         EXPECT_EQ(&id, &vraceno);
         ASSERT_FALSE(id.IsNull());
-        EXPECT_EQ(id, Tekuca());
+        EXPECT_EQ(id, TekucaOplata());
         CBaseManager mgr;
         TOtvoreno<const COplata> o{mgr, id};
         ASSERT_TRUE(o);
@@ -96,7 +89,7 @@ TEST_F(OplataZaImportTest, TwoRunsInOneDrawing)
     NapraviOplatuZaImport(druga);
     ASSERT_FALSE(prva.IsNull());
     ASSERT_FALSE(druga.IsNull());
-    EXPECT_EQ(druga, Tekuca());
+    EXPECT_EQ(druga, TekucaOplata());
     CBaseManager mgr;
     TOtvoreno<const COplata> a{mgr, prva}, b{mgr, druga};
     ASSERT_TRUE(a && b);

@@ -2,6 +2,7 @@
 // bar out.
 #include "geometryzvx/primitives/Toler.h"
 #include "importcmds/convert/SidrenjeSipke.h"
+#include "importcmds/convert/tests/PomocUvoza.h"
 #include "importcmds/exchange/ImportPylomar5.h"
 #include "testkit/DokumentFixture.h"
 
@@ -14,14 +15,6 @@ namespace
 class SidrenjeSipkeTest : public DokumentFixture
 {
 };
-
-CSegment Duz(CTacka const& a, CTacka const& b)
-{
-    CSegment s;
-    s.m_bDuz = 1;
-    s.m_duz.SetTemena(a, b);
-    return s;
-}
 
 // A path of length kind 1 through n 1 m segments from p in direction v.
 CPutanjaSidrenja Putanja(CTacka const& p, CTacka const& v, int n, int minBroj, double dodatna = 0.0)

@@ -408,7 +408,7 @@ TEST_F(RemovalToolTest, SetupThenRemovalToolEndToEnd)
     const std::string removal =
         "LD_LIBRARY_PATH='" + std::string(STV_BIN_DIR) + "' '" + folder + "/RemovalTool'";
     ASSERT_EQ(std::system(removal.c_str()), 0);
-    for (int i = 0; i < 100 && fs::exists(folder + "/RemovalTool"); ++i)
+    for (int i = 0; i < 100 && fs::exists(folder); ++i)
         usleep(50000);
     EXPECT_EQ(ReadFile(Path("ran")), "-uninstall\n");
     EXPECT_FALSE(fs::exists(folder + "/Uninstall.lst"));
@@ -417,7 +417,8 @@ TEST_F(RemovalToolTest, SetupThenRemovalToolEndToEnd)
     EXPECT_FALSE(HasKey(HKEY_LOCAL_MACHINE, std::wstring(kUninstallRoot) + L"Stavrix7 (A10.x64)"));
     EXPECT_FALSE(Exists("shell/DESKTOP/Stavrix7 (A10.x64).lnk"));
     EXPECT_FALSE(HasKey(HKEY_LOCAL_MACHINE, kProductKey));
-    EXPECT_TRUE(fs::exists(folder + "/Setup")); // not the installation's, so its folder stays
+    // The launcher, the set-up and its library were the installation's: the folder is gone.
+    EXPECT_FALSE(fs::exists(folder));
 }
 } // namespace
 } // namespace RemovalToolTests

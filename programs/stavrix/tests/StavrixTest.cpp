@@ -473,8 +473,9 @@ TEST_F(StavrixTest, TheSplashPaintsThePictureTheLinesAndTheFrame)
 }
 
 // The installation library's start, found by name as Setup finds it: the all-users path and
-// the start value, the uninstaller's list beside the set-up, the uninstall entry and the desktop
-// shortcut; with a machine store the user cannot change, nothing of it.
+// the start value, the uninstaller's list beside the set-up with the product's files found
+// there, the uninstall entry and the desktop shortcut; with a machine store the user cannot change, nothing
+// of it.
 TEST_F(StavrixTest, TheInstallationLibrarysStartWritesWhatTheUninstallerReads)
 {
     void* library = dlopen((std::string(STV_BIN_DIR) + "/InstallAidC.so").c_str(), RTLD_NOW);
@@ -484,6 +485,10 @@ TEST_F(StavrixTest, TheInstallationLibrarysStartWritesWhatTheUninstallerReads)
     ASSERT_NE(start, nullptr);
     SetEnv("STV_FOLDER_DESKTOP", Path("desktop"));
     std::filesystem::create_directories(Path("set up"));
+    // Of the product's files only those beside the set-up are listed, in the installation's order.
+    for (const char* name : {"InstallAidC.so", "Stavrix", "notes.txt"})
+        std::ofstream(Path("set up/") + name) << "x";
+    std::filesystem::create_directories(Path("set up/Setup"));
     const std::wstring setup = os::Utf8ToWide(Path("set up/Setup"));
     const std::string list = Path("set up/Uninstall.lst");
     const std::string shortcut = Path("desktop/Stavrix7 (A10.x64).lnk");
@@ -507,8 +512,10 @@ TEST_F(StavrixTest, TheInstallationLibrarysStartWritesWhatTheUninstallerReads)
     std::ifstream in(list);
     std::stringstream text;
     text << in.rdbuf();
-    EXPECT_EQ(text.str(),
-              "1 " + launcher + "\n0\nSOFTWARE\\Torvanex\\Stavrix7Install\nStavrix7_(A10.x64)\n0\n1\n");
+    EXPECT_EQ(
+        text.str(),
+        "1 " + launcher +
+            "\n2\nStavrix\nInstallAidC.so\nSOFTWARE\\Torvanex\\Stavrix7Install\nStavrix7_(A10.x64)\n0\n1\n");
     EXPECT_NE(Text(HKEY_LOCAL_MACHINE, entry, L"UninstallString"), L"<none>");
     EXPECT_TRUE(std::filesystem::exists(shortcut));
     dlclose(library);
