@@ -24,6 +24,7 @@
 #include <map>
 #include <mutex>
 #include <tuple>
+#include <type_traits>
 #include <unordered_map>
 
 namespace
@@ -458,20 +459,26 @@ const SResolved& Resolved(SFonts& f, const LOGFONTW& font)
     return f.resolved.emplace(key, r).first->second;
 }
 
-// The advance of each character in pixels.
-void Advances(SFonts& f, const LOGFONTW& font, const wchar_t* text, int count, int* widths)
+// The advance of each character in pixels, rounded (int) or as the font holds it (double).
+template <class T> void Advances(SFonts& f, const LOGFONTW& font, const wchar_t* text, int count, T* widths)
 {
     int cellWidth, cellHeight;
     if (FixedCell(font, cellWidth, cellHeight))
     {
-        std::fill(widths, widths + count, cellWidth);
+        std::fill(widths, widths + count, (T)cellWidth);
         return;
     }
     const SResolved& r = Resolved(f, font);
     SFace& s = *r.face;
     const double scale = r.scale * r.xScale;
     for (int i = 0; i < count; ++i)
-        widths[i] = (int)std::lround(Glyph(s, r.symbol ? SymbolToUnicode(text[i]) : text[i]).advance * scale);
+    {
+        const double advance = Glyph(s, r.symbol ? SymbolToUnicode(text[i]) : text[i]).advance * scale;
+        if constexpr (std::is_same_v<T, int>)
+            widths[i] = (int)std::lround(advance);
+        else
+            widths[i] = advance;
+    }
 }
 
 struct SListed
@@ -560,6 +567,23 @@ void CharWidths(const LOGFONTW& font, const wchar_t* text, int count, int* width
     SFonts& f = Fonts();
     std::lock_guard lock(f.mutex);
     Advances(f, font, text, count, widths);
+}
+
+void CharAdvances(const LOGFONTW& font, const wchar_t* text, int count, double* advances)
+{
+    SFonts& f = Fonts();
+    std::lock_guard lock(f.mutex);
+    Advances(f, font, text, count, advances);
+}
+
+void KeepFontAdvances(const LOGFONTW& font, const wchar_t* text, STextRun& run)
+{
+    if (run.glyphs.size() < 2) return;
+    std::vector<double> own(run.glyphs.size());
+    CharAdvances(font, text, (int)own.size(), own.data());
+    for (size_t i = 1; i < run.glyphs.size(); ++i)
+        if (const double x = run.glyphs[i - 1].x + own[i - 1]; std::fabs(x - run.glyphs[i].x) < 1)
+            run.glyphs[i].x = x;
 }
 
 void LayoutText(const LOGFONTW& font, const wchar_t* text, int count, const int* advances, STextRun& run)
