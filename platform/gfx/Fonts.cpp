@@ -24,6 +24,7 @@
 #include <map>
 #include <mutex>
 #include <tuple>
+#include <type_traits>
 #include <unordered_map>
 
 namespace
@@ -458,20 +459,31 @@ const SResolved& Resolved(SFonts& f, const LOGFONTW& font)
     return f.resolved.emplace(key, r).first->second;
 }
 
-// The advance of each character in pixels.
-void Advances(SFonts& f, const LOGFONTW& font, const wchar_t* text, int count, int* widths)
+// The advance of each character of a resolved font in pixels, rounded (int) or as the font holds
+// it (double).
+template <class T> void Advances(const SResolved& r, const wchar_t* text, int count, T* widths)
+{
+    SFace& s = *r.face;
+    const double scale = r.scale * r.xScale;
+    for (int i = 0; i < count; ++i)
+    {
+        const double advance = Glyph(s, r.symbol ? SymbolToUnicode(text[i]) : text[i]).advance * scale;
+        if constexpr (std::is_same_v<T, int>)
+            widths[i] = (int)std::lround(advance);
+        else
+            widths[i] = advance;
+    }
+}
+
+template <class T> void Advances(SFonts& f, const LOGFONTW& font, const wchar_t* text, int count, T* widths)
 {
     int cellWidth, cellHeight;
     if (FixedCell(font, cellWidth, cellHeight))
     {
-        std::fill(widths, widths + count, cellWidth);
+        std::fill(widths, widths + count, (T)cellWidth);
         return;
     }
-    const SResolved& r = Resolved(f, font);
-    SFace& s = *r.face;
-    const double scale = r.scale * r.xScale;
-    for (int i = 0; i < count; ++i)
-        widths[i] = (int)std::lround(Glyph(s, r.symbol ? SymbolToUnicode(text[i]) : text[i]).advance * scale);
+    Advances(Resolved(f, font), text, count, widths);
 }
 
 struct SListed
@@ -562,6 +574,23 @@ void CharWidths(const LOGFONTW& font, const wchar_t* text, int count, int* width
     Advances(f, font, text, count, widths);
 }
 
+void CharAdvances(const LOGFONTW& font, const wchar_t* text, int count, double* advances)
+{
+    SFonts& f = Fonts();
+    std::lock_guard lock(f.mutex);
+    Advances(f, font, text, count, advances);
+}
+
+void KeepFontAdvances(const LOGFONTW& font, const wchar_t* text, STextRun& run)
+{
+    if (run.glyphs.size() < 2) return;
+    std::vector<double> own(run.glyphs.size());
+    CharAdvances(font, text, (int)own.size(), own.data());
+    for (size_t i = 1; i < run.glyphs.size(); ++i)
+        if (const double x = run.glyphs[i - 1].x + own[i - 1]; std::fabs(x - run.glyphs[i].x) < 1)
+            run.glyphs[i].x = x;
+}
+
 void LayoutText(const LOGFONTW& font, const wchar_t* text, int count, const int* advances, STextRun& run)
 {
     SFonts& f = Fonts();
@@ -592,7 +621,7 @@ void LayoutText(const LOGFONTW& font, const wchar_t* text, int count, const int*
     run.em = s.upem * scale;
     run.xScale = r.xScale;
     std::vector<int> widths((size_t)count);
-    Advances(f, font, text, count, widths.data());
+    if (!advances) Advances(r, text, count, widths.data());
     const bool symbol = r.symbol;
     run.glyphs.clear();
     // Advances given by the caller may be anything: the pen stays within reach of a coordinate.
@@ -638,28 +667,37 @@ void ShowGlyphs(cairo_t* cr, const LOGFONTW& font, const STextRun& run, const wc
     if (std::hypot(device.xx, device.yx) > kLargestPixelSize ||
         std::hypot(device.xy, device.yy) > kLargestPixelSize)
         return;
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_NONE);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    // Made once: cairo copies them into each context.
+    static cairo_font_options_t* const options = []
+    {
+        cairo_font_options_t* o = cairo_font_options_create();
+        cairo_font_options_set_antialias(o, CAIRO_ANTIALIAS_NONE);
+        cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_OFF);
+        return o;
+    }();
     cairo_set_font_options(cr, options);
-    cairo_font_options_destroy(options);
     cairo_set_font_face(cr, face);
     cairo_set_font_matrix(cr, &matrix);
     std::vector<cairo_glyph_t> glyphs;
+    glyphs.reserve(run.glyphs.size());
     for (const STextRun::SGlyph& g : run.glyphs)
         glyphs.push_back(cairo_glyph_t{g.index, g.x, 0});
     // One cluster of UTF-8 bytes for each glyph.
     std::string utf8;
     std::vector<cairo_text_cluster_t> clusters;
+    if (text) clusters.reserve(glyphs.size()), utf8.reserve(glyphs.size());
     for (size_t i = 0; text && i < glyphs.size(); ++i)
     {
         // A vector surface refuses a text holding a non-character: it is kept as U+FFFD.
         const wchar_t ch = os::IsNonCharacter((uint32_t)text[i]) ? (wchar_t)0xFFFD : text[i];
-        const std::string c = os::WideToUtf8(std::wstring(1, ch));
-        if (c.empty()) break;
-        utf8 += c;
-        clusters.push_back(cairo_text_cluster_t{(int)c.size(), 1});
+        const size_t before = utf8.size();
+        if (ch > 0 && ch < 0x80)
+            utf8 += (char)ch;
+        else
+            utf8 += os::WideToUtf8(std::wstring(1, ch));
+        if (utf8.size() == before) break;
+        clusters.push_back(cairo_text_cluster_t{(int)(utf8.size() - before), 1});
     }
     if (text && clusters.size() == glyphs.size())
         cairo_show_text_glyphs(cr, utf8.data(), (int)utf8.size(), glyphs.data(), (int)glyphs.size(),

@@ -15,6 +15,8 @@ void FontMetrics(const LOGFONTW& font, TEXTMETRICW& metrics);
 int TextWidth(const LOGFONTW& font, const wchar_t* text, int count);
 // Advance in pixels of each of count characters (with a non-zero lfWidth, scaled by it).
 void CharWidths(const LOGFONTW& font, const wchar_t* text, int count, int* widths);
+// The same advances before their rounding to pixels.
+void CharAdvances(const LOGFONTW& font, const wchar_t* text, int count, double* advances);
 
 // The glyphs of a text laid out along its baseline from 0, in pixels.
 struct STextRun
@@ -34,6 +36,10 @@ struct STextRun
 };
 // Lays out the text; advances, when given, replace the font's (one per character).
 void LayoutText(const LOGFONTW& font, const wchar_t* text, int count, const int* advances, STextRun& run);
+// Puts each glyph of a laid out run (one glyph a character of text) at the font's own advance
+// from the one before wherever that keeps it within a pixel of its place: advances rounded to
+// pixels then leave no correction between every two glyphs of a vector page.
+void KeepFontAdvances(const LOGFONTW& font, const wchar_t* text, STextRun& run);
 // Draws the glyphs of the run into cr (its current point is the baseline start, its matrix
 // the text's orientation); nothing without a font file. With the text of the run (one character
 // for each glyph) a vector surface keeps the text with the glyphs.

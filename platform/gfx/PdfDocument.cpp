@@ -474,6 +474,9 @@ private:
         const bool opaque = GetBkMode(m_dc) == OPAQUE;
         STextRun run;
         LayoutText(font, text.c_str(), (int)text.size(), advances.data(), run);
+        // Within a pixel of their places the glyphs keep the font's own spacing: the page then
+        // holds the text as one run, not a correction between every two glyphs.
+        KeepFontAdvances(font, text.c_str(), run);
         const TEXTMETRICW& tm = run.metrics;
         const UINT horizontal = align & TA_CENTER, vertical = align & TA_BASELINE;
         const double ou = horizontal == TA_CENTER  ? -run.width / 2.0

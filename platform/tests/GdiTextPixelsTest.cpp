@@ -5,7 +5,9 @@
 #include "gfx/Gdi.h"
 #include "gfx/Image.h"
 
+#include <cmath>
 #include <cwchar>
+#include <vector>
 
 namespace GdiTextPixelsTests
 {
@@ -315,6 +317,42 @@ TEST_F(GdiTextPixelsTest, AdvancesPlaceEachCharacter)
     const gfx::Image image(dc);
     EXPECT_EQ(CRect(image.InkBox(0xFFFFFF)), CRect(rect));
     EXPECT_EQ(image.At(29, 39), RGB(0, 255, 0));
+}
+
+// A vector page keeps the font's own spacing of a run wherever that stays within a pixel of the
+// places the rounded advances give; letter spacing stays as given.
+TEST_F(GdiTextPixelsTest, GlyphsKeepTheFontsOwnAdvancesWithinAPixel)
+{
+    const LOGFONTW font = Font(L"Arial", -100);
+    const wchar_t* text = L"HHHHHHHHHHHHHHHHHHHH";
+    const int count = (int)wcslen(text);
+    std::vector<int> rounded(count);
+    std::vector<double> own(count);
+    gfx::CharWidths(font, text, count, rounded.data());
+    gfx::CharAdvances(font, text, count, own.data());
+    ASSERT_GT(std::fabs(own[0] - rounded[0]), 0.05) << "the test needs an advance that is no whole pixel";
+    std::vector<int> spaced(rounded);
+    for (int& a : spaced)
+        a += 30;
+    for (const std::vector<int>* advances : {&rounded, &spaced})
+    {
+        gfx::STextRun run;
+        gfx::LayoutText(font, text, count, advances->data(), run);
+        const gfx::STextRun given = run;
+        gfx::KeepFontAdvances(font, text, run);
+        ASSERT_EQ(run.glyphs.size(), given.glyphs.size());
+        int ownSpacing = 0;
+        for (size_t i = 0; i < run.glyphs.size(); ++i)
+        {
+            EXPECT_LT(std::fabs(run.glyphs[i].x - given.glyphs[i].x), 1) << "glyph " << i;
+            if (i > 0 && run.glyphs[i].x == run.glyphs[i - 1].x + own[i - 1]) ++ownSpacing;
+        }
+        if (advances == &spaced)
+            EXPECT_EQ(ownSpacing, 0);
+        else
+            EXPECT_GE(ownSpacing, count / 2);
+        EXPECT_EQ(run.width, given.width);
+    }
 }
 
 TEST_F(GdiTextPixelsTest, FontFacesAndExtentsAreCached)

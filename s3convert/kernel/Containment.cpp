@@ -2,6 +2,7 @@
 // boundary always counts as inside.
 #include "s3convert/kernel/EntPov.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -55,7 +56,9 @@ int PolyLine::ClassifyPoint(KernelPoint const& p) const
     if (n == 0 || !IsWellFormed()) return 0;
     KernelBox2d box;
     GetBox(box, false);
-    const double t = KernelTolerance();
+    // The margin is the distance at which points coincide (its square is the tolerance): a
+    // point that close to a vertex is on the boundary, also past the box's corner.
+    const double t = std::max(KernelTolerance(), std::sqrt(KernelTolerance()));
     box = {box.x1 - t, box.y1 - t, box.x2 + t, box.y2 + t};
     if (!PointInBox(p, box)) return 0;
     if (IsPointOnBoundary(p)) return 2;

@@ -1,6 +1,8 @@
 #include "s3convert/kernel/Overlay.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 namespace s3kernel
@@ -32,16 +34,110 @@ PolyLine PieceAt(PolyLine const& p, int from, int kind)
     return piece;
 }
 
+constexpr double kTwoPi = 2 * std::numbers::pi;
+
+KernelPoint PointOfArc(PolyLineArc const& arc, double angle)
+{
+    return {arc.centre.x + arc.radius * std::cos(angle), arc.centre.y + arc.radius * std::sin(angle)};
+}
+
+double DistanceToLine(KernelPoint const& p, PolyLineLine const& line)
+{
+    const double dx = line.end.x - line.start.x, dy = line.end.y - line.start.y;
+    const double length2 = dx * dx + dy * dy;
+    const double t =
+        length2 > 0 ? std::clamp(((p.x - line.start.x) * dx + (p.y - line.start.y) * dy) / length2, 0.0, 1.0)
+                    : 0;
+    return Distance2d(p, {line.start.x + t * dx, line.start.y + t * dy});
+}
+
+double DistanceToArc(KernelPoint const& p, PolyLineArc const& arc)
+{
+    const double low = arc.direction == 1 ? arc.end : arc.start;
+    const double high = arc.direction == 1 ? arc.start : arc.end;
+    double theta = std::atan2(p.y - arc.centre.y, p.x - arc.centre.x);
+    theta = low + std::fmod(std::fmod(theta - low, kTwoPi) + kTwoPi, kTwoPi);
+    if (theta <= high) return std::fabs(Distance2d(p, arc.centre) - arc.radius);
+    return std::min(Distance2d(p, PointOfArc(arc, low)), Distance2d(p, PointOfArc(arc, high)));
+}
+
+double DistanceToBoundary(PolyLine const& boundary, KernelPoint const& p)
+{
+    double d = HUGE_VAL;
+    boundary.ForEachSegment(
+        [&](int kind, PolyLineLine const& line, PolyLineArc const& arc, int)
+        {
+            if (kind != 0) d = std::min(d, kind == 1 ? DistanceToLine(p, line) : DistanceToArc(p, arc));
+        });
+    return d;
+}
+
+// The winding number of the boundary about p with no tolerance: the angles its segments sweep
+// as seen from p, an arc's as its chord's plus a full turn where p lies between chord and arc.
+int ExactWinding(PolyLine const& boundary, KernelPoint const& p)
+{
+    double sum = 0;
+    boundary.ForEachSegment(
+        [&](int kind, PolyLineLine const& line, PolyLineArc const& arc, int)
+        {
+            if (kind == 0) return;
+            KernelPoint s = line.start, e = line.end;
+            if (kind == 2)
+            {
+                arc.GetStartPoint(s);
+                arc.GetEndPoint(e);
+            }
+            const double ax = s.x - p.x, ay = s.y - p.y, bx = e.x - p.x, by = e.y - p.y;
+            sum += std::atan2(ax * by - ay * bx, ax * bx + ay * by);
+            if (kind != 2 || !(Distance2d(p, arc.centre) < arc.radius)) return;
+            KernelPoint m;
+            arc.GetMidPoint(m);
+            const double cx = e.x - s.x, cy = e.y - s.y;
+            const double sideOfArc = cx * (m.y - s.y) - cy * (m.x - s.x);
+            const double sideOfPoint = cx * (p.y - s.y) - cy * (p.x - s.x);
+            if (sideOfArc * sideOfPoint > 0) sum += arc.direction == 1 ? -kTwoPi : kTwoPi;
+        });
+    return (int)std::lround(sum / kTwoPi);
+}
+
+// Whether a piece (one segment, not crossing the other outline) lies inside the other. A piece
+// that runs within the tolerance of the other outline all along without lying on it, as beside
+// a vertex a hair past the other's edge, would count as on the boundary and so inside, whichever
+// side it is on; the pieces of the other outline beside it are placed by their true side, and
+// the passes could not join them. Such a piece is placed by the exact side of its middle.
+// (A piece counted outside has a probe past the tolerance: its side is plain.)
+bool PieceInside(PolyLine const& piece, int kind, PolyLineLine const& line, PolyLineArc const& arc,
+                 PolyLine const& other)
+{
+    const bool inside = piece.IsInside(other) != 0;
+    // Outside counts only where a probe lies past the tolerance, which the probes below test.
+    if (!inside || kind == 0) return inside;
+    KernelPoint probes[3];
+    for (int k = 0; k < 3; ++k)
+    {
+        const double f = (k + 1) / 4.0;
+        probes[k] = kind == 1 ? KernelPoint{line.start.x + f * (line.end.x - line.start.x),
+                                            line.start.y + f * (line.end.y - line.start.y)}
+                              : PointOfArc(arc, arc.start + f * (arc.end - arc.start));
+        if (other.ClassifyPoint(probes[k]) != 2) return inside;
+    }
+    if (kind == 1 ? line.LiesOnBoundary(other) : arc.LiesOnBoundary(other)) return inside;
+    // Too near the other outline for its side to be more than rounding.
+    if (DistanceToBoundary(other, probes[1]) <= 1e-2 * KernelTolerance()) return inside;
+    return ExactWinding(other, probes[1]) != 0;
+}
+
 void AddPieces(ClCppArray<BoundaryPiece>& pieces, PolyLine const& p, PolyLine const& other, int32_t outside,
                int32_t inside)
 {
     if (p.GetCount() < 2) return;
     p.ForEachSegment(
-        [&](int kind, PolyLineLine const&, PolyLineArc const&, int from)
+        [&](int kind, PolyLineLine const& line, PolyLineArc const& arc, int from)
         {
             const PolyLine piece = PieceAt(p, from, kind);
-            pieces.SetAtGrow(pieces.GetSize(),
-                             BoundaryPiece(piece, piece.IsInside(other) ? inside : outside));
+            pieces.SetAtGrow(
+                pieces.GetSize(),
+                BoundaryPiece(piece, PieceInside(piece, kind, line, arc, other) ? inside : outside));
         });
 }
 
@@ -102,6 +198,16 @@ int BoundaryPieceList::SplitIntoPieces(PolyLine const& first, PolyLine const& se
         insert(a, p);
         insert(b, p);
     }
+    // A vertex of one outline on the other's edge cuts that edge too: along a stretch both
+    // outlines share, the pieces of both then end at the same points and are found as twins.
+    const auto insertVertices = [&](PolyLine& p, PolyLine const& of)
+    {
+        for (int i = 0; i < of.GetCount(); ++i)
+            if (!IsArcMarker(of.Vertex(i)) && p.IsPointOnBoundary(of.Vertex(i))) insert(p, of.Vertex(i));
+    };
+    const PolyLine aCut(a);
+    insertVertices(a, b);
+    insertVertices(b, aCut);
     AddPieces(m_pieces, a, b, kPieceFirstOutside, kPieceFirstInside);
     AddPieces(m_pieces, b, a, kPieceSecondOutside, kPieceSecondInside);
     return (int)points.size();

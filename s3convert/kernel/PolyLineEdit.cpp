@@ -323,9 +323,23 @@ int PolyLine::InsertPointOnSegment(KernelPoint const& p)
         }
         if (kind == 2 && arc.Split(at, first, second))
         {
-            m_vertices.ElementAt(from + 1).y = first.GetBulge();
-            m_vertices.InsertAt(from + 2, at, 1);
-            m_vertices.InsertAt(from + 3, {kArcMarker, second.GetBulge()}, 1);
+            // A part too flat to be built as an arc (its sagitta within the tolerance) is kept
+            // as the straight line it is: as an arc it would be no segment at all.
+            const auto builds = [](KernelPoint const& p, KernelPoint const& q, double bulge)
+            {
+                PolyLineArc built;
+                int error = 0;
+                ArcFromBulge(p, q, bulge, built, error);
+                return error == 0;
+            };
+            const KernelPoint start = m_vertices.ElementAt(from), end = m_vertices.ElementAt(from + 2);
+            const bool firstArc = builds(start, at, first.GetBulge());
+            const bool secondArc = builds(at, end, second.GetBulge());
+            m_vertices.RemoveAt(from + 1, 1);
+            int k = from + 1;
+            if (firstArc) m_vertices.InsertAt(k++, {kArcMarker, first.GetBulge()}, 1);
+            m_vertices.InsertAt(k++, at, 1);
+            if (secondArc) m_vertices.InsertAt(k, {kArcMarker, second.GetBulge()}, 1);
             return 1;
         }
         if (i + 1 >= n - 1) return 0;

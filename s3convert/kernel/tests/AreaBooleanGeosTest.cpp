@@ -30,7 +30,10 @@ PolyLine IntegerStar(std::mt19937& g, int cx, int cy, bool arcs = false)
     for (size_t k = 0; k < corners.size(); ++k)
     {
         p.AddPoint(corners[k].second);
-        if (arcs && k % 3 == 1) p.AddPoint({kArcMarker, bulge(g)});
+        // An arc whose sagitta is within the tolerance is no segment for the kernel, a line for
+        // the other library: such a draw stays a line.
+        if (const double b = arcs && k % 3 == 1 ? bulge(g) : 0; std::fabs(b) >= 1e-3)
+            p.AddPoint({kArcMarker, b});
     }
     if (p.GetCount() > 0) p.AddPoint(p.Vertex(0));
     return p;
@@ -40,22 +43,6 @@ PolyLine IntegerStar(std::mt19937& g, int cx, int cy, bool arcs = false)
 
 namespace
 {
-// Whether a vertex of p lies within 0.1 of q's boundary: crossings there come closer than the
-// kernel's point tolerance (0.01); the clang build still loses the overlap of one such pair.
-bool GrazesBoundary(PolyLine const& p, PolyLine const& q)
-{
-    for (int i = 0; i < p.GetCount(); ++i)
-    {
-        KernelPoint const& v = p.Vertex(i);
-        if (IsArcMarker(v)) continue;
-        const int sides[4] = {q.ClassifyPoint({v.x + 0.1, v.y}), q.ClassifyPoint({v.x - 0.1, v.y}),
-                              q.ClassifyPoint({v.x, v.y + 0.1}), q.ClassifyPoint({v.x, v.y - 0.1})};
-        for (int k = 1; k < 4; ++k)
-            if ((sides[k] == 0) != (sides[0] == 0)) return true;
-    }
-    return false;
-}
-
 // Compares 200 valid pairs; with arcs through their finely linearised polygons, within a
 // ten-thousandth of the areas (the pieces' arcs are cut at the crossings and linearised anew).
 void AgainstGeos(bool arcs)
@@ -67,9 +54,12 @@ void AgainstGeos(bool arcs)
     {
         std::mt19937 g(seed);
         std::uniform_int_distribution<int> shift(-6, 6);
-        const PolyLine a = IntegerStar(g, 0, 0, arcs), b = IntegerStar(g, shift(g), shift(g), arcs);
+        // Drawn one by one: the order of a call's arguments is the compiler's, and each would
+        // compare other pairs.
+        const PolyLine a = IntegerStar(g, 0, 0, arcs);
+        const int cx = shift(g), cy = shift(g);
+        const PolyLine b = IntegerStar(g, cx, cy, arcs);
         if (a.GetCount() < 4 || b.GetCount() < 4 || !a.IsValidOutline() || !b.IsValidOutline()) continue;
-        if (arcs && (GrazesBoundary(a, b) || GrazesBoundary(b, a))) continue;
         EntPov ea, eb;
         ea.Outline() = a;
         eb.Outline() = b;
@@ -108,7 +98,8 @@ TEST(KernelAreaBooleanGeos, RandomPolygonPairsWithArcs)
     AgainstGeos(true);
 }
 
-// A vertex a hair outside the other outline: the two crossings beside it come closer than the
+// Pairs whose crossings or vertices come within the point tolerance of the other outline. A
+// vertex a hair outside the other outline: the two crossings beside it come closer than the
 // point tolerance and are one point, which must cut every segment passing within the tolerance,
 // or the piece past it reaches across the other outline and the overlay cannot close.
 TEST(KernelAreaBooleanGeos, CrossingsCloserThanTheTolerance)
@@ -158,6 +149,90 @@ TEST(KernelAreaBooleanGeos, CrossingsCloserThanTheTolerance)
                Arc(0.262960),
                {-8, -3},
                {-4, -10}})},
+        // The short arc between the two crossings runs within the tolerance of the vertex: it is
+        // placed by its true side (outside), as the lines beside the vertex are.
+        {"a vertex 0.009 past an arc, the arc between its crossings within the tolerance",
+         Poly({{-8, -2},
+               {-7, -2},
+               Arc(-0.2743420364507419),
+               {8, -2},
+               {7, 5},
+               {2, 5},
+               Arc(-0.29028617481752927),
+               {-1, 6},
+               {-3, 8},
+               {-3, 5},
+               Arc(0.033627522080237171),
+               {-8, 7},
+               {-8, -2}}),
+         Poly({{-9, -6},
+               {-6, -6},
+               Arc(-0.1266014005172256),
+               {-7, -10},
+               {-6, -12},
+               {4, -5},
+               Arc(-0.24364132662478943),
+               {2, -1},
+               {-5, -3},
+               {-8, 3},
+               Arc(-0.005233393441398726),
+               {-9, 1},
+               {-9, -1},
+               {-9, -6}})},
+        // The shared stretch is cut at the other's vertex on it, or its pieces have no twins.
+        {"a stretch both outlines share, a vertex of one on it",
+         Poly({{1, -5}, {8, -6}, {6, -1}, {0, 7}, {-6, 7}, {-4, 0}, {-6, 0}, {1, -5}}),
+         Poly({{0, -9}, {2, -4}, {8, -9}, {4, 0}, {-5, 0}, {-6, 0}, {-7, -1}, {-5, -2}, {0, -9}})},
+        // Cut near its end, a flat arc leaves a part whose sagitta is within the tolerance: kept
+        // as a line, not as an arc that is no segment.
+        {"a flat arc cut near its end",
+         Poly({{-7, -6},
+               {-4, -8},
+               Arc(-0.00017231334953982103),
+               {7, -6},
+               {8, -6},
+               {7, 1},
+               Arc(0.0053124872002126566),
+               {2, 2},
+               {3, 4},
+               {-2, 7},
+               Arc(0.17992374318819765),
+               {-2, 1},
+               {-7, -6}}),
+         Poly({{0, -4},
+               {-3, -8},
+               Arc(0.097274848730523555),
+               {-4, -11},
+               {10, -3},
+               {8, -2},
+               Arc(0.0030467066428429002),
+               {0, -4}})},
+        // The crossing lies 0.001 from a vertex at the top of the other's box, 0.0005 above it:
+        // on that outline's boundary, not outside its box.
+        {"a crossing a hair past the other's box, at its vertex",
+         Poly({{-7, -6},
+               {-3, -3},
+               Arc(0.087045100855715929),
+               {-1, -8},
+               {4, -2},
+               {5, 0},
+               Arc(0.1759737754505461),
+               {8, 4},
+               {3, 2},
+               {-8, 8},
+               Arc(-0.16248343654478165),
+               {-5, 3},
+               {-7, -6}}),
+         Poly({{-7, -3},
+               {-4, -8},
+               Arc(0.16105333528709137),
+               {-3, -7},
+               {6, -2},
+               {-6, 4},
+               Arc(0.15514017128907392),
+               {-6, 3},
+               {-8, 4},
+               {-7, -3}})},
     };
     Geos geos;
     for (Case const& c : cases)

@@ -47,6 +47,8 @@ TEST(KernelContainment, ClassifyPoint)
         {"within the tolerance of an edge", ccw, {1.00005, 0.5}, 2},
         {"0.5 beyond an edge", ccw, {1.5, 0.5}, 0},
         {"just past the box and its margins", ccw, {1.0003, 0.5}, 0},
+        {"past the box's corner, within the point tolerance of the vertex", ccw, {1.005, 1.005}, 2},
+        {"past the box's corner, beyond the point tolerance", ccw, {1.008, 1.008}, 0},
         {"inside the segment of an outward arc", outward, {1, -0.5}, 1},
         {"below the outward arc", outward, {1, -1.2}, 0},
         {"on the outward arc", outward, {1, -1}, 2},

@@ -212,6 +212,27 @@ TEST(KernelPolyLineEditing, InsertPoint)
         }
         EXPECT_NEAR(half.GetSignedArea(), Poly({{0, 0}, Arc(bulge), {2, 0}}).GetSignedArea(), 1e-9);
     }
+    // A flat arc (sagitta 0.002) cut near its end: the short part's sagitta falls within the
+    // tolerance, so it stays a straight line, not an arc no segment can be built from.
+    PolyLine flat = Poly({{0, 0}, Arc(-0.0004), {10, 0}});
+    KernelPoint nearEnd;
+    {
+        PolyLineLine line;
+        PolyLineArc arc;
+        int i = 0;
+        ASSERT_EQ(flat.GetNextSegment(i, line, arc), 2);
+        double angle = arc.end - 0.05 * (arc.end - arc.start);
+        nearEnd = {arc.centre.x + arc.radius * std::cos(angle), arc.centre.y + arc.radius * std::sin(angle)};
+    }
+    ASSERT_EQ(flat.InsertPoint(nearEnd), 1);
+    EXPECT_TRUE(SamePolyLine(flat, Poly({{0, 0}, Arc(flat.Vertex(1).y), nearEnd, {10, 0}}))) << Show(flat);
+    for (int i = 0; i + 1 < flat.GetCount(); ++i)
+    {
+        PolyLineLine line;
+        PolyLineArc arc;
+        EXPECT_NE(flat.GetNextSegment(i, line, arc), 0) << "segment from vertex " << i;
+    }
+
     PolyLine leading = Poly({Arc(1), {0, 0}, {2, 0}});
     EXPECT_EQ(leading.InsertPoint({1, 0}), 0);
     EXPECT_EQ(leading.GetCount(), 3);
