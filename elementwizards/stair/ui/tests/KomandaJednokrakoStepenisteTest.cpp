@@ -326,6 +326,11 @@ TEST_F(KomandaJednokrakoStepenisteTest, PagesGoBackAndPicksFollowTheirZeroRules)
                       L"dialog 26020", L"cancel"});
     EXPECT_TRUE(Wizardi().empty());
     EXPECT_TRUE(UModelu().empty());
+    // A pick of page 4 cancelled shows page 4 again: only page 5 finishes the pages.
+    Pokreni(nullptr,
+            {L"dialog 26018", L"click 26000", L"dialog 26019", L"click 26000", L"dialog 26020",
+             L"click 26000", L"dialog 26021", L"click 26220", L"pt 0,0", L"esc", L"dialog 26021", L"cancel"});
+    EXPECT_TRUE(Wizardi().empty());
 
     // The same picks carried into the stored input.
     Pokreni(nullptr, {L"dialog 26018", L"click 26152", L"pt 0,0", L"pt 0,90", L"dialog 26018", L"click 26132",
