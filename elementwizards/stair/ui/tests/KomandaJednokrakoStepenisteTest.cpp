@@ -22,6 +22,7 @@
 #include "host/HostAppServices.h"
 #include "host/ScriptInput.h"
 #include "os/CodePage.h"
+#include "settings/DefaultStilKoteEntiteta.h"
 #include "testkit/DrawingTestClasses.h"
 #include "testkit/ScratchFolder.h"
 #include "ui/Driver.h"
@@ -418,6 +419,20 @@ TEST_F(KomandaJednokrakoStepenisteTest, TheFormworkDimensionsTakeTheirStyle)
     EXPECT_FALSE(UModelu(L"AcDbRotatedDimension").empty());
     // The style found by its exact name becomes the drawing's current one.
     EXPECT_EQ(stil, m_db.dimstyle());
+}
+
+TEST_F(KomandaJednokrakoStepenisteTest, SeriesInPlanAreDimensionedWhenAsked)
+{
+    const CString podrazumevani =
+        CDefaultStilKoteEntiteta::Objekat().Daj(SerijaUOsnovi, (EPodRazredStilaKotiranja)0);
+    Pokreni(&m_ulaz, SaTackom(Strane()));
+    EXPECT_TRUE(UModelu(L"CKota").empty());
+    W ulaz = m_ulaz;
+    ulaz.m_bKoteSerijeUOsnovi = 1;
+    Pokreni(&ulaz, SaTackom(Strane()));
+    // One dimension for each series in plan: four main groups and six transverse series.
+    EXPECT_EQ(10u, UModelu(L"CKota").size());
+    CDefaultStilKoteEntiteta::Objekat().Postavi(SerijaUOsnovi, podrazumevani, (EPodRazredStilaKotiranja)0);
 }
 
 TEST_F(KomandaJednokrakoStepenisteTest, UndoOfTheRunRemovesEverything)
