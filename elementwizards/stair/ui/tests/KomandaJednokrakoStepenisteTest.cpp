@@ -235,6 +235,30 @@ TEST_F(KomandaJednokrakoStepenisteTest, TheFactoryStairEndToEnd)
     }
     EXPECT_EQ((std::vector<int>{1, 2, 3, 4, 5}), brojevi);
     EXPECT_EQ(12, s.naPoziciji[0]);
+    // The series in cross section lie in the side view at the placed point, the series in plan
+    // in the top view above it.
+    double presekMin = 1e300, presekMax = -1e300, osnovaMin = 1e300;
+    for (const CId& id : Lista(Pozicije().front(), 1, true))
+    {
+        CBaseManager mgr;
+        TOtvoreno<const ASerija> serija(mgr, id);
+        ASSERT_TRUE(serija);
+        const CPoliLinija3d& linija = serija->GetLinijaSerije().GetPoli3d();
+        const bool presek = dynamic_cast<const CKonstSerijaUpoprecnomPreseku*>(&*serija) != nullptr;
+        for (int i = 0; i < linija.BrojCvorova(); ++i)
+        {
+            const double y = linija.GetCvor(i).GetY();
+            if (presek)
+            {
+                presekMin = std::min(presekMin, y);
+                presekMax = std::max(presekMax, y);
+            }
+            else
+                osnovaMin = std::min(osnovaMin, y);
+        }
+    }
+    EXPECT_GE(presekMin, 50 - 1e-9);
+    EXPECT_GT(osnovaMin, presekMax);
     // The formwork of both views on its layer.
     const std::vector<AcDbObjectId> oplata = UModelu(L"AcDbPolyline");
     ASSERT_FALSE(oplata.empty());
