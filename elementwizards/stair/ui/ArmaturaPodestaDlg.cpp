@@ -52,7 +52,7 @@ void CArmaturaPodestaDlg::Registruj(HINSTANCE module, int idd, const wchar_t* na
             s.DodajTekst(-1, tekst, 10, y + dy + 2, 130);
             if (simbol) s.DodajTekst(-1, simbol, 142, y + dy + 2, 26);
             s.DodajPolje(id, 170, y + dy);
-            s.DodajMerenje(merenje, 218, y + dy);
+            s.DodajMerenje(merenje, 236, y + dy);
         };
         duzina(ZA_PREVOD(L"Duzina sipke u podestu"), g.simbolPodesta, g.podest, g.merenjePodesta, 12);
         duzina(ZA_PREVOD(L"Duzina sipke u stepenistu"), g.simbolStepenista, g.stepeniste, g.merenjeStepenista,
@@ -66,10 +66,10 @@ void CArmaturaPodestaDlg::Registruj(HINSTANCE module, int idd, const wchar_t* na
         s.DodajKombo(g.kraj2, 128, y + 78, 70);
         if (g.kutijaJedinstvene)
             s.DodajPotvrdu(g.kutijaJedinstvene,
-                           ZA_PREVOD(L"Jedinstvena sipka kroz oba podesta i stepenisnu plocu"), 240, y + 12,
-                           120, BS_AUTOCHECKBOX | BS_MULTILINE);
-        s.DodajPotvrdu(g.vidljivost, ZA_PREVOD(L"Vidljivost"), 240, y + 62, 110, BS_AUTOCHECKBOX);
-        s.DodajTekst(g.povrsina, L"$$Aa", 240, y + 80, 120);
+                           ZA_PREVOD(L"Jedinstvena sipka kroz oba podesta i stepenisnu plocu"), 256, y + 12,
+                           104, BS_AUTOCHECKBOX | BS_MULTILINE);
+        s.DodajPotvrdu(g.vidljivost, ZA_PREVOD(L"Vidljivost"), 256, y + 62, 104, BS_AUTOCHECKBOX);
+        s.DodajTekst(g.povrsina, L"$$Aa", 256, y + 80, 104);
         s.DodajGrupu(g.naslov, 5, y, 360, 100);
     }
     if (stranica == 2)

@@ -72,7 +72,7 @@ void CJednokrakoStepeniste1Dlg::RegistrujResurse(HINSTANCE module)
         s.DodajTekst(id == kOjacanjePoNagibu ? 26029 : -1, tekst, x, y + 2, sirina);
         if (simbol) s.DodajTekst(-1, simbol, x + sirina + 2, y + 2, 24);
         s.DodajPolje(id, x + sirina + 28, y);
-        if (const int i = IndeksPolja(id); i >= 0) s.DodajMerenje(kPolja[i].dugme, x + sirina + 76, y);
+        if (const int i = IndeksPolja(id); i >= 0) s.DodajMerenje(kPolja[i].dugme, x + sirina + 96, y);
     };
     red(kVisina, ZA_PREVOD(L"Visina stepenista"), L"$$(H)", 10, 14, 140);
     red(kDuzina, ZA_PREVOD(L"Duzina stepenista"), L"$$(L)", 10, 30, 140);

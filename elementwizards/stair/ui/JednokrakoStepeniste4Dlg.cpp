@@ -15,7 +15,7 @@ void CJednokrakoStepeniste4Dlg::RegistrujResurse(HINSTANCE module)
     s.DodajTekst(-1, ZA_PREVOD(L"Razmak sipki"), 10, 32, 100);
     s.DodajTekst(-1, L"$$(e)", 112, 32, 26);
     s.DodajPolje(kRazmak, 140, 30);
-    s.DodajMerenje(kMeriRazmak, 188, 30);
+    s.DodajMerenje(kMeriRazmak, 208, 30);
     s.DodajTekst(-1, ZA_PREVOD(L"Tip armature"), 10, 50, 100);
     s.DodajKombo(kCelik, 112, 48, 70);
     s.DodajKombo(kPrecnik, 186, 48, 66);

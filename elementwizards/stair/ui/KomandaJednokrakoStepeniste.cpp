@@ -46,7 +46,6 @@ namespace
 {
 using W = CWizardJednokrakoStepeniste;
 
-
 // Shows the page until it leaves by a way that is not a pick: a pick measures a length in the
 // drawing (a cancelled one leaves cancel, which applies nothing) and shows the page again. The
 // way out: 0 forward, 1 cancel, 2 back. On page 5 every other code finishes like forward.

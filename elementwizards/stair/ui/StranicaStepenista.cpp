@@ -15,7 +15,7 @@ const wchar_t* const CStranicaStepenista::kNaciniPrikaza[2] = {
 CStranicaStepenista::CStranicaStepenista(int stranica, AConfigSet* skup, CWnd* parent)
     : CDialog(26017 + stranica, parent), m_skupovi(kSkupovi, kSnimi, kBrisi, skup, this),
       m_pPodaci(&static_cast<CConfigSetJednokrakoStepeniste*>(skup)->getW()), m_pregled(m_pPodaci),
-      m_nStranica(stranica), m_pSkup(skup)
+      m_nStranica(stranica)
 {
     m_pregled.PostaviStranicu(stranica);
 }

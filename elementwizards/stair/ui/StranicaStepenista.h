@@ -107,7 +107,6 @@ protected:
                         CString& oblikovanje) const;
 
     int m_nStranica;
-    AConfigSet* m_pSkup;
     double m_dMetaraPoJedinici = 0.01;
     CComplexUnit m_jedinica;
     CComboBox m_cbNacinPrikaza;

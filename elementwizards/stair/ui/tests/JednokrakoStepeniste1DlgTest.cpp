@@ -255,5 +255,25 @@ TEST_F(JednokrakoStepeniste1DlgTest, TheViewModeCarriesOverToTheNextPages)
                      Klik(d, IDCANCEL);
                  });
 }
+TEST_F(JednokrakoStepeniste1DlgTest, ANamedSetChosenRefillsThePage)
+{
+    Podaci().SetVisinaStepenista(0.9);
+    ASSERT_TRUE(m_skup->ArrayAdd(L"Visoko"));
+    Podaci().SetFabrickeVrednosti();
+    Dlg dlg(m_skup.get());
+    Pokreni<Dlg>(dlg,
+                 [&](Dlg& d)
+                 {
+                     EXPECT_NEAR(0.75, Vrednost(d, Dlg::kVisina), 1e-12);
+                     auto& kombo = *static_cast<CComboBox*>(d.GetDlgItem(Dlg::kSkupovi));
+                     const int i = kombo.FindStringExact(-1, L"Visoko");
+                     ASSERT_GE(i, 0);
+                     vozacdijaloga::Izaberi(d, Dlg::kSkupovi, i);
+                     EXPECT_NEAR(0.9, Podaci().m_dVisina, 1e-12);
+                     EXPECT_NEAR(0.9, Vrednost(d, Dlg::kVisina), 1e-12);
+                     EXPECT_NEAR(0.18, Vrednost(d, Dlg::kVisinaStepenika), 1e-12);
+                     Klik(d, IDCANCEL);
+                 });
+}
 } // namespace
 } // namespace JednokrakoStepeniste1DlgTests

@@ -22,6 +22,7 @@
 #include "host/HostAppServices.h"
 #include "host/ScriptInput.h"
 #include "os/CodePage.h"
+#include "settings/DefaultStilKoteEntiteta.h"
 #include "testkit/DrawingTestClasses.h"
 #include "testkit/ScratchFolder.h"
 #include "ui/Driver.h"
@@ -234,6 +235,30 @@ TEST_F(KomandaJednokrakoStepenisteTest, TheFactoryStairEndToEnd)
     }
     EXPECT_EQ((std::vector<int>{1, 2, 3, 4, 5}), brojevi);
     EXPECT_EQ(12, s.naPoziciji[0]);
+    // The series in cross section lie in the side view at the placed point, the series in plan
+    // in the top view above it.
+    double presekMin = 1e300, presekMax = -1e300, osnovaMin = 1e300;
+    for (const CId& id : Lista(Pozicije().front(), 1, true))
+    {
+        CBaseManager mgr;
+        TOtvoreno<const ASerija> serija(mgr, id);
+        ASSERT_TRUE(serija);
+        const CPoliLinija3d& linija = serija->GetLinijaSerije().GetPoli3d();
+        const bool presek = dynamic_cast<const CKonstSerijaUpoprecnomPreseku*>(&*serija) != nullptr;
+        for (int i = 0; i < linija.BrojCvorova(); ++i)
+        {
+            const double y = linija.GetCvor(i).GetY();
+            if (presek)
+            {
+                presekMin = std::min(presekMin, y);
+                presekMax = std::max(presekMax, y);
+            }
+            else
+                osnovaMin = std::min(osnovaMin, y);
+        }
+    }
+    EXPECT_GE(presekMin, 50 - 1e-9);
+    EXPECT_GT(osnovaMin, presekMax);
     // The formwork of both views on its layer.
     const std::vector<AcDbObjectId> oplata = UModelu(L"AcDbPolyline");
     ASSERT_FALSE(oplata.empty());
@@ -326,6 +351,11 @@ TEST_F(KomandaJednokrakoStepenisteTest, PagesGoBackAndPicksFollowTheirZeroRules)
                       L"dialog 26020", L"cancel"});
     EXPECT_TRUE(Wizardi().empty());
     EXPECT_TRUE(UModelu().empty());
+    // A pick of page 4 cancelled shows page 4 again: only page 5 finishes the pages.
+    Pokreni(nullptr,
+            {L"dialog 26018", L"click 26000", L"dialog 26019", L"click 26000", L"dialog 26020",
+             L"click 26000", L"dialog 26021", L"click 26220", L"pt 0,0", L"esc", L"dialog 26021", L"cancel"});
+    EXPECT_TRUE(Wizardi().empty());
 
     // The same picks carried into the stored input.
     Pokreni(nullptr, {L"dialog 26018", L"click 26152", L"pt 0,0", L"pt 0,90", L"dialog 26018", L"click 26132",
@@ -413,6 +443,20 @@ TEST_F(KomandaJednokrakoStepenisteTest, TheFormworkDimensionsTakeTheirStyle)
     EXPECT_FALSE(UModelu(L"AcDbRotatedDimension").empty());
     // The style found by its exact name becomes the drawing's current one.
     EXPECT_EQ(stil, m_db.dimstyle());
+}
+
+TEST_F(KomandaJednokrakoStepenisteTest, SeriesInPlanAreDimensionedWhenAsked)
+{
+    const CString podrazumevani =
+        CDefaultStilKoteEntiteta::Objekat().Daj(SerijaUOsnovi, (EPodRazredStilaKotiranja)0);
+    Pokreni(&m_ulaz, SaTackom(Strane()));
+    EXPECT_TRUE(UModelu(L"CKota").empty());
+    W ulaz = m_ulaz;
+    ulaz.m_bKoteSerijeUOsnovi = 1;
+    Pokreni(&ulaz, SaTackom(Strane()));
+    // One dimension for each series in plan: four main groups and six transverse series.
+    EXPECT_EQ(10u, UModelu(L"CKota").size());
+    CDefaultStilKoteEntiteta::Objekat().Postavi(SerijaUOsnovi, podrazumevani, (EPodRazredStilaKotiranja)0);
 }
 
 TEST_F(KomandaJednokrakoStepenisteTest, UndoOfTheRunRemovesEverything)
