@@ -138,7 +138,9 @@ struct SFontKeyHash
 {
     size_t operator()(const SFontKey& k) const
     {
-        size_t h = std::hash<std::wstring_view>()(std::wstring_view(k.face.data(), k.face.size()));
+        // The name up to its end: the zeros after it are the same in every key.
+        size_t h = std::hash<std::wstring_view>()(
+            std::wstring_view(k.face.data(), wcsnlen(k.face.data(), k.face.size())));
         for (LONG v : {k.height, k.width, k.weight, (LONG)k.italic})
             h = h * 1000003 ^ std::hash<LONG>()(v);
         return h;
