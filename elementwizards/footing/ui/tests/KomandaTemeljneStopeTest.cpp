@@ -17,7 +17,10 @@
 #include "host/DbSymbolTable.h"
 #include "host/EdInput.h"
 #include "settings/EntityDrawSettings.h"
+#include "host/DbExtents.h"
 #include "testkit/DokumentFixture.h"
+#include "testkit/DrawingTestClasses.h"
+#include "testkit/Uzorak.h"
 #include "testkit/LokalniFolder.h"
 #include "testkit/ScratchFolder.h"
 #include "os/CodePage.h"
@@ -27,6 +30,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -67,6 +72,37 @@ protected:
         ui::SetDriver(pre);
         EXPECT_FALSE(host::Input().Failed()) << os::WideToUtf8(host::Input().Failure());
         EXPECT_TRUE(host::Input().Empty());
+    }
+
+    // Each entity of model space, in order: its class and the box it fills.
+    std::string Zapis()
+    {
+        std::string r;
+        AcDbBlockTable* blokovi = nullptr;
+        if (m_db.getBlockTable(blokovi, AcDb::kForRead) != Acad::eOk) return r;
+        AcDbBlockTableRecord* model = nullptr;
+        blokovi->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead);
+        blokovi->close();
+        if (!model) return r;
+        AcDbBlockTableRecordIterator* it = nullptr;
+        model->newIterator(it);
+        std::unique_ptr<AcDbBlockTableRecordIterator> vlasnik(it);
+        for (; it && !it->done(); it->step())
+        {
+            AcDbEntity* e = nullptr;
+            if (it->getEntity(e, AcDb::kForRead) != Acad::eOk) continue;
+            AcDbExtents g;
+            char red[256];
+            if (e->getGeomExtents(g) == Acad::eOk)
+                std::snprintf(red, sizeof red, " %.4f,%.4f %.4f,%.4f\n", g.minPoint().x, g.minPoint().y,
+                              g.maxPoint().x, g.maxPoint().y);
+            else
+                std::snprintf(red, sizeof red, " -\n");
+            r += uzorak::Utf8(e->isA()->name()) + red;
+            e->close();
+        }
+        model->close();
+        return uzorak::BezSitnih(r);
     }
 
     // The entities of model space, by class name.
@@ -125,6 +161,15 @@ TEST_F(KomandaTemeljneStopeTest, ARunCreatesTheFootingAndCancelNothing)
     EXPECT_EQ(0, BrojWizarda());
 
     NElem(kCeo);
+    // The drawing as it was read when the record was made, and a reader of its own takes it.
+    uzorak::Proveri("elementwizards/footing/ui/tests/uzorci/TemeljSamac.txt", Zapis());
+    const std::string dxf = (std::filesystem::path(m_lokalniFolder.Path()) / "temelj-samac.dxf").string();
+    ASSERT_EQ(Acad::eOk, m_db.dxfOut(CString(dxf.c_str())));
+    std::string greske;
+    if (AuditWithIndependentReader(dxf, greske))
+    {
+        EXPECT_EQ("", greske);
+    }
     const std::vector<std::wstring> prvi = Entiteti();
     ASSERT_FALSE(prvi.empty());
     const auto broj = [](const std::vector<std::wstring>& v, const wchar_t* ime)
