@@ -4,6 +4,7 @@
 #include "elementwizards/footing/KontekstTemeljneStope.h"
 #include "elementwizards/footing/MereTemeljneStope.h"
 #include "elementwizards/footing/WizardTemeljnaStopa.h"
+#include "elementwizards/footing/ui/DlgTemeljnaStopaOplata.h"
 #include "elementwizards/footing/ui/JigTemeljnaStopa.h"
 #include "elementwizards/footing/ui/KomandeTemelja.h"
 #include "elementwizards/framework/ui/DlgNoviWizard.h"
@@ -26,6 +27,7 @@
 #include "os/CodePage.h"
 #include "ui/DialogTemplate.h"
 #include "ui/Driver.h"
+#include "ui/TestDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +36,7 @@
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -41,6 +44,15 @@ namespace KomandaTemeljneStopeTests
 {
 namespace
 {
+namespace uit = ui::test;
+
+std::wstring Tekst(HWND w)
+{
+    std::wstring t((size_t)::SendMessageW(w, WM_GETTEXTLENGTH, 0, 0) + 1, L'\0');
+    t.resize((size_t)::SendMessageW(w, WM_GETTEXT, t.size(), (LPARAM)t.data()));
+    return t;
+}
+
 class KomandaTemeljneStopeTest : public DokumentFixture
 {
 protected:
@@ -59,15 +71,18 @@ protected:
         DokumentFixture::TearDown();
     }
 
-    // NElem with the lines; the resource stack as deep as before, the script used up.
-    void NElem(std::initializer_list<const wchar_t*> linije)
+    // NElem (EElem) with the lines; the resource stack as deep as before, the script used up.
+    void NElem(std::initializer_list<const wchar_t*> linije, bool izmena = false)
     {
         host::ScriptDriver skript;
         ui::Driver* pre = ui::GetDriver();
         ui::SetDriver(&skript);
         Answer(linije);
         const int dubina = ui::ResourceModuleDepth();
-        WizardNew();
+        if (izmena)
+            WizardEdit();
+        else
+            WizardNew();
         EXPECT_EQ(dubina, ui::ResourceModuleDepth());
         ui::SetDriver(pre);
         EXPECT_FALSE(host::Input().Failed()) << os::WideToUtf8(host::Input().Failure());
@@ -309,5 +324,56 @@ TEST_F(KomandaTemeljneStopeTest, ThePlacementJig)
     Answer({L"cancel"});
     CTacka t;
     EXPECT_FALSE(PokreniJig(jig, t));
+}
+
+// EElem on a series of a footing reopens the pages on its stored input and places a second
+// footing; the first stays as it was and both share the stored input.
+TEST_F(KomandaTemeljneStopeTest, EditingAFootingMakesASecondOne)
+{
+    NElem(kCeo);
+    const std::string prvi = Zapis();
+    // On the line of the series along X, at 27 % of b.
+    NElem({L"pick @1100,2054", L"dialog 26000", L"click 26000", L"dialog 26001", L"click 26000",
+           L"dialog 26002", L"click 26000", L"dialog 26003", L"click 26000", L"pt 3000,2000"},
+          true);
+    const std::string oba = Zapis();
+    ASSERT_GT(oba.size(), prvi.size());
+    EXPECT_EQ(1, BrojWizarda());
+    // The first footing's entities come first, unchanged.
+    EXPECT_EQ(prvi, oba.substr(0, prvi.size()));
+}
+
+// The pages open on the stored input, not on the named sets' working copy.
+TEST_F(KomandaTemeljneStopeTest, ThePagesOpenOnTheStoredInput)
+{
+    CWizardTemeljnaStopa sacuvan = GetDefaultWizardTemeljnaStopa();
+    sacuvan.m_dA = 2.7;
+    sacuvan.m_dXs = 1.35;
+    std::wstring a;
+    uit::Driver driver;
+    driver.ExpectDialog(CDlgTemeljnaStopaOplata::IDD,
+                        [&](CDialog& d)
+                        {
+                            a = Tekst(d.GetDlgItem(CDlgTemeljnaStopaOplata::kA)->m_hWnd);
+                            uit::Click(::GetDlgItem(d.m_hWnd, IDCANCEL));
+                        });
+    SKontekstTemeljneStope kontekst;
+    const int dubina = ui::ResourceModuleDepth();
+    KomandaTemeljnaStopaWizard(kontekst, &sacuvan);
+    EXPECT_EQ(dubina, ui::ResourceModuleDepth());
+    EXPECT_EQ(0u, driver.Pending());
+    EXPECT_EQ(L"270.00", a);
+    EXPECT_TRUE(Entiteti().empty());
+}
+
+// A page that throws leaves the resource stack as it found it.
+TEST_F(KomandaTemeljneStopeTest, APageThatThrowsRestoresTheResourceStack)
+{
+    uit::Driver driver;
+    driver.ExpectDialog(CDlgTemeljnaStopaOplata::IDD, [](CDialog&) { throw std::runtime_error("strana"); });
+    SKontekstTemeljneStope kontekst;
+    const int dubina = ui::ResourceModuleDepth();
+    EXPECT_THROW(KomandaTemeljnaStopaWizard(kontekst, nullptr), std::runtime_error);
+    EXPECT_EQ(dubina, ui::ResourceModuleDepth());
 }
 } // namespace KomandaTemeljneStopeTests
