@@ -14,6 +14,7 @@
 #include "elementwizards/wall/ui/ArmBetZid1Dlg.h"
 #include "elementwizards/wall/ui/ArmBetZid2Dlg.h"
 #include "elementwizards/column/ui/StubDlg2.h"
+#include "elementwizards/footing/KontekstTemeljneStope.h"
 #include "elementwizards/footing/WizardTemeljnaStopa.h"
 #include "elementwizards/footing/WizardTemeljnaTraka.h"
 #include "elementwizards/footing/ui/DlgTemeljnaStopaArmatura.h"
@@ -176,8 +177,8 @@ void PokreniWizard(const AWizardData& podaci)
     {
     case ewiTemeljnaStopa:
     {
-        CKontekstTemeljaUOpsegu kontekst(&PostaviKontekstTemeljneStope);
-        KomandaTemeljnaStopaWizard(kontekst.Daj(), &podaci);
+        SKontekstTemeljneStope kontekst;
+        KomandaTemeljnaStopaWizard(kontekst, &podaci);
         break;
     }
     case ewiTemeljnaTraka:

@@ -116,26 +116,38 @@ bool SKontekstTemeljneStope::MaterijalizujTemeljnuStopu(CBaseManager& mgr, const
     return armatura.Primeni(mgr);
 }
 
-std::vector<CPoliLinija3d> SKontekstTemeljneStope::KontureOplate() const
+namespace
 {
-    std::vector<CPoliLinija3d> konture;
-    if (!m_pWizard || m_dMetaraPoJedinici <= 0) return konture;
-    const CWizardTemeljnaStopa& D = *m_pWizard;
-    const double u = m_dMetaraPoJedinici, G = m_dRazmakPogleda;
-    const double a = D.m_dA / u, b = D.m_dB / u, c = D.m_dC / u, d = D.m_dD / u;
-    const double as = D.m_dAs / u, bs = D.m_dBs / u, xs = D.m_dXs / u, ys = D.m_dYs / u;
-    const double x1 = xs - as / 2, x2 = xs + as / 2, y1 = ys - bs / 2, y2 = ys + bs / 2;
-
-    konture.push_back(Kroz({{0, 0}, {a, 0}, {a, b}, {0, b}, {0, 0}}));
-    konture.push_back(Kroz({{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}}));
-    if (!CToler::Jednaki(d, 0.0, CToler::gDefltTol))
+// The footing's sizes in drawing units.
+struct SMere
+{
+    SMere(const CWizardTemeljnaStopa& D, double u)
+        : a(D.m_dA / u), b(D.m_dB / u), c(D.m_dC / u), d(D.m_dD / u), as(D.m_dAs / u), bs(D.m_dBs / u),
+          xs(D.m_dXs / u), ys(D.m_dYs / u), x1(xs - as / 2), x2(xs + as / 2), y1(ys - bs / 2), y2(ys + bs / 2)
     {
-        const std::pair<double, double> ivice[4][2] = {
-            {{0, 0}, {x1, y1}}, {{a, 0}, {x2, y1}}, {{a, b}, {x2, y2}}, {{0, b}, {x1, y2}}};
-        for (const auto& ivica : ivice)
+    }
+    double a, b, c, d, as, bs, xs, ys, x1, x2, y1, y2;
+};
+
+// The outline of the plan, and those of the sections that are on.
+void KontureObrisa(const CWizardTemeljnaStopa& D, const SMere& m, double G,
+                   std::vector<CPoliLinija3d>& konture, bool saStubom)
+{
+    const double a = m.a, b = m.b, c = m.c, d = m.d, bs = m.bs, ys = m.ys;
+    const double x1 = m.x1, x2 = m.x2, y1 = m.y1, y2 = m.y2;
+    konture.push_back(Kroz({{0, 0}, {a, 0}, {a, b}, {0, b}, {0, 0}}));
+    if (saStubom)
+    {
+        konture.push_back(Kroz({{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}}));
+        if (!CToler::Jednaki(d, 0.0, CToler::gDefltTol))
         {
-            CPoliLinija3d p = Kroz({ivica[0], ivica[1]});
-            if (p.BrojCvorova() > 1) konture.push_back(std::move(p));
+            const std::pair<double, double> ivice[4][2] = {
+                {{0, 0}, {x1, y1}}, {{a, 0}, {x2, y1}}, {{a, b}, {x2, y2}}, {{0, b}, {x1, y2}}};
+            for (const auto& ivica : ivice)
+            {
+                CPoliLinija3d p = Kroz({ivica[0], ivica[1]});
+                if (p.BrojCvorova() > 1) konture.push_back(std::move(p));
+            }
         }
     }
     if (D.m_bHorizontalniPresek)
@@ -166,6 +178,21 @@ std::vector<CPoliLinija3d> SKontekstTemeljneStope::KontureOplate() const
         p.Transformisi(okret);
         konture.push_back(std::move(p));
     }
+}
+} // namespace
+
+std::vector<CPoliLinija3d> SKontekstTemeljneStope::KontureOplate() const
+{
+    std::vector<CPoliLinija3d> konture;
+    if (!m_pWizard || m_dMetaraPoJedinici <= 0) return konture;
+    KontureObrisa(*m_pWizard, SMere(*m_pWizard, m_dMetaraPoJedinici), m_dRazmakPogleda, konture, true);
+    return konture;
+}
+
+std::vector<CPoliLinija3d> KontureZaPostavljanje(const CWizardTemeljnaStopa& w, double u, double G)
+{
+    std::vector<CPoliLinija3d> konture;
+    if (u > 0) KontureObrisa(w, SMere(w, u), G, konture, false);
     return konture;
 }
 

@@ -51,3 +51,7 @@ struct SKontekstTemeljneStope
     CWizardTemeljnaStopa* m_pWizard = nullptr;
     CTransform m_transformacija;
 };
+
+// What the placement shows at the cursor: the plan rectangle and the outlines of the sections
+// that are on, as the creation draws them, in the plan frame; no column or slope edges.
+std::vector<CPoliLinija3d> KontureZaPostavljanje(const CWizardTemeljnaStopa& w, double u, double G);

@@ -63,6 +63,9 @@ void IzracunajUgloveTemeljneStope(CWizardTemeljnaStopa& w)
 
 ERezultatMere PostaviMeruTemeljneStope(CWizardTemeljnaStopa& w, int mera, double v)
 {
+    // The first page's ranges hold for a measured value too.
+    constexpr double kMin[emtsBroj] = {0.05, 0.05, 0.05, 0, 0.05, 0.05, 0, 0};
+    if (mera < 0 || mera >= emtsBroj || !(v >= kMin[mera]) || v > 1000000) return ermOdbijena;
     ERezultatMere rezultat = ermPrimljena;
     switch (mera)
     {

@@ -32,7 +32,8 @@ enum ERezultatMere : int
 // 30, 40 and 30 % of it and builds the series; a column that no longer fits is centred, then,
 // still too long, made a quarter of the side. A new rise (stored one above 0, new one not 0)
 // turns the hooked U shapes back into straight bars. as, bs, xs and ys that would put the
-// column past an edge are refused.
+// column past an edge are refused, and so is a value outside the first page's range (sides and
+// heights from 0.05, the rise and the centre from 0, up to 1000000).
 ERezultatMere PostaviMeruTemeljneStope(CWizardTemeljnaStopa& w, int mera, double vrednost);
 
 // The slope angles from the rise and the column's distance to the edges: pi/2 at no distance.

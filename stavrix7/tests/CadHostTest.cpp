@@ -485,6 +485,10 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
          {"demo-stair-page1.png", "demo-stair-page2.png", "demo-stair-page3.png", "demo-stair-page4.png",
           "demo-stair-page5.png", "demo-stair.dxf", "demo-stair.png"})
         expectedFiles.push_back(file);
+    // The pad footing wizard: its four pages, the footing placed and its plot.
+    for (const char* file : {"demo-pad-page1.png", "demo-pad-page2.png", "demo-pad-page3.png",
+                             "demo-pad-page4.png", "demo-pad-footing.dxf", "demo-pad-footing.png"})
+        expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     EXPECT_EQ(Entiteti(folder / "start" / "demo-tsipka.dxf", "S4KOTA").size() + 1,

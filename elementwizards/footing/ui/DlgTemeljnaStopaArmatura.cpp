@@ -67,9 +67,9 @@ void CDlgTemeljnaStopaArmatura::RegistrujResurse(HINSTANCE module)
     s.DodajKombo(kOplata, 56, 10, 150, CBS_DROPDOWNLIST | WS_VSCROLL);
     s.DodajTekst(-1, ZA_PREVOD(L"Celik"), 12, 30, 40);
     s.DodajKombo(kCelik, 56, 28, 80, CBS_DROPDOWNLIST | WS_VSCROLL);
-    s.DodajPotvrdu(kGlavnaY, ZA_PREVOD(L"Y pravac"), 222, 12, 60, BS_AUTORADIOBUTTON);
-    s.DodajPotvrdu(kGlavnaX, ZA_PREVOD(L"X pravac"), 222, 28, 60, BS_AUTORADIOBUTTON);
-    s.DodajGrupu(ZA_PREVOD(L"Glavna armatura"), 215, 2, 80, 40, 26032);
+    s.DodajPotvrdu(kGlavnaY, ZA_PREVOD(L"Y pravac"), 212, 12, 60, BS_AUTORADIOBUTTON);
+    s.DodajPotvrdu(kGlavnaX, ZA_PREVOD(L"X pravac"), 212, 28, 60, BS_AUTORADIOBUTTON);
+    s.DodajGrupu(ZA_PREVOD(L"Glavna armatura"), 205, 2, 90, 40, 26032);
     const struct
     {
         int grupa;
@@ -110,18 +110,18 @@ void CDlgTemeljnaStopaArmatura::RegistrujResurse(HINSTANCE module)
         }
         s.DodajDugme(sm.kuke[0], L"", 220, y0 + 10, 20, 16);
         s.DodajDugme(sm.kuke[1], L"", 244, y0 + 10, 20, 16);
-        s.DodajPotvrdu(sm.procentualno, ZA_PREVOD(L"Procentualno"), 220, y0 + 30, 70, BS_AUTOCHECKBOX);
+        s.DodajPotvrdu(sm.procentualno, ZA_PREVOD(L"Procentualno"), 212, y0 + 30, 78, BS_AUTOCHECKBOX);
         for (int k = 0; k < 3; ++k)
         {
             const int y = y0 + 48 + k * 16;
-            s.DodajTekst(-1, sm.segmenti[k], 12, y + 2, 24);
-            s.DodajPolje(sm.serija[4 * k], 38, y);
-            s.DodajTekst(sm.fi[k], L"$$Fi:", 82, y + 2, 14);
-            s.DodajKombo(sm.serija[4 * k + 1], 98, y, 40, CBS_DROPDOWNLIST | WS_VSCROLL);
-            s.DodajTekst(-1, L"$$e = ", 142, y + 2, 18);
-            s.DodajPolje(sm.serija[4 * k + 2], 162, y);
-            s.DodajTekst(-1, L"$$n = ", 206, y + 2, 18);
-            s.DodajPolje(sm.serija[4 * k + 3], 226, y, 30);
+            s.DodajTekst(-1, sm.segmenti[k], 12, y + 2, 22);
+            s.DodajPolje(sm.serija[4 * k], 36, y, 46);
+            s.DodajTekst(sm.fi[k], L"$$Fi:", 86, y + 2, 10);
+            s.DodajKombo(sm.serija[4 * k + 1], 98, y, 38, CBS_DROPDOWNLIST | WS_VSCROLL);
+            s.DodajTekst(-1, L"$$e = ", 140, y + 2, 18);
+            s.DodajPolje(sm.serija[4 * k + 2], 160, y, 46);
+            s.DodajTekst(-1, L"$$n = ", 210, y + 2, 18);
+            s.DodajPolje(sm.serija[4 * k + 3], 230, y, 30);
         }
         s.DodajGrupu(sm.naziv, 5, y0, 290, 100, sm.grupa);
         y0 += 104;

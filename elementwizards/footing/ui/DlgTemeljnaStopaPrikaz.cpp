@@ -59,8 +59,8 @@ void CDlgTemeljnaStopaPrikaz::RegistrujResurse(HINSTANCE module)
     s.DodajPotvrdu(kReprezent, ZA_PREVOD(L"Reprezent"), 12, 86, 70, BS_AUTOCHECKBOX);
     s.DodajPotvrdu(kPunPrikaz, ZA_PREVOD(L"Pun prikaz"), 90, 86, 70, BS_AUTOCHECKBOX);
     s.DodajGrupu(ZA_PREVOD(L"Serija u osnovi"), 5, 58, 250, 44, 26118);
-    s.DodajPotvrdu(kHorizontalni, ZA_PREVOD(L"Horizontalni presek"), 12, 110, 100, BS_AUTOCHECKBOX);
-    s.DodajPotvrdu(kVertikalni, ZA_PREVOD(L"Vertikalni presek"), 120, 110, 100, BS_AUTOCHECKBOX);
+    s.DodajPotvrdu(kHorizontalni, ZA_PREVOD(L"Horizontalni presek"), 12, 110, 112, BS_AUTOCHECKBOX);
+    s.DodajPotvrdu(kVertikalni, ZA_PREVOD(L"Vertikalni presek"), 130, 110, 110, BS_AUTOCHECKBOX);
     s.DodajPotvrdu(kKotePreseka, ZA_PREVOD(L"Kote"), 12, 136, 40, BS_AUTOCHECKBOX);
     s.DodajKombo(kStilPreseka, 56, 134, 120, kombo);
     s.DodajGrupu(ZA_PREVOD(L"Serija u poprecnom preseku"), 5, 124, 250, 30, 26121);

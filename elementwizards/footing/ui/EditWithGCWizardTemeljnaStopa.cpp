@@ -2,6 +2,7 @@
 #include "command/core/PripremaPregleda.h"
 #include "coresvc/Format.h"
 #include "coresvc/Translator.h"
+#include "coresvc/ZaPrevod.h"
 #include "elementwizards/footing/BarSketch.h"
 #include "elementwizards/footing/KontekstTemeljneStope.h"
 #include "elementwizards/footing/ui/DrawHelper.h"
@@ -244,13 +245,13 @@ void CEditWithGCWizardTemeljnaStopa::NacrtajOplatu()
         return s;
     };
     using O = CSimbolKota;
-    k.CrtajOrto(O::EO_HORIZONTAL, -korak, {0, 0}, {xs, ys}, kolona(L"xs =", w.m_dXs));
+    k.CrtajOrto(O::EO_HORIZONTAL, -korak, {0, 0}, {xs, ys}, kolona(ZA_PREVOD(L"xs ="), w.m_dXs));
     k.CrtajOrto(O::EO_HORIZONTAL, -2 * korak, {0, 0}, {a, 0}, mera(L"a = %s", w.m_dA));
     k.CrtajOrto(O::EO_HORIZONTAL, ys - bs / 2 - korak, {xs - as / 2, 0}, {xs + as / 2, 0},
-                kolona(L"as =", w.m_dAs));
+                kolona(ZA_PREVOD(L"as ="), w.m_dAs));
     k.CrtajOrto(O::EO_VERTICAL, xs + as / 2 + korak, {0, ys - bs / 2}, {0, ys + bs / 2},
-                kolona(L"bs =", w.m_dBs));
-    k.CrtajOrto(O::EO_VERTICAL, a + korak, {0, 0}, {0, ys}, kolona(L"ys =", w.m_dYs));
+                kolona(ZA_PREVOD(L"bs ="), w.m_dBs));
+    k.CrtajOrto(O::EO_VERTICAL, a + korak, {0, 0}, {0, ys}, kolona(ZA_PREVOD(L"ys ="), w.m_dYs));
     k.CrtajOrto(O::EO_VERTICAL, a + 2 * korak, {0, 0}, {0, b}, mera(L"b = %s", w.m_dB));
     k.SetHorizTextAlign(O::EHT_ON_LINE);
     k.CrtajOrto(O::EO_VERTICAL, a + korak, {0, b + G}, {0, b + G + c}, mera(L"c = %s", w.m_dC));

@@ -1,11 +1,71 @@
 #include "elementwizards/footing/ui/KomandeTemelja.h"
+#include "elementwizards/footing/KontekstTemeljneStope.h"
+#include "elementwizards/footing/MereTemeljneStope.h"
+#include "elementwizards/footing/SkupoviTemeljneStope.h"
+#include "elementwizards/footing/ui/DlgTemeljnaStopaArmatura.h"
+#include "elementwizards/footing/ui/DlgTemeljnaStopaOplata.h"
+#include "elementwizards/footing/ui/DlgTemeljnaStopaPrikaz.h"
+#include "elementwizards/footing/ui/DlgTemeljnaStopaZSL.h"
+#include "elementwizards/footing/ui/JigTemeljnaStopa.h"
 #include "elementwizards/framework/ZapisnikUlaza.h"
+#include "elementwizards/framework/ui/KomandeWizarda.h"
+#include "command/core/DuzinaJig.h"
+#include "coresvc/Translator.h"
+#include "coresvc/ZaPrevod.h"
+#include "entitystore/BaseManager.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "host/Arx.h"
+#include "uicontrols/ResourceScope.h"
+
+namespace
+{
+// One page shown in the module's resources: 0 forward, 1 back, 2 cancel.
+template <class Dlg> int Strana(Dlg& dlg)
+{
+    CResourceScope resursi(ghElementWizardsInstance);
+    if (dlg.DoModal() != IDOK) return 2;
+    return dlg.m_bNapred ? 0 : 1;
+}
+
+template <class Dlg> int Strana(CConfigSetTemeljnaStopa& skupovi)
+{
+    Dlg dlg(&skupovi);
+    return Strana(dlg);
+}
+} // namespace
+
+void PrimeniIzmerenuDuzinu(CWizardTemeljnaStopa& w, int indeks, double L)
+{
+    const CToler& tol = CToler::gDefltTol;
+    switch (indeks)
+    {
+    case emtsA:
+        if (!(L > w.m_dAs / 2 + w.m_dXs) || CToler::Jednaki(L, w.m_dA, tol)) return;
+        break;
+    case emtsB:
+        if (!(L > w.m_dBs / 2 + w.m_dYs) || CToler::Jednaki(L, w.m_dB, tol)) return;
+        break;
+    case emtsXs:
+        if (!(w.m_dAs / 2 + L < w.m_dA)) return;
+        break;
+    case emtsYs:
+        if (!(w.m_dBs / 2 + L < w.m_dB)) return;
+        break;
+    default:
+        break;
+    }
+    if (PostaviMeruTemeljneStope(w, indeks, L) == ermBezSerije)
+    {
+        acutPrintf(L"%s", gPyLang.Do(ZA_PREVOD(L"Greska. Ne moze da se izracuna linija serije.")));
+        acutPrintf(L"\n");
+    }
+}
 
 void NoviTemeljSamac()
 {
     CZapisnikUlaza::Zabelezi("NoviTemeljSamac", nullptr);
-    CKontekstTemeljaUOpsegu kontekst(&PostaviKontekstTemeljneStope);
-    KomandaTemeljnaStopaWizard(kontekst.Daj(), nullptr);
+    SKontekstTemeljneStope kontekst;
+    KomandaTemeljnaStopaWizard(kontekst, nullptr);
 }
 
 void NovaTemeljnaTraka()
@@ -15,9 +75,63 @@ void NovaTemeljnaTraka()
     KomandaTemeljnaTrakaWizard(kontekst.Daj(), nullptr);
 }
 
-void KomandaTemeljnaStopaWizard(SKontekstTemelja& kontekst, AWizardData const* podaci)
+void KomandaTemeljnaStopaWizard(SKontekstTemeljneStope& kontekst, AWizardData const* podaci)
 {
-    CZapisnikUlaza::Zabelezi("KomandaTemeljnaStopaWizard", podaci, &kontekst);
+    CZapisnikUlaza::Zabelezi("KomandaTemeljnaStopaWizard", podaci);
+    CConfigSetTemeljnaStopa skupovi(true);
+    CWizardTemeljnaStopa& w = skupovi.getW();
+    kontekst.m_pWizard = &w;
+    w.ProveriNazive();
+    w.IzracunajSerije(false);
+    if (podaci)
+    {
+        CWizardTemeljnaStopa sacuvan;
+        if (sacuvan.generic_copy(*podaci))
+        {
+            sacuvan.ProveriNazive();
+            sacuvan.IzracunajSerije(false);
+            w.generic_copy(sacuvan);
+        }
+    }
+    double u = kontekst.m_dMetaraPoJedinici > 0 ? kontekst.m_dMetaraPoJedinici : 1.0;
+    int strana = 0;
+    while (strana < 4)
+    {
+        int izlaz = 2;
+        switch (strana)
+        {
+        case 0:
+        {
+            CDlgTemeljnaStopaOplata dlg(&skupovi);
+            izlaz = Strana(dlg);
+            if (izlaz == 2 && dlg.m_bIzmeri)
+            {
+                CDuzinaJig duzina;
+                if (duzina.Unos(1)) PrimeniIzmerenuDuzinu(w, dlg.m_nIzmeriIndeks, duzina.GetDuzina() * u);
+                continue;
+            }
+            break;
+        }
+        case 1:
+            izlaz = Strana<CDlgTemeljnaStopaZSL>(skupovi);
+            break;
+        case 2:
+            izlaz = Strana<CDlgTemeljnaStopaArmatura>(skupovi);
+            break;
+        default:
+            izlaz = Strana<CDlgTemeljnaStopaPrikaz>(skupovi);
+            break;
+        }
+        if (izlaz == 2) return;
+        strana += izlaz == 0 ? 1 : (strana > 0 ? -1 : 0);
+    }
+    CJigTemeljnaStopa jig(&w);
+    CTacka tacka;
+    if (!PokreniJig(jig, tacka)) return;
+    CBaseManager mgr;
+    if (!kontekst.NadjiIliNapraviWizard(mgr)) return;
+    kontekst.m_transformacija.Transliraj(CVektor(tacka.GetX(), tacka.GetY(), tacka.GetZ()));
+    kontekst.MaterijalizujTemeljnuStopu(mgr, tacka);
 }
 
 void KomandaTemeljnaTrakaWizard(SKontekstTemelja& kontekst, AWizardData const* podaci)

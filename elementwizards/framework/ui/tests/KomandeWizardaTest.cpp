@@ -73,8 +73,8 @@ protected:
     }
 };
 
-const std::vector<std::string> kNovaStopa = {"NoviTemeljSamac(null)", "PostaviKontekstTemeljneStope",
-                                             "KomandaTemeljnaStopaWizard(null)", "OslobodiKontekstTemelja"};
+// The pad footing's entry builds its own context.
+const std::vector<std::string> kNovaStopa = {"NoviTemeljSamac(null)", "KomandaTemeljnaStopaWizard(null)"};
 } // namespace
 
 TEST_F(KomandeWizardaTest, TheChooserShowsTheElementsWithPictureAndDescription)
@@ -198,13 +198,12 @@ TEST_F(KomandeWizardaTest, TheResourceStackIsRestoredWhenTheEntryThrows)
         EXPECT_THROW(WizardNew(), std::runtime_error);
         EXPECT_EQ(dubina, ui::ResourceModuleDepth());
         ui::SetDriver(pre);
-        // The footing context is released as the exception passes.
+        // The pad footing's context lives on its entry's stack, which the exception unwinds.
         const std::vector<SPozivUlaza> pozivi = CZapisnikUlaza::Uzmi();
         ASSERT_FALSE(pozivi.empty());
         if (pozivi.front().opis == "NoviTemeljSamac(null)")
         {
             EXPECT_EQ(kNovaStopa, Opisi(pozivi));
-            EXPECT_EQ(pozivi[2].kontekst, pozivi[3].kontekst);
         }
     }
 }
@@ -333,7 +332,7 @@ TEST_F(WizardEditTest, ABarOfAWizardStartsItsEntryOnTheStoredInput)
         {"continuous beam", KontGredaSaJednimPoljem(), {"KomandaKontGreda(4)"}},
         {"pad footing",
          std::unique_ptr<AWizardData>(CRegisterWizardFactory::Napravi(ewiTemeljnaStopa)),
-         {"PostaviKontekstTemeljneStope", "KomandaTemeljnaStopaWizard(0)", "OslobodiKontekstTemelja"}},
+         {"KomandaTemeljnaStopaWizard(0)"}},
         {"strip footing",
          std::unique_ptr<AWizardData>(CRegisterWizardFactory::Napravi(ewiTemeljnaTraka)),
          {"PostaviKontekstTemeljneTrake", "KomandaTemeljnaTrakaWizard(1)", "OslobodiKontekstTemelja"}},
