@@ -123,6 +123,22 @@ struct SCrtanje
 };
 } // namespace
 
+void NacrtajStrelice(CGfxContext* gc, const OCArray<CTacka2d>& strelice, COLORREF boja)
+{
+    gc->SelectBrush(Ispuna(boja));
+    for (int i = 0; i + 2 < strelice.GetSize(); i += 3)
+    {
+        CPoliLinija2d trougao;
+        trougao.DodajSegment(CDuz2d(strelice[i], strelice[i + 1]), CToler::gDefltTol, false);
+        trougao.DodajSegment(CDuz2d(strelice[i + 1], strelice[i + 2]), CToler::gDefltTol, false);
+        trougao.DodajSegment(CDuz2d(strelice[i + 2], strelice[i]), CToler::gDefltTol, false);
+        int greska = 0;
+        const CPovrsina2d povrsina(trougao, greska);
+        if (!greska) gc->Polyarea(povrsina, nullptr);
+    }
+    gc->SelectNullBrush();
+}
+
 CEditWithGCPotporniZid::CEditWithGCPotporniZid(CWizardPotporniZid* podaci) : m_pPodaci(podaci) {}
 
 void CEditWithGCPotporniZid::PreDraw()
@@ -255,18 +271,7 @@ void CEditWithGCPotporniZid::Draw()
     gc->SelectPen(Olovka((COLORREF)dijalog.m_SekundarnaLinija, 1.0, 1, 0));
     for (int i = 0; i < kote.GetSize(); ++i)
         gc->Polyline(kote[i], CGfxContext::Plain);
-    gc->SelectBrush(Ispuna((COLORREF)dijalog.m_SekundarnaLinija));
-    for (int i = 0; i + 2 < strelice.GetSize(); i += 3)
-    {
-        CPoliLinija2d trougao;
-        trougao.DodajSegment(CDuz2d(strelice[i], strelice[i + 1]), CToler::gDefltTol, false);
-        trougao.DodajSegment(CDuz2d(strelice[i + 1], strelice[i + 2]), CToler::gDefltTol, false);
-        trougao.DodajSegment(CDuz2d(strelice[i + 2], strelice[i]), CToler::gDefltTol, false);
-        int greska = 0;
-        const CPovrsina2d povrsina(trougao, greska);
-        if (!greska) gc->Polyarea(povrsina, nullptr);
-    }
-    gc->SelectNullBrush();
+    NacrtajStrelice(gc, strelice, (COLORREF)dijalog.m_SekundarnaLinija);
     pgTekst tekst;
     tekst.m_crBoja = (COLORREF)dijalog.m_NormalanTekst;
     tekst.m_dVisina = 0.08;

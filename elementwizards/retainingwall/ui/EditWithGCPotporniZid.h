@@ -9,6 +9,12 @@
 // The view mode of pages 1 to 6: 0 the typical wall with dimensions, 1 the wall as entered.
 extern int gNacinPrikazaPotpornogZida;
 
+class CGfxContext;
+
+// The arrowheads of a sketch, three points each (the tip and the base's corners), filled in the
+// colour; an incomplete last triple is left out.
+void NacrtajStrelice(CGfxContext* gc, const OCArray<CTacka2d>& strelice, COLORREF boja);
+
 class CEditWithGCPotporniZid : public CEditWithCmndGC
 {
 public:

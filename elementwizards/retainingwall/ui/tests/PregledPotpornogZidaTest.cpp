@@ -209,6 +209,37 @@ TEST_F(PregledPotpornogZidaTest, LongitudinalBarsAreDotsAtLeastTwoPixels)
     }
 }
 
+// Four arrow points: one triangle, the incomplete triple left out.
+TEST_F(PregledPotpornogZidaTest, ArrowheadsGoByWholeTriples)
+{
+    auto p = Napravi(6, 1);
+    OCArray<CTacka2d> strelice;
+    for (const CTacka2d& t : {CTacka2d(0, 0), CTacka2d(0.06, 0.02), CTacka2d(0.06, -0.02), CTacka2d(1, 1)})
+        strelice.Add(t);
+    const Spisak pozivi = cmnd_preview::OutputCallsOfPass(
+        *p->GetGC(), *p, [&] { NacrtajStrelice(p->GetGC(), strelice, RGB(1, 2, 3)); });
+    EXPECT_EQ(1,
+              std::count_if(pozivi.begin(), pozivi.end(), [](const auto& c) { return c.name == "Polygon"; }));
+}
+
+// The zoom-all margin is 1.15; a bar's line is as wide as its diameter in sketch metres.
+TEST_F(PregledPotpornogZidaTest, TheMarginAndTheBarsWidth)
+{
+    auto p = Napravi(4, 1);
+    EXPECT_DOUBLE_EQ(1.15, p->GetGC()->GetZoomAllMargin());
+    const long sirina = p->GetGC()->ToDevice(0.012, 1);
+    ASSERT_GT(sirina, 1);
+    const Spisak pozivi = Pozivi(*p);
+    long sipki = 0;
+    for (const auto& c : pozivi)
+        if (c.name == "Polyline" && c.pen.lopnColor == BojaSipke())
+        {
+            ++sipki;
+            EXPECT_NEAR(sirina, c.pen.lopnWidth.x, 1);
+        }
+    EXPECT_GT(sipki, 0);
+}
+
 TEST_F(PregledPotpornogZidaTest, EveryPagePaints)
 {
     for (int nacin : {0, 1})
