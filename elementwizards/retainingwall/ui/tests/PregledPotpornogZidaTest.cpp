@@ -185,6 +185,30 @@ TEST_F(PregledPotpornogZidaTest, TheZonesBarsAndMeshesByKind)
     }
 }
 
+// Page 5 of the typical wall shows both wall meshes whatever the entered data says; the entered
+// wall only those it switches on.
+TEST_F(PregledPotpornogZidaTest, TheTypicalWallsMeshes)
+{
+    const COLORREF mreza = (COLORREF)AcedGetRGB(gEntDrawSett.getR().m_Mreza.m_Boja.m_nBojaSimbolaUPreseku);
+    const auto mreze = [&](const Spisak& pozivi)
+    {
+        return std::count_if(pozivi.begin(), pozivi.end(),
+                             [&](const auto& c)
+                             { return c.name != "SelectObject" && c.pen.lopnColor == mreza; });
+    };
+    m_podaci.PostaviMrezaPrednjegDela(0);
+    m_podaci.PostaviMrezaZadnjegDela(0);
+    auto p = Napravi(5, 0);
+    const long obe = (long)mreze(Pozivi(*p));
+    EXPECT_GT(obe, 0);
+    gNacinPrikazaPotpornogZida = 1;
+    EXPECT_EQ(0, mreze(Pozivi(*p)));
+    m_podaci.PostaviMrezaPrednjegDela(1);
+    const long jedna = (long)mreze(Pozivi(*p));
+    EXPECT_GT(jedna, 0);
+    EXPECT_LT(jedna, obe);
+}
+
 TEST_F(PregledPotpornogZidaTest, LongitudinalBarsAreDotsAtLeastTwoPixels)
 {
     for (bool tanka : {false, true})
