@@ -10,6 +10,7 @@
 #include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
+#include "geometryzvx/series/LinijaSerije.h"
 
 // The accessors of a stored field: Daj<Ime> and Postavi<Ime>, the setter storing the value.
 #define STV_POLJE_ZIDA(Tip, Ime, polje)                                                                      \
@@ -285,6 +286,17 @@ public:
     static constexpr double kNemaTacke = -1000;
     // The depth of the main bars along each edge; saMrezama 1 gives radii, with the meshes.
     void DajDubineStrana(double dubine[kBrojIvica], int saMrezama) const;
+
+    // The section's outline (its edges with a length, in edge order) and, when kote and strelice
+    // are given, the legend sketch of page strana: single-segment lines (the straight ones, then
+    // the arcs) and arrowheads, three points each (the tip, then the base's corners).
+    void DajGeometrijuPreseka(int strana, OCArray<CDuz2d>& kontura, OCArray<CPoliLinija2d>* kote,
+                              OCArray<CTacka2d>* strelice) const;
+    // The series lines and single bars of longitudinal kind tip (0 to 6: the groups 0 to 3, then
+    // group 4's wall top, toe front and heel end), in drawing units, inside the main bars' depths;
+    // precnik is set only when the kind is tried.
+    void DajSerijePoduzneArmature(int tip, OCArray<CLinijaSerije>& serije, OCArray<CTacka>& tacke,
+                                  double& precnik) const;
 
     // Names the drawing does not offer replaced by the ones it does: steel grades and items by
     // the standard's, dimension styles by the class's default or the drawing's current one,

@@ -270,6 +270,77 @@ TEST(ArmaturaZidaTest, ATopNarrowerThanTwoCoversLeavesNoUpperBar)
     EXPECT_EQ(1, d.strane[2]);
 }
 
+// Sections at the edges of validity: every shape is whole or empty, never half-built; its nodes
+// are numbers inside the section's extents.
+TEST(ArmaturaZidaTest, ShapesAtTheEdgesOfValidity)
+{
+    const std::pair<const char*, std::function<void(CWizardPotporniZid&)>> zidovi[] = {
+        {"a back face exactly 0.02 high",
+         [](CWizardPotporniZid& z) { ASSERT_EQ(1, z.PostaviVisinaZadnjegKraja2(1.66)); }},
+        {"the back face's foot 0.0201 above a flat base",
+         [](CWizardPotporniZid& z)
+         {
+             ASSERT_EQ(1, z.PostaviNagibStope(0));
+             ASSERT_EQ(1, z.PostaviVisinaZadnjegKraja(0.02));
+             ASSERT_EQ(1, z.PostaviVisinaZadnjegKraja2(0.0201));
+         }},
+        {"no heel, its top level with the foot",
+         [](CWizardPotporniZid& z)
+         {
+             ASSERT_EQ(1, z.PostaviNagibStope(0));
+             ASSERT_EQ(1, z.PostaviDuzinaZadnjegKraja(0));
+             ASSERT_EQ(1, z.PostaviVisinaZadnjegKraja(0.35));
+         }},
+        {"vertical faces and a top of 2c + 1e-9",
+         [](CWizardPotporniZid& z)
+         {
+             Uspravan(z);
+             ASSERT_EQ(1, z.PostaviDebljinaPriVrhu(0.04 + 1e-9));
+         }},
+    };
+    for (const auto& [opis, izmeni] : zidovi)
+    {
+        SCOPED_TRACE(opis);
+        CWizardPotporniZid z = ZidZaTest();
+        izmeni(z);
+        ASSERT_EQ(1, z.IspravnaGeometrija());
+        OCArray<CDuz2d> kontura;
+        z.DajGeometrijuPreseka(7, kontura, nullptr, nullptr);
+        double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
+        for (int i = 0; i < kontura.GetSize(); ++i)
+            for (const CTacka2d& t : {kontura[i].GetTeme1(), kontura[i].GetTeme2()})
+            {
+                minX = std::min(minX, t.GetX());
+                maxX = std::max(maxX, t.GetX());
+                minY = std::min(minY, t.GetY());
+                maxY = std::max(maxY, t.GetY());
+            }
+        const SOblik oblici[] = {GornjaSipka(z),   DonjaSipka(z),   PrednjeSidro(z), ZadnjeSidro(z),
+                                 GornjaZona(z, 1), DonjaZona(z, 1), DonjaZona(z, 0)};
+        for (const SOblik& o : oblici)
+        {
+            for (int i = 0; i < o.linija.BrojCvorova(); ++i)
+            {
+                const CTacka& t = o.linija.GetCvor(i);
+                EXPECT_TRUE(std::isfinite(t.GetX()) && std::isfinite(t.GetY()));
+                EXPECT_GE(t.GetX(), minX - 1e-9);
+                EXPECT_LE(t.GetX(), maxX + 1e-9);
+                EXPECT_GE(t.GetY(), minY - 1e-9);
+                EXPECT_LE(t.GetY(), maxY + 1e-9);
+            }
+            if (o.rezultat == 0)
+            {
+                EXPECT_EQ(0, o.linija.BrojSegmenata());
+            }
+        }
+        // The wall bars close over the top and along the base, or are not there.
+        for (const SOblik* o : {&oblici[0], &oblici[1]})
+        {
+            EXPECT_TRUE(o->linija.BrojSegmenata() == 0 || o->linija.BrojSegmenata() >= 3);
+        }
+    }
+}
+
 TEST(ArmaturaZidaTest, TheLeadingPartOfAPolyline)
 {
     CPoliLinija3d izvor;
