@@ -8,6 +8,7 @@
 #include "s3convert/DbSys/ClOplata.h"
 #include "s3convert/DbSys/ClS3App.h"
 #include "s3convert/DbSys/EdReactor.h"
+#include "s3convert/DbSys/FiLib.h"
 #include "s3convert/DbSys/IdArray.h"
 #include "s3convert/DbSys/S3DbEntity.h"
 #include "s3convert/DbSys/S3DbObject.h"
@@ -142,5 +143,6 @@ int UnregisterLegacyClasses()
 
 int LegacyInitDocument()
 {
+    gFiLib.Load();
     return 1;
 }
