@@ -32,7 +32,8 @@ public:
 class CMreza : public ClPozicijaMrezeBase
 {
 public:
-    int GetRedniBroj() const override { return 3; }
+    int GetRedniBroj() const override { return m_nBroj; }
+    int m_nBroj = 3;
     int GetVidljiv() const override { return 1; }
 };
 
@@ -239,6 +240,25 @@ TEST_F(LegacyPositionTest, TheFormworkTree)
     const AcDbObjectId idPrve = prva->objectId(), idDruge = druga->objectId(), idMreze = mreza->objectId();
     prva->close();
     mreza->close();
+    const AcDbObjectId idOplate = m_pOplata->objectId();
+    m_pOplata->close();
+    EXPECT_EQ(0, ClOplata::IsPositionNumberFree(idOplate, 3));
+    EXPECT_EQ(1, ClOplata::IsPositionNumberFree(idOplate, 4));
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(m_pOplata, idOplate, AcDb::kForWrite));
+
+    // The parent links repaired: another parent id, a missing reactor; a sound link is left.
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(prva, idPrve, AcDb::kForRead));
+    host::ClearCommandLineOutput();
+    prva->CheckParentId(m_pOplata->objectId());
+    EXPECT_EQ(L"", host::CommandLineOutput());
+    prva->CheckParentId(idMreze);
+    EXPECT_EQ(idMreze, prva->GetParentId());
+    EXPECT_TRUE(prva->hasPersistentReactor(idMreze));
+    EXPECT_NE(std::wstring::npos, host::CommandLineOutput().find(L"wrong Parent Id."));
+    EXPECT_NE(std::wstring::npos, host::CommandLineOutput().find(L"bad reactor link."));
+    EXPECT_FALSE(prva->isWriteEnabled());
+    prva->CheckParentId(m_pOplata->objectId());
+    prva->close();
     ASSERT_EQ(Acad::eOk, druga->erase());
     druga->close();
     EXPECT_EQ(1, m_pOplata->GetPozicijeSipki().GetCount());
