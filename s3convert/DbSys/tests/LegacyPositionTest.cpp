@@ -82,12 +82,13 @@ protected:
         return p;
     }
     // The base's record of a version with the given fields.
-    static CLegacyZapis Zapis(int verzija, double precnik, int celik = 0)
+    static CLegacyZapis Zapis(int verzija, double precnik, int celik = 0,
+                              AcDbObjectId reaktor = AcDbObjectId())
     {
         CLegacyZapis z;
         z.Id(0).I(2).I(1000).Id(0).I(verzija);
         if (verzija >= 8) z.A(L"12", 16).D(1.2).D(0.5);
-        if (verzija == 6) z.I(1).Id(0).I(1).Id(0).I(0); // one reactor id of no object
+        if (verzija == 6) z.I(1).Id(0).I(1).Id(reaktor).I(0); // one reactor id
         if (verzija >= 5) z.I(0);
         z.I(-1).I(7).I(celik).D(precnik).I(0).I(1).I(0).I(0).I(0).I(2);
         const std::string prazan = CLegacyZapis().I(1).Id(0).I(0).I(-1).Bajtovi();
@@ -118,10 +119,11 @@ TEST_F(LegacyPositionTest, RecordVersions)
         CPozicija* p = Dodaj();
         const AcDbObjectId oplata = m_pOplata->objectId();
         EXPECT_TRUE(p->hasPersistentReactor(oplata));
-        auto f = Zapis(r.verzija, 1.2).I(1).I(1).Id(0).I(0).I(-1).Filer(&m_db);
+        auto f = Zapis(r.verzija, 1.2, 0, oplata).I(1).I(1).Id(0).I(0).I(-1).Filer(&m_db);
         ASSERT_EQ(Acad::eOk, p->dwgInFields(&f)) << r.verzija;
         EXPECT_EQ(f.bytes().size(), f.position()) << r.verzija;
         EXPECT_EQ(r.vidljiv, p->GetVidljiv()) << r.verzija;
+        EXPECT_EQ(r.verzija != 6, p->hasPersistentReactor(oplata)) << r.verzija;
         EXPECT_EQ(7, p->GetRedniBroj());
         EXPECT_EQ(2, p->GetDeltaKomada());
         EXPECT_EQ(1, p->GetKukaPocetak());
