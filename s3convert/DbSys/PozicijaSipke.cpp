@@ -56,7 +56,7 @@ bool PrviPut(const AcDbDatabase* db)
 bool ClPozicijaSipkeBase::GetStandard(ClStandard& standard) const
 {
     AcDbObject* o = nullptr;
-    if (!database() || ClS3App::Open(o, database()) != Acad::eOk)
+    if (!database() || ClS3App::OpenRoot(o, AcDb::kForRead, false, database()) != Acad::eOk)
     {
         if (database() && PrviPut(database()))
             acutPrintf(L"\nS3 WARNING: !%s@%d: %s\n", kIzvor, __LINE__,
