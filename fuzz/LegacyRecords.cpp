@@ -4,6 +4,8 @@
 #include "s3convert/DbSys/AnsiString.h"
 #include "s3convert/DbSys/ClOplata.h"
 #include "s3convert/DbSys/ClS3App.h"
+#include "s3convert/DbSys/FiLib.h"
+#include "s3convert/DbSys/PozicijaSipke.h"
 #include "s3convert/DbSys/IdArray.h"
 #include "s3convert/DbSys/S3DbEntity.h"
 #include "s3convert/DbSys/S3DbObject.h"
@@ -137,6 +139,41 @@ struct SPolilinija
     }
 };
 
+// Concrete positions of the two bases alone.
+class CPozicijaMreze : public ClPozicijaMrezeBase
+{
+public:
+    int GetRedniBroj() const override { return 0; }
+    int GetVidljiv() const override { return 1; }
+};
+class CPozicijaSipkeBaza : public ClPozicijaSipkeBase
+{
+public:
+    int Konstantna() const override { return 1; }
+};
+
+// FiLib.dat: whatever it holds, every name read is ended within its 16 characters, the masses
+// of every grade can be asked, and what was read is the file's, nothing beyond it.
+void FiLibFajl(const std::string& bytes)
+{
+    ClFiLib lib;
+    lib.LoadFrom(bytes, L"FiLib.dat");
+    size_t zapisa = 0;
+    for (const ClFiLib_Std& s : lib.Standards())
+        for (const ClFiLib_VA& g : s.m_Celici)
+            for (const ClFi& f : g.m_Fi)
+            {
+                ++zapisa;
+                fuzz::Check(std::wcslen(f.GetName()) <= 16, "a diameter's name is not ended");
+            }
+    // Each record takes 48 bytes of the file, unless the tables filled in after damage.
+    fuzz::Check(zapisa * 48 <= bytes.size() || lib.Standards().size() >= 9,
+                "more records than the file holds");
+    for (const ClFiLib_Std& s : std::vector<ClFiLib_Std>(lib.Standards()))
+        for (const ClFiLib_VA& g : s.m_Celici)
+            lib.GetMass(s.m_nStandard, g.m_nCelik, 1.0);
+}
+
 struct SIdNiz
 {
     ClIdArray niz;
@@ -261,6 +298,41 @@ std::vector<SRecordCase> LegacyRecords()
          {"formwork-v3.dwg", objekat2 + I32(3) + prazanNiz + I32(1) + naziv + I32(2) + prazanNiz}});
     // The polyline of a line and two arcs under a turned frame (its test's fixture).
     AddLegacyCases<SPolilinija>(cases, "polyline", {{"polyline-two-arcs.dwg", DvaLuka()}});
+    // The positions: the mesh base's only version; the bar position base and the constant bar
+    // position of versions 4 (no visible flag), 6 (a list of reactor ids) and 7 (no diameter
+    // record).
+    AddLegacyCases<SLegacyObjekat<CPozicijaMreze>>(cases, "mesh-position", {});
+    const std::string poliDuz = DvaLuka();
+    auto pozicija = [&](int verzija)
+    {
+        std::string b = objekat2 + I32(verzija);
+        if (verzija == 6) b += I32(1) + Prazno(8) + I32(1) + Prazno(8) + I32(0);
+        if (verzija >= 5) b += I32(1);
+        const double d = 1.2;
+        b += I32(-1) + I32(3) + I32(1) + std::string(reinterpret_cast<const char*>(&d), 8);
+        for (int32_t v : {0, 1, 1, 0, 0, -1})
+            b += I32(v);
+        return b + prazanNiz + prazanNiz + prazanNiz + poliDuz;
+    };
+    AddLegacyCases<SLegacyObjekat<CPozicijaSipkeBaza>>(cases, "bar-position-base",
+                                                       {{"bar-position-base-v4.dwg", pozicija(4)}});
+    AddLegacyCases<SLegacyObjekat<ClPozicijaSipke>>(
+        cases, "bar-position",
+        {{"bar-position-v4.dwg", pozicija(4) + I32(1) + prazanNiz},
+         {"bar-position-v6.dwg", pozicija(6) + I32(1) + prazanNiz},
+         {"bar-position-v7.dwg", pozicija(7) + I32(1) + prazanNiz}});
+    // FiLib.dat: one standard of one grade of two diameters.
+    std::string fiLib = std::string(1, '\x01') + I32(4) + std::string(1, '\x02') + I32(0);
+    for (double d : {1.0, 1.2})
+    {
+        std::string zapis(32, '\0');
+        zapis[0] = '1';
+        zapis[2] = d == 1.0 ? '0' : '2';
+        const double m = d == 1.0 ? 0.617 : 0.888;
+        zapis.append(reinterpret_cast<const char*>(&d), 8).append(reinterpret_cast<const char*>(&m), 8);
+        fiLib += zapis;
+    }
+    cases.push_back({"filib", FiLibFajl, [fiLib] { return std::vector<SSeed>{{"filib.dat", fiLib}}; }});
     return cases;
 }
 } // namespace fuzz

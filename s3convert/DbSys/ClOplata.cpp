@@ -3,6 +3,7 @@
 #include "s3convert/Config/LegacyCheck.h"
 #include "s3convert/DbSys/AnsiString.h"
 #include "s3convert/DbSys/LegacyRecord.h"
+#include "s3convert/DbSys/PozicijaSipke.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -39,6 +40,23 @@ ClIdArray* ClOplata::GetChildrenArray(AcRxClass* childClass)
     if (JeKlase(childClass, L"ClPozicijaMrezeBase")) return &m_PozicijeMreza;
     LegacyCheckFailed(L"DbSys\\Oplata", __LINE__, L"ClOplata::GetChildrenArray");
     return nullptr;
+}
+
+int ClOplata::IsPositionNumberFree(const AcDbObjectId& formwork, int number)
+{
+    ClOplata* oplata = nullptr;
+    if (acdbOpenObject(oplata, formwork, AcDb::kForRead) != Acad::eOk) return 1;
+    int slobodan = 1;
+    for (const AcDbObjectId& id : oplata->m_PozicijeMreza.Ids())
+    {
+        ClPozicijaMrezeBase* pozicija = nullptr;
+        if (acdbOpenObject(pozicija, id, AcDb::kForRead) != Acad::eOk) continue;
+        if (pozicija->GetRedniBroj() == number) slobodan = 0;
+        pozicija->close();
+        if (!slobodan) break;
+    }
+    oplata->close();
+    return slobodan;
 }
 
 void ClOplata::SetChildrenParent()

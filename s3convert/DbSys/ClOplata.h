@@ -24,6 +24,8 @@ public:
     int GetVidljiv() const { return m_Vidljiv; }
     const ClObjIdArray& GetPozicijeSipki() const { return m_PozicijeSipki; }
     const ClObjIdArray& GetPozicijeMreza() const { return m_PozicijeMreza; }
+    // 1 when no mesh position of the formwork that opens has the number.
+    static int IsPositionNumberFree(const AcDbObjectId& formwork, int number);
 
     // The bar positions for the bar position classes, the mesh positions for the mesh position
     // classes; null with a check line for any other class.

@@ -50,6 +50,8 @@ public:
     void SetDisplayFilter(int on, int mode);
     const STitleData& GetTitle() const { return m_Title; }
     const ClObjIdArray& GetOplate() const { return m_Oplate; }
+    // The number of the drawing's standard.
+    int GetStandard() const { return m_Standard.GetStandard(); }
 
     ClIdArray* GetChildrenArray(AcRxClass* childClass) override;
     void SetChildrenParent() override;

@@ -8,7 +8,9 @@
 #include "s3convert/DbSys/ClOplata.h"
 #include "s3convert/DbSys/ClS3App.h"
 #include "s3convert/DbSys/EdReactor.h"
+#include "s3convert/DbSys/FiLib.h"
 #include "s3convert/DbSys/IdArray.h"
+#include "s3convert/DbSys/PozicijaSipke.h"
 #include "s3convert/DbSys/S3DbEntity.h"
 #include "s3convert/DbSys/S3DbObject.h"
 #include "s3convert/kernel/KernelGeometry.h"
@@ -49,6 +51,9 @@ const SLegacyKlasa kOsnovneKlase[] = {
     {L"S3DbObject", L"AcDbObject", L"DXFS3OBJ", &S3DbObject::rxInit},
     {L"ClS3App", L"S3DbObject", L"DXFS3APP", &ClS3App::rxInit},
     {L"ClOplata", L"S3DbObject", L"DXFOPLATA", &ClOplata::rxInit},
+    {L"ClPozicijaSipkeBase", L"S3DbObject", nullptr, &ClPozicijaSipkeBase::rxInit},
+    {L"ClPozicijaSipke", L"ClPozicijaSipkeBase", L"DXFPOZICIJASIPKE", &ClPozicijaSipke::rxInit},
+    {L"ClPozicijaMrezeBase", L"S3DbObject", nullptr, &ClPozicijaMrezeBase::rxInit},
     {L"ClId", L"S3DbObject", L"DXFID", &ClId::rxInit},
     {L"S3DbEntity", L"AcDbCurve", nullptr, &S3DbEntity::rxInit},
 };
@@ -142,5 +147,6 @@ int UnregisterLegacyClasses()
 
 int LegacyInitDocument()
 {
+    gFiLib.Load();
     return 1;
 }

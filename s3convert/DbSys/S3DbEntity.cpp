@@ -77,12 +77,14 @@ bool S3DbEntity::IsOnLayerOff() const
 
 namespace
 {
-// The root of the entity's drawing, for reading; null when it does not open.
+// The root of the entity's drawing, for reading; null when it does not open. Drawing and asking
+// create no legacy data: an entity of a drawing without its root (a block from another drawing)
+// is an orphan.
 const ClS3App* OtvoriKoren(const AcDbEntity& e)
 {
     if (!e.database()) return nullptr;
     AcDbObject* koren = nullptr;
-    if (ClS3App::Open(koren, e.database()) != Acad::eOk) return nullptr;
+    if (ClS3App::OpenRoot(koren, AcDb::kForRead, false, e.database()) != Acad::eOk) return nullptr;
     return static_cast<const ClS3App*>(koren);
 }
 

@@ -1,5 +1,6 @@
 #include "s3convert/DbSys/S3DbObject.h"
 
+#include "host/Arx.h"
 #include "s3convert/DbSys/LegacyRecord.h"
 
 ACRX_DXF_DEFINE_MEMBERS(S3DbObject, AcDbObject, 0, L"DXFS3OBJ", L"Stavrix3")
@@ -29,6 +30,28 @@ Acad::ErrorStatus S3DbObject::OpenParent(AcDbObject*& parent, bool openErased) c
 Acad::ErrorStatus S3DbObject::OpenParentForWrite(AcDbObject*& parent, bool openErased) const
 {
     return acdbOpenObject(parent, m_ParentId, AcDb::kForWrite, openErased);
+}
+
+void S3DbObject::CheckParentId(const AcDbObjectId& id)
+{
+    const wchar_t* ime = isA() ? isA()->name() : L"S3DbObject";
+    const bool bioPisiv = isWriteEnabled();
+    auto izmeni = [&](auto izmena)
+    {
+        if (!bioPisiv && upgradeOpen() != Acad::eOk) return;
+        izmena();
+        if (!bioPisiv) downgradeOpen();
+    };
+    if (m_ParentId != id)
+    {
+        acutPrintf(L"\nC&R: %s wrong Parent Id.\n", ime);
+        izmeni([&] { m_ParentId = id; });
+    }
+    if (!id.isNull() && !hasPersistentReactor(id))
+    {
+        acutPrintf(L"\nC&R: %s bad reactor link.\n", ime);
+        izmeni([&] { addPersistentReactor(id); });
+    }
 }
 
 ClIdArray* S3DbObject::GetChildrenArray(AcRxClass*)

@@ -25,6 +25,11 @@ public:
     Acad::ErrorStatus OpenParent(AcDbObject*& parent, bool openErased = false) const;
     Acad::ErrorStatus OpenParentForWrite(AcDbObject*& parent, bool openErased = false) const;
 
+    // Repairs the links to the parent id: a stored parent of another id takes this one, a
+    // parent missing among the persistent reactors is added; each repair is told on the
+    // command line.
+    void CheckParentId(const AcDbObjectId& id);
+
     // The array that holds children of that class; the base has none.
     virtual ClIdArray* GetChildrenArray(AcRxClass* childClass);
     // Makes the object the owner of its child arrays; the base has none.

@@ -250,10 +250,16 @@ private:
     int NextStart(int s) const { return IsArcAt(s) ? s + 2 : s + 1; }
     // The first vertex of segment n by the segment walk; -1 when the walk ends before it.
     int SegmentStart(int n) const;
-    // The world points of segment n (mid only for an arc), unchecked; false for no such segment.
-    bool SegmentPoints(int n, bool& isArc, AcGePoint3d& start, AcGePoint3d& mid, AcGePoint3d& end) const;
-    // Segment n moved by d appended to target; its answer.
-    int AppendMoved(ClGePolyline3d& target, int n, const AcGeVector3d& d) const;
+    // The world points of a segment (mid only for an arc), unchecked.
+    struct SSegment
+    {
+        bool isArc = false;
+        AcGePoint3d start, mid, end;
+    };
+    // Every segment in one walk over the vertices.
+    std::vector<SSegment> Segments() const;
+    // The segment moved by d appended to target; its answer.
+    static int AppendMoved(ClGePolyline3d& target, const SSegment& seg, const AcGeVector3d& d);
     // The world points of the segment at vertex s; the zero-length warning and 0 when they span
     // no segment.
     int ReadLine(int s, AcGePoint3d& start, AcGePoint3d& end) const;

@@ -113,47 +113,45 @@ int ClGePolyline3d::IsEqual(const ClGePolyline3d& other) const
 int ClGePolyline3d::IsClosed() const
 {
     if (m_type == typeKrug) return 1;
-    const int n = GetSegmentCount();
-    if (m_type == typeSpirala || n == 0) return 0;
-    bool luk = false;
-    AcGePoint3d s0, m, e0, s1, e1;
-    if (!SegmentPoints(0, luk, s0, m, e0) || !SegmentPoints(n - 1, luk, s1, m, e1)) return 0;
-    return s0.isEqualTo(e1, GetGlobalTolerance()) ? 1 : 0;
+    if (m_type == typeSpirala) return 0;
+    const std::vector<SSegment> segmenti = Segments();
+    if (segmenti.empty()) return 0;
+    return segmenti.front().start.isEqualTo(segmenti.back().end, GetGlobalTolerance()) ? 1 : 0;
 }
 
-bool ClGePolyline3d::SegmentPoints(int n, bool& isArc, AcGePoint3d& start, AcGePoint3d& mid,
-                                   AcGePoint3d& end) const
+std::vector<ClGePolyline3d::SSegment> ClGePolyline3d::Segments() const
 {
-    const int s = n >= 0 ? SegmentStart(n) : -1;
-    if (s < 0 || s + 1 >= m_vertices.length()) return false;
-    isArc = IsArcAt(s);
-    if (isArc && s + 2 >= m_vertices.length()) return false;
-    start = World(s);
-    mid = World(s + 1);
-    end = isArc ? World(s + 2) : mid;
-    return true;
+    std::vector<SSegment> segmenti;
+    const int last = m_vertices.length() - 1;
+    for (int s = 0; s < last; s = NextStart(s))
+    {
+        SSegment seg;
+        seg.isArc = IsArcAt(s);
+        seg.start = World(s);
+        seg.mid = World(s + 1);
+        seg.end = seg.isArc ? World(s + 2) : seg.mid;
+        segmenti.push_back(seg);
+    }
+    return segmenti;
 }
 
-int ClGePolyline3d::AppendMoved(ClGePolyline3d& target, int n, const AcGeVector3d& d) const
+int ClGePolyline3d::AppendMoved(ClGePolyline3d& target, const SSegment& seg, const AcGeVector3d& d)
 {
-    bool luk = false;
-    AcGePoint3d s, m, e;
-    if (!SegmentPoints(n, luk, s, m, e)) return 0;
-    return luk ? target.AppendSegment(AcGeCircArc3d(s + d, m + d, e + d))
-               : target.AppendSegment(AcGeLineSeg3d(s + d, e + d));
+    return seg.isArc ? target.AppendSegment(AcGeCircArc3d(seg.start + d, seg.mid + d, seg.end + d))
+                     : target.AppendSegment(AcGeLineSeg3d(seg.start + d, seg.end + d));
 }
 
 int ClGePolyline3d::FindSegmentOfPoint(const AcGePoint3d& point, const AcGeTol& tol) const
 {
-    const int n = GetSegmentCount();
-    for (int i = 0; i < n; ++i)
+    const std::vector<SSegment> segmenti = Segments();
+    for (size_t i = 0; i < segmenti.size(); ++i)
     {
-        bool luk = false;
-        AcGePoint3d s, m, e;
-        if (!SegmentPoints(i, luk, s, m, e)) continue;
-        if (luk ? gepoly3d::SpansArc(s, m, e, tol) && AcGeCircArc3d(s, m, e).isOn(point, tol)
-                : gepoly3d::SpansLine(s, e, tol) && AcGeLineSeg3d(s, e).isOn(point, tol))
-            return i;
+        const SSegment& g = segmenti[i];
+        if (g.isArc
+                ? gepoly3d::SpansArc(g.start, g.mid, g.end, tol) &&
+                      AcGeCircArc3d(g.start, g.mid, g.end).isOn(point, tol)
+                : gepoly3d::SpansLine(g.start, g.end, tol) && AcGeLineSeg3d(g.start, g.end).isOn(point, tol))
+            return (int)i;
     }
     return -1;
 }
@@ -187,9 +185,9 @@ double ClGePolyline3d::GetSpiralPitch() const
 
 int ClGePolyline3d::SInsertAt(int n, const AcGeCurve3d& curve)
 {
-    const int broj = GetSegmentCount();
-    if (broj == 0) return AppendSegment(curve);
-    if (n < 0 || n >= broj) return 0;
+    const std::vector<SSegment> segmenti = Segments();
+    if (segmenti.empty()) return AppendSegment(curve);
+    if (n < 0 || n >= (int)segmenti.size()) return 0;
     AcGePoint3d pocetak, kraj;
     if (curve.type() == AcGe::kCircArc3d)
     {
@@ -203,18 +201,16 @@ int ClGePolyline3d::SInsertAt(int n, const AcGeCurve3d& curve)
     }
     else
         return 0;
-    bool luk = false;
-    AcGePoint3d s, m, e;
-    if (!SegmentPoints(n, luk, s, m, e)) return 0;
     ClGePolyline3d novi;
     novi.m_lcs = m_lcs;
     novi.m_type = m_type;
+    const AcGePoint3d s = segmenti[(size_t)n].start;
     const AcGeVector3d d1 = pocetak - s, d2 = kraj - s;
     for (int i = 0; i < n; ++i)
-        AppendMoved(novi, i, d1);
+        AppendMoved(novi, segmenti[(size_t)i], d1);
     if (!novi.AppendSegment(curve)) return 0;
-    for (int i = n; i < broj; ++i)
-        if (!AppendMoved(novi, i, d2)) return 0;
+    for (size_t i = (size_t)n; i < segmenti.size(); ++i)
+        if (!AppendMoved(novi, segmenti[i], d2)) return 0;
     *this = novi;
     return 1;
 }
@@ -222,32 +218,31 @@ int ClGePolyline3d::SInsertAt(int n, const AcGeCurve3d& curve)
 int ClGePolyline3d::SplitAtPoint(const AcGePoint3d& point)
 {
     if (m_type != typeLinija) return 0;
-    const int k = FindSegmentOfPoint(point, GetGlobalTolerance());
-    if (k < 0) return 0;
     const AcGeTol tol = GetGlobalTolerance();
+    const int k = FindSegmentOfPoint(point, tol);
+    if (k < 0) return 0;
     ClGePolyline3d novi;
     novi.m_lcs = m_lcs;
-    const int broj = GetSegmentCount();
-    for (int i = 0; i < broj; ++i)
+    const std::vector<SSegment> segmenti = Segments();
+    for (size_t i = 0; i < segmenti.size(); ++i)
     {
-        if (i != k)
+        const SSegment& g = segmenti[i];
+        if ((int)i != k)
         {
-            if (!AppendMoved(novi, i, AcGeVector3d())) return 0;
+            if (!AppendMoved(novi, g, AcGeVector3d())) return 0;
             continue;
         }
-        bool luk = false;
-        AcGePoint3d s, m, e;
-        SegmentPoints(i, luk, s, m, e);
-        if (point.isEqualTo(s, tol) || point.isEqualTo(e, tol)) return 0;
-        if (luk)
+        if (point.isEqualTo(g.start, tol) || point.isEqualTo(g.end, tol)) return 0;
+        if (g.isArc)
         {
-            const AcGeCircArc3d arc(s, m, e);
-            const double t0 = arc.paramOf(s), t = arc.paramOf(point), t1 = arc.paramOf(e);
-            if (!novi.AppendSegment(AcGeCircArc3d(s, arc.evalPoint((t0 + t) / 2), point)) ||
-                !novi.AppendSegment(AcGeCircArc3d(point, arc.evalPoint((t + t1) / 2), e)))
+            const AcGeCircArc3d arc(g.start, g.mid, g.end);
+            const double t0 = arc.paramOf(g.start), t = arc.paramOf(point), t1 = arc.paramOf(g.end);
+            if (!novi.AppendSegment(AcGeCircArc3d(g.start, arc.evalPoint((t0 + t) / 2), point)) ||
+                !novi.AppendSegment(AcGeCircArc3d(point, arc.evalPoint((t + t1) / 2), g.end)))
                 return 0;
         }
-        else if (!novi.AppendSegment(AcGeLineSeg3d(s, point)) || !novi.AppendSegment(AcGeLineSeg3d(point, e)))
+        else if (!novi.AppendSegment(AcGeLineSeg3d(g.start, point)) ||
+                 !novi.AppendSegment(AcGeLineSeg3d(point, g.end)))
             return 0;
     }
     *this = novi;
@@ -258,9 +253,8 @@ void ClGePolyline3d::Normalize()
 {
     ClGePolyline3d novi;
     novi.m_type = m_type;
-    const int broj = GetSegmentCount();
-    for (int i = 0; i < broj; ++i)
-        AppendMoved(novi, i, AcGeVector3d());
+    for (const SSegment& g : Segments())
+        AppendMoved(novi, g, AcGeVector3d());
     novi.m_axis1 = AcGeVector3d(m_axis1).transformBy(m_lcs).normal();
     novi.m_axis2 = AcGeVector3d(m_axis2).transformBy(m_lcs).normal();
     *this = novi;
@@ -279,7 +273,8 @@ ClGePolyline3d& ClGePolyline3d::AddLeg(ClGePolyline3d& result, int atStart, doub
         result = ishod;
         return result;
     }
-    if (GetSegmentCount() == 0)
+    const std::vector<SSegment> segmenti = Segments();
+    if (segmenti.empty())
     {
         result = *this;
         return result;
@@ -290,26 +285,24 @@ ClGePolyline3d& ClGePolyline3d::AddLeg(ClGePolyline3d& result, int atStart, doub
     krak.m_axis2 = m_axis2;
     krak.m_type = m_type;
     if (side) angle = -angle;
-    bool luk = false;
-    AcGePoint3d s, m, e;
-    SegmentPoints(0, luk, s, m, e);
+    const SSegment& prvi = segmenti.front();
     const AcGeVector3d N = GetNormal();
     AcGeVector3d d;
-    if (!luk)
+    if (!prvi.isArc)
     {
-        d = (s - m).normal();
+        d = (prvi.start - prvi.mid).normal();
         const AcGeVector3d osa = d.crossProduct(N.crossProduct(d).normal());
         d = d.rotateBy(-angle, osa);
     }
     else
     {
-        const AcGeCircArc3d arc(s, m, e);
+        const AcGeCircArc3d arc(prvi.start, prvi.mid, prvi.end);
         const AcGeVector3d n = arc.normal();
-        d = n.crossProduct((arc.center() - s).normal()).normal();
+        d = n.crossProduct((arc.center() - prvi.start).normal()).normal();
         d = d.rotateBy(n.isEqualTo(N, AcGeContext::gTol) ? -angle : angle, n);
     }
-    krak.AppendPoint(s + d * length);
-    krak.AppendPoint(s);
+    krak.AppendPoint(prvi.start + d * length);
+    krak.AppendPoint(prvi.start);
     result = krak + *this;
     return result;
 }

@@ -8,6 +8,15 @@
 
 namespace s3poly
 {
+namespace
+{
+// The integer part, kept within the range of int (a window far off the origin).
+int Ceo(double v)
+{
+    return std::isfinite(v) ? (int)std::clamp(v, -2147483648.0, 2147483647.0) : 0;
+}
+} // namespace
+
 ClScreenMapping::ClScreenMapping(const CRect& rect, const AcGeLineSeg3d& window) : m_rect(rect)
 {
     const AcGePoint3d a = window.startPoint(), b = window.endPoint();
@@ -20,8 +29,8 @@ ClScreenMapping::ClScreenMapping(const CRect& rect, const AcGeLineSeg3d& window)
     const int visina = rect.bottom - rect.top > 0 ? rect.bottom - rect.top : 1;
     m_scale = std::max((hi.x - lo.x) / sirina, (hi.y - lo.y) / visina);
     if (std::fabs(m_scale) < GetGlobalTolerance().equalPoint()) m_scale = 1.0;
-    m_offsetX = (int)(m_screenCentre.x - m_worldCentre.x / m_scale);
-    m_offsetY = (int)(m_screenCentre.y - m_worldCentre.y / m_scale);
+    m_offsetX = Ceo(m_screenCentre.x - m_worldCentre.x / m_scale);
+    m_offsetY = Ceo(m_screenCentre.y - m_worldCentre.y / m_scale);
 }
 
 namespace

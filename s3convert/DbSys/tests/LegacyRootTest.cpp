@@ -229,6 +229,20 @@ TEST_F(LegacyRootTest, ACounterDictionaryWithoutTheRootCreatesNothing)
     EXPECT_EQ(1, Upozorenja());
 }
 
+// An entity in a drawing without any legacy dictionary (a block from another drawing) is hidden
+// and creates no legacy data by being asked.
+TEST_F(LegacyRootTest, AnEntityOfADrawingWithoutLegacyDataCreatesNone)
+{
+    CProbniEntitet* e = new CProbniEntitet;
+    UBlok(ACDB_MODEL_SPACE, e);
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(e, e->objectId(), AcDb::kForRead));
+    EXPECT_EQ(0, e->IsVisible());
+    e->close();
+    EXPECT_TRUE(Unos(L"DictS3").isNull());
+    EXPECT_TRUE(Unos(L"DictS3Id").isNull());
+    EXPECT_EQ(1, Upozorenja());
+}
+
 // The root's record: version 7 holds everything; version 2 only the integers, the matrix, the
 // standard and the formworks; version 5 adds the display filter and the two ids; bad title
 // counts and versions outside 2 to 7 refuse the record.
