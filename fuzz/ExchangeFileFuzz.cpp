@@ -1,8 +1,10 @@
-// The exchange file of the analysis program: the bytes as a whole file and as a bare data block.
+// The exchange file of the analysis program: the bytes as a whole file and as a bare data block,
+// and the comment the file dialog shows of that block.
 // A refused block leaves the record as constructed; a read record has one set index per area in
 // each zone, each index inside its zone's sets or -1.
 #include "fuzz/Fuzz.h"
 #include "importcmds/exchange/ImportPylomar5.h"
+#include "importcmds/exchange/KomentarRazmene.h"
 #include "os/MessageBox.h"
 #include "testkit/LoadedFiler.h"
 #include "testkit/PisacRazmene.h"
@@ -40,6 +42,10 @@ void WriteSeeds()
     const std::filesystem::path path = fuzz::Folder() / "slab.ps4";
     CPisacRazmene::Snimi(CPisacRazmene::PrimerPloce(), fuzz::Wide(path).c_str());
     fuzz::WriteSeed("slab.ps4", fuzz::ReadFile(path));
+    // A comment whose length runs far past the data.
+    CPisacRazmene dugacak;
+    dugacak.Int(0).Int(0).Int(-2).Int(0x7FFFFFFF);
+    fuzz::WriteSeed("long-comment.bin", dugacak.bajtovi);
 }
 } // namespace
 
@@ -63,6 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (filer.open(AFiler::omRead) != AFiler::rOk) return 0;
     CPodaciZaImport r;
     Check(r, r.FromFiler(filer));
+    filer.close();
+    // The file dialog's comment of the same block.
+    if (filer.open(AFiler::omRead) != AFiler::rOk) return 0;
+    fuzz::Check(KomentarRazmene(filer).GetLength() <= kNajduziKomentar, "a comment past its limit");
     filer.close();
     return 0;
 }

@@ -16,12 +16,17 @@ BOOL CTranslatedFileDialog::OnInitDialog()
 {
     BOOL result = CFileDialog::OnInitDialog();
     SetWindowText(m_pTitle ? m_pTitle : gPyLang.Do(m_bOpen ? L"Ucitaj" : L"Snimi kao..."));
-    SetDlgItemText(IDOK, gPyLang.Do(m_bOpen ? L"Ucitaj" : L"Snimi"));
-    SetDlgItemText(IDCANCEL, gPyLang.Do(L"Cancel"));
-    SetDlgItemText(ui::kFolderLabel, gPyLang.Do(L"Lokacija"));
-    SetDlgItemText(ui::kFileNameLabel, gPyLang.Do(L"Ime fajla"));
-    SetDlgItemText(ui::kFileTypeLabel, gPyLang.Do(L"Tip fajla"));
+    PrevediDugmadIOznake(*this, m_bOpen);
     return result;
+}
+
+void CTranslatedFileDialog::PrevediDugmadIOznake(CWnd& dialog, int open)
+{
+    dialog.SetDlgItemText(IDOK, gPyLang.Do(open ? L"Ucitaj" : L"Snimi"));
+    dialog.SetDlgItemText(IDCANCEL, gPyLang.Do(L"Cancel"));
+    dialog.SetDlgItemText(ui::kFolderLabel, gPyLang.Do(L"Lokacija"));
+    dialog.SetDlgItemText(ui::kFileNameLabel, gPyLang.Do(L"Ime fajla"));
+    dialog.SetDlgItemText(ui::kFileTypeLabel, gPyLang.Do(L"Tip fajla"));
 }
 
 int gfnStartTranslatedFileDialog(CString& path, int open, const wchar_t* defExt, const wchar_t* fileName,

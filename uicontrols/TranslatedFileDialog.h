@@ -14,6 +14,8 @@ public:
                           const wchar_t* filter, CWnd* parent, const wchar_t* title, DWORD* filterIndex);
 
     BOOL OnInitDialog() override;
+    // The buttons and the labels of a file dialog in the user's language.
+    static void PrevediDugmadIOznake(CWnd& dialog, int open);
 
 private:
     int m_bOpen;

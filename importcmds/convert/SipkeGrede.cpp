@@ -183,19 +183,19 @@ void CPlaner::Sipka(CExportovanaSipka const& b, CBaseManager& mgr)
 {
     const CToler& tol = m_tol;
     const CPodaciZaImport& d = m_podaci;
-    // 1, 2: the representation drawn, the grade and shaping item.
+    // The grade and shaping item of the bar's numbers.
     CString celik, oblArm;
     NadjiCelikIOblikovanje(b.m_dPrecnik, b.m_dCelik, celik, oblArm);
     const CCelikItem* gradja = m_propis.GetCelik(celik);
     // A regulation without grades or items names none: the bar is not made with empty names.
     if (celik.IsEmpty() || oblArm.IsEmpty() || !gradja) return;
-    // 3 to 5: the first representation.
+    // The first representation: anchorages cut to length around the axis.
     SPutanjeSipke p;
     if (!DajPutanjeSipke(d, b, celik, oblArm, tol, p)) return;
     int drugi = p.drugi;
     CPoliLinija3d& P = p.P;
     CPoliLinija3d A2, R;
-    // 6: the second representation.
+    // The second representation: its own anchorages and axis, or the first one's flattened.
     if (drugi)
     {
         if (p.S.BrojSegmenata() > 0 && !d.m_bSidrenjeDrugogPrikaza)
@@ -255,12 +255,12 @@ void CPlaner::Sipka(CExportovanaSipka const& b, CBaseManager& mgr)
         else
             drugi = 0;
     }
-    // 7, 8.
+    // A second representation congruent with the bar is none.
     P.Peglanje(tol);
     P.Transformisi(m_T);
     CTransform M;
     if (drugi && !d.m_bPosebanDrugiPrikaz && CPoliLinija3d::Podudarne(R, P, M, tol)) drugi = 0;
-    // 9: a straight bar whose second representation is its own axis moved.
+    // A straight bar whose second representation is its own axis moved.
     if (drugi && d.m_bSidrenjeDrugogPrikaza && P.DaLiJeLinija(tol))
     {
         CPoliLinija3d A = p.A;
@@ -282,9 +282,8 @@ void CPlaner::Sipka(CExportovanaSipka const& b, CBaseManager& mgr)
             drugi = 0;
         }
     }
-    // 10.
     if (P.BrojSegmenata() == 0) return;
-    // 11: the canonical position.
+    // The canonical position.
     CTransform C;
     P.GetTransformacijuUkanonskiPolozaj(C, CToler::gDefltTol, nullptr);
     CTacka H = Preslikaj(m_T, b.m_tackaKuke);
@@ -297,7 +296,7 @@ void CPlaner::Sipka(CExportovanaSipka const& b, CBaseManager& mgr)
     CTransform Ci = C;
     if (!Ci.InvertujTransformaciju()) return;
     const CPoliLinija3d Pc = Preslikaj(C, P);
-    // 12: hooks of the position.
+    // The hooks of the position, turned away from the reference point.
     const int h0 = gradja->GetKuka() ? etkKuka : etkSlobodan;
     int kuka = h0;
     CGeometrijaSipke geometrija;
@@ -311,7 +310,7 @@ void CPlaner::Sipka(CExportovanaSipka const& b, CBaseManager& mgr)
             if (gradja->GetKuka() && NasuprotKuke(Pc, N, Preslikaj(C, H))) kuka = etkKukaObrnuta;
         }
     }
-    // 13: the position, ordinal 1 while it is compared.
+    // The position, ordinal 1 while it is compared.
     auto pozicija = std::make_unique<CPozicijaSipke>();
     pozicija->SetGeometrijuSipke(geometrija);
     pozicija->SetRedniBr(1);
@@ -322,7 +321,7 @@ void CPlaner::Sipka(CExportovanaSipka const& b, CBaseManager& mgr)
     pozicija->SetTipKuke(2, kuka);
     if (d.m_bPosebanDrugiPrikaz && Preslikaj(Ci, CVektor::zVektor).Kolinearan(CVektor::zVektor, tol))
         pozicija->SetStvoriteljskuTr(Ci);
-    // 14, 15: the bar or the representative bar.
+    // The bar or the representative bar.
     SEntitet e;
     if (drugi)
     {
@@ -361,7 +360,7 @@ void CPlaner::Sipka(CExportovanaSipka const& b, CBaseManager& mgr)
         e.sipka = std::move(s);
         e.referentna = H;
     }
-    // 16: an equal position takes the bar, its equal drawn bar the quantity.
+    // An equal position takes the bar, its equal drawn bar the quantity.
     size_t q = 0;
     int obrnuta = 0;
     if (NadjiJednaku(mgr, *pozicija, q, M, obrnuta))
@@ -405,7 +404,7 @@ void CPlaner::Sipka(CExportovanaSipka const& b, CBaseManager& mgr)
         m_pozicije.push_back(std::move(s));
         m_poDuzini.emplace(duzina, q);
     }
-    // 17.
+    // Into its position, with its reference point.
     if (!drugi)
     {
         e.poli = P;

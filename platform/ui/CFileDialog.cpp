@@ -104,7 +104,15 @@ CFileDialog::CFileDialog(BOOL openFileDialog, LPCTSTR defExt, LPCTSTR fileName, 
 
 CString CFileDialog::GetPathName() const
 {
+    if (m_hWnd && !IsEnded() && !m_highlighted.empty()) return CString(m_highlighted.c_str());
     return CString(m_ofn.lpstrFile ? m_ofn.lpstrFile : L"");
+}
+
+LRESULT CFileDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT result = CDialog::WindowProc(message, wParam, lParam);
+    if (message == WM_INITDIALOG && m_hWnd && !IsEnded()) OnInitDone();
+    return result;
 }
 
 CString CFileDialog::GetFileName() const
@@ -146,6 +154,28 @@ BOOL CFileDialog::OnInitDialog()
     }
     std::wstring path = m_ofn.lpstrFile ? m_ofn.lpstrFile : L"";
     SetDlgItemText(ui::kFileNameEdit, path.substr(LastPart(path)).c_str());
+    m_highlighted.clear();
+    const ui::DialogTemplate* own =
+        (m_ofn.Flags & OFN_ENABLETEMPLATE) && m_ofn.hInstance && m_ofn.lpTemplateName
+            ? ui::FindDialogTemplateIn(m_ofn.hInstance, (int)(uintptr_t)m_ofn.lpTemplateName)
+            : nullptr;
+    if (own)
+    {
+        // Below the standard controls, the dialog taller by the template's height.
+        const int below = ui::FindDialogTemplateIn((HINSTANCE)&kCommonDialogs, kTemplateId)->rect.bottom;
+        for (const ui::DialogItem& item : own->items)
+        {
+            const int x = ui::DluToPixelX(item.rect.left), y = ui::DluToPixelY(below + item.rect.top);
+            CreateWindowExW(item.exStyle, item.className.c_str(), item.text.c_str(), item.style | WS_CHILD, x,
+                            y, ui::DluToPixelX(item.rect.left + item.rect.right) - x,
+                            ui::DluToPixelY(below + item.rect.top + item.rect.bottom) - y, m_hWnd,
+                            (HMENU)(intptr_t)item.id, m_ofn.hInstance, nullptr);
+        }
+        RECT r;
+        ::GetWindowRect(m_hWnd, &r);
+        ::SetWindowPos(m_hWnd, nullptr, 0, 0, r.right - r.left,
+                       r.bottom - r.top + ui::DluToPixelY(own->rect.bottom), SWP_NOMOVE | SWP_NOZORDER);
+    }
     return TRUE;
 }
 
@@ -233,10 +263,43 @@ void CFileDialog::OnOK()
     EndDialog(IDOK);
 }
 
+void ui::ChangeFolder(CFileDialog& fileDialog, const std::wstring& folder)
+{
+    HWND combo = ::GetDlgItem(fileDialog.m_hWnd, kFolderCombo);
+    ::SendMessageW(combo, CB_RESETCONTENT, 0, 0);
+    ::SendMessageW(combo, CB_ADDSTRING, 0, (LPARAM)folder.c_str());
+    ::SendMessageW(combo, CB_SETCURSEL, 0, 0);
+    fileDialog.m_highlighted.clear();
+    fileDialog.OnFolderChange();
+    test::Pump();
+}
+
+void ui::HighlightFile(CFileDialog& fileDialog, const std::wstring& path)
+{
+    std::wstring whole = path;
+    HWND combo = ::GetDlgItem(fileDialog.m_hWnd, kFolderCombo);
+    if (!IsAbsolute(path) && ::SendMessageW(combo, CB_GETCOUNT, 0, 0) > 0)
+    {
+        const std::wstring folder = Text(combo);
+        if (!folder.empty()) whole = folder + L"/" + path;
+    }
+    fileDialog.m_highlighted = whole;
+    fileDialog.OnFileNameChange();
+    test::Pump();
+}
+
 bool ui::ChooseFile(CDialog& fileDialog, const std::wstring& path, int filterIndex)
 {
     HWND filters = ::GetDlgItem(fileDialog.m_hWnd, kFilterCombo);
     if (filterIndex < 0 || filterIndex > (int)::SendMessageW(filters, CB_GETCOUNT, 0, 0)) return false;
+    // The file is highlighted before it is taken, as the user picks it in the list; a list of
+    // names in quotes highlights nothing.
+    if (auto* dialog = dynamic_cast<CFileDialog*>(&fileDialog);
+        dialog && path.find(L'"') == std::wstring::npos)
+    {
+        HighlightFile(*dialog, path);
+        if (!IsWindow(fileDialog.m_hWnd) || fileDialog.IsEnded()) return true;
+    }
     if (filterIndex > 0) test::SelectItem(filters, filterIndex - 1);
     test::ReplaceText(::GetDlgItem(fileDialog.m_hWnd, kFileNameEdit), path);
     HWND ok = ::GetDlgItem(fileDialog.m_hWnd, IDOK);

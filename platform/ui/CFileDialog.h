@@ -46,6 +46,17 @@ struct OPENFILENAMEW
 };
 typedef OPENFILENAMEW OPENFILENAME;
 
+class CFileDialog;
+
+namespace ui
+{
+// The driver's walk through the dialog: a folder opened, a file highlighted (a name within the
+// folder, or a whole path); each tells the dialog and is followed by the repaint of what it
+// invalidated.
+void ChangeFolder(CFileDialog& fileDialog, const std::wstring& folder);
+void HighlightFile(CFileDialog& fileDialog, const std::wstring& path);
+} // namespace ui
+
 class CFileDialog : public CDialog
 {
     DECLARE_DYNAMIC(CFileDialog)
@@ -57,14 +68,17 @@ public:
                          DWORD flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, LPCTSTR filter = nullptr,
                          CWnd* parent = nullptr, DWORD size = 0, BOOL vistaStyle = TRUE);
 
-    // The path as chosen (after Cancel the initial file name), its last part, that part's
-    // extension and that part without the extension.
+    // The path as chosen (after Cancel the initial file name; while the dialog is open the file
+    // highlighted, when there is one), its last part, that part's extension and that part
+    // without the extension.
     CString GetPathName() const;
     CString GetFileName() const;
     CString GetFileExt() const;
     CString GetFileTitle() const;
 
-    // Fills the controls: caption, buttons, the filters and the file name.
+    // Fills the controls: caption, buttons, the filters and the file name. With
+    // OFN_ENABLETEMPLATE the template lpTemplateName of the module hInstance is laid out below
+    // the standard controls, its controls the dialog's own.
     BOOL OnInitDialog() override;
     // Takes the file name: with the default extension when it has none, within the initial
     // folder when it is relative. The dialog stays open for an empty name, a missing file or
@@ -77,7 +91,19 @@ public:
     OPENFILENAMEW m_ofn;
     BOOL m_bOpenFileDialog;
 
+protected:
+    // The hook style's notifications: the dialog is up (after OnInitDialog), the highlighted
+    // file changed (GetPathName names it), the folder changed.
+    virtual void OnInitDone() {}
+    virtual void OnFileNameChange() {}
+    virtual void OnFolderChange() {}
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
 private:
+    friend void ui::ChangeFolder(CFileDialog&, const std::wstring&);
+    friend void ui::HighlightFile(CFileDialog&, const std::wstring&);
+    // The file highlighted while the dialog is open.
+    std::wstring m_highlighted;
     // The path within the initial folder, with the default extension; false when the flags
     // want a file or folder that is not there.
     bool TakePath(std::wstring& path) const;
@@ -97,8 +123,8 @@ constexpr int kFilterCombo = 1136;
 constexpr int kFolderCombo = 1137;
 constexpr int kFileNameEdit = 1152;
 
-// The driver's answer: types the path into the dialog's file-name edit, picks the filter (from
-// 1; 0 keeps it) and presses OK. False, with nothing done, for a filter the dialog does not
-// have.
+// The driver's answer: highlights the file, types the path into the dialog's file-name edit,
+// picks the filter (from 1; 0 keeps it) and presses OK. False, with nothing done, for a filter
+// the dialog does not have.
 bool ChooseFile(CDialog& fileDialog, const std::wstring& path, int filterIndex);
 } // namespace ui

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -367,20 +368,24 @@ TEST_F(SipkeGredeTest, EndMarksWhereHooklessEndsOverlap)
         const char* name;
         double celik;
         double drugaOd;
-        int prvaKraj, drugaPocetak;
+        // The y of both reference points: the side of the bars the mark turns by.
+        double strana;
+        bool oznaka;
     };
     const Case cases[] = {
-        {"overlapping ends", 500000, 2.0, 1, 1},
-        {"apart", 500000, 10.0, 0, 0},
-        {"hooked", 240000, 2.0, 0, 0},
+        {"overlapping ends", 500000, 2.0, 1, true},
+        {"overlapping ends, points on the other side", 500000, 2.0, -1, true},
+        {"apart", 500000, 10.0, 1, false},
+        {"hooked", 240000, 2.0, 1, false},
     };
+    std::vector<int> oznake;
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         m_podaci.m_nizSipki.RemoveAll();
         CExportovanaSipka a = Sipka(CTacka(0, 0, 0), CTacka(3, 0, 0), 1, c.celik);
         CExportovanaSipka b = Sipka(CTacka(c.drugaOd, 0, 0), CTacka(c.drugaOd + 4, 0, 0), 1, c.celik);
-        a.m_tackaKuke = b.m_tackaKuke = CTacka(1, 1, 0);
+        a.m_tackaKuke = b.m_tackaKuke = CTacka(1, c.strana, 0);
         m_podaci.m_nizSipki.Add(a);
         m_podaci.m_nizSipki.Add(b);
         Uvezi();
@@ -392,9 +397,13 @@ TEST_F(SipkeGredeTest, EndMarksWhereHooklessEndsOverlap)
         const int druga1 = p[1].entiteti[0].pokazivac1, druga2 = p[1].entiteti[0].pokazivac2;
         EXPECT_EQ(0, prva1);
         EXPECT_EQ(0, druga2);
-        EXPECT_EQ(c.prvaKraj != 0, prva2 != 0);
-        EXPECT_EQ(c.drugaPocetak != 0, druga1 != 0);
+        EXPECT_EQ(c.oznaka, prva2 != 0);
+        EXPECT_EQ(prva2, druga1);
+        if (c.oznaka) oznake.push_back(prva2);
     }
+    // A plain mark on one side, the marked one on the other.
+    std::sort(oznake.begin(), oznake.end());
+    EXPECT_EQ((std::vector<int>{1, 2}), oznake);
 }
 // A formwork with no room for another position: a bar equal to one of its positions still joins
 // that position, a bar that needs a new one is left out alone, silently.
