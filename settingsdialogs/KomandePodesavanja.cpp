@@ -2,6 +2,7 @@
 #include "uicontrols/ResourceScope.h"
 #include "uicontrols/dialogs/SablonDijaloga.h"
 #include "settingsdialogs/functionality/ui/DlgFunkcionalnost.h"
+#include "settingsdialogs/parameters/ui/DlgEntityDrawSettings.h"
 #include "settingsdialogs/dimensionstyle/ui/SlikeStilova.h"
 #include "coresvc/ZaPrevod.h"
 #include "geometryzvx/dimensions/PravciTekstova.h"
@@ -19,7 +20,6 @@ const struct
     int idd;
     const wchar_t* naslov;
 } kDijalozi[] = {
-    {KomandePodesavanja::kDijalogParametara, ZA_PREVOD(L"Parametri")},
     {KomandePodesavanja::kDijalogStilova, ZA_PREVOD(L"Stilovi kotiranja")},
     {KomandePodesavanja::kDijalogFunkcionalnosti, ZA_PREVOD(L"Funkcionalnost")},
 };
@@ -28,6 +28,11 @@ INT_PTR Pokreni(int idd)
 {
     CResourceScope resursi(s_hModul);
     if (s_zamena) return s_zamena(idd);
+    if (idd == KomandePodesavanja::kDijalogParametara)
+    {
+        CDlgEntityDrawSettings parametri(nullptr);
+        return parametri.DoModal();
+    }
     CDialog dijalog(idd, nullptr);
     return dijalog.DoModal();
 }
@@ -43,6 +48,7 @@ void PostaviModul(HINSTANCE modul)
         CSablonDijaloga s(d.idd, d.naslov, 200, 60, 50);
         s.RegistrujSaOk(modul, 90, 38);
     }
+    CDlgEntityDrawSettings::RegistrujResurse(modul);
     SlikeStilova::Registruj(modul);
 }
 
