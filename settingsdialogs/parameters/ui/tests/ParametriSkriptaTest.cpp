@@ -20,7 +20,7 @@ TEST(ParametriSkripta, TheSettingsFileAndTheSavedBarsHoldTheNewValues)
     const std::filesystem::path f = folder.Path();
     std::filesystem::copy_file(std::filesystem::path(STV_SOURCE_DIR) / "scripts/demo-positions.dxf",
                                f / "demo-positions.dxf");
-    std::ofstream(f / "s.scr") << "Param\ndialog 17000\nitem 17003 1\nclick 17007\ncolor 1\n"
+    std::ofstream(f / "s.scr") << "Param\ndialog 17000\nitem 17003 1\nclick 17007\ncolor 1\nclick 17013\ncolor 1\n"
                                   "item 17003 4\nset 17025 \"\"\ntype 17025 \"3.5\"\nkey tab\n"
                                   "click 17001\ndialog 15137\nset 15007 \"Demo\"\nok\n"
                                   "png 0 \"param.png\"\nok\nSAVEAS param.dxf\n";
@@ -42,13 +42,14 @@ TEST(ParametriSkripta, TheSettingsFileAndTheSavedBarsHoldTheNewValues)
     CEntityDrawSettings procitano(false);
     ASSERT_TRUE(procitano.Load(fajl.wstring().c_str()));
     EXPECT_EQ(1, procitano.getR().m_Sipka.m_Boja.m_nBojaSipke);
+    EXPECT_EQ(1, procitano.getR().m_Sipka.m_Boja.m_nBojaReprezentaSipke);
     EXPECT_DOUBLE_EQ(0.0035, procitano.getR().m_Sipka.m_Specifikator.m_Font.m_dVisina);
 
-    // The colours of the bar's own drawing in the saved drawing.
+    // The colours of the bar's and the representative bar's own drawing in the saved drawing.
     const std::string boje = RunProgram("/usr/bin/python3 -c \"import sys, ezdxf\n"
                                         "from ezdxf.proxygraphic import ProxyGraphic\n"
                                         "d = ezdxf.readfile(sys.argv[1])\n"
-                                        "for e in d.modelspace().query('S4SIPKA'):\n"
+                                        "for e in d.modelspace().query('S4SIPKA S4REPREZENT'):\n"
                                         "    for v in ProxyGraphic(e.proxy_graphic, d).virtual_entities():\n"
                                         "        print(v.dxf.color)\n"
                                         "\" '" +
