@@ -477,8 +477,10 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // The column wizard's table: the drawing and its plot.
     for (const char* file : {"demo-column.dxf", "demo-column.png"})
         expectedFiles.push_back(file);
-    // The drawing parameters: the dialog's picture, the drawing saved after OK and its plot.
-    for (const char* file : {"demo-parameters-dialog.png", "demo-parameters.dxf", "demo-parameters.png"})
+    // The drawing parameters: the dialog's picture, its bar preview, the drawing saved after OK and
+    // its plot.
+    for (const char* file : {"demo-parameters-dialog.png", "demo-parameters-bars.png", "demo-parameters.dxf",
+                             "demo-parameters.png"})
         expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);

@@ -3,6 +3,7 @@
 #include "settingsdialogs/parameters/ui/DlgBojeIFontovi.h"
 #include "settingsdialogs/parameters/ui/DlgKoteILinije.h"
 #include "settingsdialogs/parameters/ui/DlgSimboli.h"
+#include "settingsdialogs/parameters/ui/PregledSipke.h"
 #include "settingsdialogs/parameters/ui/TabelaStrana.h"
 
 #include "coresvc/Translator.h"
@@ -62,6 +63,7 @@ void CDlgEntityDrawSettings::RegistrujResurse(HINSTANCE modul)
     sp::RegistrujSablonePodDijaloga(modul);
     sp::RegistrujSabloneKota(modul);
     sp::RegistrujSabloneSimbola(modul);
+    sp::PostaviCrtacPregleda(sp::kPregledSipka, &sp::CrtajPregledSipke);
 }
 
 CDlgEntityDrawSettings::CDlgEntityDrawSettings(CWnd* parent)
