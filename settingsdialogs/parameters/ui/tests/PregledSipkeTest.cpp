@@ -12,6 +12,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -25,6 +26,35 @@ std::string Sadrzaj(const std::filesystem::path& fajl)
 {
     std::ifstream in(fajl, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The box of the picture's pixels in the colour; empty when there are none.
+struct SObuhvat
+{
+    int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+    bool Prazan() const { return x1 < 0; }
+    int X() const { return (x0 + x1) / 2; }
+    int Y() const { return (y0 + y1) / 2; }
+};
+
+SObuhvat Obuhvat(const std::filesystem::path& fajl, COLORREF boja)
+{
+    SObuhvat o;
+    cairo_surface_t* png = cairo_image_surface_create_from_png(fajl.string().c_str());
+    if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) return o;
+    cairo_surface_flush(png);
+    const int w = cairo_image_surface_get_width(png), h = cairo_image_surface_get_height(png);
+    const int korak = cairo_image_surface_get_stride(png);
+    const unsigned char* podaci = cairo_image_surface_get_data(png);
+    const uint32_t trazena =
+        (uint32_t(GetRValue(boja)) << 16) | (uint32_t(GetGValue(boja)) << 8) | GetBValue(boja);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if ((*reinterpret_cast<const uint32_t*>(podaci + y * korak + x * 4) & 0xFFFFFF) == trazena)
+                o.x0 = std::min(o.x0, x), o.x1 = std::max(o.x1, x), o.y0 = std::min(o.y0, y),
+                o.y1 = std::max(o.y1, y);
+    cairo_surface_destroy(png);
+    return o;
 }
 
 // Pixels of the picture in the colour.
@@ -126,5 +156,52 @@ TEST_F(ParametriTest, EveryBarPageShowsTheSamePicture)
     CDokument* d = CDokument::getW(mgr);
     EXPECT_NE(nullptr, d) << "a paint left the document open";
     if (d) mgr.closeobj(d);
+}
+// The thread and coupler symbols stand at the ends of the two straight bars, each in the look
+// (here the own colour) of its page: thread and coupler on the upper bar, the couplers to a
+// smaller and a larger bar on the lower one, left to right; the layer marks take the layer
+// colour, and the representative bar's end marks the pointer colour, only with their own-colour
+// flags.
+TEST_F(ParametriTest, TheThreadAndCouplerBarsShowEachSymbolAndTheLayerMarks)
+{
+    // Colours no other part of the picture takes.
+    const int boje[] = {11, 31, 51, 71};
+    for (bool sopstvena : {false, true})
+    {
+        SCOPED_TRACE(sopstvena);
+        CEntPrDataSet_Sipka& s = gEntDrawSett.getW().m_Sipka;
+        for (int i = 0; i < 4; ++i)
+        {
+            s.m_SimbolNavojaSpojnice[i].m_bSopstvenaBoja = 1;
+            s.m_SimbolNavojaSpojnice[i].m_nBoja = boje[i];
+        }
+        s.m_SimbolSloja.m_bSopstvenaBoja = sopstvena ? 1 : 0;
+        s.m_SimbolSloja.m_nBoja = 200;
+        s.m_Boja.m_PokazivacSipke.m_bSopstvenaBoja = sopstvena ? 1 : 0;
+        s.m_Boja.m_PokazivacSipke.m_nBoja = 111;
+        const std::string slika = Path(sopstvena ? "sloj1.png" : "sloj0.png");
+        Param(
+            [&](CDlgEntityDrawSettings& d)
+            {
+                Red(d, L"item 17003 0");
+                Red(d, L"png 17004 \"" + std::filesystem::path(slika).wstring() + L"\"");
+                Red(d, L"cancel");
+            });
+        SObuhvat o[4];
+        for (int i = 0; i < 4; ++i)
+        {
+            o[i] = Obuhvat(slika, AcedGetRGB(boje[i]));
+            ASSERT_FALSE(o[i].Prazan()) << i;
+            // A symbol, not a colour met elsewhere too.
+            EXPECT_LT(o[i].x1 - o[i].x0, 30) << i;
+        }
+        EXPECT_LT(o[0].X(), o[1].X());
+        EXPECT_LT(o[2].X(), o[3].X());
+        EXPECT_LT(o[0].Y(), o[2].Y());
+        EXPECT_LT(o[1].Y(), o[3].Y());
+        EXPECT_EQ(sopstvena, !Obuhvat(slika, AcedGetRGB(200)).Prazan());
+        // The representative's end marks in the pointer's colour, also only with its flag.
+        EXPECT_EQ(sopstvena, !Obuhvat(slika, AcedGetRGB(111)).Prazan());
+    }
 }
 } // namespace PregledSipkeTests
