@@ -204,4 +204,43 @@ TEST_F(ParametriTest, TheThreadAndCouplerBarsShowEachSymbolAndTheLayerMarks)
         EXPECT_EQ(sopstvena, !Obuhvat(slika, AcedGetRGB(111)).Prazan());
     }
 }
+// Without bar and specifier styles in the drawing the bars are drawn without labels and
+// specifiers, whose position marks take the text symbol's colour (as the representative's end
+// mark does, with or without them).
+TEST_F(ParametriTest, WithoutStylesTheBarsAreDrawnWithoutLabels)
+{
+    CEntPrDataSet_Sipka& s = gEntDrawSett.getW().m_Sipka;
+    s.m_TekstKote.m_nBojaSimbola = 91;
+    s.m_Boja.m_nBojaSipke = 31;
+    int oznaka[2] = {};
+    for (bool stilovi : {true, false})
+    {
+        SCOPED_TRACE(stilovi);
+        if (!stilovi)
+        {
+            CBaseManager mgr;
+            CDokument* d = CDokument::getW(mgr);
+            ASSERT_NE(nullptr, d);
+            for (int klasa : {0, 5})
+                ASSERT_TRUE(d->GetStilKoteW().ConfigListW(klasa)->RemoveAll());
+            mgr.closeobj(d);
+        }
+        sp::SPodaciPregledaSipke podaci;
+        ASSERT_TRUE(sp::ProcitajPodatkePregledaSipke(podaci));
+        EXPECT_EQ(stilovi, podaci.imaStil);
+        EXPECT_EQ(stilovi, podaci.imaSpecifikator);
+        const std::string slika = Path(stilovi ? "sa.png" : "bez.png");
+        Param(
+            [&](CDlgEntityDrawSettings& d)
+            {
+                Red(d, L"item 17003 0");
+                Red(d, L"png 17004 \"" + std::filesystem::path(slika).wstring() + L"\"");
+                Red(d, L"cancel");
+            });
+        oznaka[stilovi] = Piksela(slika, AcedGetRGB(91));
+        EXPECT_GT(Piksela(slika, AcedGetRGB(31)), 50);
+    }
+    // Four labels and two specifiers, each with its marked position number.
+    EXPECT_GT(oznaka[1], oznaka[0] + 100);
+}
 } // namespace PregledSipkeTests
