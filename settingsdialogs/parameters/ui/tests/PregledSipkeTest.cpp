@@ -5,6 +5,7 @@
 
 #include "settingsdialogs/parameters/ui/PregledSipke.h"
 
+#include "entitystore/Propis.h"
 #include "gfxcontext/CrtezEntiteta.h"
 #include "host/DbSymbolTable.h"
 
@@ -242,5 +243,45 @@ TEST_F(ParametriTest, WithoutStylesTheBarsAreDrawnWithoutLabels)
     }
     // Four labels and two specifiers, each with its marked position number.
     EXPECT_GT(oznaka[1], oznaka[0] + 100);
+}
+// The steel's hook flag, read from the drawing's standard, gives the bars' labels and specifiers
+// their hooks, and the picture with hooks differs from the one without.
+TEST_F(ParametriTest, TheSteelsHooksComeFromTheDrawingsStandard)
+{
+    std::string slike[2];
+    for (bool kuke : {false, true})
+    {
+        SCOPED_TRACE(kuke);
+        {
+            CBaseManager mgr;
+            CDokument* d = CDokument::getW(mgr);
+            ASSERT_NE(nullptr, d);
+            CPropis propis = d->GetPropis();
+            const CCelikItem* primer = propis.GetCelikExample();
+            ASSERT_NE(nullptr, primer);
+            const int i = propis.GetCelikIndex(primer->GetNaziv());
+            ASSERT_GE(i, 0);
+            propis.m_celikItemArr[i].m_nKuka = kuke ? 1 : 0;
+            d->SetPropis(propis);
+            mgr.closeobj(d);
+        }
+        sp::SPodaciPregledaSipke podaci;
+        ASSERT_TRUE(sp::ProcitajPodatkePregledaSipke(podaci));
+        EXPECT_EQ(kuke, podaci.kuke);
+        const double kukeSipke = kuke ? 2 * podaci.sipka.GetL1() : 0;
+        EXPECT_NEAR(0.9 + std::sqrt(0.05) + 0.8 + kukeSipke, sp::DuzineKotaSipke(podaci)[0], 1e-9);
+        EXPECT_NEAR(0.75 + std::sqrt(0.18) + 2.75 + kukeSipke, sp::DuzinaSpecifikatoraSipke(podaci), 1e-9);
+        const std::string slika = Path(kuke ? "kuke.png" : "bez.png");
+        Param(
+            [&](CDlgEntityDrawSettings& d)
+            {
+                Red(d, L"item 17003 0");
+                Red(d, L"png 17004 \"" + std::filesystem::path(slika).wstring() + L"\"");
+                Red(d, L"cancel");
+            });
+        slike[kuke] = Sadrzaj(slika);
+        EXPECT_FALSE(slike[kuke].empty());
+    }
+    EXPECT_NE(slike[0], slike[1]);
 }
 } // namespace PregledSipkeTests
