@@ -382,6 +382,7 @@ T = "settings_bench"
 F = "cmdrefs_bench"
 V = "s3convert_bench"
 I = "importcmds_bench"
+D = "settingsdialogs_bench"
 
 union = Run(G, "^Unija(Peer)?/10{3,4}", 5)
 labels = Run(X, "Labels/", 5)
@@ -867,6 +868,10 @@ ROWS = [
         host_steps([("first HOVER", "BM_HostFirstHoverAfterOpen", 50), ("later HOVER", "BM_HostLaterHover", None),
                     ("Vident", "BM_HostVident", 200), ("PPoz", "BM_HostPPoz", (100000, 1000)),
                     ("report", "BM_HostReport", None), ("report close", "BM_HostReportClose", (100000, 20))])),
+    # settingsdialogs_bench
+    Row("parameters-bar-preview", Run(D, "^PregledSipke$"),
+        "One paint of the bar pages' preview of the drawing parameters, 400 × 300, with the zoom-all pass",
+        targets([("paint", "PregledSipke", 30)])),
 ]
 
 

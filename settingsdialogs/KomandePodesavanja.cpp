@@ -3,6 +3,7 @@
 #include "uicontrols/dialogs/SablonDijaloga.h"
 #include "settingsdialogs/functionality/ui/DlgFunkcionalnost.h"
 #include "settingsdialogs/functionality/ui/StraneFunkcionalnosti.h"
+#include "settingsdialogs/parameters/ui/DlgEntityDrawSettings.h"
 #include "settingsdialogs/dimensionstyle/ui/SlikeStilova.h"
 #include "coresvc/ZaPrevod.h"
 #include "geometryzvx/dimensions/PravciTekstova.h"
@@ -22,7 +23,6 @@ const struct
     int idd;
     const wchar_t* naslov;
 } kDijalozi[] = {
-    {KomandePodesavanja::kDijalogParametara, ZA_PREVOD(L"Parametri")},
     {KomandePodesavanja::kDijalogStilova, ZA_PREVOD(L"Stilovi kotiranja")},
 };
 
@@ -33,6 +33,11 @@ template <class D = CDialog> INT_PTR Pokreni(int idd)
     if (s_zamena) return s_zamena(idd);
     if constexpr (std::is_same_v<D, CDialog>)
     {
+        if (idd == KomandePodesavanja::kDijalogParametara)
+        {
+            CDlgEntityDrawSettings parametri(nullptr);
+            return parametri.DoModal();
+        }
         CDialog dijalog(idd, nullptr);
         return dijalog.DoModal();
     }
@@ -55,6 +60,7 @@ void PostaviModul(HINSTANCE modul)
         s.RegistrujSaOk(modul, 90, 38);
     }
     gfnRegistrujSabloneFunkcionalnosti(modul);
+    CDlgEntityDrawSettings::RegistrujResurse(modul);
     SlikeStilova::Registruj(modul);
 }
 

@@ -225,16 +225,18 @@ bool Matches(CWnd& dialog, const std::wstring& word, bool quoted)
 }
 
 // The dialog's control, else the control of a shown page inside it: a child dialog that holds
-// controls of its own, as the pages of a dialog with pages do.
+// controls of its own, as the pages of a dialog with pages do. A page, whose id is its template's,
+// gives way to a control of that id on a shown page.
 HWND FindControl(HWND dialog, int id)
 {
-    if (HWND window = ::GetDlgItem(dialog, id)) return window;
+    HWND own = ::GetDlgItem(dialog, id);
+    if (own && !dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(own))) return own;
     for (HWND child = ::GetWindow(dialog, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
     {
         if (!IsWindowVisible(child) || !dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(child))) continue;
         if (HWND window = FindControl(child, id)) return window;
     }
-    return nullptr;
+    return own;
 }
 
 // The control of the id (FindControl), or of a path of ids "a/b" (control b inside control a);

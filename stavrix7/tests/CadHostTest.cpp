@@ -489,6 +489,11 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     for (const char* file : {"demo-pad-page1.png", "demo-pad-page2.png", "demo-pad-page3.png",
                              "demo-pad-page4.png", "demo-pad-footing.dxf", "demo-pad-footing.png"})
         expectedFiles.push_back(file);
+    // The drawing parameters: the dialog's picture, its bar preview, the drawing saved after OK and
+    // its plot.
+    for (const char* file : {"demo-parameters-dialog.png", "demo-parameters-bars.png", "demo-parameters.dxf",
+                             "demo-parameters.png"})
+        expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     EXPECT_EQ(Entiteti(folder / "start" / "demo-tsipka.dxf", "S4KOTA").size() + 1,

@@ -7,6 +7,15 @@ namespace
 const unsigned int kSpinIzPula = 11000;
 }
 
+void PodesiEdit(CEditDoubleWithRange& edit, SPodesavanjeEdita const& podesavanje)
+{
+    edit.SetShowUnitInsideControl(1);
+    edit.SetComplexUnit(CComplexUnit(CMeasurementUnit(podesavanje.jedinica, podesavanje.vrsta)));
+    edit.SetRange(podesavanje.min, podesavanje.max);
+    edit.SetSpinStep(podesavanje.korak);
+    edit.SetFormat(CEditDoubleWithRange::Fixed, podesavanje.decimala);
+}
+
 CSimbolCtrlGroupBase::CSimbolCtrlGroupBase(CBitmapBtnST* vrsta, int vrstaId, int zastavicaId, int bojaId,
                                            int prvaId, int drugaId, SPodesavanjeEdita const& podesavanje)
     : m_pVrsta(vrsta), m_chkZastavica(this), m_btnBoja(this), m_editPrva(this, 0, kSpinIzPula),
@@ -35,14 +44,7 @@ void CSimbolCtrlGroupBase::Bind(void* zapis, SPolja const& polja)
         return;
     }
     for (CEditDoubleWithRange* edit : {&m_editPrva, &m_editDruga})
-    {
-        if (!edit->GetSafeHwnd()) continue;
-        edit->SetShowUnitInsideControl(1);
-        edit->SetComplexUnit(CComplexUnit(CMeasurementUnit(m_podesavanje.jedinica, m_podesavanje.vrsta)));
-        edit->SetRange(m_podesavanje.min, m_podesavanje.max);
-        edit->SetSpinStep(m_podesavanje.korak);
-        edit->SetFormat(CEditDoubleWithRange::Fixed, m_podesavanje.decimala);
-    }
+        if (edit->GetSafeHwnd()) PodesiEdit(*edit, m_podesavanje);
     if (m_pVrsta) m_pVrsta->SetEnumSource(m_polja.vrsta);
     m_btnBoja.SetColorSource(m_polja.boja);
     Update(true);

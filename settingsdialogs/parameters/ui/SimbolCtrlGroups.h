@@ -25,6 +25,9 @@ struct SETTINGSDIALOGS_API SPodesavanjeEdita
     int decimala;
 };
 
+// The edit shows its unit inside, limits and steps its value as the settings say.
+SETTINGSDIALOGS_API void PodesiEdit(CEditDoubleWithRange& edit, SPodesavanjeEdita const& podesavanje);
+
 inline constexpr SPodesavanjeEdita kEditVelicinePokazivaca{2, 0, 0.0001, 0.01, 0.5, 1};
 inline constexpr SPodesavanjeEdita kEditVelicineSimbola{2, 0, 0.0001, 0.05, 0.5, 1};
 inline constexpr SPodesavanjeEdita kEditFaktoraLinije{1, 6, 0.2, 5.0, 10, 0};

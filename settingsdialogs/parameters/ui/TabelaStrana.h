@@ -60,6 +60,7 @@ SETTINGSDIALOGS_API std::span<const RedStrane> TabelaStrana();
 // What a shown page hands its dialog; a hidden page hands nulls (captions stay).
 struct IzvorStrane
 {
+    CPage::EPageID strana = CPage::EPageID(0);
     void* zapis = nullptr;
     int indeks = 0;
     std::vector<CString> natpisi;
@@ -97,10 +98,9 @@ private:
 };
 
 // Adds a page for every row to the manager, each root a tree root and each child under the
-// root before it; dijalog gives the child dialog of a template id, added to the manager by the
-// caller; the rows outlive the pages. Tree texts and captions are translated; the manager owns
-// the pages.
+// root before it; dijalog gives the child dialog of a row, added to the manager by the caller; the rows
+// outlive the pages. Tree texts and captions are translated; the manager owns the pages.
 SETTINGSDIALOGS_API void IzgradiStablo(CPageManager& manager, std::span<const RedStrane> redovi,
-                                       const std::function<CPageDialog*(UINT)>& dijalog,
+                                       const std::function<CPageDialog*(const RedStrane&)>& dijalog,
                                        CEntityPropertyDataSet* skup = nullptr);
 } // namespace sp

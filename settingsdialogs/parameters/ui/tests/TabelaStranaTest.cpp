@@ -68,7 +68,9 @@ struct Stablo : AAddPageNotificationClient
         manager.RegisterAddPageNotification(this, true);
         sp::IzgradiStablo(
             manager, sp::TabelaStrana(),
-            [&](UINT id) -> CPageDialog* { return id == sp::kDlgPrazan ? prazan : snimac; }, &skup);
+            [&](const sp::RedStrane& r) -> CPageDialog*
+            { return r.dijalog == sp::kDlgPrazan ? prazan : snimac; },
+            &skup);
     }
     void PageAdded(CPage* page, CPage* parent) override { strane.push_back({page, parent}); }
 

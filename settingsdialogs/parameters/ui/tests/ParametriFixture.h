@@ -1,0 +1,166 @@
+// The drawing-parameters dialog run by Param in a drawing with a document, its settings file in
+// the test's local folder: the test works the dialog line by line as the host program's script
+// does; every other dialog and box answers from the input queue, and the product's boxes are
+// kept with their message and caption.
+#pragma once
+
+#include "settingsdialogs/KomandePodesavanja.h"
+#include "settingsdialogs/parameters/ui/DlgEntityDrawSettings.h"
+#include "settingsdialogs/parameters/ui/TabelaStrana.h"
+
+#include "entitystore/BaseManager.h"
+#include "entitystore/Dokument.h"
+#include "host/DbDatabase.h"
+#include "host/HostAppServices.h"
+#include "host/ScriptInput.h"
+#include "settings/EntityDrawSettings.h"
+#include "testkit/LokalniFolderTest.h"
+#include "testkit/TestKlase.h"
+#include "ui/CDialog.h"
+#include "ui/Driver.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace parametri
+{
+// Works the parameters dialog with the test's steps; every other dialog and box from the queue.
+class Vozac : public host::ScriptDriver
+{
+public:
+    std::function<void(CDlgEntityDrawSettings&)> koraci;
+    void OnDialog(CDialog& dialog) override
+    {
+        auto* dlg = dynamic_cast<CDlgEntityDrawSettings*>(&dialog);
+        if (dlg && koraci)
+        {
+            auto k = std::move(koraci);
+            koraci = nullptr;
+            k(*dlg);
+            return;
+        }
+        host::ScriptDriver::OnDialog(dialog);
+    }
+    // The product's boxes: their message and caption are kept.
+    bool TakesDialog(const CDialog& dialog) const override
+    {
+        if (CWnd* poruka = dialog.GetDlgItem(15002)) poruka->GetWindowText(m_tekst);
+        return host::ScriptDriver::TakesDialog(dialog);
+    }
+    int OnNumberedMessageBox(const wchar_t* caption) override
+    {
+        poruke.push_back({m_tekst.GetString(), caption ? caption : L""});
+        return host::ScriptDriver::OnNumberedMessageBox(caption);
+    }
+
+    std::vector<std::pair<std::wstring, std::wstring>> poruke;
+
+private:
+    mutable CString m_tekst;
+};
+
+inline void Red(CWnd& dijalog, const std::wstring& red)
+{
+    EXPECT_TRUE(host::AnswerLine(dijalog, red)) << std::string(red.begin(), red.end());
+}
+
+// The working values saved as a named set with the save button of the combo.
+inline void SnimiKonfiguraciju(CWnd& dijalog, const std::wstring& naziv)
+{
+    for (const std::wstring& red :
+         {std::wstring(L"dialog 15137"), L"set 15007 \"" + naziv + L"\"", std::wstring(L"ok")})
+        host::Input().Push(red);
+    Red(dijalog, L"click 17001");
+}
+
+// The control of the dialog, else of the page shown in it, as a script finds it.
+inline HWND Kontrola(HWND dijalog, int id)
+{
+    HWND svoja = ::GetDlgItem(dijalog, id);
+    if (svoja && !dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(svoja))) return svoja;
+    for (HWND dete = ::GetWindow(dijalog, GW_CHILD); dete; dete = ::GetWindow(dete, GW_HWNDNEXT))
+        if (::IsWindowVisible(dete) && dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(dete)))
+            if (HWND w = Kontrola(dete, id)) return w;
+    return svoja;
+}
+
+// The shown page dialogs' templates.
+inline std::vector<UINT> VidljiviDijalozi(CWnd& dijalog)
+{
+    std::vector<UINT> v;
+    for (HWND dete = ::GetWindow(dijalog.m_hWnd, GW_CHILD); dete; dete = ::GetWindow(dete, GW_HWNDNEXT))
+        if (auto* d = dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(dete)); d && ::IsWindowVisible(dete))
+            v.push_back(d->GetTemplateId());
+    return v;
+}
+
+inline std::wstring Tekst(CWnd& dijalog, int id)
+{
+    wchar_t t[256] = {};
+    if (HWND w = Kontrola(dijalog.m_hWnd, id)) ::SendMessageW(w, WM_GETTEXT, 256, (LPARAM)t);
+    return t;
+}
+
+inline bool Vidljiva(CWnd& dijalog, int id)
+{
+    HWND w = Kontrola(dijalog.m_hWnd, id);
+    return w && ::IsWindowVisible(w);
+}
+
+inline bool Omogucena(CWnd& dijalog, int id)
+{
+    HWND w = Kontrola(dijalog.m_hWnd, id);
+    return w && ::IsWindowEnabled(w);
+}
+
+inline int IzabranaKonfiguracija(CWnd& dijalog)
+{
+    return (int)::SendMessageW(::GetDlgItem(dijalog.m_hWnd, CDlgEntityDrawSettings::kKonfiguracija),
+                               CB_GETCURSEL, 0, 0);
+}
+
+class ParametriTest : public CLokalniFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        CLokalniFolderTest::SetUp();
+        host::Input().Clear();
+        ASSERT_TRUE(RegistrujKlase());
+        acdbHostApplicationServices()->setWorkingDatabase(&m_db);
+        ASSERT_TRUE(CDokument::InitDocument(&m_db));
+        m_pre = ui::GetDriver();
+        ui::SetDriver(&m_vozac);
+    }
+    void TearDown() override
+    {
+        ui::SetDriver(m_pre);
+        EXPECT_FALSE(host::Input().Failed())
+            << std::string(host::Input().Failure().begin(), host::Input().Failure().end());
+        host::Input().Clear();
+        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+        gEntDrawSett = m_bio;
+        CDlgEntityDrawSettings::PostaviZapamcenuStranu(sp::kSipka);
+        CLokalniFolderTest::TearDown();
+    }
+    // Param with the steps worked on its dialog.
+    void Param(std::function<void(CDlgEntityDrawSettings&)> koraci)
+    {
+        m_vozac.koraci = std::move(koraci);
+        KomandaParam();
+        EXPECT_FALSE(m_vozac.koraci) << "the dialog did not open";
+    }
+    static void Odgovori(const wchar_t* red) { host::Input().Push(red); }
+    std::filesystem::path Fajl() const { return Path("local/Stavrix7.$eds"); }
+
+    CEntityDrawSettings m_bio{gEntDrawSett};
+    AcDbDatabase m_db;
+    Vozac m_vozac;
+    ui::Driver* m_pre = nullptr;
+};
+} // namespace parametri
