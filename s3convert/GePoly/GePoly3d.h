@@ -292,6 +292,12 @@ public:
     // is below the tolerance or the drawing explodes or saves proxy graphics (1); 0 when there is
     // no outline to draw (fewer than two vertices, not planar).
     int WorldDrawWithWidth(AcGiWorldDraw* wd, double width, int markerBase) const;
+    // The names under which the legacy entities draw.
+    int DrawSegments(AcGiWorldDraw* wd, int markerBase) const { return WorldDraw(wd, markerBase); }
+    int DrawWithWidth(AcGiWorldDraw* wd, double width, int markerBase) const
+    {
+        return WorldDrawWithWidth(wd, width, markerBase);
+    }
     // The snap points of the segment gsSelectionMark - 1 for the end, middle and the mode 0,
     // from a host arc or line of it; eOk always.
     Acad::ErrorStatus GetOsnapPoints(AcDb::OsnapMode osnapMode, int gsSelectionMark,

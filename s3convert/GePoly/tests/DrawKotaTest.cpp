@@ -272,6 +272,39 @@ TEST_F(DrawKotaTest, ARowOfLabelsReadsFromLeftToRight)
     EXPECT_TRUE(smer.isEqualTo(AcGeVector3d(0, 3, 0)));
 }
 
+// While dragging no text is drawn: the number is left out, the other texts become their boxes.
+TEST_F(DrawKotaTest, WhileDraggingTextsBecomeBoxes)
+{
+    AcGiWorldDraw wd;
+    wd.setDragging(true);
+    AcGePoint3d sidro(0, 0, 0);
+    AcGeVector3d smer(0, 1, 0), normala(0, 0, 1), velicina;
+    ASSERT_TRUE(DrawDimensionText(&wd, 7, L"S3TS1", 1, 2, L"abc", L"S3TS2", 3, 1.0, 0, 0, 2, &sidro, &smer,
+                                  &normala, true, &velicina));
+    const std::vector<Prim>& prims = wd.geometry().primitives();
+    EXPECT_TRUE(Vrste(prims, Prim::kText).empty());
+    ASSERT_EQ(1u, Vrste(prims, Prim::kCircle).size());
+    const auto kutije = Vrste(prims, Prim::kPolyline);
+    ASSERT_EQ(1u, kutije.size());
+    const Prim& k = *kutije[0];
+    ASSERT_EQ(5u, k.points.size());
+    EXPECT_EQ(3, k.color);
+    EXPECT_TRUE(k.points[0].isEqualTo(k.points[4]));
+    // Along +Y: the box's length runs up, its height to the left.
+    const AcGePoint2d t = MeasureMixedText(L"abc", L"S3TS2", 1.0, 0);
+    EXPECT_TRUE((k.points[1] - k.points[0]).isEqualTo(AcGeVector3d(0, t.x, 0)));
+    EXPECT_TRUE((k.points[2] - k.points[1]).isEqualTo(AcGeVector3d(-t.y, 0, 0)));
+
+    AcGiWorldDraw wd2;
+    wd2.setDragging(true);
+    smer = AcGeVector3d(1, 0, 0);
+    ASSERT_TRUE(DrawDimensionTextAlongLine(&wd2, L"Q", L"S3TS1", 1, 2, L"r", L"S3TS2", 3, L"", L"S3TS2", 4,
+                                           1.0, 0, 0, &sidro, &smer, nullptr));
+    EXPECT_TRUE(Vrste(wd2.geometry().primitives(), Prim::kText).empty());
+    // The right text's box and the frame's four sides.
+    EXPECT_EQ(5u, Vrste(wd2.geometry().primitives(), Prim::kPolyline).size());
+}
+
 TEST_F(DrawKotaTest, MixedTextRunsStylesAndCharsets)
 {
     CStringArray runs;
