@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace DrawKotaTests
 {
@@ -199,6 +201,35 @@ TEST_F(DrawKotaTest, AWarmRadiusCacheDrawsAsACold)
     EXPECT_EQ(r, GetNumberCircleRadius(5, s));
     s.setTextSize(20);
     EXPECT_NEAR(2 * r, GetNumberCircleRadius(5, s), 1e-9);
+}
+
+// Before anything is measured the cache holds no font file, every flag set, every size 0 and
+// the radii 1 to 4: a style of just those values gets them unmeasured. Checked in a process of
+// its own (the test binary run anew), where nothing was measured yet.
+TEST_F(DrawKotaTest, TheRadiusCacheStartsWithRadiiOneToFour)
+{
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto check = []
+    {
+        AcGiTextStyle s;
+        s.setFileName(L"");
+        s.setTextSize(0);
+        s.setXScale(0);
+        s.setTrackingPercent(0);
+        s.setObliquingAngle(0);
+        s.setBackward(true);
+        s.setOverlined(true);
+        s.setUnderlined(true);
+        s.setUpsideDown(true);
+        s.setVertical(true);
+        const bool initial = GetNumberCircleRadius(5, s) == 1 && GetNumberCircleRadius(-7, s) == 1 &&
+                             GetNumberCircleRadius(50, s) == 2 && GetNumberCircleRadius(500, s) == 3 &&
+                             GetNumberCircleRadius(5000, s) == 4;
+        std::exit(initial ? 0 : 1);
+    };
+    EXPECT_EXIT(check(), ::testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 TEST_F(DrawKotaTest, TheFramedLabelKeepsItsGaps)
