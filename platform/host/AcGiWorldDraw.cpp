@@ -112,8 +112,12 @@ Adesk::Boolean AcGiWorldGeometry::text(const AcGePoint3d& position, const AcGeVe
 {
     std::wstring message = pMsg ? pMsg : L"";
     if (length >= 0 && size_t(length) < message.size()) message.resize(size_t(length));
-    return text(position, normal, direction, style.textSize(), style.xScale(), style.obliquingAngle(),
-                message.c_str());
+    text(position, normal, direction, style.textSize(), style.xScale(), style.obliquingAngle(),
+         message.c_str());
+    Primitive& drawn = m_primitives.back();
+    drawn.typeface = style.typeface();
+    drawn.charset = style.charset();
+    return false;
 }
 
 Adesk::Boolean AcGiWorldGeometry::draw(AcDbObject* drawable)

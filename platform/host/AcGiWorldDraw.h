@@ -110,6 +110,9 @@ public:
         double widthFactor = 1.0;
         double oblique = 0.0;
         std::wstring text;
+        // For a text drawn with a style: the style's TrueType typeface and character set.
+        std::wstring typeface;
+        int charset = 0;
     };
 
     AcGiWorldGeometry(const AcGiSubEntityTraits& traits, AcGiWorldDraw& owner)

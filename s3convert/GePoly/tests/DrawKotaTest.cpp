@@ -40,14 +40,16 @@ protected:
         gLegacyTol = m_staraTol;
         host::SetSystemCodePage(CODE_PAGE_ANSI_1252);
     }
-    void DodajStil(const wchar_t* ime, double visina)
+    void DodajStil(const wchar_t* ime, double visina, const wchar_t* fajl = L"DejaVuSans",
+                   const wchar_t* pismo = nullptr)
     {
         AcDbTextStyleTable* t = nullptr;
         ASSERT_EQ(Acad::eOk, m_db.getTextStyleTable(t, AcDb::kForWrite));
         auto* z = new AcDbTextStyleTableRecord;
         z->setName(ime);
         z->setTextSize(visina);
-        z->setFileName(L"DejaVuSans");
+        z->setFileName(fajl);
+        if (pismo) z->setFont(pismo, false, false, 0, 34);
         t->add(z);
         z->close();
         t->close();
@@ -356,6 +358,18 @@ TEST_F(DrawKotaTest, MixedTextRunsStylesAndCharsets)
     const double w12 = Stil(L"S3TS1").extents(L"12", true, -1, false).x;
     EXPECT_NEAR(w12, prims[1].points[0].x, 1e-9);
     EXPECT_NEAR(w12 + Stil(L"S3TS1").extents(L"%%c", true, -1, false).x, prims[2].points[0].x, 1e-9);
+
+    // A TrueType style takes the charset asked for, the diameter code charset 0.
+    DodajStil(L"S3TTF", 10.0, L"DejaVuSans.ttf", L"DejaVu Sans");
+    AcGiWorldDraw ttf;
+    DrawMixedText(&ttf, AcGePoint3d(0, 0, 0), AcGeVector3d(0, 0, 1), AcGeVector3d(1, 0, 0), L"12%%c",
+                  L"S3TTF", 1.0, 238);
+    const auto& t = ttf.geometry().primitives();
+    ASSERT_EQ(3u, t.size());
+    EXPECT_EQ(L"DejaVu Sans", t[0].typeface);
+    EXPECT_EQ(238, t[0].charset);
+    EXPECT_EQ(0, t[1].charset);
+    EXPECT_EQ(238, t[2].charset);
 
     // A missing style falls back to "standard", whatever case.
     AcGiTextStyle standard, nema;

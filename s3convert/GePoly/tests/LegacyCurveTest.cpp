@@ -1,6 +1,8 @@
 // The legacy polyline answering the host's curve questions and drawing itself.
 #include "s3convert/Config/LegacyTol.h"
 #include "s3convert/GePoly/GePoly3d.h"
+#include "s3convert/GePoly/ScreenMapping.h"
+#include "testkit/GdiFixture.h"
 #include "host/AcDbPolyline.h"
 #include "host/AcGiWorldDraw.h"
 
@@ -398,6 +400,31 @@ TEST_F(LegacyCurveTest, SnapPointsComeFromTheMarkedSegment)
         for (int i = 0; i < snaps.length(); ++i)
             EXPECT_TRUE(snaps[i].isEqualTo(r.points[size_t(i)], AcGeTol())) << i;
     }
+}
+class LegacySegmentDcTest : public CGdiFixture
+{
+};
+
+// One segment drawn on a device context with its pen: the other segment stays blank; an index
+// outside the segments draws nothing.
+TEST_F(LegacySegmentDcTest, OnlyTheSegmentAskedForIsDrawn)
+{
+    HDC dc = Colour(100, 100);
+    const s3poly::ClScreenMapping m(CRect(0, 0, 100, 100),
+                                    AcGeLineSeg3d(AcGePoint3d(-1, -1, 0), AcGePoint3d(9, 9, 0)));
+    auto pixel = [&](double x, double y)
+    {
+        AcGePoint3d p(x, y, 0);
+        const CPoint q = m.WorldToScreen(p);
+        return GetPixel(dc, q.x, q.y);
+    };
+    const ClGePolyline3d p = Ugao();
+    EXPECT_EQ(0, p.DrawSegmentWithPen(dc, 2, m, RGB(255, 0, 0), 0));
+    EXPECT_EQ(0, p.DrawSegmentToDC(dc, -1, m));
+    EXPECT_EQ(RGB(255, 255, 255), pixel(3, 2));
+    EXPECT_EQ(1, p.DrawSegmentWithPen(dc, 1, m, RGB(255, 0, 0), 0));
+    EXPECT_EQ(RGB(255, 0, 0), pixel(3, 2));
+    EXPECT_EQ(RGB(255, 255, 255), pixel(1.5, 0));
 }
 } // namespace
 } // namespace LegacyCurveTests
