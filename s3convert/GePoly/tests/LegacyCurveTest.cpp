@@ -171,6 +171,23 @@ TEST_F(LegacyCurveTest, DerivativesClosestPointsAndTheArea)
     EXPECT_EQ(Acad::eOk, luk.GetArea(area));
     EXPECT_NEAR(2 * std::numbers::pi, area, 1e-9);
 
+    // Offsets come from the host polyline of it; one out of its plane has none.
+    AcDbVoidPtrArray curves;
+    ASSERT_EQ(Acad::eOk, p.GetOffsetCurves(1.0, curves));
+    ASSERT_EQ(1, curves.length());
+    auto* offset = static_cast<AcDbPolyline*>(curves[0]);
+    AcGePoint3d first;
+    offset->getStartPoint(first);
+    EXPECT_NEAR(1.0, std::fabs(first.y), 1e-9);
+    delete offset;
+    ClGePolyline3d kosa;
+    kosa.AppendSegment(AcGeLineSeg3d(AcGePoint3d(0, 0, 0), AcGePoint3d(3, 0, 0)));
+    kosa.AppendSegment(AcGeLineSeg3d(AcGePoint3d(3, 0, 0), AcGePoint3d(3, 4, 5)));
+    AcDbVoidPtrArray none;
+    EXPECT_EQ(Acad::eNotApplicable, kosa.GetOffsetCurves(1.0, none));
+    EXPECT_EQ(0, none.length());
+    EXPECT_EQ(Acad::eDegenerateGeometry, kosa.GetArea(area));
+
     ClGePolyline3d s;
     ASSERT_EQ(1, s.MakeSpiral(AcGePoint3d(), AcGePoint3d(1000, 0, 0), 150, 100, AcGeVector3d(0, 0, 1)));
     EXPECT_EQ(Acad::eNotApplicable, s.GetFirstDeriv(10, d));
