@@ -853,6 +853,10 @@ ROWS = [
     Row("kernel-tile-decks", Run(V, "^TileDeck/"),
         "Area kernel: decks of 25 × 12.5 m with 5 openings → 100 × 50 m with 20 tiled in 215 × 455 cm sheets, 33 → 450 sheets placed",
         growth([("TileDeck/1", "TileDeck/4", 33, 450)], "n log n")),
+    Row("legacy-labels", Run(V, "^DimensionText(Warm|Cold)/"),
+        "Legacy labels: 1 000 → 10 000 bar-position labels with a text, the circle radii kept (warm) and measured anew for each (cold)",
+        growth([("DimensionTextWarm/1000", "DimensionTextWarm/10000", 1000, 10000),
+                ("DimensionTextCold/1000", "DimensionTextCold/10000", 1000, 10000)], "n", parts=["warm", "cold"])),
     # importcmds_bench
     Row("import-beam-bars", Run(I, "^SipkeGrede/"),
         "The bars of an imported beam planned with their end marks, 500 → 8 000 bars in four layers of twelve lengths",

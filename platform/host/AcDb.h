@@ -34,9 +34,13 @@ enum ErrorStatus
     eWasOpenForRead = 83,
     eWasNotOpenForWrite = 89,
     eHadMultipleReaders = 92,
+    // Geometry that spans nothing: a curve without a vertex, an area that cannot be formed.
+    eDegenerateGeometry = 150,
     eBadDxfSequence = 151,
     // Points that do not lie in one plane.
     eNonPlanarEntity = 158,
+    // A curve without a segment to extend.
+    eCannotExtend = 180,
     // The object belongs to no document that can be locked.
     eNoDatabase = 160,
     // The document is locked by another context.

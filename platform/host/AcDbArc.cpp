@@ -232,3 +232,47 @@ Adesk::Boolean AcDbArc::subWorldDraw(AcGiWorldDraw* wd)
     wd->geometry().circularArc(pointAt(m_startAngle), pointAt((m_startAngle + end) / 2), pointAt(m_endAngle));
     return true;
 }
+
+Acad::ErrorStatus AcDbArc::extend(double newParam)
+{
+    double start = 0.0, end = 0.0;
+    getStartParam(start);
+    getEndParam(end);
+    if (newParam > end && newParam - start < k2Pi)
+        m_endAngle = Normalised(newParam);
+    else if (newParam < start && end - newParam < k2Pi)
+        m_startAngle = Normalised(newParam);
+    else
+        return Acad::eInvalidInput;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbArc::extend(Adesk::Boolean extendStart, const AcGePoint3d& toPoint)
+{
+    const AcGeVector3d v = toPoint - m_center;
+    const AcGeTol& tol = AcGeContext::gTol;
+    if (std::fabs(v.dotProduct(m_normal)) > tol.equalPoint() ||
+        std::fabs(v.length() - m_radius) > tol.equalPoint())
+        return Acad::eInvalidInput;
+    (extendStart ? m_startAngle : m_endAngle) = angleOf(toPoint);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbArc::getOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::LongPtr, const AcGePoint3d&,
+                                          const AcGePoint3d&, const AcGeMatrix3d&,
+                                          AcGePoint3dArray& snapPoints, AcDbIntArray&) const
+{
+    double start = 0.0, end = 0.0;
+    getStartParam(start);
+    getEndParam(end);
+    if (osnapMode == AcDb::kOsModeEnd)
+    {
+        snapPoints.append(pointAt(start));
+        snapPoints.append(pointAt(end));
+    }
+    else if (osnapMode == AcDb::kOsModeMid)
+        snapPoints.append(pointAt(0.5 * (start + end)));
+    else if (osnapMode == AcDb::kOsModeCen)
+        snapPoints.append(m_center);
+    return Acad::eOk;
+}

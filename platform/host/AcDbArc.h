@@ -3,7 +3,9 @@
 // (the arbitrary-axis rule of the drawing format).
 #pragma once
 
+#include "host/AcArray.h"
 #include "host/AcDbEntity.h"
+#include "host/AcDbOsnapMode.h"
 
 class AcDbArc : public AcDbCurve
 {
@@ -31,6 +33,19 @@ public:
     Acad::ErrorStatus getPointAtParam(double param, AcGePoint3d& p) const;
     // Moves, turns, mirrors and scales uniformly; another scaling is refused (eInvalidInput).
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
+    // A parameter beyond the end parameter becomes the end angle, one before the start parameter
+    // the start angle; one in between, or one that would close the circle, is refused
+    // (eInvalidInput).
+    Acad::ErrorStatus extend(double newParam);
+    // The start or end angle becomes that of a point on the arc's circle; a point off it is
+    // refused (eInvalidInput).
+    Acad::ErrorStatus extend(Adesk::Boolean extendStart, const AcGePoint3d& toPoint);
+    // End points: both ends; middle: the point at the middle angle; centre: the centre; any other
+    // mode adds nothing. The marker, pick point, last point and view change nothing.
+    Acad::ErrorStatus getOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::LongPtr gsSelectionMark,
+                                     const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                     const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                     AcDbIntArray& geomIds) const;
 
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;

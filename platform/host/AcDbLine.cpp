@@ -2,6 +2,7 @@
 #include "host/AcGiWorldDraw.h"
 #include "host/DwgFiler.h"
 #include "host/DxfFiler.h"
+#include "host/ge/AcGeLine3d.h"
 #include "host/ge/AcGeMatrix3d.h"
 
 Acad::ErrorStatus AcDbLine::setStartPoint(const AcGePoint3d& p)
@@ -88,4 +89,40 @@ Adesk::Boolean AcDbLine::subWorldDraw(AcGiWorldDraw* wd)
     AcGePoint3d points[2] = {m_start, m_end};
     wd->geometry().polyline(2, points);
     return true;
+}
+
+Acad::ErrorStatus AcDbLine::extend(double newParam)
+{
+    const AcGeVector3d v = m_end - m_start;
+    const double length = v.length();
+    if (!(length > 0.0)) return Acad::eInvalidInput;
+    const AcGePoint3d p = m_start + v * (newParam / length);
+    if (newParam > length)
+        m_end = p;
+    else if (newParam < 0.0)
+        m_start = p;
+    else
+        return Acad::eInvalidInput;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbLine::extend(Adesk::Boolean extendStart, const AcGePoint3d& toPoint)
+{
+    if (m_start.isEqualTo(m_end) || !AcGeLine3d(m_start, m_end).isOn(toPoint)) return Acad::eInvalidInput;
+    (extendStart ? m_start : m_end) = toPoint;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbLine::getOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::LongPtr, const AcGePoint3d&,
+                                           const AcGePoint3d&, const AcGeMatrix3d&,
+                                           AcGePoint3dArray& snapPoints, AcDbIntArray&) const
+{
+    if (osnapMode == AcDb::kOsModeEnd)
+    {
+        snapPoints.append(m_start);
+        snapPoints.append(m_end);
+    }
+    else if (osnapMode == AcDb::kOsModeMid)
+        snapPoints.append(m_start + (m_end - m_start) * 0.5);
+    return Acad::eOk;
 }

@@ -261,3 +261,26 @@ Adesk::Boolean AcDbPolyline::subWorldDraw(AcGiWorldDraw* wd)
     wd->geometry().pline(*this);
     return true;
 }
+
+Acad::ErrorStatus AcDbPolyline::getArea(double& area) const
+{
+    const size_t n = m_vertices.size();
+    if (n < 2) return Acad::eDegenerateGeometry;
+    // Twice the signed area of the chords, then each arc's circular segment beside its chord:
+    // a bulge turning counter-clockwise lies to the right of the chord, outside a
+    // counter-clockwise outline.
+    double twice = 0.0, segments = 0.0;
+    for (size_t i = 0; i < n; ++i)
+    {
+        const Vertex& v = m_vertices[i];
+        const AcGePoint2d a = v.point, b = m_vertices[(i + 1) % n].point;
+        twice += a.x * b.y - b.x * a.y;
+        const bool closing = i + 1 == n;
+        if (v.bulge == 0.0 || (closing && !m_closed)) continue;
+        const double theta = 4.0 * std::atan(std::fabs(v.bulge)), c = (b - a).length();
+        const double r = c / (2.0 * std::sin(0.5 * theta));
+        segments += (v.bulge > 0.0 ? 1.0 : -1.0) * 0.5 * r * r * (theta - std::sin(theta));
+    }
+    area = std::fabs(0.5 * twice + segments);
+    return Acad::eOk;
+}

@@ -66,6 +66,11 @@ public:
     // eInvalidInput for a zero distance or a polyline without a segment.
     Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const;
 
+    // The area enclosed by the vertices and their arcs, an open polyline closed by the chord
+    // from its last vertex to its first; positive. eDegenerateGeometry with fewer than two
+    // vertices.
+    Acad::ErrorStatus getArea(double& area) const;
+
     Acad::ErrorStatus getStartPoint(AcGePoint3d& p) const override;
     Acad::ErrorStatus getEndPoint(AcGePoint3d& p) const override;
     // Moves, turns, mirrors and scales uniformly (widths with it); another scaling is refused

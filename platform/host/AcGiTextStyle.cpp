@@ -57,3 +57,32 @@ AcGePoint2d AcGiTextStyle::extents(const wchar_t* text, Adesk::Boolean, int leng
     }
     return AcGePoint2d(ems * m_textSize * m_xScale, m_textSize);
 }
+
+Acad::ErrorStatus AcGiTextStyle::setFont(const wchar_t* typeface, bool bold, bool italic, int charset,
+                                         int pitchAndFamily)
+{
+    m_typeface = typeface ? typeface : L"";
+    m_bold = bold;
+    m_italic = italic;
+    m_charset = charset;
+    m_pitchAndFamily = pitchAndFamily;
+    return Acad::eOk;
+}
+
+namespace host
+{
+namespace
+{
+int gSystemCodePage = CODE_PAGE_ANSI_1252;
+}
+
+int SystemCodePage()
+{
+    return gSystemCodePage;
+}
+
+void SetSystemCodePage(int id)
+{
+    gSystemCodePage = id;
+}
+} // namespace host

@@ -1,5 +1,6 @@
 #include "host/AcGiWorldDraw.h"
 #include "host/AcDbPolyline.h"
+#include "host/AcGiTextStyle.h"
 
 #include <algorithm>
 #include <utility>
@@ -102,6 +103,26 @@ Adesk::Boolean AcGiWorldGeometry::text(const AcGePoint3d& position, const AcGeVe
     p.widthFactor = width;
     p.oblique = oblique;
     p.text.swap(message);
+    return false;
+}
+
+Adesk::Boolean AcGiWorldGeometry::text(const AcGePoint3d& position, const AcGeVector3d& normal,
+                                       const AcGeVector3d& direction, const wchar_t* pMsg, int length,
+                                       Adesk::Boolean, const AcGiTextStyle& style)
+{
+    std::wstring message = pMsg ? pMsg : L"";
+    if (length >= 0 && size_t(length) < message.size()) message.resize(size_t(length));
+    text(position, normal, direction, style.textSize(), style.xScale(), style.obliquingAngle(),
+         message.c_str());
+    Primitive& drawn = m_primitives.back();
+    drawn.typeface = style.typeface();
+    drawn.charset = style.charset();
+    return false;
+}
+
+Adesk::Boolean AcGiWorldGeometry::draw(AcDbObject* drawable)
+{
+    if (auto* entity = dynamic_cast<AcDbEntity*>(drawable)) entity->worldDraw(&m_owner);
     return false;
 }
 

@@ -24,7 +24,21 @@ enum AcGiFillType
     kAcGiFillNever = 2,
 };
 
+// Why the drawing is made; the host's numbers.
+enum AcGiRegenType
+{
+    eAcGiRegenTypeInvalid = 0,
+    kAcGiStandardDisplay = 2,
+    kAcGiHideOrShadeCommand = 3,
+    kAcGiRenderCommand = 4,
+    kAcGiForExplode = 5,
+    kAcGiSaveWorldDrawForProxy = 6,
+};
+
 class AcDbPolyline;
+class AcDbObject;
+class AcGiWorldDraw;
+class AcGiTextStyle;
 
 class AcGiSubEntityTraits
 {
@@ -96,9 +110,15 @@ public:
         double widthFactor = 1.0;
         double oblique = 0.0;
         std::wstring text;
+        // For a text drawn with a style: the style's TrueType typeface and character set.
+        std::wstring typeface;
+        int charset = 0;
     };
 
-    explicit AcGiWorldGeometry(const AcGiSubEntityTraits& traits) : m_traits(traits) {}
+    AcGiWorldGeometry(const AcGiSubEntityTraits& traits, AcGiWorldDraw& owner)
+        : m_traits(traits), m_owner(owner)
+    {
+    }
 
     // Each returns false: the drawing goes on.
     Adesk::Boolean polyline(Adesk::UInt32 nbPoints, const AcGePoint3d* pVertexList,
@@ -112,8 +132,17 @@ public:
     Adesk::Boolean text(const AcGePoint3d& position, const AcGeVector3d& normal,
                         const AcGeVector3d& direction, double height, double width, double oblique,
                         const wchar_t* pMsg);
+    // The same with the size, width factor and oblique angle of the style; length -1 is the
+    // whole text, else its first length characters. Raw changes nothing: codes are recorded as
+    // they stand.
+    Adesk::Boolean text(const AcGePoint3d& position, const AcGeVector3d& normal,
+                        const AcGeVector3d& direction, const wchar_t* pMsg, int length, Adesk::Boolean raw,
+                        const AcGiTextStyle& style);
     // numSegs 0 draws every segment from fromIndex on.
     Adesk::Boolean pline(const AcDbPolyline& lwBuf, Adesk::UInt32 fromIndex = 0, Adesk::UInt32 numSegs = 0);
+    // Another drawable (an entity) draws itself into the same drawing; what it draws is recorded
+    // here.
+    Adesk::Boolean draw(AcDbObject* drawable);
 
     const std::vector<Primitive>& primitives() const { return m_primitives; }
     // A primitive drawn as it stands (a proxy's recorded graphics).
@@ -127,6 +156,7 @@ private:
     Primitive& traced(Primitive::Kind kind);
 
     const AcGiSubEntityTraits& m_traits;
+    AcGiWorldDraw& m_owner;
     std::vector<Primitive> m_primitives;
     // Primitives cleared, whose room is taken again, the first m_spareTaken of them taken.
     std::vector<Primitive> m_spare;
@@ -145,7 +175,7 @@ public:
 class AcGiWorldDraw : public AcGiCommonDraw
 {
 public:
-    AcGiWorldDraw() : m_geometry(m_traits) {}
+    AcGiWorldDraw() : m_geometry(m_traits, *this) {}
     AcGiWorldDraw(const AcGiWorldDraw&) = delete;
     AcGiWorldDraw& operator=(const AcGiWorldDraw&) = delete;
 
@@ -155,11 +185,22 @@ public:
     void clear()
     {
         m_traits = AcGiSubEntityTraits();
+        m_regenType = kAcGiStandardDisplay;
+        m_dragging = false;
         m_geometry.clear();
     }
     AcGiWorldGeometry* rawGeometry() override { return &m_geometry; }
+    // Standard display until set; a saved drawing's proxy graphics are drawn with
+    // kAcGiSaveWorldDrawForProxy.
+    AcGiRegenType regenType() const { return m_regenType; }
+    void setRegenType(AcGiRegenType type) { m_regenType = type; }
+    // Whether the drawing follows the cursor; false until set.
+    Adesk::Boolean isDragging() const { return m_dragging; }
+    void setDragging(bool dragging) { m_dragging = dragging; }
 
 private:
     AcGiSubEntityTraits m_traits;
+    AcGiRegenType m_regenType = kAcGiStandardDisplay;
+    bool m_dragging = false;
     AcGiWorldGeometry m_geometry;
 };

@@ -267,6 +267,7 @@ void DxfDrawingWriter::writeGraphics(AcDbDxfFiler& filer, AcDbEntity* entity) co
     try
     {
         m_draw.clear();
+        m_draw.setRegenType(kAcGiSaveWorldDrawForProxy);
         entity->worldDraw(&m_draw);
         const std::vector<AcGiWorldGeometry::Primitive>& primitives = m_draw.geometry().primitives();
         if (primitives.empty()) return;

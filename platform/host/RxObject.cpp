@@ -307,6 +307,10 @@ const wchar_t* acadErrorStatusText(Acad::ErrorStatus status)
         return L"eBadDxfSequence";
     case Acad::eNonPlanarEntity:
         return L"eNonPlanarEntity";
+    case Acad::eDegenerateGeometry:
+        return L"eDegenerateGeometry";
+    case Acad::eCannotExtend:
+        return L"eCannotExtend";
     case Acad::eNoDatabase:
         return L"eNoDatabase";
     case Acad::eLockViolation:

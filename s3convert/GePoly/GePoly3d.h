@@ -10,17 +10,20 @@
 #include "classlib/Types.h"
 #include "host/AcArray.h"
 #include "host/AcDb.h"
+#include "host/AcDbOsnapMode.h"
 #include "host/ge/AcGeCircArc3d.h"
 #include "host/ge/AcGeLineSeg3d.h"
 #include "host/ge/AcGeMatrix3d.h"
 
 class AcDbArc;
 class AcDbDwgFiler;
+class AcGiWorldDraw;
 class AcDbPolyline;
 class AcGeCurve3d;
 class AcGeLinearEnt3d;
 class AcGePlane;
 typedef struct HDC__* HDC;
+using AcDbVoidPtrArray = AcArray<void*>;
 
 namespace s3poly
 {
@@ -229,6 +232,83 @@ public:
     // turned from the end's direction by the angle, to the other side when side is not 0.
     ClGePolyline3d& AddLeg(ClGePolyline3d& result, int atStart, double length, int side, double angle) const;
 
+    // The host's curve questions, in world points. The parameter is the distance from the start;
+    // the statuses: eNotApplicable for a spiral (and where said), eInvalidInput for a distance
+    // outside 0 to the length or a point on no segment, eDegenerateGeometry for a polyline
+    // without a vertex, the host curve's own status where one is asked.
+    //
+    // 0.
+    Acad::ErrorStatus GetStartParam(double& param) const;
+    // The total length (of a circle or a spiral the developed one).
+    Acad::ErrorStatus GetEndParam(double& param) const;
+    Acad::ErrorStatus GetStartPoint(AcGePoint3d& point) const;
+    Acad::ErrorStatus GetEndPoint(AcGePoint3d& point) const;
+    Acad::ErrorStatus GetPointAtDistance(double dist, AcGePoint3d& point) const;
+    Acad::ErrorStatus GetPointAtDist(double dist, AcGePoint3d& point) const
+    {
+        return GetPointAtDistance(dist, point);
+    }
+    // The distance along the first segment holding the point; dist unchanged when there is none.
+    Acad::ErrorStatus DistAtPoint(const AcGePoint3d& point, double& dist) const;
+    Acad::ErrorStatus GetDistAtPoint(const AcGePoint3d& point, double& dist) const
+    {
+        return DistAtPoint(point, dist);
+    }
+    // Parameter and distance are one number.
+    Acad::ErrorStatus GetParamAtDist(double value, double& result) const;
+    // The derivatives of the segment's own host curve at the point (a line's parameter runs 0 to
+    // 1, an arc's is its angle); at a parameter, at the point at that distance.
+    Acad::ErrorStatus GetTangentAt(const AcGePoint3d& point, AcGeVector3d& deriv) const;
+    Acad::ErrorStatus GetSecondDerivAtPoint(const AcGePoint3d& point, AcGeVector3d& deriv) const;
+    Acad::ErrorStatus GetFirstDeriv(double param, AcGeVector3d& deriv) const;
+    Acad::ErrorStatus GetSecondDeriv(double param, AcGeVector3d& deriv) const;
+    // The nearest point of the segments, the first of equally near ones.
+    Acad::ErrorStatus GetClosestPointTo(const AcGePoint3d& given, AcGePoint3d& onCurve) const;
+    // The same; the direction is not used.
+    Acad::ErrorStatus GetClosestPointToAlong(const AcGePoint3d& given, const AcGeVector3d& direction,
+                                             AcGePoint3d& onCurve) const;
+    // Those of the host polyline of this one (ToDbPolyline); eNotApplicable when there is none.
+    Acad::ErrorStatus GetOffsetCurves(double offset, AcDbVoidPtrArray& curves) const;
+    Acad::ErrorStatus GetArea(double& area) const;
+    // Lengthens or trims the first (atStart not 0) or last segment to the point: an arc along its
+    // circle, a line to the point's foot on it, which must lie on the line and nearer to the
+    // moved end. Unchanged on failure.
+    Acad::ErrorStatus ExtendToPoint(int atStart, const AcGePoint3d& toPoint);
+    // Trims to a parameter inside, at the nearer end; lengthens the nearer end segment to one
+    // outside. eCannotExtend without a segment, eNotApplicable for a circle too.
+    Acad::ErrorStatus ExtendToParam(double newParam);
+    // first gets the part before the point at distance param, second the rest, both under this
+    // LCS; 1, or 0 for a spiral or a distance off the polyline.
+    int SplitAtParam(double param, ClGePolyline3d& first, ClGePolyline3d& second) const;
+    // result becomes this polyline with the stretch between the distances a and b replaced by
+    // its chord, removed the stretch; 1, or 0 for a spiral, a distance off the polyline or a
+    // failed split (result and removed then hold what was made).
+    int ReplaceStretchByChord(double a, double b, ClGePolyline3d& result, ClGePolyline3d& removed) const;
+
+    // World drawing: each segment with the selection marker markerBase + its index (none for
+    // markerBase 0), arcs through their middle point; 1.
+    int WorldDraw(AcGiWorldDraw* wd, int markerBase) const;
+    // The same, then the wide outline as a host polyline of that constant width, unless the width
+    // is below the tolerance or the drawing explodes or saves proxy graphics (1); 0 when there is
+    // no outline to draw (fewer than two vertices, not planar).
+    int WorldDrawWithWidth(AcGiWorldDraw* wd, double width, int markerBase) const;
+    // The names under which the legacy entities draw.
+    int DrawSegments(AcGiWorldDraw* wd, int markerBase) const { return WorldDraw(wd, markerBase); }
+    int DrawWithWidth(AcGiWorldDraw* wd, double width, int markerBase) const
+    {
+        return WorldDrawWithWidth(wd, width, markerBase);
+    }
+    // The snap points of the segment gsSelectionMark - 1 for the end, middle and the mode 0,
+    // from a host arc or line of it; eOk always.
+    Acad::ErrorStatus GetOsnapPoints(AcDb::OsnapMode osnapMode, int gsSelectionMark,
+                                     const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                     const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                     AcDbIntArray& geomIds) const;
+    // Segment n on a device context with the pen selected there; 1, or 0 for no such segment.
+    int DrawSegmentToDC(HDC dc, int n, const ClScreenMapping& mapping) const;
+    int DrawSegmentWithPen(HDC dc, int n, const ClScreenMapping& mapping, COLORREF colour,
+                           double width) const;
+
     // Drawing on a device context with the pen selected there; 1.
     int DrawToDC(HDC dc, const ClScreenMapping& mapping) const;
     // The same with a solid pen of that colour and width (world units; 0 is one pixel); the pen
@@ -245,6 +325,12 @@ protected:
     int m_type = typePoliLinija;
 
 private:
+    // Segment n's length (an arc's along it); 0 for one that cannot be read.
+    double SegmentLength(int n) const;
+    // Segment n's host curve and the end segment replaced by it (ExtendToPoint's last step).
+    Acad::ErrorStatus ReplaceEndSegment(int atStart, const AcGeCurve3d& curve);
+    // The derivative (1 or 2) of the segment's host curve at the point.
+    Acad::ErrorStatus DerivAt(const AcGePoint3d& point, int order, AcGeVector3d& deriv) const;
     AcGePoint3d World(int i) const;
     bool IsArcAt(int s) const;
     int NextStart(int s) const { return IsArcAt(s) ? s + 2 : s + 1; }

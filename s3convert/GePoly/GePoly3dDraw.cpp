@@ -5,8 +5,12 @@
 #include "gfx/CDC.h"
 #include "gfx/CPen.h"
 #include "host/AcDbArc.h"
+#include "host/AcDbLine.h"
+#include "host/AcGiWorldDraw.h"
 #include "host/AcDbPolyline.h"
 #include "host/ge/AcGePlane.h"
+
+#include <memory>
 
 namespace s3poly
 {
@@ -76,6 +80,89 @@ int ClGePolyline3d::DrawWithPen(HDC dc, const ClScreenMapping& mapping, COLORREF
     cdc->SelectObject(previous);
     pen.DeleteObject();
     return drawn;
+}
+
+int ClGePolyline3d::DrawSegmentToDC(HDC dc, int n, const ClScreenMapping& mapping) const
+{
+    bool isArc = false;
+    AcGePoint3d s, m, e;
+    if (n < 0 || n >= GetSegmentCount() || !SegmentPoints(n, isArc, s, m, e)) return 0;
+    if (isArc)
+        DrawArcToDC(dc, AcGeCircArc3d(s, m, e), mapping);
+    else
+        DrawLineToDC(dc, AcGeLineSeg3d(s, e), mapping);
+    return 1;
+}
+
+int ClGePolyline3d::DrawSegmentWithPen(HDC dc, int n, const ClScreenMapping& mapping, COLORREF colour,
+                                       double width) const
+{
+    CDC* cdc = CDC::FromHandle(dc);
+    CPen pen(PS_SOLID, width == 0.0 ? 1 : mapping.GetScreenLength(width), colour);
+    CPen* previous = cdc->SelectObject(&pen);
+    const int drawn = DrawSegmentToDC(dc, n, mapping);
+    cdc->SelectObject(previous);
+    pen.DeleteObject();
+    return drawn;
+}
+
+int ClGePolyline3d::WorldDraw(AcGiWorldDraw* wd, int markerBase) const
+{
+    const int count = GetSegmentCount();
+    for (int i = 0; i < count; ++i)
+    {
+        bool isArc = false;
+        AcGePoint3d s, m, e;
+        if (!SegmentPoints(i, isArc, s, m, e)) continue;
+        if (markerBase != 0) wd->subEntityTraits().setSelectionMarker(markerBase + i);
+        if (isArc)
+        {
+            if (!gepoly3d::SpansArc(s, m, e, GetGlobalTolerance())) continue;
+            wd->geometry().circularArc(s, GetArcMidPoint(AcGeCircArc3d(s, m, e)), e, kAcGiArcSimple);
+        }
+        else
+        {
+            const AcGePoint3d points[2] = {s, e};
+            wd->geometry().polyline(2, points, nullptr, -1);
+        }
+    }
+    return 1;
+}
+
+int ClGePolyline3d::WorldDrawWithWidth(AcGiWorldDraw* wd, double width, int markerBase) const
+{
+    WorldDraw(wd, markerBase);
+    const AcGiRegenType regen = wd->regenType();
+    if (width < GetGlobalTolerance().equalPoint() || regen == kAcGiForExplode ||
+        regen == kAcGiSaveWorldDrawForProxy)
+        return 1;
+    AcDbPolyline pline;
+    if (m_vertices.length() < 2 || !ToDbPolyline(pline, width)) return 0;
+    wd->geometry().draw(&pline);
+    return 1;
+}
+
+Acad::ErrorStatus ClGePolyline3d::GetOsnapPoints(AcDb::OsnapMode osnapMode, int gsSelectionMark,
+                                                 const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                                 const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                                 AcDbIntArray& geomIds) const
+{
+    const int n = gsSelectionMark - 1;
+    bool isArc = false;
+    AcGePoint3d s, m, e;
+    if (int(osnapMode) < 0 || int(osnapMode) > 2 || n < 0 || n >= GetSegmentCount() ||
+        !SegmentPoints(n, isArc, s, m, e))
+        return Acad::eOk;
+    if (isArc)
+    {
+        if (!gepoly3d::SpansArc(s, m, e, GetGlobalTolerance())) return Acad::eOk;
+        std::unique_ptr<AcDbArc> arc(GeArcToDbArc(AcGeCircArc3d(s, m, e)));
+        arc->getOsnapPoints(osnapMode, gsSelectionMark, pickPoint, lastPoint, viewXform, snapPoints, geomIds);
+    }
+    else
+        AcDbLine(s, e).getOsnapPoints(osnapMode, gsSelectionMark, pickPoint, lastPoint, viewXform, snapPoints,
+                                      geomIds);
+    return Acad::eOk;
 }
 
 int ClGePolyline3d::ToDbPolyline(AcDbPolyline& pline, double width) const
