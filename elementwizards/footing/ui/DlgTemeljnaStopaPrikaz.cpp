@@ -76,11 +76,13 @@ void CDlgTemeljnaStopaPrikaz::DoDataExchange(CDataExchange* dx)
     CStranicaTemelja::DoDataExchange(dx);
     m_cfgGroup.DoDataExchange(dx);
     DDX_Control(dx, kPregled, m_preview);
+    for (SStil& s : m_stilovi)
+        DDX_Control(dx, s.id, Kombo(s));
 }
 
 void CDlgTemeljnaStopaPrikaz::PopuniStiloveOplate()
 {
-    auto* kombo = static_cast<CComboBox*>(GetDlgItem(kStilOplate));
+    CComboBox* kombo = &Kombo(m_stilovi[0]);
     kombo->ResetContent();
     m_idoviStilova.clear();
     m_stilovi[0].podrazumevani = -1;
@@ -108,7 +110,7 @@ void CDlgTemeljnaStopaPrikaz::PopuniStiloveOplate()
 
 void CDlgTemeljnaStopaPrikaz::PopuniStilove(SStil& s, int klasa)
 {
-    auto* kombo = static_cast<CComboBox*>(GetDlgItem(s.id));
+    CComboBox* kombo = &Kombo(s);
     kombo->ResetContent();
     s.podrazumevani = -1;
     CArray<CString, CString> imena;
@@ -151,7 +153,7 @@ void CDlgTemeljnaStopaPrikaz::Prikazi()
         CheckDlgButton(p.id, w.*p.polje ? BST_CHECKED : BST_UNCHECKED);
     for (SStil& s : m_stilovi)
     {
-        auto* kombo = static_cast<CComboBox*>(GetDlgItem(s.id));
+        CComboBox* kombo = &Kombo(s);
         kombo->SetCurSel(s.podrazumevani);
         CString& ime = w.*s.polje;
         if (!ime.IsEmpty())
@@ -199,7 +201,7 @@ BOOL CDlgTemeljnaStopaPrikaz::OnCommand(WPARAM wParam, LPARAM lParam)
         for (SStil& s : m_stilovi)
             if (s.id == id)
             {
-                auto* kombo = static_cast<CComboBox*>(GetDlgItem(id));
+                CComboBox* kombo = &Kombo(s);
                 CString& ime = w.*s.polje;
                 if (kombo->GetCurSel() >= 0) kombo->GetLBText(kombo->GetCurSel(), ime);
                 if (id != kStilOplate) m_preview.RequestRedraw();

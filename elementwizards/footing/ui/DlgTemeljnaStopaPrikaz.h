@@ -69,6 +69,10 @@ private:
     void Prikazi();
     void Omoguci();
 
+    // The combo of a style of m_stilovi.
+    CComboBox& Kombo(const SStil& s) { return m_cbStilovi[&s - m_stilovi]; }
+
     CConfigCtrlGroup m_cfgGroup;
     SStil m_stilovi[4];
+    CComboBox m_cbStilovi[4];
 };
