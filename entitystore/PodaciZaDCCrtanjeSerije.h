@@ -5,6 +5,7 @@
 #pragma once
 
 #include "entitystore/Id.h"
+#include "settings/EntityDrawSettings.h"
 #include "classlib/CString.h"
 
 class APozicijaSipke;
@@ -52,6 +53,10 @@ public:
     unsigned long m_crBojaReprezenta = kBezBoje;
     // The bar symbol inside the series: drawn when set.
     int m_bSimbolSipke = 1;
+    // The two label switches of the preview: the position number is written while the first is
+    // set.
+    int m_bOznaka1 = 1;
+    int m_bOznaka2 = 1;
 };
 
 // A constant series drawn with the style given (null: the series' own), for the position
@@ -74,17 +79,21 @@ class ENTITYSTORE_API CPodaciZaDCCrtanjeKSO : public TPodaciZaDCCrtanjeKS<CPodac
 public:
     using TPodaciZaDCCrtanjeKS::TPodaciZaDCCrtanjeKS;
 };
+// The series in a section also carry the drawing properties of their kind, the current ones at
+// construction; a position-number font of no height writes no label text.
 class ENTITYSTORE_API CPodaciZaDCCrtanjeKSPod
     : public TPodaciZaDCCrtanjeKS<CPodaciStilaKote_SerijaUPoduznomPreseku>
 {
 public:
     using TPodaciZaDCCrtanjeKS::TPodaciZaDCCrtanjeKS;
+    CEntPrDataSet_SerijaUPoduznomPreseku m_svojstva = gEntDrawSett.getR().m_SerijaUPoduznomPreseku;
 };
 class ENTITYSTORE_API CPodaciZaDCCrtanjeKSPop
     : public TPodaciZaDCCrtanjeKS<CPodaciStilaKote_SerijaUPoprecnomPreseku>
 {
 public:
     using TPodaciZaDCCrtanjeKS::TPodaciZaDCCrtanjeKS;
+    CEntPrDataSet_SerijaUPoprecnomPreseku m_svojstva = gEntDrawSett.getR().m_SerijaUPoprecnomPreseku;
 };
 class ENTITYSTORE_API CPodaciZaDCCrtanjePSO : public CPodaciZaDCCrtanjeSerije
 {
