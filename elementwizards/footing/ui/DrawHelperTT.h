@@ -38,6 +38,9 @@ public:
     using CDrawHelper::CDrawHelper;
     ~CDrawHelperTT() override;
 
+    // The pen of the break line on top of the wall stub; not owned.
+    void PostaviDruguOlovku(const pgLinija* olovka) { m_pDrugaOlovka = olovka; }
+
     // The series (a CPodaciSerijeUzn or CPodaciSerijePoduzne) with its line moved up by y0 when
     // y0 > 0; label fonts times s (0 hides the label text); v in both label switches; the
     // dimension line f tick sizes below the line's first node.

@@ -1,0 +1,50 @@
+// The preview on every page of the strip footing wizard: the cross section on the left and the
+// side view 0.45 m right of it, with the formwork's dimensions (mode 0). The cover, reinforcement
+// and display pictures (modes 1 to 3) draw the same two outlines.
+#pragma once
+
+#include "elementwizards/footing/WizardTemeljnaTraka.h"
+#include "gfxcontext/EditWithCmndGC.h"
+#include "settings/DrawPrimitives.h"
+#include "settings/FormatKompleksneJedinice.h"
+
+class CDrawHelperTT;
+class CSimbolKota;
+
+class CEditWithGCWizardTemeljnaTraka : public CEditWithCmndGC
+{
+public:
+    // The data are not owned and outlive the control.
+    explicit CEditWithGCWizardTemeljnaTraka(CWizardTemeljnaTraka* wizard);
+    ~CEditWithGCWizardTemeljnaTraka() override = default;
+
+    void PreDraw() override;
+    // By the mode: 0 the formwork, 1 the covers, 2 the reinforcement, 3 the display view; any
+    // other mode draws nothing.
+    void Draw() override;
+    void DrawEx() override {}
+
+    void NacrtajOplatu();
+    void NacrtajZastitneSlojeve();
+    void NacrtajArmaturu();
+    void NacrtajPrikaz();
+
+    double m_dMetaraPoJedinici = 1.0;
+    double m_dRazmera = 1.0;
+    int m_eJedinicaDuzine = 0;
+    CFormatKompleksneJedinice m_formatDuzine;
+    int m_nNacinPrikaza = 0;
+    CWizardTemeljnaTraka* m_pWizard;
+    pgLinija m_penOplata;
+    pgLinija m_penOsa;
+    pgLinija m_penUzengije;
+    pgLinija m_penSipke;
+    pgLinija m_penKote;
+
+private:
+    // Both outlines: the cross section at the origin, the side view from A + 0.45 m.
+    void Obrisi(CDrawHelperTT& h) const;
+    // The text height: a part of the height of the zoom-all extents.
+    double VisinaTeksta(double deo) const;
+    void PripremiKotu(CSimbolKota& k) const;
+};

@@ -1,0 +1,138 @@
+// The strip footing preview painted into a window of its own: the formwork's dimension texts in
+// their order from the recorded calls, the number format, the outlines of every mode inside the
+// two views, a mode outside them, and the break line on the wall stub drawn dashed.
+#include "elementwizards/footing/WizardTemeljnaTraka.h"
+#include "elementwizards/footing/ui/EditWithGCWizardTemeljnaTraka.h"
+#include "elementwizards/framework/ui/tests/PregledWizarda.h"
+#include "gfxcontext/CmndGfxContext.h"
+#include "testkit/SnimakProzora.h"
+
+#include <gtest/gtest.h>
+
+#include <cwctype>
+#include <string>
+#include <vector>
+
+namespace PregledTemeljneTrakeTests
+{
+namespace
+{
+constexpr double u = 0.01;
+using Pregled = TPregled<CEditWithGCWizardTemeljnaTraka>;
+
+std::string Tekst(const CString& s)
+{
+    std::string t;
+    for (const wchar_t* p = s; *p; ++p)
+        t += (char)*p;
+    return t;
+}
+
+class PregledTemeljneTrakeTest : public PregledWizardaFixture
+{
+protected:
+    PregledTemeljneTrakeTest() : PregledWizardaFixture(600, 300) {}
+    void SetUp() override
+    {
+        PregledWizardaFixture::SetUp();
+        PostaviRazmeru(50, u);
+        m_w.SetFabrickeVrednosti();
+    }
+    std::unique_ptr<Pregled> Napravi(int nacin)
+    {
+        auto p = std::make_unique<Pregled>(&m_w);
+        p->m_nNacinPrikaza = nacin;
+        EXPECT_TRUE(p->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, m_nSirina, m_nVisina), &m_roditelj, 26108));
+        p->SetZoomAllGabarit(1);
+        ui::test::Paint(p->m_hWnd);
+        return p;
+    }
+
+    CWizardTemeljnaTraka m_w;
+};
+} // namespace
+
+// The formwork's dimensions in their order, each value in metres through the edit unit's format;
+// with a = x + b the third upper one shows a formatted 0.
+TEST_F(PregledTemeljneTrakeTest, TheFormworkDimensionsInTheirOrder)
+{
+    for (double x : {0.4, 0.8})
+    {
+        SCOPED_TRACE(x);
+        m_w.m_dPolozajZida = x;
+        auto p = Napravi(0);
+        const auto F = [&](double v) { return Tekst(p->m_formatDuzine.Formatiraj(v)); };
+        const std::vector<std::string> ocekivani = {"a = " + F(1.0), "L = " + F(3.0),    "x = " + F(x),
+                                                    "b = " + F(0.2), F(1.0 - (x + 0.2)), "c = " + F(0.3),
+                                                    "d = " + F(0.1)};
+        EXPECT_EQ(ocekivani, Tekstovi(Pozivi(*p)));
+        if (x == 0.8)
+        {
+            EXPECT_EQ(F(0.0), F(1.0 - (x + 0.2)));
+        }
+    }
+    // The number format keeps its zeros and writes no unit symbol.
+    auto p = Napravi(0);
+    const std::string nula = Tekst(p->m_formatDuzine.Formatiraj(0.0)),
+                      cetiri = Tekst(p->m_formatDuzine.Formatiraj(0.4));
+    EXPECT_NE(std::string::npos, nula.find('.'));
+    EXPECT_EQ('0', nula.back());
+    for (char c : cetiri)
+        EXPECT_FALSE(std::iswalpha((wint_t)c)) << cetiri;
+}
+
+// Every mode paints inside the cross section and the side view (their dimensions beside them); a
+// mode outside them paints nothing. Pictures are written beside the binaries.
+TEST_F(PregledTemeljneTrakeTest, EachModePaintsInsideItsViews)
+{
+    const double A = 100, L = 300, H = 40, stub = 25, Lx = A + 45;
+    for (int nacin = 0; nacin < 5; ++nacin)
+    {
+        SCOPED_TRACE(nacin);
+        auto p = Napravi(nacin);
+        const auto pozivi = Pozivi(*p);
+        std::vector<CTacka2d> tacke;
+        for (const auto& c : pozivi)
+            if (c.name != "SelectObject" && c.name != "TextOut")
+                for (const POINT& d : c.points)
+                    tacke.push_back(p->GetGC()->ToWorldFromMemDC(d));
+        if (nacin == 4)
+        {
+            EXPECT_TRUE(tacke.empty());
+            continue;
+        }
+        ASSERT_FALSE(tacke.empty());
+        const double okolo = nacin == 0 ? 60 : 15;
+        for (const CTacka2d& t : tacke)
+        {
+            EXPECT_GE(t.GetX(), -okolo);
+            EXPECT_LE(t.GetX(), Lx + L + okolo);
+            EXPECT_GE(t.GetY(), -okolo);
+            EXPECT_LE(t.GetY(), H + stub + 20 + okolo);
+        }
+        Sacuvaj(*p, ("PregledTemeljneTrake" + std::to_string(nacin) + ".png").c_str());
+    }
+}
+
+// The break line over the wall stub is drawn with the dashed pen: ink and paper alternate along it.
+TEST_F(PregledTemeljneTrakeTest, TheBreakLineIsDashed)
+{
+    auto p = Napravi(1);
+    EXPECT_EQ(3, p->m_penOsa.m_nTip);
+    p->RequestRedraw();
+    ui::test::Paint(p->m_hWnd);
+    const SnimakProzora s(p->m_hWnd);
+    // Along the side view's top line, 65 above its bottom, from its left to its right end.
+    const COLORREF boja = p->m_penOsa.m_crBoja;
+    int promena = 0;
+    bool prethodna = false;
+    for (double x = 150; x <= 440; x += 0.5)
+    {
+        const CPoint d = p->GetGC()->ToDisplayDevice(CTacka2d(x, 65));
+        const bool ima = s.Ima(POINT{d.x, d.y}, boja);
+        if (x > 150 && ima != prethodna) ++promena;
+        prethodna = ima;
+    }
+    EXPECT_GE(promena, 6);
+}
+} // namespace PregledTemeljneTrakeTests
