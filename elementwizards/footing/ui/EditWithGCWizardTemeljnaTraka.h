@@ -1,6 +1,7 @@
 // The preview on every page of the strip footing wizard: the cross section on the left and the
-// side view 0.45 m right of it, with the formwork's dimensions (mode 0). The cover, reinforcement
-// and display pictures (modes 1 to 3) draw the same two outlines.
+// side view 0.45 m right of it, with the formwork's dimensions (mode 0), and the covers with the
+// bars (mode 1), which also writes the bar shapes and polylines of the series into the data for
+// the creation. The reinforcement and display pictures (modes 2 and 3) draw the two outlines.
 #pragma once
 
 #include "elementwizards/footing/WizardTemeljnaTraka.h"
@@ -47,4 +48,6 @@ private:
     // The text height: a part of the height of the zoom-all extents.
     double VisinaTeksta(double deo) const;
     void PripremiKotu(CSimbolKota& k) const;
+    // The bars of the covers' picture, their shapes and polylines written back into the data.
+    void Armatura(CDrawHelperTT& h);
 };

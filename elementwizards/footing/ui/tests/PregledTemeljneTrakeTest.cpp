@@ -102,7 +102,7 @@ TEST_F(PregledTemeljneTrakeTest, EachModePaintsInsideItsViews)
             continue;
         }
         ASSERT_FALSE(tacke.empty());
-        const double okolo = nacin == 0 ? 60 : 15;
+        const double okolo = nacin <= 1 ? 60 : 15;
         for (const CTacka2d& t : tacke)
         {
             EXPECT_GE(t.GetX(), -okolo);
@@ -111,6 +111,58 @@ TEST_F(PregledTemeljneTrakeTest, EachModePaintsInsideItsViews)
             EXPECT_LE(t.GetY(), H + stub + 20 + okolo);
         }
         Sacuvaj(*p, ("PregledTemeljneTrake" + std::to_string(nacin) + ".png").c_str());
+    }
+}
+
+// The covers' picture writes back what the creation takes: the transverse bar at the covers
+// across the width, and the bottom bar typed by its end legs w and the room U over the transverse
+// bars (U = c - 2 a2 - the diameters of the transverse, top and bottom bars for a straight
+// transverse bar, its first dimension less them otherwise); its texts are the covers.
+TEST_F(PregledTemeljneTrakeTest, TheCoversPictureWritesTheBarsBack)
+{
+    const double d = m_w.m_serijaPoprecna1.m_dPrecnik;
+    // 0.3 - 0.04 - 3 d for the straight transverse bar, 0.202 - 3 d for a U.
+    const double Uprava = 0.3 - 0.04 - 3 * d, Uu = 0.202 - 3 * d;
+    struct
+    {
+        const char* sta;
+        int slika;
+        double w;
+        int tip;
+        double h, l;
+    } const slucajevi[] = {
+        {"no end legs", 0, 0.0, etoPrava, 0.178, 0.222},
+        {"legs within the room", 0, 0.1, etoU, 0.1, 0.222},
+        {"legs at the room", 0, Uprava, etoU, Uprava, 0.222},
+        {"legs higher than the room", 0, 0.4, etoUSKukama, Uprava, 0.4 - Uprava},
+        {"under a U", 1, 0.4, etoUSKukama, Uu, 0.4 - Uu},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.sta);
+        m_w.SetFabrickeVrednosti();
+        m_w.m_oblikPoprecne1.SetTipOblika(c.slika);
+        m_w.m_serijaPoduznaDonja.m_dLs = c.w;
+        ASSERT_TRUE(m_w.IzracunajSerije(false));
+        auto p = Napravi(1);
+        const CPodaciOblikSipke& o = m_w.m_oblikPoduzneDonje;
+        EXPECT_EQ(c.tip, o.GetTipOblika());
+        EXPECT_NEAR(c.h, o.m_dH1, 1e-9);
+        EXPECT_NEAR(c.l, o.m_dL1, 1e-9);
+        // The transverse bar from the side cover at the bottom cover, across the width.
+        const CPoliLinija3d& poprecna = m_w.m_serijaPoprecna1.m_poliLinijaSipke;
+        ASSERT_GE(poprecna.BrojCvorova(), 2);
+        EXPECT_EQ(2u + (c.slika == 1 ? 2u : 0u), (unsigned)poprecna.BrojCvorova());
+        const CTacka& prvi = poprecna.GetCvor(c.slika == 1 ? 1 : 0);
+        EXPECT_NEAR(2, prvi.GetX(), 1e-9);
+        EXPECT_NEAR(2, prvi.GetY(), 1e-9);
+        // The bottom bar in the side view, its top series' bars along it.
+        EXPECT_GE(m_w.m_serijaPoduznaDonja.m_poliLinijaSipke.BrojCvorova(), 2);
+        EXPECT_GE(m_w.m_serijaPoduznaGornja1.m_poliLinijaSipke.BrojCvorova(), 2);
+        const auto F = [&](double v) { return Tekst(p->m_formatDuzine.Formatiraj(v)); };
+        EXPECT_EQ((std::vector<std::string>{"a1 = " + F(0.02), "a2 = " + F(0.02), "a3 = " + F(0.02),
+                                            "a3 = " + F(0.02)}),
+                  Tekstovi(Pozivi(*p)));
     }
 }
 
