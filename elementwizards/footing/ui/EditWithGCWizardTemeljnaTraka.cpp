@@ -112,6 +112,21 @@ double CEditWithGCWizardTemeljnaTraka::VisinaTeksta(double deo) const
     return deo * g.GetDeltaY();
 }
 
+pgTekst CEditWithGCWizardTemeljnaTraka::TekstKote(double visina) const
+{
+    pgTekst tekst;
+    tekst.m_dVisina = visina;
+    tekst.m_crBoja = (COLORREF)gEntDrawSett.getR().m_Dijalog.m_NormalanTekst;
+    return tekst;
+}
+
+CString CEditWithGCWizardTemeljnaTraka::Mera(const wchar_t* format, double metara) const
+{
+    CString s;
+    s.Format(format, (const wchar_t*)m_formatDuzine.Formatiraj(metara));
+    return s;
+}
+
 void CEditWithGCWizardTemeljnaTraka::PripremiKotu(CSimbolKota& k) const
 {
     k.SetVelicina(BSimbol::EV_WORLD, 0.01);
@@ -153,17 +168,9 @@ void CEditWithGCWizardTemeljnaTraka::NacrtajOplatu()
     Obrisi(h);
 
     const double t = VisinaTeksta(0.08), H = C + D, T = H + B, Lx = A + kRazmakPogleda / k;
-    pgTekst tekst;
-    tekst.m_dVisina = t;
-    tekst.m_crBoja = (COLORREF)gEntDrawSett.getR().m_Dijalog.m_NormalanTekst;
-    CSimbolKota kota(GetGC(), m_penKote, tekst, L"Tahoma");
+    CSimbolKota kota(GetGC(), m_penKote, TekstKote(t), L"Tahoma");
     PripremiKotu(kota);
-    const auto mera = [&](const wchar_t* format, double v)
-    {
-        CString s;
-        s.Format(format, (const wchar_t*)m_formatDuzine.Formatiraj(v));
-        return s;
-    };
+    const auto mera = [&](const wchar_t* format, double v) { return Mera(format, v); };
     using O = CSimbolKota;
     kota.CrtajOrto(O::EO_HORIZONTAL, -2 * t, {0, 0}, {A, 0}, mera(L"a = %s", w.m_dSirina));
     kota.CrtajOrto(O::EO_HORIZONTAL, -2 * t, {Lx, 0}, {Lx + L, 0}, mera(L"L = %s", w.m_dDuzina));
@@ -321,17 +328,9 @@ void CEditWithGCWizardTemeljnaTraka::NacrtajZastitneSlojeve()
     Armatura(h);
 
     const double t = VisinaTeksta(0.08), Lx = A + kRazmakPogleda / k;
-    pgTekst tekst;
-    tekst.m_dVisina = t;
-    tekst.m_crBoja = (COLORREF)gEntDrawSett.getR().m_Dijalog.m_NormalanTekst;
-    CSimbolKota kota(GetGC(), m_penKote, tekst, L"Tahoma");
+    CSimbolKota kota(GetGC(), m_penKote, TekstKote(t), L"Tahoma");
     PripremiKotu(kota);
-    const auto mera = [&](const wchar_t* format, double v)
-    {
-        CString s;
-        s.Format(format, (const wchar_t*)m_formatDuzine.Formatiraj(v));
-        return s;
-    };
+    const auto mera = [&](const wchar_t* format, double v) { return Mera(format, v); };
     using O = CSimbolKota;
     kota.CrtajOrto(O::EO_HORIZONTAL, -2 * t, {0, 0}, {Z1, 0}, mera(L"a1 = %s", w.m_dZastitniSloj1));
     kota.CrtajOrto(O::EO_VERTICAL, A + 2 * t, {A, 0}, {A, Z2}, mera(L"a2 = %s", w.m_dZastitniSloj2));

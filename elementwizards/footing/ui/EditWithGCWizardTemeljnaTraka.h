@@ -48,6 +48,9 @@ private:
     // The text height: a part of the height of the zoom-all extents.
     double VisinaTeksta(double deo) const;
     void PripremiKotu(CSimbolKota& k) const;
+    // The dimensions' text style of that height, and a length in metres in its format.
+    pgTekst TekstKote(double visina) const;
+    CString Mera(const wchar_t* format, double metara) const;
     // The bars of the covers' picture, their shapes and polylines written back into the data.
     void Armatura(CDrawHelperTT& h);
 };
