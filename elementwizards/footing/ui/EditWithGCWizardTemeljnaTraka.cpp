@@ -12,6 +12,7 @@
 #include "settings/PodaciStilaKote_SerijaUPreseku.h"
 
 #include <cmath>
+#include <vector>
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/creation/Otvoreno.h"
@@ -135,7 +136,7 @@ void CEditWithGCWizardTemeljnaTraka::PripremiKotu(CSimbolKota& k) const
     k.SetTextTransparency(CSimbolKota::ETT_UNCHANGED);
 }
 
-void CEditWithGCWizardTemeljnaTraka::Obrisi(CDrawHelperTT& h) const
+void CEditWithGCWizardTemeljnaTraka::Obrisi(CDrawHelperTT& h, const std::vector<double>& kopije) const
 {
     const CWizardTemeljnaTraka& w = *m_pWizard;
     const double k = m_dMetaraPoJedinici;
@@ -153,9 +154,18 @@ void CEditWithGCWizardTemeljnaTraka::Obrisi(CDrawHelperTT& h) const
     s.m_dSecondWidth = L;
     s.m_dStubHeight = kVisinaZida / k;
     h.PostaviDruguOlovku(&m_penOsa);
-    h.DrawPadFootingOutline(s);
+    // The cross sections of every copy, then the side views.
+    for (double y : kopije)
+    {
+        s.m_dY = y;
+        h.DrawPadFootingOutline(s);
+    }
     s.m_dX += A + kRazmakPogleda / k;
-    h.DrawStripFootingOutline(s);
+    for (double y : kopije)
+    {
+        s.m_dY = y;
+        h.DrawStripFootingOutline(s);
+    }
 }
 
 void CEditWithGCWizardTemeljnaTraka::NacrtajOplatu()
@@ -188,7 +198,7 @@ void CEditWithGCWizardTemeljnaTraka::NacrtajOplatu()
     kota.CrtajOrto(O::EO_VERTICAL, A + 2 * t, {A, C}, {A, H}, mera(L"d = %s", w.m_dVisinaNagiba));
 }
 
-void CEditWithGCWizardTemeljnaTraka::Armatura(CDrawHelperTT& h)
+void CEditWithGCWizardTemeljnaTraka::Armatura(CDrawHelperTT& h, int nacin)
 {
     CWizardTemeljnaTraka& w = *m_pWizard;
     const double k = m_dMetaraPoJedinici;
@@ -223,18 +233,35 @@ void CEditWithGCWizardTemeljnaTraka::Armatura(CDrawHelperTT& h)
     CCmndGfxContext* gc = GetGC();
     const pgLinija& penPoprecne = w.m_bUzengija ? m_penUzengije : m_penSipke;
 
-    // The transverse bars placed by their axis at the covers; the first drawn.
-    CBarSketch poprecna(CTacka2d(Z1, Z2), CVektor2d(1, 0), A - 2 * Z1, w.m_dUgaoNagiba1, w.m_dUgaoNagiba2, k);
-    const CPoliLinija2d Q1 = poprecna.BuildPolyline(o1);
+    // The transverse bars placed by their axis at the covers. The covers' picture draws bar 1;
+    // the reinforcement picture draws bar 1 in the top copy and again at the bottom, bar 2 in the
+    // middle copy, and the series keep the bars of their copies.
+    const bool armatura = nacin == 2;
+    const double H = w.m_dVisinaNagiba / k + C + kVisinaZida / k;
+    const double y1 = armatura ? 10 * H : 0.0, y2 = armatura ? 6 * H : 0.0;
+    const auto poprecna = [&](APodaciOblikSipke& o, double y)
+    {
+        CBarSketch skica(CTacka2d(Z1, y + Z2), CVektor2d(1, 0), A - 2 * Z1, w.m_dUgaoNagiba1,
+                         w.m_dUgaoNagiba2, k);
+        return skica.BuildPolyline(o);
+    };
+    const CPoliLinija2d Q1 = poprecna(o1, y1);
     t1.m_poliLinijaSipke = CPoliLinija3d(Q1, tol);
-    const CPoliLinija2d Q2 = poprecna.BuildPolyline(o2);
+    const CPoliLinija2d Q2 = poprecna(o2, y2);
     t2.m_poliLinijaSipke = CPoliLinija3d(Q2, tol);
     {
         CDrawHelperTT b(gc, &penPoprecne, k);
         b.DrawBarShape(I1, o1, Q1, true);
+        if (armatura)
+        {
+            CPodaciOblikUzengije dole = o1;
+            b.DrawBarShape(I1, dole, poprecna(dole, 0.0), true);
+            if (w.m_bDrugaPoprecna) b.DrawBarShape(I2, o2, Q2, true);
+        }
     }
-    h.CrtajSeriju(w, t1, o1, &stilPop, &stilPod, 0.0, 0.0, 0, 2.2);
-    if (w.m_bDrugaPoprecna) h.CrtajSeriju(w, t2, o2, &stilPop, &stilPod, 0.0, 0.0, 0, 2.2);
+    const double natpis = armatura ? 50.0 : 0.0;
+    h.CrtajSeriju(w, t1, o1, &stilPop, &stilPod, natpis, y1, 0, 2.2);
+    if (w.m_bDrugaPoprecna) h.CrtajSeriju(w, t2, o2, &stilPop, &stilPod, natpis, y2, 0, 2.2);
 
     // The bottom bar in the side view, its legs as high as the room over the transverse bars
     // allows.
@@ -288,7 +315,7 @@ void CEditWithGCWizardTemeljnaTraka::Armatura(CDrawHelperTT& h)
             CTransform2d t;
             t.Transliraj(CVektor2d(0, dy));
             p.Transformisi(t);
-            b.DrawBarShape(I4, og, p, false);
+            b.DrawBarShape(I4, og, p, armatura);
         };
         const auto poSegmentu = [&](const CPodaciSerijePoduzne& s, double ugao, double len)
         {
@@ -325,7 +352,7 @@ void CEditWithGCWizardTemeljnaTraka::NacrtajZastitneSlojeve()
     const double Z1 = w.m_dZastitniSloj1 / k, Z2 = w.m_dZastitniSloj2 / k, Z3 = w.m_dZastitniSloj3 / k;
     CDrawHelperTT h(GetGC(), &m_penOplata, k);
     Obrisi(h);
-    Armatura(h);
+    Armatura(h, 1);
 
     const double t = VisinaTeksta(0.08), Lx = A + kRazmakPogleda / k;
     CSimbolKota kota(GetGC(), m_penKote, TekstKote(t), L"Tahoma");
@@ -341,8 +368,15 @@ void CEditWithGCWizardTemeljnaTraka::NacrtajZastitneSlojeve()
 
 void CEditWithGCWizardTemeljnaTraka::NacrtajArmaturu()
 {
-    CDrawHelperTT h(GetGC(), &m_penOplata, m_dMetaraPoJedinici);
-    Obrisi(h);
+    const CWizardTemeljnaTraka& w = *m_pWizard;
+    const double k = m_dMetaraPoJedinici;
+    const double H = (w.m_dVisinaNagiba + w.m_dVisina + kVisinaZida) / k;
+    CDrawHelperTT h(GetGC(), &m_penOplata, k);
+    std::vector<double> kopije{10 * H};
+    if (w.m_bDrugaPoprecna) kopije.push_back(6 * H);
+    kopije.push_back(0.0);
+    Obrisi(h, kopije);
+    Armatura(h, 2);
 }
 
 void CEditWithGCWizardTemeljnaTraka::NacrtajPrikaz()

@@ -1,13 +1,16 @@
 // The preview on every page of the strip footing wizard: the cross section on the left and the
 // side view 0.45 m right of it, with the formwork's dimensions (mode 0), and the covers with the
 // bars (mode 1), which also writes the bar shapes and polylines of the series into the data for
-// the creation. The reinforcement and display pictures (modes 2 and 3) draw the two outlines.
+// the creation; the reinforcement (mode 2) stacks the transverse sets above the longitudinal bars
+// and writes them back too. The display picture (mode 3) draws the two outlines.
 #pragma once
 
 #include "elementwizards/footing/WizardTemeljnaTraka.h"
 #include "gfxcontext/EditWithCmndGC.h"
 #include "settings/DrawPrimitives.h"
 #include "settings/FormatKompleksneJedinice.h"
+
+#include <vector>
 
 class CDrawHelperTT;
 class CSimbolKota;
@@ -43,14 +46,16 @@ public:
     pgLinija m_penKote;
 
 private:
-    // Both outlines: the cross section at the origin, the side view from A + 0.45 m.
-    void Obrisi(CDrawHelperTT& h) const;
+    // Both outlines of each copy (heights from the bottom): the cross sections at x = 0, then the
+    // side views from A + 0.45 m.
+    void Obrisi(CDrawHelperTT& h, const std::vector<double>& kopije = {0.0}) const;
     // The text height: a part of the height of the zoom-all extents.
     double VisinaTeksta(double deo) const;
     void PripremiKotu(CSimbolKota& k) const;
     // The dimensions' text style of that height, and a length in metres in its format.
     pgTekst TekstKote(double visina) const;
     CString Mera(const wchar_t* format, double metara) const;
-    // The bars of the covers' picture, their shapes and polylines written back into the data.
-    void Armatura(CDrawHelperTT& h);
+    // The bars of the covers' (mode 1) or the reinforcement picture (2), their shapes and
+    // polylines written back into the data.
+    void Armatura(CDrawHelperTT& h, int nacin);
 };

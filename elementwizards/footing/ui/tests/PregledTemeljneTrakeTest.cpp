@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cwctype>
 #include <string>
 #include <vector>
@@ -105,10 +107,16 @@ TEST_F(PregledTemeljneTrakeTest, EachModePaintsInsideItsViews)
         const double okolo = nacin <= 1 ? 60 : 15;
         for (const CTacka2d& t : tacke)
         {
-            EXPECT_GE(t.GetX(), -okolo);
-            EXPECT_LE(t.GetX(), Lx + L + okolo);
+            // The transverse sets' dimension lines of the reinforcement picture reach past the
+            // views (the series' own rule from their reference point); its heights are checked.
+            if (nacin != 2)
+            {
+                EXPECT_GE(t.GetX(), -okolo);
+                EXPECT_LE(t.GetX(), Lx + L + okolo);
+            }
             EXPECT_GE(t.GetY(), -okolo);
-            EXPECT_LE(t.GetY(), H + stub + 20 + okolo);
+            // The reinforcement picture stacks the transverse set 1 ten outline heights up.
+            EXPECT_LE(t.GetY(), (nacin == 2 ? 10 * (H + stub) : 0.0) + H + stub + 20 + okolo);
         }
         Sacuvaj(*p, ("PregledTemeljneTrake" + std::to_string(nacin) + ".png").c_str());
     }
@@ -163,6 +171,38 @@ TEST_F(PregledTemeljneTrakeTest, TheCoversPictureWritesTheBarsBack)
         EXPECT_EQ((std::vector<std::string>{"a1 = " + F(0.02), "a2 = " + F(0.02), "a3 = " + F(0.02),
                                             "a3 = " + F(0.02)}),
                   Tekstovi(Pozivi(*p)));
+    }
+}
+
+// The reinforcement picture stacks its copies: transverse set 1 ten outline heights H' up, set 2
+// six (only when it is there), the longitudinal bars at the bottom; the sets keep the bars of
+// their copies.
+TEST_F(PregledTemeljneTrakeTest, TheReinforcementPictureStacksItsCopies)
+{
+    const double Hc = 30 + 10 + 25;
+    for (int druga : {1, 0})
+    {
+        SCOPED_TRACE(druga);
+        m_w.SetFabrickeVrednosti();
+        m_w.m_bDrugaPoprecna = druga;
+        ASSERT_TRUE(m_w.IzracunajSerije(false));
+        auto p = Napravi(2);
+        EXPECT_NEAR(10 * Hc + 2, m_w.m_serijaPoprecna1.m_poliLinijaSipke.GetCvor(0).GetY(), 1e-9);
+        EXPECT_NEAR(6 * Hc + 2, m_w.m_serijaPoprecna2.m_poliLinijaSipke.GetCvor(0).GetY(), 1e-9);
+        // The outline bottoms drawn: 0, 6 H' with set 2, 10 H'.
+        std::vector<double> dna;
+        for (const auto& c : Pozivi(*p))
+            if (c.name != "SelectObject" && c.name != "TextOut")
+                for (const POINT& d : c.points)
+                {
+                    const double y = p->GetGC()->ToWorldFromMemDC(d).GetY();
+                    for (double h : {0.0, 6 * Hc, 10 * Hc})
+                        if (std::fabs(y - h) < 1.5 && std::find(dna.begin(), dna.end(), h) == dna.end())
+                            dna.push_back(h);
+                }
+        std::sort(dna.begin(), dna.end());
+        EXPECT_EQ(druga ? (std::vector<double>{0.0, 6 * Hc, 10 * Hc}) : (std::vector<double>{0.0, 10 * Hc}),
+                  dna);
     }
 }
 
