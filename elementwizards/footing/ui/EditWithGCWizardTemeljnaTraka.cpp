@@ -26,8 +26,9 @@ namespace
 constexpr double kRazmakPogleda = 0.45;
 constexpr double kVisinaZida = 0.25;
 
-// The document's series style of its class's default name, its first when the name is not there.
-template <class Stil> Stil PodrazumevaniStil(EKlasaStilaKotiranja klasa)
+// The document's series style of the name (null: its class's default name), its first when the
+// name is not there.
+template <class Stil> Stil StilSerije(EKlasaStilaKotiranja klasa, const CString* ime = nullptr)
 {
     Stil stil;
     CBaseManager mgr;
@@ -37,9 +38,118 @@ template <class Stil> Stil PodrazumevaniStil(EKlasaStilaKotiranja klasa)
     if (!d) return stil;
     const AConfigList* lista = d->GetStilKoteR().ConfigListR(klasa);
     if (!lista || lista->Count() <= 0) return stil;
-    const int i = lista->Find(d->GetStilKoteR().DajDefaultNazivStila(klasa, 0));
+    const int i = lista->Find(ime ? *ime : d->GetStilKoteR().DajDefaultNazivStila(klasa, 0));
     if (const auto* s = dynamic_cast<const Stil*>(lista->DataR(i >= 0 ? i : 0))) stil = *s;
     return stil;
+}
+
+// What a reinforcement picture works on: copies of the series and shapes, changed while drawing
+// and written back at the end, and the bending items of both transverse series, the bottom and
+// the first top series with the drawing's scale.
+struct SKopije
+{
+    explicit SKopije(const CWizardTemeljnaTraka& w)
+        : t1(w.m_serijaPoprecna1), t2(w.m_serijaPoprecna2), dd(w.m_serijaPoduznaDonja),
+          g1(w.m_serijaPoduznaGornja1), g2(w.m_serijaPoduznaGornja2), o1(w.m_oblikPoprecne1),
+          o2(w.m_oblikPoprecne2), od(w.m_oblikPoduzneDonje), og(w.m_oblikPoduzneGornje)
+    {
+        CBaseManager mgr;
+        CId id;
+        if (!CDokument::exists(mgr, id)) return;
+        TOtvoreno<const CDokument> d(mgr, id);
+        if (!d) return;
+        const CPropis& propis = d->GetPropis();
+        I1 = propis.GetOblArm(w.m_strCelik, t1.m_strOblArm);
+        I2 = propis.GetOblArm(w.m_strCelik, t2.m_strOblArm);
+        I3 = propis.GetOblArm(w.m_strCelik, dd.m_strOblArm);
+        I4 = propis.GetOblArm(w.m_strCelik, g1.m_strOblArm);
+        razmera = d->GetRazmera();
+    }
+    void Vrati(CWizardTemeljnaTraka& w) const
+    {
+        w.PostaviOblikPoprecne1(o1);
+        w.PostaviOblikPoprecne2(o2);
+        w.PostaviOblikPoduzneDonje(od);
+        w.PostaviOblikPoduzneGornje(og);
+        w.PostaviSerijuPoduznuDonju(dd);
+        w.PostaviSerijuPoduznuGornju1(g1);
+        w.PostaviSerijuPoduznuGornju2(g2);
+        w.PostaviSerijuPoprecnu1(t1);
+        w.PostaviSerijuPoprecnu2(t2);
+    }
+
+    CPodaciSerijeUzn t1, t2;
+    CPodaciSerijePoduzne dd, g1, g2;
+    CPodaciOblikUzengije o1, o2;
+    CPodaciOblikSipke od, og;
+    COblikovanjeArmatureItem I1, I2, I3, I4;
+    double razmera = 1.0;
+};
+
+// The bottom bar typed by its end legs w and the room U (metres): straight without legs, a U
+// with legs w within the room, else legs U with returns of w - U.
+void TipDonje(CPodaciOblikSipke& od, double w, double U)
+{
+    const CToler& tol = CToler::gDefltTol;
+    if (CToler::Jednaki(w, 0.0, tol))
+        od.SetTipOblika(etoPrava);
+    else if (CToler::ManjiJednak(w, U, tol))
+    {
+        od.m_dH1 = od.m_dH2 = w;
+        od.SetTipOblika(etoU);
+    }
+    else
+    {
+        od.m_dH1 = od.m_dH2 = U;
+        od.m_dL1 = od.m_dL2 = w - U;
+        od.SetTipOblika(etoUSKukama);
+    }
+}
+
+// The top bars of the side view: the heights each copy of the top bar is moved to, with the bars
+// it stands for. One copy for a flat top (both series, the second not for a closed transverse
+// shape); else one per bar of the first segment of top series 1 raised along its slope (for both
+// series when the second is alike), then of top series 2.
+template <class F>
+void GornjeUBocnom(const CWizardTemeljnaTraka& w, const CPodaciSerijePoduzne& g1,
+                   const CPodaciSerijePoduzne& g2, F kopija)
+{
+    const CToler& tol = CToler::gDefltTol;
+    const int s2 = w.m_oblikPoprecne1.m_nSegment2;
+    const CPoliLinija3d& l1 = g1.m_linijaSerije.GetPoli3d();
+    const double len1 = l1.Duzina(), len2 = g2.m_linijaSerije.GetPoli3d().Duzina();
+    const double y1 = l1.BrojCvorova() > 0 ? l1.GetCvor(0).GetY() : 0.0;
+    const auto prvihKomada = [](const CPodaciSerijePoduzne& s)
+    {
+        const OCArray<CSegmentLinijeSerije>& segmenti = s.m_linijaSerije.GetSegmenteLS();
+        return segmenti.GetSize() > 0 ? segmenti[0].GetBrojKomada() : 0;
+    };
+    const auto poSegmentu = [&](const CPodaciSerijePoduzne& s, double ugao, double len, int komada)
+    {
+        const OCArray<CSegmentLinijeSerije>& segmenti = s.m_linijaSerije.GetSegmenteLS();
+        if (segmenti.GetSize() == 0) return;
+        for (int i = 0; i < segmenti[0].GetBrojKomada(); ++i)
+            kopija(y1 + std::sin(ugao) * len * segmenti[0].GetParametarNaKomJeSipka(i, 1), komada);
+    };
+    const int tip = w.m_oblikPoprecne1.GetTipOblika();
+    if (CToler::Jednaki(w.m_dVisinaNagiba, 0.0, tol))
+        kopija(y1,
+               prvihKomada(g1) + (tip == etoZatvoren || tip == etoZatvorenSPreklopom ? 0 : prvihKomada(g2)));
+    else if (s2 == -1 || CToler::Jednaki(len1, len2, tol))
+        poSegmentu(g1, w.m_dUgaoNagiba1, len1, s2 == -1 ? 1 : 2);
+    else
+    {
+        poSegmentu(g1, w.m_dUgaoNagiba1, len1, 1);
+        poSegmentu(g2, w.m_dUgaoNagiba2, len2, 1);
+    }
+}
+
+CPoliLinija2d Pomerena(CPoliLinija2d p, double dy)
+{
+    CTransform2d t;
+    t.Transliraj(CVektor2d(0, dy));
+    p.Transformisi(t);
+    return p;
 }
 
 pgLinija Pero(int tip, COLORREF boja, int uPikselima)
@@ -207,29 +317,15 @@ void CEditWithGCWizardTemeljnaTraka::Armatura(CDrawHelperTT& h, int nacin)
     const double Lx = A + kRazmakPogleda / k;
     const CToler& tol = CToler::gDefltTol;
 
-    // Copies, changed while drawing and written back at the end.
-    CPodaciSerijeUzn t1 = w.m_serijaPoprecna1, t2 = w.m_serijaPoprecna2;
-    CPodaciSerijePoduzne dd = w.m_serijaPoduznaDonja, g1 = w.m_serijaPoduznaGornja1,
-                         g2 = w.m_serijaPoduznaGornja2;
-    CPodaciOblikUzengije o1 = w.m_oblikPoprecne1, o2 = w.m_oblikPoprecne2;
-    CPodaciOblikSipke od = w.m_oblikPoduzneDonje, og = w.m_oblikPoduzneGornje;
-    COblikovanjeArmatureItem I1, I2, I3, I4;
-    {
-        CBaseManager mgr;
-        CId id;
-        if (CDokument::exists(mgr, id))
-            if (TOtvoreno<const CDokument> d(mgr, id); d)
-            {
-                const CPropis& propis = d->GetPropis();
-                I1 = propis.GetOblArm(w.m_strCelik, t1.m_strOblArm);
-                I2 = propis.GetOblArm(w.m_strCelik, t2.m_strOblArm);
-                I3 = propis.GetOblArm(w.m_strCelik, dd.m_strOblArm);
-                I4 = propis.GetOblArm(w.m_strCelik, g1.m_strOblArm);
-            }
-    }
+    SKopije c(w);
+    auto &t1 = c.t1, &t2 = c.t2;
+    auto &dd = c.dd, &g1 = c.g1, &g2 = c.g2;
+    auto &o1 = c.o1, &o2 = c.o2;
+    auto &od = c.od, &og = c.og;
+    const auto &I1 = c.I1, &I2 = c.I2, &I3 = c.I3, &I4 = c.I4;
     const double D1 = I1.GetPrecnik() / k, D3 = I3.GetPrecnik() / k, D4 = I4.GetPrecnik() / k;
-    const auto stilPod = PodrazumevaniStil<CPodaciStilaKote_SerijaUPoduznomPreseku>(SerijaUPoduznomPreseku);
-    const auto stilPop = PodrazumevaniStil<CPodaciStilaKote_SerijaUPoprecnomPreseku>(SerijaUPoprecnomPreseku);
+    const auto stilPod = StilSerije<CPodaciStilaKote_SerijaUPoduznomPreseku>(SerijaUPoduznomPreseku);
+    const auto stilPop = StilSerije<CPodaciStilaKote_SerijaUPoprecnomPreseku>(SerijaUPoprecnomPreseku);
     CCmndGfxContext* gc = GetGC();
     const pgLinija& penPoprecne = w.m_bUzengija ? m_penUzengije : m_penSipke;
 
@@ -267,20 +363,7 @@ void CEditWithGCWizardTemeljnaTraka::Armatura(CDrawHelperTT& h, int nacin)
     // allows.
     const double U =
         o1.GetTipOblika() != etoPrava ? (o1.m_dH1 / k - D1 - D4 - D3) * k : (C - 2 * Z2 - D1 - D4 - D3) * k;
-    const double ls = dd.m_dLs;
-    if (CToler::Jednaki(ls, 0.0, tol))
-        od.SetTipOblika(etoPrava);
-    else if (CToler::ManjiJednak(ls, U, tol))
-    {
-        od.m_dH1 = od.m_dH2 = ls;
-        od.SetTipOblika(etoU);
-    }
-    else
-    {
-        od.m_dH1 = od.m_dH2 = U;
-        od.m_dL1 = od.m_dL2 = ls - U;
-        od.SetTipOblika(etoUSKukama);
-    }
+    TipDonje(od, dd.m_dLs, U);
     CBarSketch donja(CTacka2d(Lx + Z3 + D3 / 2, Z2 + D1 / 2 + D3 / 2), CVektor2d(1, 0), L - 2 * Z3 - D3, 0, 0,
                      k);
     const CPoliLinija2d Qd = donja.BuildPolyline(od);
@@ -306,42 +389,10 @@ void CEditWithGCWizardTemeljnaTraka::Armatura(CDrawHelperTT& h, int nacin)
     if (s1 != -1)
     {
         CDrawHelperTT b(gc, &m_penSipke, k);
-        const CPoliLinija3d& l1 = g1.m_linijaSerije.GetPoli3d();
-        const double len1 = l1.Duzina(), len2 = g2.m_linijaSerije.GetPoli3d().Duzina();
-        const double y1 = l1.BrojCvorova() > 0 ? l1.GetCvor(0).GetY() : 0.0;
-        const auto crtaj = [&](double dy)
-        {
-            CPoliLinija2d p = Qg;
-            CTransform2d t;
-            t.Transliraj(CVektor2d(0, dy));
-            p.Transformisi(t);
-            b.DrawBarShape(I4, og, p, armatura);
-        };
-        const auto poSegmentu = [&](const CPodaciSerijePoduzne& s, double ugao, double len)
-        {
-            const OCArray<CSegmentLinijeSerije>& segmenti = s.m_linijaSerije.GetSegmenteLS();
-            if (segmenti.GetSize() == 0) return;
-            for (int i = 0; i < segmenti[0].GetBrojKomada(); ++i)
-                crtaj(y1 + std::sin(ugao) * len * segmenti[0].GetParametarNaKomJeSipka(i, 1));
-        };
-        if (CToler::Jednaki(w.m_dVisinaNagiba, 0.0, tol))
-            crtaj(y1);
-        else
-        {
-            poSegmentu(g1, w.m_dUgaoNagiba1, len1);
-            if (s2 != -1 && !CToler::Jednaki(len1, len2, tol)) poSegmentu(g2, w.m_dUgaoNagiba2, len2);
-        }
+        GornjeUBocnom(w, g1, g2, [&](double dy, int) { b.DrawBarShape(I4, og, Pomerena(Qg, dy), armatura); });
     }
 
-    w.PostaviOblikPoprecne1(o1);
-    w.PostaviOblikPoprecne2(o2);
-    w.PostaviOblikPoduzneDonje(od);
-    w.PostaviOblikPoduzneGornje(og);
-    w.PostaviSerijuPoduznuDonju(dd);
-    w.PostaviSerijuPoduznuGornju1(g1);
-    w.PostaviSerijuPoduznuGornju2(g2);
-    w.PostaviSerijuPoprecnu1(t1);
-    w.PostaviSerijuPoprecnu2(t2);
+    c.Vrati(w);
 }
 
 void CEditWithGCWizardTemeljnaTraka::NacrtajZastitneSlojeve()
@@ -381,6 +432,157 @@ void CEditWithGCWizardTemeljnaTraka::NacrtajArmaturu()
 
 void CEditWithGCWizardTemeljnaTraka::NacrtajPrikaz()
 {
-    CDrawHelperTT h(GetGC(), &m_penOplata, m_dMetaraPoJedinici);
-    Obrisi(h);
+    CWizardTemeljnaTraka& w = *m_pWizard;
+    const double k = m_dMetaraPoJedinici;
+    const double A = w.m_dSirina / k, L = w.m_dDuzina / k, C = w.m_dVisina / k;
+    const double Z1 = w.m_dZastitniSloj1 / k, Z2 = w.m_dZastitniSloj2 / k, Z3 = w.m_dZastitniSloj3 / k;
+    const double Lx = A + kRazmakPogleda / k;
+    const CToler& tol = CToler::gDefltTol;
+    const bool R = w.m_bPrikaziArmaturu, CS = w.m_bPrikaziPoprecniPresek, SV = w.m_bPrikaziPoduzniPresek;
+
+    SKopije c(w);
+    auto &t1 = c.t1, &t2 = c.t2;
+    auto &dd = c.dd, &g1 = c.g1, &g2 = c.g2;
+    auto &o1 = c.o1, &o2 = c.o2;
+    auto &od = c.od, &og = c.og;
+    const auto &I1 = c.I1, &I2 = c.I2, &I3 = c.I3, &I4 = c.I4;
+    const double sd = c.razmera;
+    const double D1 = I1.GetPrecnik() / k, D3 = I3.GetPrecnik() / k, D4 = I4.GetPrecnik() / k;
+    const auto stilPP =
+        StilSerije<CPodaciStilaKote_SerijaUPoprecnomPreseku>(SerijaUPoprecnomPreseku, &w.m_strStilSerijePP);
+    const auto stilPoprecnePodP = StilSerije<CPodaciStilaKote_SerijaUPoprecnomPreseku>(
+        SerijaUPoprecnomPreseku, &w.m_strStilSerijePoprecnePodP);
+    const auto stilPoduznePodP = StilSerije<CPodaciStilaKote_SerijaUPoduznomPreseku>(
+        SerijaUPoduznomPreseku, &w.m_strStilSerijePoduznePodP);
+    CCmndGfxContext* gc = GetGC();
+    CDrawHelperTT h(gc, &m_penOplata, k);
+    const pgLinija& penPoprecne = w.m_bUzengija ? m_penUzengije : m_penSipke;
+    const auto oznake = [&](const CString& stil, double pomak)
+    {
+        SOznakeSipki o;
+        o.m_dFaktor = sd;
+        o.m_dPomak = pomak;
+        o.m_strStil = stil;
+        o.m_strOznakaCelika = w.m_strCelik;
+        return o;
+    };
+    const auto red =
+        [](SOznakeSipki& o, const CString& oblArm, int broj, int komada, double duzina, const CTacka& t)
+    {
+        o.m_oznake.Add(oblArm);
+        o.m_pozicije.Add(broj);
+        o.m_komadi.Add(komada);
+        o.m_duzine.Add(duzina);
+        o.m_tacke.Add(t);
+    };
+
+    // The formwork of the views shown; the side view's bars start at Lx all the same.
+    if (w.m_bPrikaziOplatu)
+    {
+        SFootingSketch s;
+        s.ClearDimensions();
+        s.m_dPadWidth = A;
+        s.m_dStripWidth = L;
+        s.m_dLeftHeight = s.m_dRightHeight = C;
+        s.m_dLeftRise = s.m_dRightRise = w.m_dVisinaNagiba / k;
+        s.m_dColumnAxis = (w.m_dPolozajZida + w.m_dSirinaZida / 2) / k;
+        s.m_dSecondAxis = L / 2;
+        s.m_dColumnWidth = w.m_dSirinaZida / k;
+        s.m_dSecondWidth = L;
+        s.m_dStubHeight = kVisinaZida / k;
+        h.PostaviDruguOlovku(&m_penOsa);
+        if (CS) h.DrawPadFootingOutline(s);
+        s.m_dX += Lx;
+        if (SV) h.DrawStripFootingOutline(s);
+    }
+
+    // The transverse bars at the covers with their developed lengths.
+    CBarSketch poprecna(CTacka2d(Z1, Z2), CVektor2d(1, 0), A - 2 * Z1, w.m_dUgaoNagiba1, w.m_dUgaoNagiba2, k);
+    const CPoliLinija2d Q1 = poprecna.BuildPolyline(o1);
+    const CPoliLinija2d Q2 = poprecna.BuildPolyline(o2);
+    CPoliLinija3d savijena;
+    t1.m_dDuzinaSipke = h.GetBarShapeLength(Q1, I1, false, o1.m_eKukaPocetak, o1.m_eKukaKraj, savijena);
+    t1.m_poliLinijaSipke = CPoliLinija3d(Q1, tol);
+    t2.m_dDuzinaSipke = h.GetBarShapeLength(Q2, I2, false, o2.m_eKukaPocetak, o2.m_eKukaKraj, savijena);
+    t2.m_poliLinijaSipke = CPoliLinija3d(Q2, tol);
+    const int s1 = w.m_oblikPoprecne1.m_nSegment1, s2 = w.m_oblikPoprecne1.m_nSegment2;
+    if (R && CS)
+    {
+        CDrawHelperTT b(gc, &penPoprecne, k);
+        b.DrawBarShape(I1, o1, Q1, true);
+        if (w.m_bDrugaPoprecna) b.DrawBarShape(I2, o2, Q2, true);
+        if (w.m_bKotePoprecnogPreseka)
+        {
+            SOznakeSipki o = oznake(w.m_strStilSipkePP, s1 == -1 ? 3.0 : -10.0);
+            const CTacka sidro(Z1 + 0.77 * (A - 2 * Z1), Z2, 0);
+            red(o, t1.m_strOblArm, t1.m_nRedniBroj, t1.m_nBrojKomada, t1.m_dDuzinaSipke, sidro);
+            if (w.m_bDrugaPoprecna)
+                red(o, t2.m_strOblArm, t2.m_nRedniBroj, t2.m_nBrojKomada, t2.m_dDuzinaSipke, sidro);
+            h.DrawBarLabels(o);
+        }
+    }
+    if (R && SV)
+    {
+        h.CrtajSeriju(w, t1, o1, &stilPoprecnePodP, &stilPoduznePodP, m_dRazmera, 0.0, 1, 2.2);
+        if (w.m_bDrugaPoprecna)
+            h.CrtajSeriju(w, t2, o2, &stilPoprecnePodP, &stilPoduznePodP, m_dRazmera, 0.0, 1, 7.0);
+    }
+
+    // The bottom bar in the side view.
+    const double U =
+        o1.GetTipOblika() != etoPrava ? (o1.m_dH1 / k - D4 - D3) * k : (C - 2 * Z2 - D1 - D4 - D3) * k;
+    TipDonje(od, dd.m_dLs, U);
+    const CTacka2d Pd(Lx + Z3 + D3 / 2, Z2 + D1 / 2 + D3 / 2);
+    const double duzinaDonje = L - 2 * Z3 - D3;
+    CBarSketch donja(Pd, CVektor2d(1, 0), duzinaDonje, 0, 0, k);
+    const CPoliLinija2d Qd = donja.BuildPolyline(od);
+    dd.m_dDuzinaSipke = h.GetBarShapeLength(Qd, I3, false, od.m_eKukaPocetak, od.m_eKukaKraj, savijena);
+    dd.m_poliLinijaSipke = CPoliLinija3d(Qd, tol);
+    if (R && SV)
+    {
+        CDrawHelperTT b(gc, &m_penSipke, k);
+        b.DrawBarShape(I3, od, Qd, true);
+        if (w.m_bKotePoduznogPreseka)
+        {
+            SOznakeSipki o = oznake(w.m_strStilSipkePodP, -5.0);
+            red(o, dd.m_strOblArm, dd.m_nRedniBroj, dd.m_nUkupnoSipki, dd.m_dDuzinaSipke,
+                CTacka(Pd.GetX() + 0.77 * duzinaDonje, Pd.GetY(), 0));
+            h.DrawBarLabels(o);
+        }
+    }
+    if (R && CS) h.CrtajKosuSeriju(w, dd, od, &stilPP, m_dRazmera, 1, 1, 2.2);
+
+    // The top bar, one sketch for both top series.
+    const CTacka2d Pg(Lx + Z3 + D4 / 2, 0);
+    CBarSketch gornja(Pg, CVektor2d(1, 0), L - 2 * Z3 - D4, 0, 0, k);
+    const CPoliLinija2d Qg = gornja.BuildPolyline(og);
+    g1.m_dDuzinaSipke = g2.m_dDuzinaSipke =
+        h.GetBarShapeLength(Qg, I4, false, og.m_eKukaPocetak, og.m_eKukaKraj, savijena);
+    g1.m_poliLinijaSipke = g2.m_poliLinijaSipke = CPoliLinija3d(Qg, tol);
+    if (R && CS)
+    {
+        const double f = w.m_bKotePoprecnogPreseka ? 1.0 : 0.0;
+        if (s1 != -1 && !CToler::Jednaki(w.m_dPolozajZida, 0.0, tol))
+            h.CrtajKosuSeriju(w, g1, od, &stilPP, m_dRazmera, 1, 0, f);
+        if (s2 != -1 && !CToler::Jednaki(w.m_dSirina - w.m_dPolozajZida - w.m_dSirinaZida, 0.0, tol))
+            h.CrtajKosuSeriju(w, g2, od, &stilPP, m_dRazmera, 1, 0, f);
+    }
+
+    // The top bars of the side view with a label point each.
+    if (s1 != -1 && R && SV)
+    {
+        CDrawHelperTT b(gc, &m_penSipke, k);
+        SOznakeSipki o = oznake(w.m_strStilSipkePodP, 5.0);
+        const double xOznake = Pg.GetX() + 0.67 * g1.m_dDuzinaSipke / k;
+        GornjeUBocnom(w, g1, g2,
+                      [&](double dy, int komada)
+                      {
+                          b.DrawBarShape(I4, og, Pomerena(Qg, dy), false);
+                          red(o, g1.m_strOblArm, g1.m_nRedniBroj, komada, g1.m_dDuzinaSipke,
+                              CTacka(xOznake, dy, 0));
+                      });
+        if (w.m_bKotePoduznogPreseka && o.m_tacke.GetSize() > 0) h.DrawBarLabels(o);
+    }
+
+    c.Vrati(w);
 }

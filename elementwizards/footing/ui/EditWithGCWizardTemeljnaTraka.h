@@ -2,7 +2,8 @@
 // side view 0.45 m right of it, with the formwork's dimensions (mode 0), and the covers with the
 // bars (mode 1), which also writes the bar shapes and polylines of the series into the data for
 // the creation; the reinforcement (mode 2) stacks the transverse sets above the longitudinal bars
-// and writes them back too. The display picture (mode 3) draws the two outlines.
+// and writes them back too; the display picture (mode 3) shows the element as it will be created
+// and leaves the bars, with their developed lengths, ready for the creation.
 #pragma once
 
 #include "elementwizards/footing/WizardTemeljnaTraka.h"

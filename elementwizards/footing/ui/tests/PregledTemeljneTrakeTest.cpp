@@ -1,9 +1,13 @@
 // The strip footing preview painted into a window of its own: the formwork's dimension texts in
 // their order from the recorded calls, the number format, the outlines of every mode inside the
 // two views, a mode outside them, and the break line on the wall stub drawn dashed.
+#include "elementwizards/footing/MaterijalizatorTemeljneTrake.h"
 #include "elementwizards/footing/WizardTemeljnaTraka.h"
 #include "elementwizards/footing/ui/EditWithGCWizardTemeljnaTraka.h"
+#include "elementwizards/framework/tests/CrtezWizarda.h"
 #include "elementwizards/framework/ui/tests/PregledWizarda.h"
+#include "entitystore/Reprezent.h"
+#include "geometryzvx/bars/GeometrijaSipke.h"
 #include "gfxcontext/CmndGfxContext.h"
 #include "testkit/SnimakProzora.h"
 
@@ -104,7 +108,8 @@ TEST_F(PregledTemeljneTrakeTest, EachModePaintsInsideItsViews)
             continue;
         }
         ASSERT_FALSE(tacke.empty());
-        const double okolo = nacin <= 1 ? 60 : 15;
+        // Labels and dimensions stand beside the views.
+        const double okolo = nacin == 2 ? 15 : nacin == 3 ? 80 : 60;
         for (const CTacka2d& t : tacke)
         {
             // The transverse sets' dimension lines of the reinforcement picture reach past the
@@ -204,6 +209,67 @@ TEST_F(PregledTemeljneTrakeTest, TheReinforcementPictureStacksItsCopies)
         EXPECT_EQ(druga ? (std::vector<double>{0.0, 6 * Hc, 10 * Hc}) : (std::vector<double>{0.0, 10 * Hc}),
                   dna);
     }
+}
+
+// The display picture stores the bars at y = 0 with their developed lengths, also with the
+// reinforcement hidden; the creation then puts the transverse representative where the sketch
+// drew it.
+TEST_F(PregledTemeljneTrakeTest, TheDisplayPictureLeavesTheBarsReadyForTheCreation)
+{
+    for (bool armatura : {false, true})
+    {
+        SCOPED_TRACE(armatura);
+        m_w.SetFabrickeVrednosti();
+        m_w.m_bPrikaziArmaturu = armatura;
+        ASSERT_TRUE(m_w.IzracunajSerije(false));
+        auto p = Napravi(3);
+        const CPoliLinija3d& poprecna = m_w.m_serijaPoprecna1.m_poliLinijaSipke;
+        ASSERT_EQ(2, poprecna.BrojCvorova());
+        EXPECT_NEAR(2, poprecna.GetCvor(0).GetX(), 1e-9);
+        EXPECT_NEAR(2, poprecna.GetCvor(0).GetY(), 1e-9);
+        EXPECT_NEAR(98, poprecna.GetCvor(1).GetX(), 1e-9);
+        // A straight bar with its hooks is longer than its sketch.
+        EXPECT_GE(m_w.m_serijaPoprecna1.m_dDuzinaSipke, 0.96 - 1e-9);
+        EXPECT_GT(m_w.m_serijaPoduznaDonja.m_dDuzinaSipke, 2.9);
+        EXPECT_GT(m_w.m_serijaPoduznaGornja1.m_dDuzinaSipke, 2.9);
+        EXPECT_GE(m_w.m_serijaPoduznaDonja.m_poliLinijaSipke.GetCvor(0).GetX(), 145);
+    }
+
+    ASSERT_TRUE(m_w.DodeliPozicije());
+    {
+        CBaseManager mgr;
+        const CDokument* d = CDokument::getR(mgr);
+        gIdOplataTemeljnaTraka = d->GetTekucaOplata();
+        mgr.closeobj(d);
+    }
+    CMaterijalizatorTemeljneTrake m(&m_w);
+    {
+        CBaseManager mgr;
+        ASSERT_TRUE(m.PoveziSaWizardom(mgr));
+        ASSERT_TRUE(m.MaterijalizujTemeljnuTraku(mgr, CTacka(0, 0, 0)));
+    }
+    gIdOplataTemeljnaTraka = CId();
+    // The representative of transverse set 1 drawn along the sketched bar.
+    bool nadjen = false;
+    ZaSvakiEntitetModela(m_db,
+                         [&](AcDbEntity* e)
+                         {
+                             auto* r = dynamic_cast<CReprezent*>(e);
+                             if (!r) return;
+                             CGeometrijaSipke g = r->GetGeometrijuSipke();
+                             g.Transformisi(r->GetTransform());
+                             const CPoliLinija3d& poli = g.GetPoliLinija3d();
+                             EXPECT_EQ(2, poli.BrojCvorova());
+                             if (poli.BrojCvorova() == 2)
+                             {
+                                 EXPECT_NEAR(2, poli.GetCvor(0).GetX(), 1e-6);
+                                 EXPECT_NEAR(2, poli.GetCvor(0).GetY(), 1e-6);
+                                 EXPECT_NEAR(98, poli.GetCvor(1).GetX(), 1e-6);
+                                 EXPECT_NEAR(2, poli.GetCvor(1).GetY(), 1e-6);
+                             }
+                             nadjen = true;
+                         });
+    EXPECT_TRUE(nadjen);
 }
 
 // The break line over the wall stub is drawn with the dashed pen: ink and paper alternate along it.
