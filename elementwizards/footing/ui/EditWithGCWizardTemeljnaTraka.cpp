@@ -87,11 +87,17 @@ struct SKopije
 };
 
 // The bottom bar typed by its end legs w and the room U (metres): straight without legs, a U
-// with legs w within the room, else legs U with returns of w - U.
+// with legs w within the room, else legs U with returns of w - U. Without room (a thin footing
+// with large covers) it stays straight with no legs rather than get legs of no height.
 void TipDonje(CPodaciOblikSipke& od, double w, double U)
 {
     const CToler& tol = CToler::gDefltTol;
-    if (CToler::Jednaki(w, 0.0, tol))
+    if (!CToler::Veci(U, 0.0, tol))
+    {
+        od.m_dH1 = od.m_dH2 = od.m_dL1 = od.m_dL2 = 0.0;
+        od.SetTipOblika(etoPrava);
+    }
+    else if (CToler::Jednaki(w, 0.0, tol))
         od.SetTipOblika(etoPrava);
     else if (CToler::ManjiJednak(w, U, tol))
     {

@@ -8,7 +8,9 @@
 #include "elementwizards/framework/ui/tests/PregledWizarda.h"
 #include "entitystore/Reprezent.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
+#include "geometryzvx/primitives/Toler.h"
 #include "gfxcontext/CmndGfxContext.h"
+#include "testkit/SlikaFilera.h"
 #include "testkit/SnimakProzora.h"
 
 #include <gtest/gtest.h>
@@ -150,6 +152,17 @@ TEST_F(PregledTemeljneTrakeTest, TheCoversPictureWritesTheBarsBack)
         {"legs higher than the room", 0, 0.4, etoUSKukama, Uprava, 0.4 - Uprava},
         {"under a U", 1, 0.4, etoUSKukama, Uu, 0.4 - Uu},
     };
+    // No room over the transverse bars: straight, no legs of no height.
+    {
+        m_w.SetFabrickeVrednosti();
+        m_w.m_oblikPoprecne1.SetTipOblika(1);
+        m_w.m_oblikPoprecne1.m_dH1 = 2 * d;
+        ASSERT_TRUE(m_w.IzracunajSerije(false));
+        auto p = Napravi(1);
+        EXPECT_EQ(etoPrava, m_w.m_oblikPoduzneDonje.GetTipOblika());
+        EXPECT_EQ(0.0, m_w.m_oblikPoduzneDonje.m_dH1);
+        EXPECT_EQ(0.0, m_w.m_oblikPoduzneDonje.m_dL1);
+    }
     for (const auto& c : slucajevi)
     {
         SCOPED_TRACE(c.sta);
@@ -270,6 +283,30 @@ TEST_F(PregledTemeljneTrakeTest, TheDisplayPictureLeavesTheBarsReadyForTheCreati
                              nadjen = true;
                          });
     EXPECT_TRUE(nadjen);
+}
+
+// A paint rewrites the bottom bar from w and U and stores it, so the stored image can change
+// after a paint (and an equal creation then gets its own stored input); the display picture
+// alone and after the covers' picture stores the same data.
+TEST_F(PregledTemeljneTrakeTest, APaintCanChangeTheImageAndTheDisplayPictureIsItsOwn)
+{
+    const auto slika = [&] { return Slika([&](AFiler& f) { EXPECT_EQ(1, m_w.ToFiler(f)); }); };
+    ASSERT_TRUE(m_w.IzracunajSerije(false));
+    const std::string pre = slika();
+    Napravi(3);
+    const std::string samo = slika();
+    EXPECT_NE(pre, samo);
+    const CPoliLinija3d poprecna = m_w.m_serijaPoprecna1.m_poliLinijaSipke;
+
+    m_w.SetFabrickeVrednosti();
+    ASSERT_TRUE(m_w.IzracunajSerije(false));
+    Napravi(1);
+    Napravi(3);
+    EXPECT_EQ(samo, slika());
+    ASSERT_EQ(poprecna.BrojCvorova(), m_w.m_serijaPoprecna1.m_poliLinijaSipke.BrojCvorova());
+    for (int i = 0; i < poprecna.BrojCvorova(); ++i)
+        EXPECT_TRUE(poprecna.GetCvor(i).IsEqual(m_w.m_serijaPoprecna1.m_poliLinijaSipke.GetCvor(i),
+                                                CToler::gDefltTol));
 }
 
 // The break line over the wall stub is drawn with the dashed pen: ink and paper alternate along it.
