@@ -1,6 +1,7 @@
 #include "elementwizards/footing/ui/EditWithGCWizardTemeljnaTraka.h"
 #include "command/core/PripremaPregleda.h"
 #include "coresvc/Format.h"
+#include "coresvc/Translator.h"
 #include "elementwizards/footing/BarSketch.h"
 #include "elementwizards/footing/ui/DrawHelperTT.h"
 #include "entitystore/OblikovanjeArmatureItem.h"
@@ -11,6 +12,7 @@
 #include "settings/ConfigList.h"
 #include "settings/PodaciStilaKote_SerijaUPreseku.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 #include "entitystore/BaseManager.h"
@@ -434,6 +436,124 @@ void CEditWithGCWizardTemeljnaTraka::NacrtajArmaturu()
     kopije.push_back(0.0);
     Obrisi(h, kopije);
     Armatura(h, 2);
+    KoteArmature(H);
+}
+
+void CEditWithGCWizardTemeljnaTraka::KoteArmature(double H)
+{
+    const CWizardTemeljnaTraka& w = *m_pWizard;
+    const double k = m_dMetaraPoJedinici;
+    const double A = w.m_dSirina / k, L = w.m_dDuzina / k;
+    const double Z1 = w.m_dZastitniSloj1 / k, Z2 = w.m_dZastitniSloj2 / k;
+    const double Lx = A + kRazmakPogleda / k;
+    const SKopije c(w);
+    const double t = 0.013 * GetGC()->GetZoomAllGabarit().GetDeltaX();
+    CSimbolKota kota(GetGC(), m_penKote, TekstKote(t), L"Tahoma");
+    PripremiKotu(kota);
+    using O = CSimbolKota;
+    const auto sRecju = [&](const wchar_t* rec, double v)
+    {
+        CString s;
+        s.Format(L"%s %s", (const wchar_t*)gPyLang.Do(rec), (const wchar_t*)m_formatDuzine.Formatiraj(v));
+        return s;
+    };
+    // A length along a segment of a polyline, its line 2t across it.
+    const auto duzSegmenta = [&](const CPoliLinija3d& p, int i, const CString& tekst)
+    {
+        if (i < 0 || i + 1 >= p.BrojCvorova()) return;
+        const CTacka2d a(p.GetCvor(i).GetX(), p.GetCvor(i).GetY()),
+            b(p.GetCvor(i + 1).GetX(), p.GetCvor(i + 1).GetY());
+        CVektor2d d = b - a;
+        if (d.IsNull(CToler::gDefltTol)) return;
+        d.Normalizuj(CToler::gDefltTol);
+        const CVektor2d preko(-d.GetY(), d.GetX());
+        kota.Crtaj(a + preko * (2 * t), d, a, b, tekst);
+    };
+
+    // Each transverse set shown: its end distances in the side view, its legs in the section.
+    struct SSet
+    {
+        double y;
+        const CPodaciSerijeUzn& serija;
+        const CPodaciOblikUzengije& oblik;
+        double precnik;
+    };
+    std::vector<SSet> setovi{{10 * H, w.m_serijaPoprecna1, w.m_oblikPoprecne1, c.I1.GetPrecnik() / k}};
+    if (w.m_bDrugaPoprecna)
+        setovi.push_back({6 * H, w.m_serijaPoprecna2, w.m_oblikPoprecne2, c.I2.GetPrecnik() / k});
+    for (const SSet& set : setovi)
+    {
+        const double ys = set.y, apoc = set.serija.m_dRastojanjePocetak, akraj = set.serija.m_dRastojanjeKraj;
+        const double linija = ys - 0.6 * H;
+        kota.CrtajOrto(O::EO_HORIZONTAL, linija, {Lx, ys}, {Lx + apoc / k, ys}, sRecju(L"a poc =", apoc));
+        kota.CrtajOrto(O::EO_HORIZONTAL, linija, {Lx + apoc / k, ys}, {Lx + (w.m_dDuzina - akraj) / k, ys},
+                       Mera(L"%s", w.m_dDuzina - apoc - akraj));
+        kota.CrtajOrto(O::EO_HORIZONTAL, linija, {Lx + (w.m_dDuzina - akraj) / k, ys}, {Lx + L, ys},
+                       sRecju(L"a kraj =", akraj));
+        bool krakovi[4];
+        set.oblik.GetKrakovi(krakovi);
+        const double Y = ys + Z2 + set.precnik / 2;
+        const APodaciOblikSipke& o = set.oblik;
+        if (krakovi[0])
+            kota.CrtajOrto(O::EO_VERTICAL, Z1 - 2 * t, {Z1, Y}, {Z1, Y + o.m_dH1 / k},
+                           Mera(krakovi[2] ? L"h1 = %s" : L"h = %s", o.m_dH1));
+        if (krakovi[2])
+            kota.CrtajOrto(O::EO_VERTICAL, A - Z1 + 2 * t, {A - Z1, Y}, {A - Z1, Y + o.m_dH2 / k},
+                           Mera(L"h2 = %s", o.m_dH2));
+        const CPoliLinija3d& sipka = set.serija.m_poliLinijaSipke;
+        if (krakovi[1] && o.m_dL1 != 0)
+            duzSegmenta(sipka, 0, Mera(krakovi[3] ? L"l1 = %s" : L"l = %s", o.m_dL1));
+        if (krakovi[3] && o.m_dL2 != 0)
+            duzSegmenta(sipka, sipka.BrojCvorova() - 2, Mera(L"l2 = %s", o.m_dL2));
+    }
+
+    // The bottom bar's legs and returns in the side view.
+    const CPoliLinija3d& Q = w.m_serijaPoduznaDonja.m_poliLinijaSipke;
+    const int tip = w.m_oblikPoduzneDonje.GetTipOblika();
+    const auto cvor = [&Q](int i) { return CTacka2d(Q.GetCvor(i).GetX(), Q.GetCvor(i).GetY()); };
+    const auto izmedju = [&](int i, int j) { return Mera(L"%s", (cvor(i) - cvor(j)).Duzina() * k); };
+    if (tip == etoU && Q.BrojCvorova() >= 2)
+        kota.CrtajOrto(O::EO_VERTICAL, cvor(1).GetX() - 2 * t, cvor(1), cvor(0), izmedju(1, 0));
+    else if (tip == etoUSKukama && Q.BrojCvorova() >= 3)
+    {
+        kota.CrtajOrto(O::EO_HORIZONTAL, cvor(1).GetY() + 2 * t, cvor(1), cvor(0), izmedju(1, 0));
+        kota.CrtajOrto(O::EO_VERTICAL, cvor(1).GetX() - 2 * t, cvor(2), cvor(1), izmedju(2, 1));
+    }
+
+    // The bottom series' spacing of the outer zones and the count under the wall; a zone of one
+    // bar or none has no spacing and no span to show.
+    const CLinijaSerije& linija = w.m_serijaPoduznaDonja.m_linijaSerije;
+    const CPoliLinija3d& p = linija.GetPoli3d();
+    const OCArray<CSegmentLinijeSerije>& segmenti = linija.GetSegmenteLS();
+    if (p.BrojCvorova() < 2 || segmenti.GetSize() == 0) return;
+    const double x0 = p.GetCvor(0).GetX(), y0 = p.GetCvor(0).GetY(), duzina = p.Duzina();
+    const auto sipka = [&](int s, int i, double kraj)
+    { return CTacka2d(x0 + segmenti[s].GetParametarNaKomJeSipka(i, kraj) * duzina, y0); };
+    const int n = segmenti.GetSize();
+    const bool uzLevo = CToler::Jednaki(w.m_dPolozajZida, 0.0, CToler::gDefltTol);
+    if (n > 1)
+    {
+        const bool desna = n == 2 && uzLevo;
+        const int s = desna ? 1 : 0;
+        const double kraj = desna ? 1.0 : segmenti[1].GetPocParam();
+        const int m = segmenti[s].GetBrojKomada();
+        if (m >= 2)
+        {
+            const CTacka2d a = desna ? sipka(s, m - 2, kraj) : sipka(s, 0, kraj);
+            const CTacka2d b = desna ? sipka(s, m - 1, kraj) : sipka(s, 1, kraj);
+            kota.CrtajOrto(O::EO_HORIZONTAL, y0 - 2 * t, a, b, Mera(L"e = %s", (b - a).Duzina() * k));
+        }
+    }
+    const int zid = n < 3 && uzLevo ? 0 : std::min(1, n - 1);
+    const double kraj = zid + 1 < n ? segmenti[zid + 1].GetPocParam() : 1.0;
+    const int m = segmenti[zid].GetBrojKomada();
+    if (m >= 2)
+    {
+        CString tekst;
+        tekst.Format(L"n = %d", w.m_serijaPoduznaDonja.m_nBrojKomada);
+        kota.SetVertTextAlign(O::EVT_BELOW);
+        kota.CrtajOrto(O::EO_HORIZONTAL, y0 - 2 * t, sipka(zid, 0, kraj), sipka(zid, m - 1, kraj), tekst);
+    }
 }
 
 void CEditWithGCWizardTemeljnaTraka::NacrtajPrikaz()

@@ -59,4 +59,7 @@ private:
     // The bars of the covers' (mode 1) or the reinforcement picture (2), their shapes and
     // polylines written back into the data.
     void Armatura(CDrawHelperTT& h, int nacin);
+    // The reinforcement picture's dimensions (H the height of one copy): each transverse set's end
+    // distances and legs, the bottom bar's legs, the bottom series' spacing and count.
+    void KoteArmature(double H);
 };

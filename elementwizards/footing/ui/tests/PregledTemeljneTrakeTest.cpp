@@ -111,7 +111,7 @@ TEST_F(PregledTemeljneTrakeTest, EachModePaintsInsideItsViews)
         }
         ASSERT_FALSE(tacke.empty());
         // Labels and dimensions stand beside the views.
-        const double okolo = nacin == 2 ? 15 : nacin == 3 ? 80 : 60;
+        const double okolo = nacin == 3 ? 80 : 60;
         for (const CTacka2d& t : tacke)
         {
             // The transverse sets' dimension lines of the reinforcement picture reach past the
@@ -307,6 +307,48 @@ TEST_F(PregledTemeljneTrakeTest, APaintCanChangeTheImageAndTheDisplayPictureIsIt
     for (int i = 0; i < poprecna.BrojCvorova(); ++i)
         EXPECT_TRUE(poprecna.GetCvor(i).IsEqual(m_w.m_serijaPoprecna1.m_poliLinijaSipke.GetCvor(i),
                                                 CToler::gDefltTol));
+}
+
+// The reinforcement picture's dimensions: each set's end distances and the length between them,
+// the legs of a shape that has them, the bottom bar's return and leg, the bottom series' spacing
+// and count; set 2's only when it is there.
+TEST_F(PregledTemeljneTrakeTest, TheReinforcementDimensions)
+{
+    struct
+    {
+        const char* sta;
+        int slika, druga;
+        std::vector<std::string> ima, nema;
+    } const slucajevi[] = {
+        {"straight, one set", 0, 0, {"a poc = ", "a kraj = ", "e = ", "n = 4"}, {"h = ", "l = "}},
+        {"hooked U, both sets", 2, 1, {"a poc = ", "h = ", "l = ", "n = 4"}, {"h1 = ", "l2 = "}},
+        {"U with two hooks", 3, 0, {"h = ", "l1 = ", "l2 = "}, {"l = "}},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.sta);
+        m_w.SetFabrickeVrednosti();
+        m_w.m_oblikPoprecne1.SetTipOblika(c.slika);
+        m_w.m_oblikPoprecne2.SetTipOblika(c.slika);
+        m_w.m_bDrugaPoprecna = c.druga;
+        ASSERT_TRUE(m_w.IzracunajSerije(false));
+        auto p = Napravi(2);
+        const auto tekstovi = Tekstovi(Pozivi(*p));
+        const auto ima = [&](const std::string& t)
+        {
+            return std::any_of(tekstovi.begin(), tekstovi.end(),
+                               [&](const std::string& x) { return x.rfind(t, 0) == 0; });
+        };
+        for (const std::string& t : c.ima)
+            EXPECT_TRUE(ima(t)) << t;
+        for (const std::string& t : c.nema)
+            EXPECT_FALSE(ima(t)) << t;
+        const auto F = [&](double v) { return Tekst(p->m_formatDuzine.Formatiraj(v)); };
+        // Set 2 starts and ends 0.12 in.
+        EXPECT_TRUE(ima("a poc = " + F(0.02)));
+        EXPECT_EQ(c.druga != 0, ima("a poc = " + F(0.12)));
+        EXPECT_TRUE(ima(F(3.0 - 0.04)));
+    }
 }
 
 // The break line over the wall stub is drawn with the dashed pen: ink and paper alternate along it.
