@@ -351,6 +351,39 @@ TEST_F(PregledTemeljneTrakeTest, TheReinforcementDimensions)
     }
 }
 
+// The display view's labels: the transverse bars' in the cross section (a row for set 2 as well),
+// the bottom bar's and the top bars' in the side view, each switched by its view's label flag.
+TEST_F(PregledTemeljneTrakeTest, TheDisplayViewsLabelsFollowTheirSwitches)
+{
+    const auto tekstova = [&](bool poprecni, bool poduzni, int druga)
+    {
+        m_w.SetFabrickeVrednosti();
+        m_w.m_oblikPoprecne1.SetTipOblika(2);
+        // Set 2 of its own shape, so of its own mark: a style may join the rows of one mark.
+        m_w.m_oblikPoprecne2.SetTipOblika(3);
+        m_w.m_bDrugaPoprecna = druga;
+        m_w.m_bKotePoprecnogPreseka = poprecni;
+        m_w.m_bKotePoduznogPreseka = poduzni;
+        EXPECT_TRUE(m_w.IzracunajSerije(false));
+        EXPECT_TRUE(m_w.DodeliPozicije());
+        auto p = Napravi(3);
+        return Tekstovi(Pozivi(*p)).size();
+    };
+    const size_t nista = tekstova(false, false, 0);
+    const size_t presek = tekstova(true, false, 0), bocni = tekstova(false, true, 0);
+    EXPECT_GT(presek, nista);
+    EXPECT_GT(bocni, nista);
+    EXPECT_EQ(presek + bocni - nista, tekstova(true, true, 0));
+    // Set 2 adds a row to the cross section's label.
+    const size_t saDrugom = tekstova(true, false, 1), bezOznaka = tekstova(false, false, 1);
+    EXPECT_GT(saDrugom - bezOznaka, presek - nista);
+    // Hidden reinforcement draws no label at all.
+    m_w.SetFabrickeVrednosti();
+    m_w.m_bPrikaziArmaturu = false;
+    ASSERT_TRUE(m_w.IzracunajSerije(false));
+    EXPECT_TRUE(Tekstovi(Pozivi(*Napravi(3))).empty());
+}
+
 // The break line over the wall stub is drawn with the dashed pen: ink and paper alternate along it.
 TEST_F(PregledTemeljneTrakeTest, TheBreakLineIsDashed)
 {
