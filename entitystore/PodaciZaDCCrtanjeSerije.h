@@ -5,6 +5,7 @@
 #pragma once
 
 #include "entitystore/Id.h"
+#include "settings/EntityDrawSettings.h"
 #include "classlib/CString.h"
 #include "settings/KlasaStilaKotiranja.h"
 
@@ -60,6 +61,10 @@ public:
     unsigned long m_crBojaReprezenta = kBezBoje;
     // The bar symbol inside the series: drawn when set.
     int m_bSimbolSipke = 1;
+    // The two label switches of the preview: the position number is written while the first is
+    // set.
+    int m_bOznaka1 = 1;
+    int m_bOznaka2 = 1;
     // The two label text heights (position number, dimension text), in metres.
     double m_dVisinaTekstaPozicije = 0;
     double m_dVisinaTekstaKote = 0;
@@ -91,12 +96,15 @@ class ENTITYSTORE_API CPodaciZaDCCrtanjeKSO
 public:
     using TPodaciZaDCCrtanjeKS::TPodaciZaDCCrtanjeKS;
 };
+// The series in a section also carry the drawing properties of their kind, the current ones at
+// construction; a position-number font of no height writes no label text.
 class ENTITYSTORE_API CPodaciZaDCCrtanjeKSPod
     : public TPodaciZaDCCrtanjeKS<CPodaciStilaKote_SerijaUPoduznomPreseku,
                                   EKlasaStilaKotiranja::SerijaUPoduznomPreseku>
 {
 public:
     using TPodaciZaDCCrtanjeKS::TPodaciZaDCCrtanjeKS;
+    CEntPrDataSet_SerijaUPoduznomPreseku m_svojstva = gEntDrawSett.getR().m_SerijaUPoduznomPreseku;
 };
 class ENTITYSTORE_API CPodaciZaDCCrtanjeKSPop
     : public TPodaciZaDCCrtanjeKS<CPodaciStilaKote_SerijaUPoprecnomPreseku,
@@ -104,6 +112,7 @@ class ENTITYSTORE_API CPodaciZaDCCrtanjeKSPop
 {
 public:
     using TPodaciZaDCCrtanjeKS::TPodaciZaDCCrtanjeKS;
+    CEntPrDataSet_SerijaUPoprecnomPreseku m_svojstva = gEntDrawSett.getR().m_SerijaUPoprecnomPreseku;
 };
 class ENTITYSTORE_API CPodaciZaDCCrtanjePSO : public CPodaciZaDCCrtanjeSerije
 {

@@ -112,7 +112,8 @@ protected:
     // The series line, the drawn bars, the position number and, when the data ask for it, the
     // dimension line projected on the preview's plane (XY), in the data's colour, else the own
     // colour, else the settings' bar colour. A command context draws the bars as bar drawings.
-    void CrtajUDijalogu(CGfxContext* gc, const CPodaciZaDCCrtanjeSerije& podaci) const;
+    // Without saTekstom the position number is not written.
+    void CrtajUDijalogu(CGfxContext* gc, const CPodaciZaDCCrtanjeSerije& podaci, bool saTekstom = true) const;
     // The bar colour of the kind's settings.
     int BojaIzPodesavanja() const;
     // The display switches Prikaz of a series that came with version 2 of its level: a
@@ -417,7 +418,7 @@ public:
     // Draws the series never added to a drawing into a dialog preview.
     void CrtajSeUdijalogu(CGfxContext* gc, const CPodaciZaDCCrtanjeKSPod& podaci) const
     {
-        CrtajUDijalogu(gc, podaci);
+        CrtajUDijalogu(gc, podaci, podaci.m_svojstva.m_TekstKote.m_FontPozicije.m_dVisina > 0);
     }
     // The position's bent canonical bar, turned by the angle about z (and by pi about x with
     // OkoYose), carried onto each bar segment: its direction, the plane normal and their cross
@@ -444,7 +445,7 @@ public:
     // Draws the series never added to a drawing into a dialog preview.
     void CrtajSeUdijalogu(CGfxContext* gc, const CPodaciZaDCCrtanjeKSPop& podaci) const
     {
-        CrtajUDijalogu(gc, podaci);
+        CrtajUDijalogu(gc, podaci, podaci.m_svojstva.m_TekstKote.m_FontPozicije.m_dVisina > 0);
     }
     // Made from the record of a constant plan series cut across (NapraviIzPreseka).
     bool NapraviKSPop(int delimicno, const CKonstSerijaUosnovi& serija,

@@ -41,7 +41,7 @@ void CPodaciZaDCCrtanjeSerije::PostaviVelicine(EKlasaStilaKotiranja klasa)
     m_dReferentnaVelicina = tekst.VisinaKote() + CEntityDrawSettings::GetKotnaLinija(klasa, tiNema).m_dZazor;
 }
 
-void ASerija::CrtajUDijalogu(CGfxContext* gc, const CPodaciZaDCCrtanjeSerije& podaci) const
+void ASerija::CrtajUDijalogu(CGfxContext* gc, const CPodaciZaDCCrtanjeSerije& podaci, bool saTekstom) const
 {
     if (!gc) return;
     pgLinija pero;
@@ -70,7 +70,7 @@ void ASerija::CrtajUDijalogu(CGfxContext* gc, const CPodaciZaDCCrtanjeSerije& po
         sipke[i].GetProjektovanuPoli2d(sipka, CToler::gDefltTol);
         gc->Polyline(sipka, CGfxContext::Plain);
     }
-    if (podaci.m_nRedniBrojPozicije > 0 && linija.BrojCvorova() > 0)
+    if (saTekstom && podaci.m_bOznaka1 && podaci.m_nRedniBrojPozicije > 0 && linija.BrojCvorova() > 0)
     {
         pgTekst tekst;
         tekst.m_dVisina = kVisinaBroja;

@@ -123,3 +123,12 @@ int CPodaciOblikUzengije::TipOblikaIzIndeksa(int indeks)
                                   etoUSDveKuke, etoZatvoren, etoZatvorenSPreklopom};
     return indeks >= 0 && indeks < (int)std::size(kTipovi) ? kTipovi[indeks] : etoPrava;
 }
+
+void CPodaciOblikUzengije::GetKrakovi(bool (&krakovi)[4]) const
+{
+    const int tip = GetTipOblika();
+    krakovi[0] = tip != etoPrava;
+    krakovi[1] = tip == etoUSKukama || tip == etoUSDveKuke;
+    krakovi[2] = false;
+    krakovi[3] = tip == etoUSDveKuke;
+}

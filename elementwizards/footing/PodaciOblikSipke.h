@@ -93,6 +93,9 @@ public:
 
     // The kind of stirrup picture 0..5; any other index gives the straight bar.
     static int TipOblikaIzIndeksa(int indeks);
+    // The legs the shape has, in the order h (h1), l (l1), h2, l2: the U and the closed kinds a
+    // height, the hooked U a hook as well, the U with two hooks both; h2 never.
+    void GetKrakovi(bool (&krakovi)[4]) const;
 
     bool operator==(const CPodaciOblikUzengije& o) const { return this == &o || IstiOblik(o); }
 };
