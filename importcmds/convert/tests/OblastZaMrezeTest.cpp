@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -558,6 +559,33 @@ TEST_F(MrezeUvozaTest, MeshProperties)
     for (int k = 0; k < m->GetBrojTabli(); ++k)
         numerisana = numerisana || m->GetArrTabli()[k].GetIndexSecenja() >= 1;
     EXPECT_TRUE(numerisana);
+}
+
+// The sheets of each new mesh are numbered against its position's earlier meshes, as in the
+// drawing: equal pieces share their numbers, other pieces take the next ones.
+TEST_F(MrezeUvozaTest, CuttingIndicesCountThePositionsOtherMeshes)
+{
+    Uvezi({{Oblast(0, 0, 10, 7), 0}, {Oblast(0, 20, 10, 27), 0}, {Oblast(0, 40, 5, 47), 0}});
+    const std::vector<SPozicija> p = Pozicije();
+    ASSERT_EQ(1u, p.size());
+    ASSERT_EQ(3u, p[0].mreze.size());
+    CBaseManager mgr;
+    std::vector<std::vector<int>> indeksi;
+    for (const CId& id : p[0].mreze)
+    {
+        TOtvoreno<const CMreza> m{mgr, id};
+        ASSERT_TRUE(m);
+        indeksi.emplace_back();
+        for (int k = 0; k < m->GetBrojTabli(); ++k)
+            indeksi.back().push_back(m->GetArrTabli()[k].GetIndexSecenja());
+    }
+    EXPECT_EQ(indeksi[0], indeksi[1]);
+    // The narrower piece's cut sheets are no piece of the others: the numbers after theirs.
+    const int najveci = *std::max_element(indeksi[0].begin(), indeksi[0].end());
+    ASSERT_GE(najveci, 1);
+    ASSERT_FALSE(indeksi[2].empty());
+    for (int k : indeksi[2])
+        EXPECT_GT(k, najveci);
 }
 
 // With every mesh number used the area gets nothing, said once; earlier meshes stay.
