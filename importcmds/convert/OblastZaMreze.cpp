@@ -122,6 +122,14 @@ void COblastZaMreze::NapraviDelove(OCArray<CPodaciOblArm> const& oblasti, CToler
         for (int i = 0; i < m_oblast.m_nizPodaciSegmenata.GetSize(); ++i)
             if (m_oblast.m_nizPodaciSegmenata[i].m_nKontura == k) lista.Add(i);
         const double znak = k < 0 ? 1.0 : -1.0;
+        // Of the record's segment in the unchanged contour.
+        auto polovinaPreklopa = [&](const CPodaciSegmentaOblArmImp& p)
+        {
+            CSegment2d* seg = nullptr;
+            O.GetSegment(p.m_nSegment, seg);
+            const std::unique_ptr<CSegment2d> vlasnik(seg);
+            return PolovinaPreklopa(*seg, oblasti, p);
+        };
         bool promena = true;
         while (promena && lista.GetSize() > 0)
         {
@@ -145,11 +153,7 @@ void COblastZaMreze::NapraviDelove(OCArray<CPodaciOblArm> const& oblasti, CToler
                 else if (donja && S && N && unutra)
                     x = p.m_dSirinaOslUnutra - a;
                 else if (!S && N && unutra)
-                {
-                    CSegment2d* seg = nullptr;
-                    if (!O.GetSegment(p.m_nSegment, seg) || !seg) continue;
-                    x = -PolovinaPreklopa(*seg, oblasti, p);
-                }
+                    x = -polovinaPreklopa(p);
                 else if (!E && !S && !N)
                 {
                     lista.RemoveAt(s);
@@ -157,11 +161,7 @@ void COblastZaMreze::NapraviDelove(OCArray<CPodaciOblArm> const& oblasti, CToler
                     pomeri = false;
                 }
                 else if (gornja && S && N && unutra)
-                {
-                    CSegment2d* seg = nullptr;
-                    if (!O.GetSegment(p.m_nSegment, seg) || !seg) continue;
-                    x = -PolovinaPreklopa(*seg, oblasti, p);
-                }
+                    x = -polovinaPreklopa(p);
                 else
                     pomeri = false;
                 if (pomeri) PomeriSegment(znak * x, W, mapa[p.m_nSegment], mapa, lista, s, promena, tol);
