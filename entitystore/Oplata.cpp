@@ -159,6 +159,21 @@ bool COplata::JeSlobodanRedniBrojPozMreze(int broj) const
     return std::find(brojevi.begin(), brojevi.end(), broj) == brojevi.end();
 }
 
+bool COplata::GetPrvihNSlobodnihRednihBrojevaPozMreza(int n, CArray<int, int>& out) const
+{
+    out.RemoveAll();
+    if (n <= 0) return true;
+    std::vector<int> brojevi = BrojeviPozicijaMreza(*this);
+    std::sort(brojevi.begin(), brojevi.end());
+    std::vector<int> slobodni;
+    for (int broj = 1; broj <= m_cnMaxPozMrezaPoOplati && (int)slobodni.size() < n; ++broj)
+        if (!std::binary_search(brojevi.begin(), brojevi.end(), broj)) slobodni.push_back(broj);
+    if ((int)slobodni.size() < n) return false;
+    for (int broj : slobodni)
+        out.Add(broj);
+    return true;
+}
+
 bool COplata::GetPrvihNSlobodnihRednihBrojevaPozicije(int n, CArray<int, int>& out) const
 {
     out.RemoveAll();

@@ -870,6 +870,14 @@ ROWS = [
     Row("import-beam-bars", Run(I, "^SipkeGrede/"),
         "The bars of an imported beam planned with their end marks, 500 → 8 000 bars in four layers of twelve lengths",
         growth([("SipkeGrede/500", "SipkeGrede/8000", 500, 8000)], "n log n")),
+    Row("import-slab-meshes", Run(I, "^MrezePloce/"),
+        "The meshes of an imported slab planned, 25 → 400 mesh areas of three kinds in a grid, a fourth of them laid "
+        "twice on the same piece (merged, positions emptied)",
+        growth([("MrezePloce/25", "MrezePloce/400", 25, 400)], "n log n")),
+    Row("import-sheet-start", Run(I, "^PocetakTabli/"),
+        "The start corner of the sheets on a piece of 50 → 200 nodes (a comb of right-angled corners), every corner "
+        "and orientation clipped against the piece",
+        growth([("PocetakTabli/50", "PocetakTabli/200", 50, 200)], "n²")),
     # cadhost_bench
     Row("startup", Run(H, "^BM_HostStartUpOverBareLoad", 5),
         "Start-up of the host program with the plug-in: new drawing, empty script, quit", startup),

@@ -70,7 +70,7 @@ int CPlanKreiranja::BrojPlaniranih(const CId& oplata, int novaOplata, bool mreza
     return (int)std::count_if(m_pozicije.begin(), m_pozicije.end(),
                               [&](const SPozicija& p)
                               {
-                                  return p.mreza == mreza &&
+                                  return p.pozicija && p.mreza == mreza &&
                                          (novaOplata >= 0 ? p.novaOplata == novaOplata
                                                           : p.novaOplata < 0 && p.oplata == oplata);
                               });
@@ -229,6 +229,32 @@ void CPlanKreiranja::PostaviLejer(int i, const CId& lejer)
     if (i >= 0 && i < (int)m_entiteti.size()) m_entiteti[i].lejer = lejer;
 }
 
+int CPlanKreiranja::PremestiEntitet(int i, int pozicija, int lista)
+{
+    if (i < 0 || i >= (int)m_entiteti.size() || !m_entiteti[i].entitet || pozicija < 0 ||
+        pozicija >= (int)m_pozicije.size() || !m_pozicije[pozicija].pozicija)
+        return -1;
+    for (const SEntitet& e : m_entiteti)
+        for (const SImenovanje& im : e.imenovanja)
+            if (im.imenovani == i) return -1;
+    // A list takes the entities in plan order: the moved one joins the end of the plan.
+    SEntitet e = std::move(m_entiteti[i]);
+    m_entiteti[i] = SEntitet();
+    e.pozicija = pozicija;
+    e.vlasnik = CId();
+    e.lista = lista;
+    m_entiteti.push_back(std::move(e));
+    return (int)m_entiteti.size() - 1;
+}
+
+void CPlanKreiranja::IzostaviPoziciju(int i)
+{
+    if (i < 0 || i >= (int)m_pozicije.size()) return;
+    m_pozicije[i].pozicija.reset();
+    for (SEntitet& e : m_entiteti)
+        if (e.pozicija == i) e.entitet.reset();
+}
+
 bool CPlanKreiranja::Prazan() const
 {
     return m_oplate.empty() && m_pozicije.empty() && m_entiteti.empty() && m_brisanja.empty();
@@ -274,7 +300,7 @@ CPlanKreiranja::SRezultat CPlanKreiranja::Primeni(CBaseManager& mgr)
         {
             std::vector<size_t> njene;
             for (size_t i = 0; i < m_pozicije.size(); ++i)
-                if (m_pozicije[i].mreza == mreza &&
+                if (m_pozicije[i].pozicija && m_pozicije[i].mreza == mreza &&
                     (nova >= 0 ? m_pozicije[i].novaOplata == nova
                                : m_pozicije[i].novaOplata < 0 && m_pozicije[i].oplata == id))
                     njene.push_back(i);
@@ -287,7 +313,8 @@ CPlanKreiranja::SRezultat CPlanKreiranja::Primeni(CBaseManager& mgr)
     };
     std::vector<CId> oplate;
     for (const SPozicija& p : m_pozicije)
-        if (p.novaOplata < 0 && std::find(oplate.begin(), oplate.end(), p.oplata) == oplate.end())
+        if (p.pozicija && p.novaOplata < 0 &&
+            std::find(oplate.begin(), oplate.end(), p.oplata) == oplate.end())
             oplate.push_back(p.oplata);
     for (const CId& id : oplate)
     {
@@ -326,6 +353,11 @@ CPlanKreiranja::SRezultat CPlanKreiranja::Primeni(CBaseManager& mgr)
     for (size_t i = 0; i < m_pozicije.size(); ++i)
     {
         SPozicija& p = m_pozicije[i];
+        if (!p.pozicija)
+        {
+            rezultat.pozicije.push_back(CId());
+            continue;
+        }
         const CId oplataId = p.novaOplata >= 0 ? rezultat.oplate[p.novaOplata] : p.oplata;
         if (p.mreza)
             static_cast<CPozicijaMreze*>(p.pozicija.get())->SetRedniBroj(brojevi[i]);

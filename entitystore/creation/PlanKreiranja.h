@@ -96,6 +96,12 @@ public:
     // null id in the result; another layer for entity i.
     void Izostavi(int i);
     void PostaviLejer(int i, const CId& lejer);
+    // Planned entity i moves to list `lista` of planned position `pozicija`, joining the end of
+    // that list: it becomes the plan's last entity, whose index is answered, and index i is left
+    // empty (a null id in the result). -1, nothing moved, for indices that do not fit or an entity
+    // another one names. A planned position is dropped with its entities; a null id in the result.
+    int PremestiEntitet(int i, int pozicija, int lista);
+    void IzostaviPoziciju(int i);
     bool Prazan() const;
 
     // Writes the plan under one undo mark of the manager's drawing: the erasures, then the new

@@ -529,5 +529,66 @@ TEST_F(PlanKreiranjaTest, MeshPositionsAreNumberedAmongTheMeshPositionsAndTakeTh
     EXPECT_EQ(CPlanKreiranja::egNemaMesta, puna.Primeni(mgr).greska);
     EXPECT_TRUE(Brojevi(m_b, true).empty());
 }
+
+// A planned entity moved to another planned position joins the end of its list; a dropped
+// position takes its entities with it and frees its place in the numbering; the formwork's
+// free mesh numbers.
+TEST_F(PlanKreiranjaTest, MovedEntitiesAndDroppedPositions)
+{
+    {
+        CBaseManager mgr(m_crtez.get());
+        TOtvoreno<COplata> o(mgr, m_a, true);
+        std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayW(1));
+        for (int broj : {1, 3})
+        {
+            auto* p = new CPozicijaMreze;
+            ASSERT_TRUE(p->SetRedniBroj(broj));
+            ASSERT_FALSE(lista->DodajNovi(p, mgr).IsNull());
+        }
+        CArray<int, int> slobodni;
+        EXPECT_TRUE(o->GetPrvihNSlobodnihRednihBrojevaPozMreza(3, slobodni));
+        EXPECT_EQ((std::vector<int>{2, 4, 5}), std::vector<int>(slobodni.GetData(), slobodni.GetData() + 3));
+        EXPECT_TRUE(o->GetPrvihNSlobodnihRednihBrojevaPozMreza(498, slobodni));
+        EXPECT_EQ(500, slobodni[497]);
+        EXPECT_FALSE(o->GetPrvihNSlobodnihRednihBrojevaPozMreza(499, slobodni));
+        EXPECT_EQ(0, slobodni.GetSize());
+    }
+    CPlanKreiranja plan;
+    const int p0 = plan.DodajPozicijuMreze(m_a, std::make_unique<CPozicijaMreze>());
+    const int p1 = plan.DodajPozicijuMreze(m_a, std::make_unique<CPozicijaMreze>());
+    const int p2 = plan.DodajPozicijuMreze(m_a, std::make_unique<CPozicijaMreze>());
+    const int a = plan.DodajEntitet(p0, 0, std::make_unique<CMreza>());
+    const int b = plan.DodajEntitet(p1, 0, std::make_unique<CMreza>());
+    const int c = plan.DodajEntitet(p1, 0, std::make_unique<CMreza>());
+    // a joins p1 behind b and c, c moves on to p2; p0, left empty, is dropped.
+    const int a2 = plan.PremestiEntitet(a, p1, 0);
+    EXPECT_EQ(3, a2);
+    EXPECT_EQ(nullptr, plan.Entitet(a));
+    const int c2 = plan.PremestiEntitet(c, p2, 0);
+    EXPECT_EQ(-1, plan.PremestiEntitet(a, p2, 0)) << "an empty index";
+    EXPECT_EQ(-1, plan.PremestiEntitet(a2, 7, 0)) << "no such position";
+    plan.IzostaviPoziciju(p0);
+    EXPECT_EQ(-1, plan.PremestiEntitet(c2, p0, 0)) << "a dropped position";
+    EXPECT_EQ(nullptr, plan.PozicijaMreze(p0));
+
+    CBaseManager mgr(m_crtez.get());
+    const CPlanKreiranja::SRezultat r = plan.Primeni(mgr);
+    ASSERT_TRUE(r);
+    ASSERT_EQ(3u, r.pozicije.size());
+    EXPECT_TRUE(r.pozicije[p0].IsNull());
+    EXPECT_TRUE(r.entiteti[a].IsNull());
+    EXPECT_TRUE(r.entiteti[c].IsNull());
+    // Two positions numbered from the first free ones, the dropped one taking none.
+    EXPECT_EQ((std::vector<int>{1, 3, 2, 4}), Brojevi(m_a, true));
+    TOtvoreno<CPozicijaMreze> q1(mgr, r.pozicije[p1]), q2(mgr, r.pozicije[p2]);
+    ASSERT_TRUE(q1 && q2);
+    const std::vector<CId> ocekivane1{r.entiteti[b], r.entiteti[a2]};
+    std::unique_ptr<AEntityIdArray> l1(q1->EntityArrayR(0)), l2(q2->EntityArrayR(0));
+    ASSERT_EQ(2, l1->BrojElemenata());
+    EXPECT_EQ(ocekivane1[0], l1->DajId(0));
+    EXPECT_EQ(ocekivane1[1], l1->DajId(1));
+    ASSERT_EQ(1, l2->BrojElemenata());
+    EXPECT_EQ(r.entiteti[c2], l2->DajId(0));
+}
 } // namespace
 } // namespace PlanKreiranjaTests
