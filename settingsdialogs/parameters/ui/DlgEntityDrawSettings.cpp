@@ -3,6 +3,7 @@
 #include "settingsdialogs/parameters/ui/DlgBojeIFontovi.h"
 #include "settingsdialogs/parameters/ui/DlgKoteILinije.h"
 #include "settingsdialogs/parameters/ui/DlgSimboli.h"
+#include "settingsdialogs/parameters/ui/PregledSerije.h"
 #include "settingsdialogs/parameters/ui/PregledSipke.h"
 #include "settingsdialogs/parameters/ui/TabelaStrana.h"
 
@@ -63,7 +64,9 @@ void CDlgEntityDrawSettings::RegistrujResurse(HINSTANCE modul)
     sp::RegistrujSablonePodDijaloga(modul);
     sp::RegistrujSabloneKota(modul);
     sp::RegistrujSabloneSimbola(modul);
-    sp::PostaviCrtacPregleda(sp::kPregledSipka, &sp::CrtajPregledSipke);
+    sp::PostaviCrtacPregleda(sp::kPregledSipka,
+                             [](CCmndGfxContext* gc, CPage::EPageID) { sp::CrtajPregledSipke(gc); });
+    sp::PostaviCrtacPregleda(sp::kPregledSerijaUOsnovi, &sp::CrtajPregledSerijeUOsnovi);
 }
 
 CDlgEntityDrawSettings::CDlgEntityDrawSettings(CWnd* parent)

@@ -175,6 +175,20 @@ std::array<double, 4> DuzineKotaSipke(const SPodaciPregledaSipke& podaci)
     return {sipka, sipka, uzengija, uzengija};
 }
 
+double PolaSirineTeksta(CCmndGfxContext* gc, const CString& tekst)
+{
+    double q = 0;
+    if (CDC* dc = gc->GetSafeDC())
+    {
+        const CString mereno = L"M" + tekst;
+        SIZE velicina{};
+        if (::GetTextExtentPoint32W(dc->m_hDC, mereno, mereno.GetLength(), &velicina))
+            q = gc->ToWorld(long((velicina.cx + 1) / 2), 0);
+        gc->ReleaseSafeDC();
+    }
+    return q;
+}
+
 namespace
 {
 // The specifiers of the bar and of the stirrup: label blocks, segment and side lengths, hooks.
@@ -304,16 +318,7 @@ void CrtajSpecifikatore(CCmndGfxContext* gc, const SPodaciPregledaSipke& podaci,
     const CTacka e = p.GetCvor(0) + (p.GetCvor(p.BrojCvorova() - 1) - p.GetCvor(0)) * 0.5;
     const CString tekst = segmenti.Formatiraj(u.GetL2());
     const CVektor w = Citljiv((poliUzengije.GetCvor(0) - e).Normalizovan(kZ, kX, CToler::gDefltTol));
-    // Half the text's width, with an "M" for the room around it; a failed measure counts 0.
-    double q = 0;
-    if (CDC* dc = gc->GetSafeDC())
-    {
-        const CString mereno = L"M" + tekst;
-        SIZE velicina{};
-        if (::GetTextExtentPoint32W(dc->m_hDC, mereno, mereno.GetLength(), &velicina))
-            q = gc->ToWorld(long((velicina.cx + 1) / 2), 0);
-        gc->ReleaseSafeDC();
-    }
+    const double q = PolaSirineTeksta(gc, tekst);
     JedanRed(k2, tekst);
     k2.m_tTekst = e - w * q - (kZ * w) * (t / 1.5) * 0.5;
     k2.m_vPravac = w;

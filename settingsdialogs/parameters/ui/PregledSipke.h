@@ -44,6 +44,10 @@ SETTINGSDIALOGS_API std::array<double, 4> DuzineKotaSipke(const SPodaciPregledaS
 // with hooks plus the bar item's two hooks, for both.
 SETTINGSDIALOGS_API double DuzinaSpecifikatoraSipke(const SPodaciPregledaSipke& podaci);
 
+// Half the width of the text on the context's device context with the font it holds, an "M"
+// before it for the room around it, in drawing units; 0 when it cannot be measured.
+SETTINGSDIALOGS_API double PolaSirineTeksta(CCmndGfxContext* gc, const CString& tekst);
+
 // The sample, drawn into the preview's context; the bars add their extents to its zoom-all
 // extents, the labels and specifiers only their zoom points.
 SETTINGSDIALOGS_API void CrtajPregledSipke(CCmndGfxContext* gc);

@@ -128,7 +128,7 @@ CStranaParametara::CStranaParametara(CString tekst, CPageDialog* dijalog, const 
 void CStranaParametara::DrawPreview(CCmndGfxContext* gc) const
 {
     auto pregled = size_t(m_red.pregled);
-    if (pregled < gCrtaci.size() && gCrtaci[pregled]) gCrtaci[pregled](gc);
+    if (pregled < gCrtaci.size() && gCrtaci[pregled]) gCrtaci[pregled](gc, m_red.id);
 }
 
 void CStranaParametara::ChangeVisibility(bool show)

@@ -74,8 +74,8 @@ public:
     virtual void PostaviIzvor(const IzvorStrane& izvor) = 0;
 };
 
-// Draws the sample of one preview id; the kinds' previews register theirs.
-using CrtacPregleda = void (*)(CCmndGfxContext*);
+// Draws the sample of one preview id for the page shown; the kinds' previews register theirs.
+using CrtacPregleda = void (*)(CCmndGfxContext*, CPage::EPageID);
 SETTINGSDIALOGS_API void PostaviCrtacPregleda(CPage::EPagePreviewID pregled, CrtacPregleda crtac);
 
 // A page of the tree: its row says everything. Shown, it binds its row's record in the

@@ -188,12 +188,13 @@ TEST(TabelaStrana, EveryPageDrawsTheSampleRegisteredForItsKind)
 {
     Stablo s;
     gCrtano = 0;
-    sp::PostaviCrtacPregleda(sp::kPregledMreza, [](CCmndGfxContext*) { ++gCrtano; });
+    sp::PostaviCrtacPregleda(sp::kPregledMreza, [](CCmndGfxContext*, CPage::EPageID) { ++gCrtano; });
     s.manager.GetPage(sp::kMrezaTekstKote)->DrawPreview(nullptr);
     s.manager.GetPage(sp::kMreza)->DrawPreview(nullptr);
     s.manager.GetPage(sp::kSipka)->DrawPreview(nullptr); // no sample registered: nothing
     EXPECT_EQ(gCrtano, 2);
     sp::PostaviCrtacPregleda(sp::kPregledMreza, nullptr);
-    sp::PostaviCrtacPregleda(CPage::EPagePreviewID(99), [](CCmndGfxContext*) { ++gCrtano; }); // ignored
+    sp::PostaviCrtacPregleda(CPage::EPagePreviewID(99),
+                             [](CCmndGfxContext*, CPage::EPageID) { ++gCrtano; }); // ignored
 }
 } // namespace TabelaStranaTests

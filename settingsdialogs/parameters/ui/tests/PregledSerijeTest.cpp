@@ -1,0 +1,158 @@
+// The preview of the series-in-plan pages: one picture for the pages that only restyle the
+// series, a changed one for the representative, frame, fishbone and full-view pages, the label
+// of the full series, and a paint that leaves the drawing and the sample scale as they were.
+#include "ParametriFixture.h"
+
+#include "settingsdialogs/parameters/ui/PregledSerije.h"
+#include "settingsdialogs/parameters/ui/StraniceParametara.h"
+
+#include "entitystore/Dokument.h"
+#include "gfxcontext/CmndGfxContext.h"
+#include "gfxcontext/EditWithCmndGC.h"
+#include "gfxcontext/GeneralizedMetaFile.h"
+#include "ui/CWnd.h"
+#include "ui/Paint.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <string>
+
+namespace PregledSerijeTests
+{
+using namespace parametri;
+namespace
+{
+class Pregled : public CEditWithCmndGC
+{
+public:
+    using CEditWithCmndGC::GetGC;
+    void Draw() override
+    {
+        sp::CrtajPregledSerijeUOsnovi(GetGC(), strana);
+        skala = CDokument::s_dDialogContext_KolikoJeMetaraACADUnit;
+        // The preview leaves the collection on.
+        ukljuceno = GetGC()->SetZoomAllUpdateStatus(1);
+    }
+    CPage::EPageID strana = sp::kSerijaUOsnoviSipka;
+    double skala = 0;
+    int ukljuceno = -1;
+};
+
+class PregledSerijeTest : public ParametriTest
+{
+protected:
+    void SetUp() override
+    {
+        ParametriTest::SetUp();
+        ASSERT_TRUE(
+            roditelj.CreateEx(0, L"Dialog", L"", WS_POPUP | WS_VISIBLE, 0, 0, 420, 320, nullptr, nullptr));
+        ASSERT_TRUE(pregled.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), &roditelj, 17004));
+    }
+    void TearDown() override
+    {
+        pregled.DestroyWindow();
+        roditelj.DestroyWindow();
+        ParametriTest::TearDown();
+    }
+
+    // The recorded picture of a page, at the extents of its own sample.
+    std::string Slika(CPage::EPageID strana)
+    {
+        pregled.strana = strana;
+        pregled.SetZoomAllGabarit(1);
+        CGeneralizedMetaFile snimak;
+        CTextFnCallVarArgArray mesta;
+        pregled.GetGeneralizedMetaFile(snimak, mesta, 0, 1);
+        OCArray<unsigned char> b;
+        snimak.GetEnhMetaFileW()._GetBits(b);
+        return std::string(reinterpret_cast<const char*>(b.GetData()), b.GetSize());
+    }
+
+    CWnd roditelj;
+    Pregled pregled;
+};
+
+// Texts of the recording's text records, in their order.
+std::wstring Tekstovi(const std::string& emf)
+{
+    std::wstring sve;
+    auto rec = [&](size_t at)
+    {
+        uint32_t x = 0;
+        std::memcpy(&x, emf.data() + at, 4);
+        return x;
+    };
+    for (size_t at = 0; at + 8 <= emf.size();)
+    {
+        const uint32_t tip = rec(at), velicina = rec(at + 4);
+        if (velicina < 8 || at + velicina > emf.size()) break;
+        if (tip == EMR_EXTTEXTOUTW && velicina >= 76)
+        {
+            const uint32_t znakova = rec(at + 44), odakle = rec(at + 48);
+            for (uint32_t i = 0; i < znakova && odakle + 2 * i + 2 <= velicina; ++i)
+            {
+                uint16_t c = 0;
+                std::memcpy(&c, emf.data() + at + odakle + 2 * i, 2);
+                sve.push_back(wchar_t(c));
+            }
+            sve.push_back(L'|');
+        }
+        at += velicina;
+    }
+    return sve;
+}
+} // namespace
+
+// The pages that restyle the series show one picture; the representative, fishbone and
+// full-view pages each change it.
+TEST_F(PregledSerijeTest, ThePagesThatChangeTheSampleShowTheirOwnPicture)
+{
+    gEntDrawSett.getW().m_SerijaUOsnovi.m_BojaReprezenta.m_nBoja = 30;
+    const std::string osnovna = Slika(sp::kSerijaUOsnoviSipka);
+    ASSERT_FALSE(osnovna.empty());
+    for (CPage::EPageID strana :
+         {sp::kSerijaUOsnovi, sp::kSerijaUOsnoviLinijaSerije, sp::kSerijaUOsnoviVezaSipkeISerije,
+          sp::kSerijaUOsnoviKotnaLinija, sp::kSerijaUOsnoviTekstKote})
+        EXPECT_TRUE(osnovna == Slika(strana)) << strana;
+    std::map<std::string, CPage::EPageID> razlicite;
+    for (CPage::EPageID strana :
+         {sp::kSerijaUOsnoviReprezent, sp::kSerijaUOsnoviRibljaKost, sp::kSerijaUOsnoviPunPrikaz})
+    {
+        const std::string slika = Slika(strana);
+        EXPECT_FALSE(osnovna == slika) << strana;
+        razlicite.emplace(slika, strana);
+    }
+    EXPECT_EQ(3u, razlicite.size());
+}
+
+// The label counts the full series' 13 bars; the sample scale holds only during the paint, the
+// preview leaves the zoom-all collection on, and the picture spans the series line at x -30
+// over y 0 to 150. A picture of the page is kept for review.
+TEST_F(PregledSerijeTest, TheLabelCountsTheFullSeriesAndThePaintRestoresTheScale)
+{
+    const double pre = CDokument::s_dDialogContext_KolikoJeMetaraACADUnit;
+    const std::wstring tekstovi = Tekstovi(Slika(sp::kSerijaUOsnoviSipka));
+    EXPECT_NE(std::wstring::npos, tekstovi.find(L"13"));
+    EXPECT_EQ(pre, CDokument::s_dDialogContext_KolikoJeMetaraACADUnit);
+    EXPECT_EQ(pre, pregled.skala);
+    EXPECT_EQ(1, pregled.ukljuceno);
+    const CGabarit2d& g = pregled.ComputeZoomAllGabarit();
+    EXPECT_LE(g.GetMinTeme().GetX(), -30);
+    EXPECT_LE(g.GetMinTeme().GetY(), 0);
+    EXPECT_GE(g.GetMaxTeme().GetY(), 150);
+    Param(
+        [&](CDlgEntityDrawSettings& d)
+        {
+            Red(d, L"item 17003 11");
+            Red(d, L"png 17004 \"" + std::filesystem::path(Path("serija.png")).wstring() + L"\"");
+            Red(d, L"cancel");
+        });
+    EXPECT_TRUE(std::filesystem::exists(Path("serija.png")));
+    CBaseManager mgr;
+    CDokument* d = CDokument::getW(mgr);
+    EXPECT_NE(nullptr, d) << "a paint left the document open";
+    if (d) mgr.closeobj(d);
+}
+} // namespace PregledSerijeTests
