@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 
 programs=(geometryzvx_bench gfx_bench gfxcontext_bench command_bench entitystore_bench cmdsections_bench
           cmdmeshes_bench cadhost_bench report_bench elementwizards_bench settings_bench cmdrefs_bench
-          s3convert_bench importcmds_bench)
+          s3convert_bench importcmds_bench settingsdialogs_bench)
 # The rows chosen, before anything is built: a word that matches no row ends here.
 plan=$(python3 scripts/bench_table.py runs "$@")
 
