@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -395,6 +396,23 @@ TEST_F(ConfigListCtrlGroupTest, TheDrawingTakesTheListWhenTheGroupEnds)
     m_grupa.reset();
     EXPECT_EQ(1, BrojRegenerisanja() - regen);
     EXPECT_EQ((std::vector<std::wstring>{L"X", L"B", L"Dc", L"Du"}), UCrtezu());
+}
+TEST_F(ConfigListCtrlGroupTest, AStyleAddedToTheFileAfterTheDrawingWasMadeStaysInTheFile)
+{
+    AConfigList* globalna = GlobalConfigListStilKote((EKlasaStilaKotiranja)C);
+    std::unique_ptr<AConfigList> bilo(globalna->Clone());
+    ASSERT_TRUE(globalna->Add(-1));
+    ASSERT_TRUE(globalna->SetName(globalna->Count() - 1, L"Kasniji"));
+    // The drawing opened again: its lists take the settings files' styles.
+    ASSERT_TRUE(CDokument::InitDocument(&m_db));
+    CConfigListCtrlGroup& g = Napravi();
+    g.SaveStyles();
+    std::vector<std::wstring> imena;
+    for (int i = 0; i < globalna->Count(); ++i)
+        imena.emplace_back(globalna->Name(i).GetString());
+    globalna->Copy(*bilo);
+    EXPECT_NE(imena.end(), std::find(imena.begin(), imena.end(), L"Kasniji"));
+    EXPECT_EQ(imena.end(), std::find(imena.begin(), imena.end(), L"Dc")) << "the drawing's own style";
 }
 } // namespace
 } // namespace ConfigListCtrlGroupTests
