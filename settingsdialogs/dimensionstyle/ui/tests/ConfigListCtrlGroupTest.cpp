@@ -2,6 +2,7 @@
 // underline, renaming in place, add, delete and Undo with their questions, saving into the
 // settings file, and the drawing written when the group ends.
 #include "settingsdialogs/dimensionstyle/ui/ConfigListCtrlGroup.h"
+#include "settingsdialogs/dimensionstyle/ui/SlikeStilova.h"
 #include "testkit/DokumentFixture.h"
 #include "testkit/MaliRecnik.h"
 #include "testkit/UiFixture.h"
@@ -166,11 +167,14 @@ TEST_F(ConfigListCtrlGroupTest, RowsShowStatusLockAndTheDefaultStyle)
     };
     const Red redovi[] = {
         {L"A", 3, false, false}, {L"B", 1, true, false}, {L"Dc", 2, true, true}, {L"Du", 0, true, false}};
+    SlikeStilova::Registruj(AfxGetInstanceHandle());
     CConfigListCtrlGroup& g = Napravi();
     CGridCtrl& grid = g.GetGrid();
     ASSERT_EQ(4, grid.GetRowCount());
     ASSERT_EQ(3, grid.GetColumnCount());
     EXPECT_FALSE(::IsWindowVisible(g.m_btnSnimi.m_hWnd));
+    ASSERT_TRUE(grid.GetImageList());
+    EXPECT_EQ(SlikeStilova::kBroj, grid.GetImageList()->GetImageCount()) << "28-pixel images of the bitmap";
     for (int i = 0; i < 4; ++i)
     {
         const Red& r = redovi[i];
