@@ -834,6 +834,12 @@ ROWS = [
         joined(targets([("5 000 positions", "SpecCeleOplate/Cela/5000", 200)]),
                growth([("SpecCeleOplate/Cela/50", "SpecCeleOplate/Cela/500", 50, 500),
                        ("SpecCeleOplate/Cela/500", "SpecCeleOplate/Cela/5000", 500, 5000)], "n"))),
+    # settingsdialogs_bench
+    Row("dimstyle-working-copy", Run(D, "^BM_RadnaKopijaStilova/"),
+        "Working copy of the dimension styles as the styles dialog opens, 10 000 → 50 000 → 200 000 entities",
+        joined(targets([("50 000 entities", "BM_RadnaKopijaStilova/50000", 1000)]),
+               growth([("BM_RadnaKopijaStilova/10000", "BM_RadnaKopijaStilova/50000", 10000, 50000),
+                       ("BM_RadnaKopijaStilova/50000", "BM_RadnaKopijaStilova/200000", 50000, 200000)], "n log n"))),
     # settings_bench
     Row("report-settings", Run(T, "^(Kopija|Poredjenje|DelimicniCrc)/"),
         "Report settings as the format dialog uses them on each change: copy, compare, partial CRC, 700 bar-schedule columns",

@@ -1,4 +1,5 @@
 #include "settings/SkupinePodesavanja.h"
+#include "settings/ZajednickiPodaciStila.h"
 #include "settings/ConfigList.h"
 #include "settings/PodaciStilaKote_MontArm.h"
 #include "settings/PodaciStilaKote_Mreza.h"
@@ -23,8 +24,9 @@ template <class T> CZajednickiPodaciStilaKote* Zajednicki(CFilerUser* podaci)
     T* stil = dynamic_cast<T*>(podaci);
     return stil ? &stil->m_zajednicki : nullptr;
 }
+} // namespace
 
-CZajednickiPodaciStilaKote* ZajednickiKlase(EKlasaStilaKotiranja klasa, CFilerUser* podaci)
+CZajednickiPodaciStilaKote* ZajednickiPodaciStila(EKlasaStilaKotiranja klasa, CFilerUser* podaci)
 {
     switch (klasa)
     {
@@ -49,7 +51,11 @@ CZajednickiPodaciStilaKote* ZajednickiKlase(EKlasaStilaKotiranja klasa, CFilerUs
     }
     return nullptr;
 }
-} // namespace
+
+const CZajednickiPodaciStilaKote* ZajednickiPodaciStila(EKlasaStilaKotiranja klasa, const CFilerUser* podaci)
+{
+    return ZajednickiPodaciStila(klasa, const_cast<CFilerUser*>(podaci));
+}
 
 CSkupinePodesavanja::CSkupinePodesavanja()
 {
@@ -106,7 +112,7 @@ void CSkupinePodesavanja::OdbaciSuvishneBitoveSkupina(EKlasaStilaKotiranja klasa
                                                       AConfigList* lista, int i)
 {
     if (klasa < Sipka || klasa > MontArm || !lista || i < 0 || i >= lista->Count()) return;
-    CZajednickiPodaciStilaKote* z = ZajednickiKlase(klasa, lista->DataW(i));
+    CZajednickiPodaciStilaKote* z = ZajednickiPodaciStila(klasa, lista->DataW(i));
     if (z && (z->m_uMaskaSkupina & dozvoljene) != z->m_uMaskaSkupina) z->m_uMaskaSkupina &= dozvoljene;
 }
 

@@ -1,6 +1,7 @@
 // The label-template group on a bare parent window: the code menu of each language, a code put in
 // where the caret stood, texts that do not parse, the bound field and the switch of language.
 #include "settingsdialogs/dimensionstyle/ui/StilKoteCtrlGroup.h"
+#include "testkit/ScratchFolder.h"
 #include "testkit/UiFixture.h"
 #include "ui/Menu.h"
 #include "ui/TestDriver.h"
@@ -249,4 +250,35 @@ TEST(StilKoteCtrlGroup, DisplayAndEnableReachTheEditAndTheButton)
         }
     }
 }
+TEST(StilKoteCtrlGroup, EveryLanguageHasItsObjectSoTheGroupSwitchesToEach)
+{
+    Roditelj r;
+    Grupa g(r, 570);
+    for (int j = 0; j < ejskBrojJezika; ++j)
+    {
+        SCOPED_TRACE(j);
+        const auto jezik = (EJezikStilaKote)j;
+        std::unique_ptr<AJezikStilaKote> objekat(AJezikStilaKote::Factory(jezik));
+        ASSERT_TRUE(objekat);
+        g.grupa.PostaviJezik(jezik);
+        EXPECT_EQ(jezik, g.grupa.DajJezik());
+        EXPECT_EQ(Kodovi(jezik), MeniGrupe(g.grupa));
+    }
+    EXPECT_FALSE(AJezikStilaKote::Factory((EJezikStilaKote)ejskBrojJezika));
+}
+
+TEST(StilKoteCtrlGroupDeathTest, ALanguageTheEditRefusesIsAnInternalError)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The error log goes into a folder of the test's own.
+    CScratchFolder folder;
+    EXPECT_DEATH(
+        {
+            Roditelj r;
+            Grupa g(r, 580);
+            g.grupa.PostaviJezik((EJezikStilaKote)ejskBrojJezika);
+        },
+        "bUspeo");
+}
+
 } // namespace StilKoteCtrlGroupTests
