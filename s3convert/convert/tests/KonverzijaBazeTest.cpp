@@ -8,6 +8,7 @@
 #include "s3convert/DbSys/ClS3App.h"
 #include "s3convert/DbSys/LegacyRegistration.h"
 #include "s3convert/DbSys/PozicijaSipke.h"
+#include "s3convert/DbSys/S3BaseManager.h"
 #include "s3convert/DbSys/S3DbEntity.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/ObjectIdArray.h"
@@ -106,10 +107,10 @@ protected:
     }
     // Legacy formworks of the names and quantities, each with bar positions 1, 2, 3; the last
     // is the root's current formwork.
-    void NapraviLegacy(const std::vector<std::pair<const wchar_t*, int>>& oplate)
+    void NapraviLegacy(const std::vector<std::pair<const wchar_t*, int>>& oplate, AcDbDatabase* db = nullptr)
     {
         AcDbObject* o = nullptr;
-        ASSERT_EQ(Acad::eOk, ClS3App::OpenRoot(o, AcDb::kForWrite, true, &m_db));
+        ASSERT_EQ(Acad::eOk, ClS3App::OpenRoot(o, AcDb::kForWrite, true, db ? db : &m_db));
         auto* koren = static_cast<ClS3App*>(o);
         ClIdArray* niz = koren->GetChildrenArray(ClOplata::desc());
         for (size_t i = 0; i < oplate.size(); ++i)
@@ -159,6 +160,26 @@ protected:
         }
         mgr.closeobj(d);
         return rezultat;
+    }
+    // A legacy entity in model space, or in the block definition of the name (made when missing).
+    static void DodajEntitet(AcDbDatabase& db, const wchar_t* blok = ACDB_MODEL_SPACE)
+    {
+        AcDbBlockTableRecord* model = nullptr;
+        AcDbBlockTable* blokovi = nullptr;
+        ASSERT_EQ(Acad::eOk, db.getBlockTable(blokovi, AcDb::kForWrite));
+        if (blokovi->getAt(blok, model, AcDb::kForWrite) != Acad::eOk)
+        {
+            model = new AcDbBlockTableRecord;
+            model->setName(blok);
+            AcDbObjectId novi;
+            ASSERT_EQ(Acad::eOk, blokovi->add(novi, model));
+        }
+        blokovi->close();
+        AcDbObjectId id;
+        auto* e = new CEntitet;
+        ASSERT_EQ(Acad::eOk, model->appendAcDbEntity(id, e));
+        e->close();
+        model->close();
     }
     bool ImaDictS3()
     {
@@ -221,16 +242,7 @@ TEST_F(KonverzijaBazeTest, FailuresAreReportedAndTheResultDecidesTheCommit)
                   static_cast<ClOplata*>(o)->GetChildrenArray(ClPozicijaMrezeBase::desc())->Append(mreza));
         mreza->close();
         o->close();
-        AcDbBlockTableRecord* model = nullptr;
-        AcDbBlockTable* blokovi = nullptr;
-        ASSERT_EQ(Acad::eOk, m_db.getBlockTable(blokovi, AcDb::kForRead));
-        ASSERT_EQ(Acad::eOk, blokovi->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite));
-        blokovi->close();
-        AcDbObjectId id;
-        auto* e = new CEntitet;
-        ASSERT_EQ(Acad::eOk, model->appendAcDbEntity(id, e));
-        e->close();
-        model->close();
+        DodajEntitet(m_db);
         CBaseManager mgr;
         CDokument* d = CDokument::getW(mgr);
         ASSERT_TRUE(d);
@@ -254,6 +266,49 @@ TEST_F(KonverzijaBazeTest, FailuresAreReportedAndTheResultDecidesTheCommit)
         else
             EXPECT_EQ((std::vector<SOplata>{{L"Oplata", 1, {1, 2, 3, 4}}}), Oplate());
     }
+}
+// The steps of a conversion: each formwork with its bar and mesh positions, each legacy entity
+// of model space and of block definitions.
+TEST_F(KonverzijaBazeTest, TheCountOfProgressSteps)
+{
+    EXPECT_EQ(0, S3BaseManager(&m_db).PrebrojObjekte());
+    NapraviLegacy({{L"A", 1}, {L"B", 1}});
+    for (const AcDbObjectId& id : m_legacyOplate)
+    {
+        AcDbObject* o = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(o, id, AcDb::kForWrite));
+        auto* mreza = new CMreza;
+        ASSERT_EQ(Acad::eOk,
+                  static_cast<ClOplata*>(o)->GetChildrenArray(ClPozicijaMrezeBase::desc())->Append(mreza));
+        mreza->close();
+        o->close();
+    }
+    for (const wchar_t* blok : {ACDB_MODEL_SPACE, ACDB_MODEL_SPACE, ACDB_MODEL_SPACE, L"B", L"B"})
+        DodajEntitet(m_db, blok);
+    EXPECT_EQ(15, S3BaseManager(&m_db).PrebrojObjekte());
+}
+
+// Into another drawing only formworks and positions go; the progress counts the legacy objects
+// and entities and steps once per formwork and position.
+TEST_F(KonverzijaBazeTest, AnotherTargetTakesFormworksAndPositionsOnly)
+{
+    AcDbDatabase legacy;
+    NapraviLegacy({{L"Ploca", 2}}, &legacy);
+    DodajEntitet(legacy);
+    host::ClearStatusBarCalls();
+    CKonvGreske izvestaj;
+    {
+        CStatusBarProgressController progres;
+        EXPECT_TRUE(KonvertujBazu(&legacy, &m_db, true, nullptr, &progres, &izvestaj, Konvertori()));
+    }
+    EXPECT_EQ(L"", std::wstring(izvestaj.DajTekst().GetString()));
+    EXPECT_EQ((std::vector<SOplata>{{L"Oplata", 1, {2}}, {L"Ploca", 2, {1, 2, 3}}}), Oplate());
+    const auto& pozivi = host::StatusBarCalls();
+    ASSERT_EQ(6u, pozivi.size());
+    EXPECT_EQ(5, pozivi[0].b);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(i, pozivi[i].a);
+    EXPECT_EQ(L"restore", pozivi[5].kind);
 }
 } // namespace
 } // namespace KonverzijaBazeTests
