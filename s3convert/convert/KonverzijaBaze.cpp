@@ -6,7 +6,10 @@
 #include "s3convert/DbSys/PozicijaSipke.h"
 #include "s3convert/DbSys/S3BaseManager.h"
 #include "entitystore/BaseManager.h"
+#include "entitystore/DlgKonvPropisaProxy.h"
 #include "entitystore/Dokument.h"
+#include "entitystore/Propis.h"
+#include "coresvc/Translator.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaMreze.h"
@@ -20,6 +23,7 @@
 #include "host/DbDatabase.h"
 #include "host/DbDictionary.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -61,7 +65,23 @@ const SKonvertori& SKonvertori::Ugradjeni()
 int KonvertujPropise(CKonvertorPropisa& konvertor, const ClStandard& standard, const CPropis& propis)
 {
     konvertor.Napravi(standard, propis, nullptr, 0);
-    return -1;
+    CDlgKonvPropisaProxy dlg;
+    dlg.Naziv1 = ClStandard::GetName(standard.GetStandard());
+    dlg.NizCelik1 = standard.GetCelici();
+    dlg.Naziv2 = propis.GetNaziv();
+    for (int i = 0; i < propis.m_celikItemArr.GetSize(); ++i)
+        dlg.NizCelik2.push_back(propis.m_celikItemArr[i].GetNaziv());
+    for (int i = 0; i < (int)dlg.NizCelik1.size(); ++i)
+    {
+        const auto it = std::find(dlg.NizCelik2.begin(), dlg.NizCelik2.end(), konvertor.DajCelik(i));
+        dlg.NizPreslCelik.push_back(it == dlg.NizCelik2.end() ? 0 : (int)(it - dlg.NizCelik2.begin()));
+    }
+    dlg.PraviloOblArm = 0;
+    dlg.Poruka = gPyLang.Do(L"Konverzija Stavrix 2000 propisa u Stavrix 7 propis.");
+    dlg.DozvoliCancel = 0;
+    if (dlg.DoModal() != IDOK) return -1;
+    konvertor.Napravi(standard, propis, &dlg.NizPreslCelik, dlg.PraviloOblArm);
+    return 1;
 }
 
 namespace

@@ -3,7 +3,12 @@
 #include "s3convert/convert/KonvertorPropisa.h"
 #include "s3convert/DbSys/ClStandard.h"
 #include "entitystore/Propis.h"
+#include "s3convert/convert/KonverzijaBaze.h"
+#include "entitystore/DlgKonvPropisaProxy.h"
 #include "testkit/DokumentFixture.h"
+#include "host/ScriptInput.h"
+#include "os/CodePage.h"
+#include "ui/Driver.h"
 
 #include <gtest/gtest.h>
 
@@ -159,6 +164,45 @@ TEST_F(KonvertorPropisaDokumentTest, ShapingNamesOfTheDrawingsRegulation)
                   {0, 5.0, L"32"}, {9, 1.0, L"10"}, {-1, 1.6, L"16"}};
     for (const auto& r : redovi)
         EXPECT_EQ(std::wstring(r.naziv), k.DajOblArm(r.celik, r.d).GetString()) << r.celik << " " << r.d;
+}
+// The steel dialog driven by a script: Cancel keeps the automatic mapping (-1); OK takes the
+// steels the user picked, the proposal standing where nothing was changed.
+TEST(KonvertujPropiseTest, TheUsersChoiceRebuildsTheMapping)
+{
+    host::ScriptDriver script;
+    ui::SetDriver(&script);
+    const struct
+    {
+        std::vector<const wchar_t*> redovi;
+        int odgovor;
+        const wchar_t* celici[3];
+    } slucajevi[] = {
+        {{L"dialog 27400", L"item 27611 \"B500B\"", L"cancel"},
+         -1,
+         {L"GA240/360", L"RA400/500", L"RA400/500"}},
+        {{L"dialog 27400", L"ok"}, 1, {L"GA240/360", L"RA400/500", L"RA400/500"}},
+        {{L"dialog 27400", L"item 27611 \"B500B\"", L"item 27610 0", L"ok"},
+         1,
+         {L"B500B", L"B500B", L"RA400/500"}},
+        // No dialog answer: Cancel.
+        {{}, -1, {L"GA240/360", L"RA400/500", L"RA400/500"}},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.redovi.size());
+        host::Input().Clear();
+        int n = 1;
+        for (const wchar_t* red : s.redovi)
+            host::Input().Push(red, n++);
+        CKonvertorPropisa k;
+        EXPECT_EQ(s.odgovor, KonvertujPropise(k, Standard(0), CPropis::Ugradjeni()));
+        EXPECT_FALSE(host::Input().Failed()) << os::WideToUtf8(host::Input().Failure());
+        EXPECT_TRUE(k.Napravljen());
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(std::wstring(s.celici[i]), k.DajCelik(i).GetString()) << i;
+    }
+    ui::SetDriver(nullptr);
+    host::Input().Clear();
 }
 } // namespace
 } // namespace KonvertorPropisaTests
