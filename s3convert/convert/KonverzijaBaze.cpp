@@ -144,12 +144,6 @@ SOplata KonvertujOplatu(CPlanKreiranja& plan, std::vector<SPlaniranaOplata>& pla
     return rezultat;
 }
 
-bool ImaMesta(const CPlanKreiranja& plan, CBaseManager& mgr, const SOplata& oplata, bool mreza)
-{
-    return oplata.plan >= 0 ? plan.ImaMestaZaPozicijuNoveOplate(oplata.plan, mreza)
-                            : plan.ImaMestaZaPoziciju(mgr, oplata.id, mreza);
-}
-
 struct SVoznja
 {
     S3BaseManager& legacy;
@@ -168,18 +162,22 @@ struct SVoznja
     }
 
     // The formwork's bar positions, then its mesh positions, into the plan under their legacy
-    // numbers (the plan gives a taken one the first free number).
+    // numbers (the plan gives a taken one the first free number). The room is asked once per
+    // kind: those beyond it are rejected.
     void Pozicije(const ClOplata& stara, const SOplata& oplata)
     {
-        for (int i = 0; i < stara.GetPozicijeSipki().GetCount(); ++i)
-            Pozicija(stara.GetPozicijeSipki().GetAt(i), oplata, false);
-        for (int i = 0; i < stara.GetPozicijeMreza().GetCount(); ++i)
-            Pozicija(stara.GetPozicijeMreza().GetAt(i), oplata, true);
+        for (bool mreza : {false, true})
+        {
+            const ClObjIdArray& niz = mreza ? stara.GetPozicijeMreza() : stara.GetPozicijeSipki();
+            int mesta = plan.MestaZaPozicije(mgr, oplata.id, oplata.plan, mreza, niz.GetCount());
+            for (int i = 0; i < niz.GetCount(); ++i)
+                Pozicija(niz.GetAt(i), oplata, mreza, mesta);
+        }
     }
 
-    void Pozicija(const CId& id, const SOplata& oplata, bool mreza)
+    void Pozicija(const CId& id, const SOplata& oplata, bool mreza, int& mesta)
     {
-        if (!ImaMesta(plan, mgr, oplata, mreza))
+        if (mesta <= 0)
         {
             uspeh = false;
             izvestaj.Dodaj(id, ekgOdbacenZbogOgranicenja);
@@ -218,7 +216,10 @@ struct SVoznja
             legacy.closeobj(objekat);
         }
         if (indeks >= 0)
+        {
+            --mesta;
             pozicije.SetPlan(id, indeks);
+        }
         else
         {
             uspeh = false;
