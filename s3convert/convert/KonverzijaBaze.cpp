@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -94,12 +95,28 @@ struct SOplata
     bool Postoji() const { return !id.IsNull() || plan >= 0; }
 };
 
+// A planned formwork: the legacy name it was made for, the name it got.
 struct SPlaniranaOplata
 {
     CString naziv;
     int kolicina;
     int plan;
+    CString ime;
 };
+
+// The legacy name unless a formwork of the drawing or of the plan has it, else the first of
+// "<name> 2", "<name> 3", ... that none has; an empty name stands for "Oplata".
+CString SmisliIme(const CString& naziv, std::set<CString> zauzeta,
+                  const std::vector<SPlaniranaOplata>& planirane)
+{
+    for (const SPlaniranaOplata& p : planirane)
+        zauzeta.insert(p.ime);
+    const CString osnova = naziv.IsEmpty() ? CString(L"Oplata") : naziv;
+    CString ime = osnova;
+    for (int n = 2; zauzeta.count(ime); ++n)
+        ime.Format(L"%s %d", static_cast<const wchar_t*>(osnova), n);
+    return ime;
+}
 
 // An existing formwork of equal name and quantity, one planned so, or a new one; none when the
 // document takes no more formworks.
@@ -120,14 +137,17 @@ SOplata KonvertujOplatu(CPlanKreiranja& plan, std::vector<SPlaniranaOplata>& pla
             postojece.push_back(oplate->DajId(i));
     }
     mgr.closeobj(dokument);
+    std::set<CString> zauzeta;
     for (const CId& id : postojece)
     {
         TOtvoreno<const COplata> o(mgr, id);
-        if (o && o->GetNaziv() == naziv && o->GetKolicina() == kolicina)
+        if (!o) continue;
+        if (o->GetNaziv() == naziv && o->GetKolicina() == kolicina)
         {
             rezultat.id = id;
             return rezultat;
         }
+        zauzeta.insert(o->GetNaziv());
     }
     for (const SPlaniranaOplata& p : planirane)
         if (p.naziv == naziv && p.kolicina == kolicina)
@@ -136,11 +156,13 @@ SOplata KonvertujOplatu(CPlanKreiranja& plan, std::vector<SPlaniranaOplata>& pla
             return rezultat;
         }
     if ((int)(postojece.size() + planirane.size()) >= kapacitet) return rezultat;
+    const CString ime = SmisliIme(naziv, zauzeta, planirane);
     auto nova = std::make_unique<COplata>();
-    nova->SetNaziv(naziv);
+    nova->SetNaziv(ime);
     nova->SetKolicina(kolicina);
+    nova->SetVidljiv(stara.GetVidljiv());
     rezultat.plan = plan.DodajOplatu(std::move(nova));
-    planirane.push_back({naziv, kolicina, rezultat.plan});
+    planirane.push_back({naziv, kolicina, rezultat.plan, ime});
     return rezultat;
 }
 

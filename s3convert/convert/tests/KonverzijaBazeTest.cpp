@@ -228,6 +228,21 @@ TEST_F(KonverzijaBazeTest, FormworksAndPositionsInOnePlan)
     EXPECT_EQ(ocekivane, Oplate());
 }
 
+// Legacy formworks of equal name and quantity become one formwork whose positions take free
+// numbers; another quantity makes another formwork under a name of its own.
+TEST_F(KonverzijaBazeTest, EqualFormworksMergeAndOthersGetNamesOfTheirOwn)
+{
+    NapraviLegacy({{L"Oplata", 1}, {L"Ploca", 2}, {L"Ploca", 2}, {L"Ploca", 3}, {L"Oplata", 4}});
+    EXPECT_TRUE(KonvertujBazu(&m_db, &m_db, true, nullptr, nullptr, nullptr, Konvertori()));
+    int tekuca = -1;
+    EXPECT_EQ((std::vector<SOplata>{{L"Oplata", 1, {1, 2, 3, 4}},
+                                    {L"Ploca", 2, {1, 2, 3, 4, 5, 6}},
+                                    {L"Ploca 2", 3, {1, 2, 3}},
+                                    {L"Oplata 2", 4, {1, 2, 3}}}),
+              Oplate(&tekuca));
+    EXPECT_EQ(3, tekuca);
+}
+
 // Outcomes: a formwork the document has no room for is rejected with its positions unrecorded,
 // a position without a converter and a legacy entity are not converted; the other formwork
 // converts. With commit-with-result a false result keeps nothing; without, the rest is kept.
