@@ -56,6 +56,12 @@ void MapaIdova::SetPlan(const CId& stari, int plan)
     m_stavke[stari].plan = plan;
 }
 
+void MapaIdova::Primenjeno(const std::vector<CId>& novi)
+{
+    for (auto& [stari, stavka] : m_stavke)
+        if (stavka.plan >= 0 && stavka.plan < (int)novi.size()) stavka.id = novi[stavka.plan];
+}
+
 const SKonvertori& SKonvertori::Ugradjeni()
 {
     // The position converters land with the geometry converters.
@@ -359,6 +365,7 @@ bool KonvertujBazu(AcDbDatabase* legacy, AcDbDatabase* cilj, bool commitSaRezult
     if (!primenjen) voznja.uspeh = false;
     if (primenjen)
     {
+        pozicije.Primenjeno(primenjen.pozicije);
         CId novaTekuca = tekuca.id;
         if (tekuca.plan >= 0 && tekuca.plan < (int)primenjen.oplate.size())
             novaTekuca = primenjen.oplate[tekuca.plan];

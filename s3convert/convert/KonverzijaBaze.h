@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 class AcDbDatabase;
 class AProgressController;
@@ -27,6 +28,8 @@ public:
     void SetAt(const CId& stari, const CId& novi);
     bool LookupPlan(const CId& stari, int& plan) const;
     void SetPlan(const CId& stari, int plan);
+    // The plan applied: each planned key takes the new id of its handle (ids in plan order).
+    void Primenjeno(const std::vector<CId>& novi);
     int GetCount() const { return (int)m_stavke.size(); }
 
 private:

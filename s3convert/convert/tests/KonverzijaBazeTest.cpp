@@ -228,6 +228,53 @@ TEST_F(KonverzijaBazeTest, FormworksAndPositionsInOnePlan)
     EXPECT_EQ(ocekivane, Oplate());
 }
 
+// A missing key is not found; a key written again takes the new value; planned keys take the
+// ids of their handles once the plan is applied, keys of handles outside the plan stay unfound.
+TEST(MapaIdovaTest, LookupsBeforeAndAfterThePlan)
+{
+    AcDbDatabase db;
+    std::vector<CId> ids;
+    for (int i = 0; i < 40; ++i)
+    {
+        AcDbDictionary* named = nullptr;
+        ASSERT_EQ(Acad::eOk, db.getNamedObjectsDictionary(named, AcDb::kForWrite));
+        auto* d = new AcDbDictionary;
+        AcDbObjectId id;
+        ASSERT_EQ(Acad::eOk, named->setAt(std::to_wstring(i).c_str(), d, id));
+        d->close();
+        named->close();
+        ids.push_back(id);
+    }
+    MapaIdova mapa;
+    CId novi;
+    int plan = -1;
+    EXPECT_FALSE(mapa.Lookup(ids[0], novi));
+    EXPECT_FALSE(mapa.LookupPlan(ids[0], plan));
+    for (int i = 0; i < 30; ++i)
+        mapa.SetPlan(ids[i], i % 3 == 2 ? 99 : i);
+    mapa.SetAt(ids[35], ids[36]);
+    mapa.SetAt(ids[35], ids[37]);
+    EXPECT_EQ(31, mapa.GetCount());
+    ASSERT_TRUE(mapa.LookupPlan(ids[4], plan));
+    EXPECT_EQ(4, plan);
+    EXPECT_FALSE(mapa.Lookup(ids[4], novi));
+    mapa.Primenjeno(std::vector<CId>(ids.rbegin(), ids.rbegin() + 30));
+    for (int i = 0; i < 30; ++i)
+    {
+        SCOPED_TRACE(i);
+        const bool ima = mapa.Lookup(ids[i], novi);
+        EXPECT_EQ(i % 3 != 2, ima);
+        if (ima)
+        {
+            EXPECT_EQ(ids[39 - i], novi);
+        }
+    }
+    ASSERT_TRUE(mapa.Lookup(ids[35], novi));
+    EXPECT_EQ(ids[37], novi);
+    EXPECT_FALSE(mapa.Lookup(ids[38], novi));
+    EXPECT_EQ(31, mapa.GetCount());
+}
+
 // Legacy formworks of equal name and quantity become one formwork whose positions take free
 // numbers; another quantity makes another formwork under a name of its own.
 TEST_F(KonverzijaBazeTest, EqualFormworksMergeAndOthersGetNamesOfTheirOwn)
