@@ -93,6 +93,32 @@ bool CPlanKreiranja::ImaMestaZaPozicijuNoveOplate(int oplata, bool mreza) const
                     brojevi);
 }
 
+int CPlanKreiranja::MestaZaPozicije(CBaseManager& mgr, const CId& oplata, int novaOplata, bool mreza,
+                                    int najvise) const
+{
+    TOtvoreno<COplata> otvorena;
+    const COplata* o = nullptr;
+    if (novaOplata >= 0)
+        o = novaOplata < (int)m_oplate.size() ? m_oplate[novaOplata].get() : nullptr;
+    else
+        o = (otvorena = TOtvoreno<COplata>(mgr, oplata)).get();
+    if (!o) return 0;
+    const size_t planirano = BrojPlaniranih(novaOplata >= 0 ? CId() : oplata, novaOplata, mreza);
+    const auto staje = [&](int k)
+    {
+        std::vector<int> brojevi;
+        return Numerisi(*o, std::vector<size_t>(planirano + k, m_pozicije.size()), mreza, brojevi);
+    };
+    // The room only shrinks as more are asked for: the largest count that fits.
+    int ima = 0, nema = najvise + 1;
+    while (nema - ima > 1)
+    {
+        const int k = ima + (nema - ima) / 2;
+        (staje(k) ? ima : nema) = k;
+    }
+    return ima;
+}
+
 // An index past the plan's positions stands for one more without a wish.
 bool CPlanKreiranja::Numerisi(const COplata& oplata, const std::vector<size_t>& njene, bool mreza,
                               std::vector<int>& brojevi) const

@@ -66,6 +66,10 @@ public:
     // formwork of the drawing (read with the manager) or a planned one.
     bool ImaMestaZaPoziciju(CBaseManager& mgr, const CId& oplata, bool mreza = false) const;
     bool ImaMestaZaPozicijuNoveOplate(int oplata, bool mreza = false) const;
+    // How many more bar (mesh) positions, at most `najvise`, fit the formwork beside those
+    // planned for it: a formwork of the drawing, or planned formwork `novaOplata` (from 0).
+    // The room is asked a logarithmic number of times, for converters that plan many.
+    int MestaZaPozicije(CBaseManager& mgr, const CId& oplata, int novaOplata, bool mreza, int najvise) const;
     // A new entity for list `lista` of planned position `pozicija`; null lejer keeps the
     // entity's layer. The index of the planned entity.
     int DodajEntitet(int pozicija, int lista, std::unique_ptr<S4Entity> entitet, const CId& lejer = CId());

@@ -180,3 +180,39 @@ bool UnloadMenuGroup(const wchar_t* groupName)
     return MenuGroups().erase(Upper(groupName)) != 0;
 }
 } // namespace host
+
+namespace
+{
+std::vector<host::SStatusBarCall>& StatusBar()
+{
+    static std::vector<host::SStatusBarCall> calls;
+    return calls;
+}
+} // namespace
+
+int acedSetStatusBarProgressMeter(const wchar_t* label, int minPos, int maxPos)
+{
+    StatusBar().push_back({L"meter", label ? label : L"", minPos, maxPos});
+    return 0;
+}
+
+int acedSetStatusBarProgressMeterPos(int pos)
+{
+    StatusBar().push_back({L"pos", L"", pos, 0});
+    return 0;
+}
+
+void acedRestoreStatusBar()
+{
+    StatusBar().push_back({L"restore", L"", 0, 0});
+}
+
+const std::vector<host::SStatusBarCall>& host::StatusBarCalls()
+{
+    return StatusBar();
+}
+
+void host::ClearStatusBarCalls()
+{
+    StatusBar().clear();
+}

@@ -6,6 +6,7 @@
 #include "classlib/CPoint.h"
 
 #include <string>
+#include <vector>
 
 // A system variable into the result buffer: a whole number as RTSHORT, a real as RTREAL; a text value is
 // allocated for the caller, who releases it with acutDelBuffer. RTERROR for a variable the host does not
@@ -35,4 +36,25 @@ void SetSystemVariablePoint(const wchar_t* name, double x, double y, double z);
 void LoadMenuGroup(const wchar_t* groupName);
 // False when no such group was loaded.
 bool UnloadMenuGroup(const wchar_t* groupName);
+} // namespace host
+
+// The status-bar progress meter. The stand-in shows nothing: it records each call, in order,
+// for the tests to read.
+int acedSetStatusBarProgressMeter(const wchar_t* label, int minPos, int maxPos);
+int acedSetStatusBarProgressMeterPos(int pos);
+void acedRestoreStatusBar();
+
+namespace host
+{
+// One call of the progress meter: "meter" with its text and range, "pos" with the position,
+// or "restore".
+struct SStatusBarCall
+{
+    std::wstring kind;
+    std::wstring text;
+    int a = 0;
+    int b = 0;
+};
+const std::vector<SStatusBarCall>& StatusBarCalls();
+void ClearStatusBarCalls();
 } // namespace host

@@ -1,4 +1,6 @@
 #include "s3convert/DbSys/S3BaseManager.h"
+#include "s3convert/DbSys/ClOplata.h"
+#include "s3convert/DbSys/ClS3App.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/EntityIterator.h"
 #include "coresvc/ErrorRecord.h"
@@ -210,9 +212,21 @@ bool S3BaseManager::ZaLegacyEntitete(const std::function<bool(const CId&)>& posa
 
 int S3BaseManager::PrebrojOplateIPozicije()
 {
-    // The legacy root and formwork classes are not registered yet: the root has nothing to
-    // count. Their registration brings the count of its formworks and positions here.
-    return 0;
+    // A drawing without the root counts none; it is not created for the count.
+    AcDbObject* objekat = nullptr;
+    if (ClS3App::OpenRoot(objekat, AcDb::kForRead, false, Baza()) != Acad::eOk || !objekat) return 0;
+    const ClS3App* koren = ClS3App::cast(objekat);
+    const ClObjIdArray oplate = koren ? koren->GetOplate() : ClObjIdArray();
+    objekat->close();
+    int broj = 0;
+    for (int i = 0; i < oplate.GetCount(); ++i)
+    {
+        AcDbObject* o = getobjR(oplate.GetAt(i));
+        if (const ClOplata* oplata = ClOplata::cast(o))
+            broj += 1 + oplata->GetPozicijeSipki().GetCount() + oplata->GetPozicijeMreza().GetCount();
+        closeobj(o);
+    }
+    return broj;
 }
 
 int S3BaseManager::PrebrojObjekte()

@@ -5,8 +5,11 @@
 #include "entitystore/Id.h"
 #include "classlib/CString.h"
 
-#include <utility>
+#include <map>
 #include <vector>
+
+class ClOplata;
+class S3BaseManager;
 
 // Outcome kinds: 0 converted approximately, 1 converted incompletely (warnings), 2 not
 // converted, 3 rejected because of a limit (errors).
@@ -18,21 +21,32 @@ enum EKonvGreska
     ekgOdbacenZbogOgranicenja = 3,
 };
 
-// Each id keeps the first outcome recorded for it.
+// The outcomes by legacy id, grouped as formworks, positions and entities in the order recorded.
 class CKonvGreske
 {
 public:
+    // An id that is neither a legacy object nor a legacy entity of the working drawing is
+    // dropped. An id recorded again keeps its place; an error (2, 3) replaces a warning (0, 1),
+    // otherwise the first kind stays.
     void Dodaj(CId id, EKonvGreska vrsta);
     bool DajVrstu(CId id, EKonvGreska& vrsta) const;
     // Whether any object was not converted or was rejected.
     bool ImaGresaka() const;
-    // One numbered line for every recorded object.
+    // "%d.%s: %s\n" for every recorded object: formworks, then positions, then entities.
     CString DajTekst() const;
 
 private:
-    // Until the report's grouping and object descriptions come: ids in the order recorded.
-    std::vector<std::pair<CId, EKonvGreska>> m_zapisi;
+    std::vector<CId> m_grupe[3];
+    std::map<CId, EKonvGreska> m_vrste;
 };
+
+// "Upozorenje-konvertovao priblizno" and the other kinds' texts, "???" for any other value.
+CString TekstVrste(EKonvGreska vrsta);
+// The user's words for a legacy object or entity of the manager's drawing; the id's own
+// description when it is neither.
+CString OpisObjekta(S3BaseManager& mgr, CId id);
+// The formwork's name; empty for none.
+CString DajNazivOplate(const ClOplata* oplata);
 
 class AProgressController
 {
@@ -42,14 +56,20 @@ public:
     virtual void Step() = 0;
 };
 
-// The progress of a conversion on the host status bar.
+// The progress of a conversion on the host status bar, moved every twentieth of the steps.
 class CStatusBarProgressController : public AProgressController
 {
 public:
+    CStatusBarProgressController() = default;
+    CStatusBarProgressController(const CStatusBarProgressController&) = delete;
+    CStatusBarProgressController& operator=(const CStatusBarProgressController&) = delete;
+    // Restores the status bar when a meter was shown.
+    ~CStatusBarProgressController() override;
     void Start(int brojKoraka) override;
     void Step() override;
 
 private:
     int m_nUkupno = 0;
     int m_nUradjeno = 0;
+    int m_nKorakPrikaza = 1;
 };

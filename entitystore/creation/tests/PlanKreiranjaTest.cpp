@@ -473,6 +473,28 @@ TEST_F(PlanKreiranjaTest, RoomForOneMorePositionCountsThosePlanned)
     EXPECT_EQ(1, puna.BrojOplata());
 }
 
+// The count of room agrees with asking one more at a time: capped by what is asked, by the
+// list beside what is planned, by the numbers of a planned formwork; none for no formwork.
+TEST_F(PlanKreiranjaTest, TheCountOfRoomLeftBesideThosePlanned)
+{
+    Pozicija(m_a, 1);
+    Kapacitet(m_a, 5);
+    CPlanKreiranja plan;
+    CBaseManager mgr(m_crtez.get());
+    EXPECT_EQ(4, plan.MestaZaPozicije(mgr, m_a, -1, false, 10));
+    EXPECT_EQ(2, plan.MestaZaPozicije(mgr, m_a, -1, false, 2));
+    EXPECT_EQ(0, plan.MestaZaPozicije(mgr, m_a, -1, false, 0));
+    plan.DodajPoziciju(m_a, std::make_unique<CPozicijaSipke>());
+    EXPECT_EQ(3, plan.MestaZaPozicije(mgr, m_a, -1, false, 10));
+    EXPECT_EQ(0, plan.MestaZaPozicije(mgr, CId(), -1, false, 10));
+    const int k = plan.DodajOplatu(std::make_unique<COplata>());
+    EXPECT_EQ(COplata::m_cnMaxPozMrezaPoOplati, plan.MestaZaPozicije(mgr, CId(), k, true, 100000));
+    EXPECT_EQ(COplata::m_cnMaxPozPoOplati, plan.MestaZaPozicije(mgr, CId(), k, false, 100000));
+    plan.DodajPozicijuNoveOplate(k, std::make_unique<CPozicijaSipke>());
+    EXPECT_EQ(COplata::m_cnMaxPozPoOplati - 1, plan.MestaZaPozicije(mgr, CId(), k, false, 100000));
+    EXPECT_EQ(0, plan.MestaZaPozicije(mgr, CId(), k + 1, false, 10));
+}
+
 // Mesh positions with their meshes: numbered among the formwork's mesh positions, wishes kept
 // when free, bar positions of the same plan aside; past the mesh list's room the plan is refused.
 TEST_F(PlanKreiranjaTest, MeshPositionsAreNumberedAmongTheMeshPositionsAndTakeTheirMeshes)

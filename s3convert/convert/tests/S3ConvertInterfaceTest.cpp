@@ -249,19 +249,29 @@ TEST_F(ConvertTest, TheResultIsPrintedAndTheLegacyDataErasedInEitherCase)
 {
     CMaliRecnik recnik({{kGreska, L"Conversion failed!"},
                         {kDelimicna, L"Partial conversion."},
-                        {kUspesna, L"Conversion done."}});
+                        {kUspesna, L"Conversion done."},
+                        {L"Upozorenje", L"Warning"},
+                        {L"Greska", L"Error"},
+                        {L"konvertovao priblizno", L"converted approximately"},
+                        {L"konvertovao nepotpuno", L"converted incompletely"},
+                        {L"nije konvertovao", L"not converted"},
+                        {L"odbacio zbog ogranicenja", L"rejected by a limit"}});
     ASSERT_TRUE(recnik.Spreman());
+    // The report line of the entity stands between the two texts of an error.
     struct SSlucaj
     {
         int ishod;
-        const wchar_t* ispis;
+        const wchar_t* pre;
+        const wchar_t* red;
+        const wchar_t* posle;
     };
     const SSlucaj slucajevi[] = {
-        {-1, L"Conversion done.\n"},
-        {ekgPriblizno, L"Conversion done.\n"},
-        {ekgNepotpuno, L"Conversion done.\n"},
-        {ekgNijeKonvertovan, L"Conversion failed!\nPartial conversion.\n"},
-        {ekgOdbacenZbogOgranicenja, L"Conversion failed!\nPartial conversion.\n"},
+        {-1, L"", nullptr, L"Conversion done.\n"},
+        {ekgPriblizno, L"", L"1.Warning-converted approximately: ", L"Conversion done.\n"},
+        {ekgNepotpuno, L"", L"1.Warning-converted incompletely: ", L"Conversion done.\n"},
+        {ekgNijeKonvertovan, L"Conversion failed!\n", L"1.Error-not converted: ", L"Partial conversion.\n"},
+        {ekgOdbacenZbogOgranicenja, L"Conversion failed!\n", L"1.Error-rejected by a limit: ",
+         L"Partial conversion.\n"},
     };
     for (const SSlucaj& s : slucajevi)
     {
@@ -272,9 +282,12 @@ TEST_F(ConvertTest, TheResultIsPrintedAndTheLegacyDataErasedInEitherCase)
         CDefaultBaseAutoSwitch podrazumevana(&c.db);
         ASSERT_TRUE(IsLegacyDrawing(nullptr));
         gIshod = s.ishod;
+        std::wstring ispis = s.pre;
+        if (s.red) ispis += s.red + std::wstring(gLegacyEntitet.GetDesc().GetString()) + L"\n";
+        ispis += s.posle;
         CStavrix3InterfaceImp::Konvertuj(&StubVozac);
         EXPECT_EQ(1, gVoznji);
-        EXPECT_EQ(s.ispis, host::CommandLineOutput());
+        EXPECT_EQ(ispis, host::CommandLineOutput());
         EXPECT_FALSE(IsLegacyDrawing(nullptr));
         for (const AcDbObjectId& id : c.legacy)
             EXPECT_FALSE(Postoji(id));

@@ -1,0 +1,72 @@
+#include "s3convert/Series/SegSer.h"
+#include "s3convert/Config/LegacyTol.h"
+#include "s3convert/DbSys/LegacyRecord.h"
+
+#include <cmath>
+
+namespace
+{
+// The legacy rounding of a count: a stretch's bars with both ends.
+int32_t Broj(double duzina, double razmak)
+{
+    return (int32_t)std::trunc(duzina / razmak + 1 + 0.49999);
+}
+} // namespace
+
+int ClSegSer::SetDuzina(double duzina)
+{
+    const double tol = gLegacyTol.equalPoint();
+    if (duzina < tol) return 0;
+    if (std::fabs(duzina - m_dDuzina) <= tol) return 1;
+    double razmak = m_dRazmak;
+    if (razmak - duzina > tol)
+    {
+        razmak = std::trunc(duzina / 2.5 + 0.4999) * 2.5;
+        // Too short for a spacing of the quantum: a count would divide by zero.
+        if (razmak < tol) return 0;
+    }
+    m_dDuzina = duzina;
+    m_dRazmak = razmak;
+    m_nBroj = Broj(m_dDuzina, m_dRazmak);
+    return 1;
+}
+
+int ClSegSer::SetRazmak(double razmak)
+{
+    const double tol = gLegacyTol.equalPoint();
+    if (razmak < tol) return 0;
+    if (std::fabs(razmak - m_dRazmak) <= tol) return 1;
+    m_dRazmak = razmak;
+    m_nBroj = Broj(m_dDuzina, razmak);
+    return 1;
+}
+
+Acad::ErrorStatus ClSegSer::dwgInFields(AcDbDwgFiler* filer)
+{
+    int32_t verzija = 0;
+    if (Acad::ErrorStatus es = filer->readInt32(&verzija)) return es;
+    if (verzija < 1 || verzija > 2) return RefuseLegacyRecord(filer);
+    AcGeVector3d smer = m_vSmer;
+    double duzina = 0, razmak = 0;
+    int32_t broj = 0;
+    if (verzija >= 2) filer->readVector3d(&smer);
+    filer->readDouble(&duzina);
+    filer->readDouble(&razmak);
+    filer->readInt32(&broj);
+    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+    m_vSmer = smer;
+    m_dDuzina = duzina;
+    m_dRazmak = razmak;
+    m_nBroj = broj;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus ClSegSer::dwgOutFields(AcDbDwgFiler* filer) const
+{
+    filer->writeInt32(2);
+    filer->writeVector3d(m_vSmer);
+    filer->writeDouble(m_dDuzina);
+    filer->writeDouble(m_dRazmak);
+    filer->writeInt32(m_nBroj);
+    return filer->filerStatus();
+}

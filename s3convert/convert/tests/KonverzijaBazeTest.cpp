@@ -1,0 +1,376 @@
+// The conversion driver over legacy drawings built here: the drawing's settings, formworks
+// reused or planned, positions under their legacy numbers or the first free one, the current
+// formwork, the plan applied once and committed (or not) by the result.
+#include "s3convert/convert/KonverzijaBaze.h"
+#include "s3convert/convert/KonvGreske.h"
+#include "s3convert/convert/KonvertorPropisa.h"
+#include "s3convert/DbSys/ClOplata.h"
+#include "s3convert/DbSys/ClS3App.h"
+#include "s3convert/DbSys/LegacyRegistration.h"
+#include "s3convert/DbSys/PozicijaSipke.h"
+#include "s3convert/DbSys/S3BaseManager.h"
+#include "s3convert/DbSys/S3DbEntity.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/ObjectIdArray.h"
+#include "entitystore/Oplata.h"
+#include "entitystore/PozicijaSipke.h"
+#include "entitystore/creation/Otvoreno.h"
+#include "testkit/DokumentFixture.h"
+#include "host/Aced.h"
+#include "host/DbDictionary.h"
+#include "host/ResBuf.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace KonverzijaBazeTests
+{
+namespace
+{
+class CPozicija : public ClPozicijaSipke
+{
+public:
+    int GetPieceCount(int) const override { return 1; }
+};
+
+class CMreza : public ClPozicijaMrezeBase
+{
+public:
+    int GetRedniBroj() const override { return 1; }
+    int GetVidljiv() const override { return 1; }
+};
+
+class CEntitet : public S3DbEntity
+{
+public:
+    void SetArraysOwner() override {}
+    Acad::ErrorStatus GetExtents(AcGePoint3d&, AcGePoint3d&) const override { return Acad::eOk; }
+    Acad::ErrorStatus getStartPoint(AcGePoint3d&) const override { return Acad::eOk; }
+    Acad::ErrorStatus getEndPoint(AcGePoint3d&) const override { return Acad::eOk; }
+    Acad::ErrorStatus transformBy(const AcGeMatrix3d&) override { return Acad::eOk; }
+};
+
+// Stands for the bar-position converter: the number only.
+std::unique_ptr<APozicijaSipke> PozicijaPoBroju(const ClPozicijaSipkeBase& stara, const CKonvertorPropisa&,
+                                                CKonvGreske&)
+{
+    auto p = std::make_unique<CPozicijaSipke>();
+    p->SetRedniBr(stara.GetRedniBroj());
+    return p;
+}
+
+SKonvertori Konvertori()
+{
+    SKonvertori k;
+    k.pozicijaSipke = &PozicijaPoBroju;
+    return k;
+}
+
+struct SOplata
+{
+    std::wstring naziv;
+    int kolicina;
+    std::set<int> brojevi;
+    bool operator==(const SOplata&) const = default;
+};
+
+class KonverzijaBazeTest : public DokumentFixture
+{
+protected:
+    void SetUp() override
+    {
+        DokumentFixture::SetUp();
+        ASSERT_EQ(1, RegisterLegacyClasses(&gLegacyAppData, nullptr));
+        m_pPodrazumevana = std::make_unique<CDefaultBaseAutoSwitch>(&m_db);
+        // The document's own formwork "Oplata" has a bar position numbered 2.
+        CBaseManager mgr;
+        const CDokument* d = CDokument::getR(mgr);
+        ASSERT_TRUE(d);
+        m_postojeca = std::unique_ptr<AObjectIdArray>(d->ObjectArrayR(0))->DajId(0);
+        mgr.closeobj(d);
+        TOtvoreno<COplata> o(mgr, m_postojeca, true);
+        ASSERT_TRUE(o);
+        auto* p = new CPozicijaSipke;
+        p->SetRedniBr(2);
+        ASSERT_FALSE(std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, mgr).IsNull());
+        o.Zatvori();
+        mgr.commit(true);
+    }
+    void TearDown() override
+    {
+        m_pPodrazumevana.reset();
+        UnregisterLegacyClasses();
+        DokumentFixture::TearDown();
+    }
+    // Legacy formworks of the names and quantities, each with bar positions 1, 2, 3; the last
+    // is the root's current formwork.
+    void NapraviLegacy(const std::vector<std::pair<const wchar_t*, int>>& oplate, AcDbDatabase* db = nullptr)
+    {
+        AcDbObject* o = nullptr;
+        ASSERT_EQ(Acad::eOk, ClS3App::OpenRoot(o, AcDb::kForWrite, true, db ? db : &m_db));
+        auto* koren = static_cast<ClS3App*>(o);
+        ClIdArray* niz = koren->GetChildrenArray(ClOplata::desc());
+        for (size_t i = 0; i < oplate.size(); ++i)
+        {
+            ClOplata* oplata = nullptr;
+            if (i == 0)
+                ASSERT_EQ(Acad::eOk, acdbOpenObject(oplata, niz->GetAt(0), AcDb::kForWrite));
+            else
+            {
+                oplata = new ClOplata;
+                ASSERT_EQ(Acad::eOk, niz->Append(oplata));
+            }
+            oplata->SetNaziv(oplate[i].first);
+            oplata->SetKolicina(oplate[i].second);
+            m_legacyOplate.push_back(oplata->objectId());
+            for (int broj : {1, 2, 3})
+            {
+                auto* p = new CPozicija;
+                p->SetRedniBroj(broj);
+                ASSERT_EQ(Acad::eOk, oplata->GetChildrenArray(ClPozicijaSipkeBase::desc())->Append(p));
+                m_legacyPozicije.push_back(p->objectId());
+                p->close();
+            }
+            oplata->close();
+        }
+        koren->close();
+    }
+    // The document's formworks with their bar position numbers, and the current one's index.
+    std::vector<SOplata> Oplate(int* tekuca = nullptr)
+    {
+        CBaseManager mgr;
+        const CDokument* d = CDokument::getR(mgr);
+        std::vector<SOplata> rezultat;
+        if (!d) return rezultat;
+        std::unique_ptr<AObjectIdArray> niz(d->ObjectArrayR(0));
+        for (int i = 0; i < niz->BrojElemenata(); ++i)
+        {
+            TOtvoreno<const COplata> o(mgr, niz->DajId(i));
+            if (!o) continue;
+            SOplata s{o->GetNaziv().GetString(), o->GetKolicina(), {}};
+            std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayR(0));
+            for (int j = 0; j < pozicije->BrojElemenata(); ++j)
+                if (TOtvoreno<const CPozicijaSipke> p{mgr, pozicije->DajId(j)})
+                    s.brojevi.insert(p->GetRedniBroj());
+            rezultat.push_back(s);
+            if (tekuca && niz->DajId(i) == d->GetTekucaOplata()) *tekuca = i;
+        }
+        mgr.closeobj(d);
+        return rezultat;
+    }
+    // A legacy entity in model space, or in the block definition of the name (made when missing).
+    static void DodajEntitet(AcDbDatabase& db, const wchar_t* blok = ACDB_MODEL_SPACE)
+    {
+        AcDbBlockTableRecord* model = nullptr;
+        AcDbBlockTable* blokovi = nullptr;
+        ASSERT_EQ(Acad::eOk, db.getBlockTable(blokovi, AcDb::kForWrite));
+        if (blokovi->getAt(blok, model, AcDb::kForWrite) != Acad::eOk)
+        {
+            model = new AcDbBlockTableRecord;
+            model->setName(blok);
+            AcDbObjectId novi;
+            ASSERT_EQ(Acad::eOk, blokovi->add(novi, model));
+        }
+        blokovi->close();
+        AcDbObjectId id;
+        auto* e = new CEntitet;
+        ASSERT_EQ(Acad::eOk, model->appendAcDbEntity(id, e));
+        e->close();
+        model->close();
+    }
+    bool ImaDictS3()
+    {
+        AcDbDictionary* named = nullptr;
+        EXPECT_EQ(Acad::eOk, m_db.getNamedObjectsDictionary(named, AcDb::kForRead));
+        AcDbObjectId id;
+        const bool ima =
+            named->getAt(L"DictS3", id) == Acad::eOk || named->getAt(L"DictS3Id", id) == Acad::eOk;
+        named->close();
+        return ima;
+    }
+
+    std::unique_ptr<CDefaultBaseAutoSwitch> m_pPodrazumevana;
+    CId m_postojeca;
+    std::vector<AcDbObjectId> m_legacyOplate, m_legacyPozicije;
+};
+
+// A legacy formwork equal in name and quantity to the document's joins it, its clashing number
+// moving to the first free one; the other becomes a new formwork and, as the legacy current
+// one, the current formwork. The drawing takes the legacy scale at 0.01 m per unit, LTSCALE 1.
+TEST_F(KonverzijaBazeTest, FormworksAndPositionsInOnePlan)
+{
+    NapraviLegacy({{L"Oplata", 1}, {L"Ploca", 2}});
+    CKonvGreske izvestaj;
+    EXPECT_TRUE(KonvertujBazu(&m_db, &m_db, true, nullptr, nullptr, &izvestaj, Konvertori()));
+    EXPECT_EQ(L"", std::wstring(izvestaj.DajTekst().GetString()));
+    int tekuca = -1;
+    const std::vector<SOplata> ocekivane{{L"Oplata", 1, {1, 2, 3, 4}}, {L"Ploca", 2, {1, 2, 3}}};
+    EXPECT_EQ(ocekivane, Oplate(&tekuca));
+    EXPECT_EQ(1, tekuca);
+    {
+        CBaseManager mgr;
+        const CDokument* d = CDokument::getR(mgr);
+        ASSERT_TRUE(d);
+        EXPECT_DOUBLE_EQ(0.01, d->GetKolikoJeMetaraACADUnit());
+        EXPECT_EQ(1, d->GetJedinicaDuzineZaAcu());
+        EXPECT_DOUBLE_EQ(50, d->GetRazmera());
+        mgr.closeobj(d);
+    }
+    resbuf rb{};
+    ASSERT_EQ(RTNORM, acedGetVar(L"LTSCALE", &rb));
+    EXPECT_DOUBLE_EQ(1.0, rb.resval.rreal);
+
+    EXPECT_TRUE(ObrisiLegacyPodatke(&m_db));
+    EXPECT_FALSE(ImaDictS3());
+    EXPECT_EQ(ocekivane, Oplate());
+}
+
+// A missing key is not found; a key written again takes the new value; planned keys take the
+// ids of their handles once the plan is applied, keys of handles outside the plan stay unfound.
+TEST(MapaIdovaTest, LookupsBeforeAndAfterThePlan)
+{
+    AcDbDatabase db;
+    std::vector<CId> ids;
+    for (int i = 0; i < 40; ++i)
+    {
+        AcDbDictionary* named = nullptr;
+        ASSERT_EQ(Acad::eOk, db.getNamedObjectsDictionary(named, AcDb::kForWrite));
+        auto* d = new AcDbDictionary;
+        AcDbObjectId id;
+        ASSERT_EQ(Acad::eOk, named->setAt(std::to_wstring(i).c_str(), d, id));
+        d->close();
+        named->close();
+        ids.push_back(id);
+    }
+    MapaIdova mapa;
+    CId novi;
+    int plan = -1;
+    EXPECT_FALSE(mapa.Lookup(ids[0], novi));
+    EXPECT_FALSE(mapa.LookupPlan(ids[0], plan));
+    for (int i = 0; i < 30; ++i)
+        mapa.SetPlan(ids[i], i % 3 == 2 ? 99 : i);
+    mapa.SetAt(ids[35], ids[36]);
+    mapa.SetAt(ids[35], ids[37]);
+    EXPECT_EQ(31, mapa.GetCount());
+    ASSERT_TRUE(mapa.LookupPlan(ids[4], plan));
+    EXPECT_EQ(4, plan);
+    EXPECT_FALSE(mapa.Lookup(ids[4], novi));
+    mapa.Primenjeno(std::vector<CId>(ids.rbegin(), ids.rbegin() + 30));
+    for (int i = 0; i < 30; ++i)
+    {
+        SCOPED_TRACE(i);
+        const bool ima = mapa.Lookup(ids[i], novi);
+        EXPECT_EQ(i % 3 != 2, ima);
+        if (ima)
+        {
+            EXPECT_EQ(ids[39 - i], novi);
+        }
+    }
+    ASSERT_TRUE(mapa.Lookup(ids[35], novi));
+    EXPECT_EQ(ids[37], novi);
+    EXPECT_FALSE(mapa.Lookup(ids[38], novi));
+    EXPECT_EQ(31, mapa.GetCount());
+}
+
+// Legacy formworks of equal name and quantity become one formwork whose positions take free
+// numbers; another quantity makes another formwork under a name of its own.
+TEST_F(KonverzijaBazeTest, EqualFormworksMergeAndOthersGetNamesOfTheirOwn)
+{
+    NapraviLegacy({{L"Oplata", 1}, {L"Ploca", 2}, {L"Ploca", 2}, {L"Ploca", 3}, {L"Oplata", 4}});
+    EXPECT_TRUE(KonvertujBazu(&m_db, &m_db, true, nullptr, nullptr, nullptr, Konvertori()));
+    int tekuca = -1;
+    EXPECT_EQ((std::vector<SOplata>{{L"Oplata", 1, {1, 2, 3, 4}},
+                                    {L"Ploca", 2, {1, 2, 3, 4, 5, 6}},
+                                    {L"Ploca 2", 3, {1, 2, 3}},
+                                    {L"Oplata 2", 4, {1, 2, 3}}}),
+              Oplate(&tekuca));
+    EXPECT_EQ(3, tekuca);
+}
+
+// Outcomes: a formwork the document has no room for is rejected with its positions unrecorded,
+// a position without a converter and a legacy entity are not converted; the other formwork
+// converts. With commit-with-result a false result keeps nothing; without, the rest is kept.
+TEST_F(KonverzijaBazeTest, FailuresAreReportedAndTheResultDecidesTheCommit)
+{
+    NapraviLegacy({{L"Oplata", 1}, {L"Ploca", 2}});
+    {
+        AcDbObject* o = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(o, m_legacyOplate[0], AcDb::kForWrite));
+        auto* mreza = new CMreza;
+        ASSERT_EQ(Acad::eOk,
+                  static_cast<ClOplata*>(o)->GetChildrenArray(ClPozicijaMrezeBase::desc())->Append(mreza));
+        mreza->close();
+        o->close();
+        DodajEntitet(m_db);
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        ASSERT_TRUE(d);
+        std::unique_ptr<AObjectIdArray>(d->ObjectArrayW(0))->PostaviKapacitet(1);
+        mgr.closeobj(d);
+    }
+    const std::vector<SOplata> pre = Oplate();
+    for (bool saRezultatom : {true, false})
+    {
+        SCOPED_TRACE(saRezultatom);
+        CKonvGreske izvestaj;
+        EXPECT_FALSE(KonvertujBazu(&m_db, &m_db, saRezultatom, nullptr, nullptr, &izvestaj, Konvertori()));
+        const std::wstring tekst = izvestaj.DajTekst().GetString();
+        EXPECT_EQ(0u, tekst.find(L"1.Greska-odbacio zbog ogranicenja: Oplata, <Ploca>\n")) << tekst;
+        EXPECT_NE(std::wstring::npos, tekst.find(L"2.Greska-nije konvertovao: Pozicija, <Oplata>[I]\n"))
+            << tekst;
+        EXPECT_NE(std::wstring::npos, tekst.find(L"3.Greska-nije konvertovao: ")) << tekst;
+        EXPECT_EQ(std::wstring::npos, tekst.find(L"4.")) << tekst;
+        if (saRezultatom)
+            EXPECT_EQ(pre, Oplate());
+        else
+            EXPECT_EQ((std::vector<SOplata>{{L"Oplata", 1, {1, 2, 3, 4}}}), Oplate());
+    }
+}
+// The steps of a conversion: each formwork with its bar and mesh positions, each legacy entity
+// of model space and of block definitions.
+TEST_F(KonverzijaBazeTest, TheCountOfProgressSteps)
+{
+    EXPECT_EQ(0, S3BaseManager(&m_db).PrebrojObjekte());
+    NapraviLegacy({{L"A", 1}, {L"B", 1}});
+    for (const AcDbObjectId& id : m_legacyOplate)
+    {
+        AcDbObject* o = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(o, id, AcDb::kForWrite));
+        auto* mreza = new CMreza;
+        ASSERT_EQ(Acad::eOk,
+                  static_cast<ClOplata*>(o)->GetChildrenArray(ClPozicijaMrezeBase::desc())->Append(mreza));
+        mreza->close();
+        o->close();
+    }
+    for (const wchar_t* blok : {ACDB_MODEL_SPACE, ACDB_MODEL_SPACE, ACDB_MODEL_SPACE, L"B", L"B"})
+        DodajEntitet(m_db, blok);
+    EXPECT_EQ(15, S3BaseManager(&m_db).PrebrojObjekte());
+}
+
+// Into another drawing only formworks and positions go; the progress counts the legacy objects
+// and entities and steps once per formwork and position.
+TEST_F(KonverzijaBazeTest, AnotherTargetTakesFormworksAndPositionsOnly)
+{
+    AcDbDatabase legacy;
+    NapraviLegacy({{L"Ploca", 2}}, &legacy);
+    DodajEntitet(legacy);
+    host::ClearStatusBarCalls();
+    CKonvGreske izvestaj;
+    {
+        CStatusBarProgressController progres;
+        EXPECT_TRUE(KonvertujBazu(&legacy, &m_db, true, nullptr, &progres, &izvestaj, Konvertori()));
+    }
+    EXPECT_EQ(L"", std::wstring(izvestaj.DajTekst().GetString()));
+    EXPECT_EQ((std::vector<SOplata>{{L"Oplata", 1, {2}}, {L"Ploca", 2, {1, 2, 3}}}), Oplate());
+    const auto& pozivi = host::StatusBarCalls();
+    ASSERT_EQ(6u, pozivi.size());
+    EXPECT_EQ(5, pozivi[0].b);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(i, pozivi[i].a);
+    EXPECT_EQ(L"restore", pozivi[5].kind);
+}
+} // namespace
+} // namespace KonverzijaBazeTests
