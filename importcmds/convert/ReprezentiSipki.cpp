@@ -1,0 +1,163 @@
+// The bars of the second beam-type content as representative bars only, planned for the import
+// formwork: with or without quantities, equal ones merged.
+#include "entitystore/BaseManager.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/Oplata.h"
+#include "entitystore/PozicijaSipke.h"
+#include "entitystore/Reprezent.h"
+#include "entitystore/creation/Otvoreno.h"
+#include "entitystore/creation/PlanKreiranja.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "importcmds/convert/OplataZaImport.h"
+#include "importcmds/convert/SidrenjeSipke.h"
+#include "importcmds/exchange/ImportPylomar5.h"
+#include "settings/AcadLayers.h"
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+CVektor Preslikaj(CTransform const& t, CVektor const& v)
+{
+    CTacka a = CTacka::origin, b = CTacka::origin + v;
+    a.Transformisi(t);
+    b.Transformisi(t);
+    return b - a;
+}
+
+// A planned representative bar and the position it goes to.
+struct SReprezent
+{
+    int entitet;
+    int pozicija;
+    CPoliLinija3d poli;
+    CReprezent* reprezent;
+};
+} // namespace
+
+bool CPodaciZaImport::MaterijalizujReprezenteSipki(CId const& oplata, CTransform const& T, CToler const& tol,
+                                                   CPlanKreiranja& plan) const
+{
+    CBaseManager mgr;
+    const CDokument* dok = CDokument::getR(mgr);
+    if (!dok) return false;
+    const double metara = dok->GetKolikoJeMetaraACADUnit() > 0 ? dok->GetKolikoJeMetaraACADUnit() : 1.0;
+    const CPropis& propis = dok->GetPropis();
+    TOtvoreno<const COplata> o{mgr, oplata};
+    if (!o)
+    {
+        mgr.closeobj(dok);
+        return false;
+    }
+    CToler radna(CToler::gDefltTol);
+    radna.SetTackaToler(0.005 / metara);
+    const CId lejer(StandardniLejerId(eslGrafika));
+    std::vector<int> planirane;
+    std::vector<SReprezent> reprezenti;
+
+    for (int i = 0; i < m_nizSipki.GetSize(); ++i)
+    {
+        const CExportovanaSipka& b = m_nizSipki[i];
+        CString celik, oblArm;
+        NadjiCelikIOblikovanje(b.m_dPrecnik, b.m_dCelik, celik, oblArm);
+        const CCelikItem* gradja = propis.GetCelik(celik);
+        if (celik.IsEmpty() || oblArm.IsEmpty() || !gradja) continue;
+        SPutanjeSipke p;
+        if (!DajPutanjeSipke(*this, b, celik, oblArm, tol, p)) continue;
+        CPoliLinija3d& P = p.P;
+        if (P.BrojSegmenata() == 0) continue;
+        P.Peglanje(tol);
+        P.Transformisi(T);
+
+        CTransform C;
+        P.GetTransformacijuUkanonskiPolozaj(C, CToler::gDefltTol, nullptr);
+        CTransform Ci = C;
+        if (!Ci.InvertujTransformaciju()) continue;
+        CPoliLinija3d Pc = P;
+        Pc.Transformisi(C);
+        const int h0 = gradja->GetKuka() ? etkKuka : etkSlobodan;
+        CGeometrijaSipke geometrija;
+        geometrija.SetPoliLinija3d(Pc, tol);
+        if (Pc.DaLiJeLinija(tol))
+        {
+            const CVektor N = Preslikaj(C, CVektor::zVektor);
+            if (N.Ortogonalan(CVektor(Pc.GetCvor(0), Pc.GetCvor(1)), tol)) geometrija.SetNormala(N, tol);
+        }
+        auto pozicija = std::make_unique<CPozicijaSipke>();
+        pozicija->SetGeometrijuSipke(geometrija);
+        pozicija->SetRedniBr(1);
+        pozicija->SetUzengija(b.m_bUzengija);
+        pozicija->SetStrCelik(celik);
+        pozicija->SetStrOblArm(oblArm);
+        pozicija->SetTipKuke(1, h0);
+        pozicija->SetTipKuke(2, h0);
+
+        // Drawn where the bar is: the position's geometry taken back.
+        CGeometrijaSipke gr;
+        CPoliLinija3d R = Pc;
+        R.Transformisi(Ci);
+        gr.SetPoliLinija3d(R, tol);
+        if (R.DaLiJeLinija(tol) && CVektor::zVektor.Ortogonalan(CVektor(R.GetCvor(0), R.GetCvor(1)), tol))
+            gr.SetNormala(CVektor::zVektor, tol);
+        const int kolicina = m_bKolicineUSpecifikaciji ? b.m_nKolicina : 0;
+
+        // An equal position of the drawing, then of this call, else a new one while numbers last.
+        int planirana = -1;
+        CId postojeca;
+        const int idx = o->NadjiJednakuPozicijuSipke(pozicija.get(), nullptr, nullptr, radna);
+        if (idx >= 0)
+        {
+            std::unique_ptr<AObjectIdArray> niz{o->ObjectArrayR(0)};
+            if (!niz) continue;
+            postojeca = niz->DajId(idx);
+        }
+        else
+        {
+            for (int q : planirane)
+            {
+                const APozicijaSipke* x = plan.Pozicija(q);
+                if (x && pozicija->JednakaSa(x, nullptr, nullptr, radna, 1))
+                {
+                    planirana = q;
+                    break;
+                }
+            }
+            if (planirana >= 0)
+            {
+                // The first equal representative bar of that position takes the quantity.
+                SReprezent* jednak = nullptr;
+                for (SReprezent& r : reprezenti)
+                    if (r.pozicija == planirana && r.poli == R)
+                    {
+                        jednak = &r;
+                        break;
+                    }
+                if (jednak)
+                {
+                    jednak->reprezent->SetKolicina(jednak->reprezent->GetKolicina() + kolicina);
+                    continue;
+                }
+            }
+            else
+            {
+                if (!plan.ImaMestaZaPoziciju(mgr, oplata)) continue;
+                planirana = plan.DodajPoziciju(oplata, std::move(pozicija));
+                planirane.push_back(planirana);
+            }
+        }
+
+        auto r = std::make_unique<CReprezent>();
+        r->SetPodatkeReprezenta(gr, h0, h0);
+        r->SetKomentar(CString());
+        r->SetKolicina(kolicina);
+        r->SetSpecifikacija(m_bKolicineUSpecifikaciji ? 1 : 0);
+        CReprezent* pr = r.get();
+        const int e = planirana >= 0 ? plan.DodajEntitet(planirana, 0, std::move(r), lejer)
+                                     : plan.DodajEntitet(postojeca, 0, std::move(r), lejer);
+        if (planirana >= 0) reprezenti.push_back({e, planirana, R, pr});
+    }
+    o.Zatvori();
+    mgr.closeobj(dok);
+    return true;
+}
