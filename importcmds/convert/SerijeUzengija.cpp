@@ -11,6 +11,7 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/series/LinijaSerije.h"
 #include "importcmds/convert/OplataZaImport.h"
+#include "importcmds/convert/SerijeUzengija.h"
 #include "importcmds/exchange/ImportPylomar5.h"
 #include "settings/AcadLayers.h"
 #include "settings/EntityDrawSettings.h"
