@@ -9,6 +9,7 @@
 #include "entitystore/creation/PlanKreiranja.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "importcmds/convert/OplataZaImport.h"
+#include "importcmds/convert/PozicijaUvoza.h"
 #include "importcmds/convert/SidrenjeSipke.h"
 #include "importcmds/exchange/ImportPylomar5.h"
 #include "settings/AcadLayers.h"
@@ -18,18 +19,9 @@
 
 namespace
 {
-CVektor Preslikaj(CTransform const& t, CVektor const& v)
-{
-    CTacka a = CTacka::origin, b = CTacka::origin + v;
-    a.Transformisi(t);
-    b.Transformisi(t);
-    return b - a;
-}
-
 // A planned representative bar and the position it goes to.
 struct SReprezent
 {
-    int entitet;
     int pozicija;
     CPoliLinija3d poli;
     CReprezent* reprezent;
@@ -81,7 +73,7 @@ bool CPodaciZaImport::MaterijalizujReprezenteSipki(CId const& oplata, CTransform
         geometrija.SetPoliLinija3d(Pc, tol);
         if (Pc.DaLiJeLinija(tol))
         {
-            const CVektor N = Preslikaj(C, CVektor::zVektor);
+            const CVektor N = SlikaVektora(C, CVektor::zVektor);
             if (N.Ortogonalan(CVektor(Pc.GetCvor(0), Pc.GetCvor(1)), tol)) geometrija.SetNormala(N, tol);
         }
         auto pozicija = std::make_unique<CPozicijaSipke>();
@@ -102,49 +94,21 @@ bool CPodaciZaImport::MaterijalizujReprezenteSipki(CId const& oplata, CTransform
             gr.SetNormala(CVektor::zVektor, tol);
         const int kolicina = m_bKolicineUSpecifikaciji ? b.m_nKolicina : 0;
 
-        // An equal position of the drawing, then of this call, else a new one while numbers last.
-        int planirana = -1;
-        CId postojeca;
-        const int idx = o->NadjiJednakuPozicijuSipke(pozicija.get(), nullptr, nullptr, radna);
-        if (idx >= 0)
+        // An equal position of the drawing or of this call, else a new one while numbers last; the
+        // first equal representative bar of a planned position takes the quantity.
+        SMestoPozicije mesto;
+        if (!SmestiPoziciju(mgr, *o, oplata, radna, std::move(pozicija), planirane, plan, mesto)) continue;
+        SReprezent* jednak = nullptr;
+        for (SReprezent& r : reprezenti)
+            if (mesto.planirana >= 0 && r.pozicija == mesto.planirana && r.poli == R)
+            {
+                jednak = &r;
+                break;
+            }
+        if (jednak)
         {
-            std::unique_ptr<AObjectIdArray> niz{o->ObjectArrayR(0)};
-            if (!niz) continue;
-            postojeca = niz->DajId(idx);
-        }
-        else
-        {
-            for (int q : planirane)
-            {
-                const APozicijaSipke* x = plan.Pozicija(q);
-                if (x && pozicija->JednakaSa(x, nullptr, nullptr, radna, 1))
-                {
-                    planirana = q;
-                    break;
-                }
-            }
-            if (planirana >= 0)
-            {
-                // The first equal representative bar of that position takes the quantity.
-                SReprezent* jednak = nullptr;
-                for (SReprezent& r : reprezenti)
-                    if (r.pozicija == planirana && r.poli == R)
-                    {
-                        jednak = &r;
-                        break;
-                    }
-                if (jednak)
-                {
-                    jednak->reprezent->SetKolicina(jednak->reprezent->GetKolicina() + kolicina);
-                    continue;
-                }
-            }
-            else
-            {
-                if (!plan.ImaMestaZaPoziciju(mgr, oplata)) continue;
-                planirana = plan.DodajPoziciju(oplata, std::move(pozicija));
-                planirane.push_back(planirana);
-            }
+            jednak->reprezent->SetKolicina(jednak->reprezent->GetKolicina() + kolicina);
+            continue;
         }
 
         auto r = std::make_unique<CReprezent>();
@@ -153,9 +117,8 @@ bool CPodaciZaImport::MaterijalizujReprezenteSipki(CId const& oplata, CTransform
         r->SetKolicina(kolicina);
         r->SetSpecifikacija(m_bKolicineUSpecifikaciji ? 1 : 0);
         CReprezent* pr = r.get();
-        const int e = planirana >= 0 ? plan.DodajEntitet(planirana, 0, std::move(r), lejer)
-                                     : plan.DodajEntitet(postojeca, 0, std::move(r), lejer);
-        if (planirana >= 0) reprezenti.push_back({e, planirana, R, pr});
+        DodajUPoziciju(plan, mesto, 0, std::move(r), lejer);
+        if (mesto.planirana >= 0) reprezenti.push_back({mesto.planirana, R, pr});
     }
     o.Zatvori();
     mgr.closeobj(dok);

@@ -11,6 +11,7 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/series/LinijaSerije.h"
 #include "importcmds/convert/OplataZaImport.h"
+#include "importcmds/convert/PozicijaUvoza.h"
 #include "importcmds/convert/SerijeUzengija.h"
 #include "importcmds/exchange/ImportPylomar5.h"
 #include "settings/AcadLayers.h"
@@ -24,14 +25,6 @@
 
 namespace
 {
-CVektor Preslikaj(CTransform const& t, CVektor const& v)
-{
-    CTacka a = CTacka::origin, b = CTacka::origin + v;
-    a.Transformisi(t);
-    b.Transformisi(t);
-    return b - a;
-}
-
 // The row step of the dimension lines of series in longitudinal section at drawing scale 1,
 // paper metres: twice the larger end symbol plus the largest of stop, gap and label height.
 double KorakKotnihLinija()
@@ -120,7 +113,7 @@ bool CPodaciZaImport::MaterijalizujSerijeUzengija(CId const& oplata, CTransform 
         // The series line.
         CPoliLinija3d L(serija.m_linijaSerije, tol);
         L.Transformisi(T);
-        const CVektor n = Preslikaj(T, CVektor::zVektor).Normal(tol);
+        const CVektor n = SlikaVektora(T, CVektor::zVektor).Normal(tol);
         CLinijaSerije linija;
         if (!OblikLinije(linija, L, n, v, tol)) continue;
         CDuz prvaDuz;
@@ -190,34 +183,9 @@ bool CPodaciZaImport::MaterijalizujSerijeUzengija(CId const& oplata, CTransform 
         pozicija->SetStrCelik(celik);
         pozicija->SetStrOblArm(oblArm);
 
-        // An equal position of the drawing, then of this call, else a new one while numbers last.
-        int planirana = -1;
-        CId postojeca;
-        const int idx = o->NadjiJednakuPozicijuSipke(pozicija.get(), nullptr, nullptr, radna);
-        if (idx >= 0)
-        {
-            std::unique_ptr<AObjectIdArray> niz{o->ObjectArrayR(0)};
-            if (!niz) continue;
-            postojeca = niz->DajId(idx);
-        }
-        else
-        {
-            for (int p : planirane)
-            {
-                const APozicijaSipke* x = plan.Pozicija(p);
-                if (x && pozicija->JednakaSa(x, nullptr, nullptr, radna, 1))
-                {
-                    planirana = p;
-                    break;
-                }
-            }
-            if (planirana < 0)
-            {
-                if (!plan.ImaMestaZaPoziciju(mgr, oplata)) continue;
-                planirana = plan.DodajPoziciju(oplata, std::move(pozicija));
-                planirane.push_back(planirana);
-            }
-        }
+        // An equal position of the drawing or of this call, else a new one while numbers last.
+        SMestoPozicije mesto;
+        if (!SmestiPoziciju(mgr, *o, oplata, radna, std::move(pozicija), planirane, plan, mesto)) continue;
 
         auto ks = std::make_unique<CKonstSerijaUpoduznomPreseku>();
         ks->SetLinijaSerije(linija);
@@ -226,7 +194,7 @@ bool CPodaciZaImport::MaterijalizujSerijeUzengija(CId const& oplata, CTransform 
         ks->SetKomentar(CString());
         ks->SetStilKotiranja(stil);
         ks->SetCrtajKotnuLiniju(1);
-        const CVektor x1 = Preslikaj(Ci, CVektor::xVektor), z1 = Preslikaj(Ci, CVektor::zVektor);
+        const CVektor x1 = SlikaVektora(Ci, CVektor::xVektor), z1 = SlikaVektora(Ci, CVektor::zVektor);
         double a = CVektor::UgaoRef(CVektor::xVektor, x1, CVektor::zVektor);
         if (a > std::numbers::pi) a -= 2 * std::numbers::pi;
         if (a < -std::numbers::pi) a += 2 * std::numbers::pi;
@@ -237,10 +205,7 @@ bool CPodaciZaImport::MaterijalizujSerijeUzengija(CId const& oplata, CTransform 
             ks->SetUgao(a - std::numbers::pi / 2);
             ks->SetOkoYose(1);
         }
-        if (planirana >= 0)
-            plan.DodajEntitet(planirana, 1, std::move(ks), lejer);
-        else
-            plan.DodajEntitet(postojeca, 1, std::move(ks), lejer);
+        DodajUPoziciju(plan, mesto, 1, std::move(ks), lejer);
     }
     return true;
 }
