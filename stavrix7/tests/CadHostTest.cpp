@@ -81,6 +81,8 @@ protected:
         // The slab drawing with a second series style, for restyling its dimensions.
         fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-slab-styles.dxf",
                       folder / "start" / "demo-slab-styles.dxf");
+        // The build's example exchange file of a beam, for the import.
+        fs::copy_file(fs::path(STV_BIN_DIR) / ".." / "beam.ps4", folder / "start" / "beam.ps4");
     }
 
     fs::path folder, registry;
@@ -307,8 +309,8 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
                              "demo-beam-wizard.png", "demo-beam-edit.dxf", "demo-beam-edit.png"})
         expectedFiles.push_back(file);
     // The column wizard: its two pages, the scheme drawn and its plot.
-    for (const char* file :
-         {"demo-column-page1.png", "demo-column-page2.png", "demo-column-scheme.dxf", "demo-column-scheme.png"})
+    for (const char* file : {"demo-column-page1.png", "demo-column-page2.png", "demo-column-scheme.dxf",
+                             "demo-column-scheme.png"})
         expectedFiles.push_back(file);
     // The report window's pictures: one sheet, the wider tree pane, then two sheets.
     for (const char* file : {"demo-report.png", "demo-report-wider-tree.png", "demo-report-two-pages.png"})
@@ -478,7 +480,8 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     for (const char* file : {"demo-column.dxf", "demo-column.png"})
         expectedFiles.push_back(file);
     // The functionality dialog's picture, the series made with its spacing rounding and its plot.
-    for (const char* file : {"demo-functionality-dialog.png", "demo-functionality.dxf", "demo-functionality.png"})
+    for (const char* file :
+         {"demo-functionality-dialog.png", "demo-functionality.dxf", "demo-functionality.png"})
         expectedFiles.push_back(file);
     // The stair wizard: its five pages, the drawing and its plot.
     for (const char* file :
@@ -488,6 +491,9 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // The pad footing wizard: its four pages, the footing placed and its plot.
     for (const char* file : {"demo-pad-page1.png", "demo-pad-page2.png", "demo-pad-page3.png",
                              "demo-pad-page4.png", "demo-pad-footing.dxf", "demo-pad-footing.png"})
+        expectedFiles.push_back(file);
+    // The exchange file of the import, the imported beam and its plot.
+    for (const char* file : {"beam.ps4", "demo-import-beam.dxf", "demo-import-beam.png"})
         expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
