@@ -38,11 +38,11 @@ bool PostaviIMaterijalizuj(CPodaciZaImport const& podaci)
 
 void ImportPylomar5()
 {
+    SProveraUkljucena provera;
     CString putanja;
     if (gfnIzborFajlaSaPregledom(putanja, TRUE, L"ps4", nullptr, 0x1804, L"PS4 file (*.ps4)|*.ps4||", nullptr,
                                  gPyLang.Do(L"Import Pylomar 5")) != IDOK)
         return;
-    SProveraUkljucena provera;
     CPodaciZaImport podaci;
     if (!podaci.UcitajFajl(putanja)) return;
     if (podaci.m_nTip != 0 && podaci.m_nTip != 2) return;

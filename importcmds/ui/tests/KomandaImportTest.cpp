@@ -89,6 +89,8 @@ TEST_F(KomandaImportTest, EveryWayOutIsSilent)
         for (const std::wstring& l : c.linije)
             host::Input().Push(l, 1);
         Output();
+        // Left off by whatever ran before: every run ends with the check on.
+        CProveraVelikihKoordinata::m_bIskljuciProveru = 1;
         ImportPylomar5();
         EXPECT_EQ(0, CProveraVelikihKoordinata::m_bIskljuciProveru);
         EXPECT_EQ(dubina, ui::ResourceModuleDepth());
