@@ -4,11 +4,12 @@
 #include "entitystore/S4Entity.h"
 #include "entitystore/creation/PlanKreiranja.h"
 #include "geometryzvx/primitives/Tacka.h"
+#include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
 #include "geometryzvx/primitives/Vektor.h"
 
 bool SmestiPoziciju(CBaseManager& mgr, COplata const& o, CId const& oplata, CToler const& radna,
-                    std::unique_ptr<CPozicijaSipke> p, std::vector<int>& planirane, CPlanKreiranja& plan,
+                    std::unique_ptr<CPozicijaSipke> p, TPlaniranePozicije& planirane, CPlanKreiranja& plan,
                     SMestoPozicije& mesto)
 {
     mesto = SMestoPozicije();
@@ -20,18 +21,21 @@ bool SmestiPoziciju(CBaseManager& mgr, COplata const& o, CId const& oplata, CTol
         mesto.postojeca = niz->DajId(idx);
         return true;
     }
-    for (int q : planirane)
+    // Rigidly equal geometries have equal lengths; the window allows the tolerance per node.
+    const CGeometrijaSipke& g = p->GetGeometrijuSipke();
+    const double duzina = g.Duzina();
+    const double prozor = (g.GetPoliLinija3d().BrojCvorova() + 2) * 2.0 * radna.GetTackaToler();
+    for (auto it = planirane.lower_bound(duzina - prozor);
+         it != planirane.end() && it->first <= duzina + prozor; ++it)
     {
-        const APozicijaSipke* x = plan.Pozicija(q);
-        if (x && p->JednakaSa(x, nullptr, nullptr, radna, 1))
-        {
-            mesto.planirana = q;
-            return true;
-        }
+        if (mesto.planirana >= 0 && it->second > mesto.planirana) continue;
+        const APozicijaSipke* x = plan.Pozicija(it->second);
+        if (x && p->JednakaSa(x, nullptr, nullptr, radna, 1)) mesto.planirana = it->second;
     }
+    if (mesto.planirana >= 0) return true;
     if (!plan.ImaMestaZaPoziciju(mgr, oplata)) return false;
     mesto.planirana = plan.DodajPoziciju(oplata, std::move(p));
-    planirane.push_back(mesto.planirana);
+    planirane.emplace(duzina, mesto.planirana);
     return true;
 }
 

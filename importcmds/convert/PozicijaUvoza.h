@@ -4,8 +4,8 @@
 
 #include "entitystore/Id.h"
 
+#include <map>
 #include <memory>
-#include <vector>
 
 class CBaseManager;
 class COplata;
@@ -23,11 +23,14 @@ struct SMestoPozicije
     CId postojeca;
 };
 
-// The place of position p: an equal position of formwork o (found within radna), else one of
-// those this conversion planned (planirane), else p planned as new while the formwork has a free
+// The positions a conversion planned by the length of their geometry (plan indices).
+using TPlaniranePozicije = std::multimap<double, int>;
+
+// The place of position p: an equal position of formwork o (found within radna), else the first
+// equal one of those this conversion planned, else p planned as new while the formwork has a free
 // number. False when there is no place: what p was for is left out.
 bool SmestiPoziciju(CBaseManager& mgr, COplata const& o, CId const& oplata, CToler const& radna,
-                    std::unique_ptr<CPozicijaSipke> p, std::vector<int>& planirane, CPlanKreiranja& plan,
+                    std::unique_ptr<CPozicijaSipke> p, TPlaniranePozicije& planirane, CPlanKreiranja& plan,
                     SMestoPozicije& mesto);
 // The entity planned into list `lista` of the position's place; its plan index.
 int DodajUPoziciju(CPlanKreiranja& plan, SMestoPozicije const& mesto, int lista, std::unique_ptr<S4Entity> e,

@@ -14,15 +14,14 @@
 #include "importcmds/exchange/ImportPylomar5.h"
 #include "settings/AcadLayers.h"
 
+#include <map>
 #include <memory>
-#include <vector>
 
 namespace
 {
-// A planned representative bar and the position it goes to.
+// A planned representative bar and its polyline, of a planned position.
 struct SReprezent
 {
-    int pozicija;
     CPoliLinija3d poli;
     CReprezent* reprezent;
 };
@@ -45,8 +44,9 @@ bool CPodaciZaImport::MaterijalizujReprezenteSipki(CId const& oplata, CTransform
     CToler radna(CToler::gDefltTol);
     radna.SetTackaToler(0.005 / metara);
     const CId lejer(StandardniLejerId(eslGrafika));
-    std::vector<int> planirane;
-    std::vector<SReprezent> reprezenti;
+    TPlaniranePozicije planirane;
+    // By planned position, then by the x of the first node.
+    std::map<int, std::multimap<double, SReprezent>> reprezenti;
 
     for (int i = 0; i < m_nizSipki.GetSize(); ++i)
     {
@@ -99,12 +99,13 @@ bool CPodaciZaImport::MaterijalizujReprezenteSipki(CId const& oplata, CTransform
         SMestoPozicije mesto;
         if (!SmestiPoziciju(mgr, *o, oplata, radna, std::move(pozicija), planirane, plan, mesto)) continue;
         SReprezent* jednak = nullptr;
-        for (SReprezent& r : reprezenti)
-            if (mesto.planirana >= 0 && r.pozicija == mesto.planirana && r.poli == R)
-            {
-                jednak = &r;
-                break;
-            }
+        std::multimap<double, SReprezent>* njeni =
+            mesto.planirana >= 0 ? &reprezenti[mesto.planirana] : nullptr;
+        const double x = R.GetCvor(0).GetX(), d = 2 * CToler::gDefltTol.GetTackaToler();
+        if (njeni)
+            for (auto it = njeni->lower_bound(x - d); !jednak && it != njeni->end() && it->first <= x + d;
+                 ++it)
+                if (it->second.poli == R) jednak = &it->second;
         if (jednak)
         {
             jednak->reprezent->SetKolicina(jednak->reprezent->GetKolicina() + kolicina);
@@ -118,7 +119,7 @@ bool CPodaciZaImport::MaterijalizujReprezenteSipki(CId const& oplata, CTransform
         r->SetSpecifikacija(m_bKolicineUSpecifikaciji ? 1 : 0);
         CReprezent* pr = r.get();
         DodajUPoziciju(plan, mesto, 0, std::move(r), lejer);
-        if (mesto.planirana >= 0) reprezenti.push_back({mesto.planirana, R, pr});
+        if (njeni) njeni->emplace(x, SReprezent{R, pr});
     }
     o.Zatvori();
     mgr.closeobj(dok);

@@ -21,7 +21,6 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
-#include <vector>
 
 namespace
 {
@@ -101,7 +100,7 @@ bool CPodaciZaImport::MaterijalizujSerijeUzengija(CId const& oplata, CTransform 
     radna.SetTackaToler(0.005 / metara);
     const CId lejer(StandardniLejerId(eslGrafika));
     // The stirrup positions this call planned, for series of one shape.
-    std::vector<int> planirane;
+    TPlaniranePozicije planirane;
 
     for (int u = 0; u < m_nizSerijaUzengija.GetSize(); ++u)
     {
