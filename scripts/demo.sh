@@ -25,6 +25,8 @@ root=$(pwd)
 cp scripts/demo-positions.dxf scripts/demo-scale.dxf scripts/demo-lines.dxf scripts/demo-mesh-plan.dxf \
     scripts/demo-mesh-join.dxf scripts/demo-stirrup.dxf scripts/demo-beam.dxf scripts/demo-bamtec.dxf \
     scripts/demo-slab-styles.dxf "$demo/"
+# The example exchange file of a beam that the import step reads, written by the build.
+cp build/beam.ps4 "$demo/"
 (cd "$demo" && STV_REGISTRY_DIR="$demo/registry" TMP="$demo" STV_DRIVE_ROOT="$demo" \
     "$root/build/bin/cadhost" "$root/scripts/demo.scr") | tee "$demo/output.txt"
 

@@ -143,6 +143,39 @@ public:
         return w.bajtovi;
     }
 
+    // A simply supported beam 0.30 x 0.50 x 5.0 m in its longitudinal section (metres, x along the
+    // beam, y up): the outline, 2 bars of 16 mm at the bottom anchored upwards at both ends, 2 bars
+    // of 12 mm at the top, and stirrups of 8 mm (0.44 x 0.24) from the bottom bars up, at 0.15 m
+    // over the first and last metre and at 0.25 m between, their dimension line 0.1 m below.
+    static std::string GredaZaUvoz()
+    {
+        CPisacRazmene w;
+        w.Int(0).Int(0).Tekst(u"Greda 30/50, L = 5.0 m");
+        const Tacka o[] = {{0, 0, 0}, {5, 0, 0}, {5, 0.5, 0}, {0, 0.5, 0}};
+        w.Int(4);
+        for (int i = 0; i < 4; ++i)
+            w.SegmentDuz(o[i], o[(i + 1) % 4]);
+        w.Ints({0, 0}).Int(2);
+        const double steel = 500000;
+        // Bottom: anchored up along the ends.
+        w.Int(1).Doubles({0.016, steel}).Int(2).Int(1).SegmentDuz({0.03, 0.04, 0}, {4.97, 0.04, 0}).Int(0);
+        w.Putanja(1, {{{0.03, 0.04, 0}, {0.03, 0.46, 0}}});
+        w.Putanja(1, {{{4.97, 0.04, 0}, {4.97, 0.46, 0}}});
+        w.Tacka3({2.5, 0.25, 0}).Tacka3({2.5, 0.25, 0}).PraznaPutanja().PraznaPutanja().Int(0);
+        // Top.
+        w.Int(1).Doubles({0.012, steel}).Int(2).Int(1).SegmentDuz({0.03, 0.46, 0}, {4.97, 0.46, 0}).Int(0);
+        w.PraznaPutanja().PraznaPutanja();
+        w.Tacka3({2.5, 0.25, 0}).Tacka3({2.5, 0.25, 0}).PraznaPutanja().PraznaPutanja().Int(0);
+        // Stirrups.
+        w.Int(1).Int(1).Doubles({0.008, steel});
+        // The stirrup as the cross section shows it turned: its x is the beam's height.
+        w.Poli({{0, 0}, {0.44, 0}, {0.44, 0.24}, {0, 0.24}, {0, 0}}).Int(0);
+        w.Poli({{0.05, 0.038}, {4.95, 0.038}}).Int(3);
+        w.Double(1.0).Int(8).Double(2.9).Int(13).Double(1.0).Int(8);
+        w.Int(-1).Double(0.1);
+        return w.bajtovi;
+    }
+
     // A slab block: one upper-zone area with a hole, the data of two of its segments with
     // neighbour lists.
     static std::string PrimerPloce()

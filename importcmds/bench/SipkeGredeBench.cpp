@@ -7,6 +7,7 @@
 // along x: the time grows about as n log n.
 #include "entitystore/Dokument.h"
 #include "entitystore/creation/PlanKreiranja.h"
+#include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
 #include "geometryzvx/primitives/Vektor.h"
@@ -82,6 +83,58 @@ void SipkeGrede(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(SipkeGrede)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// The same bars as representative bars only, positions found by their length and equal bars by
+// their first node.
+void ReprezentiSipki(benchmark::State& state)
+{
+    const CId oplata = Oplata();
+    CPodaciZaImport podaci;
+    Greda(podaci, (int)state.range(0));
+    podaci.m_bKolicineUSpecifikaciji = 1;
+    const CTransform T;
+    for (auto _ : state)
+    {
+        CPlanKreiranja plan;
+        podaci.MaterijalizujReprezenteSipki(oplata, T, CToler::gDefltTol, plan);
+        benchmark::DoNotOptimize(plan.BrojEntiteta());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(ReprezentiSipki)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// Stirrup series along a long beam, of 50 stirrup widths: positions found by their length.
+void SerijeUzengija(benchmark::State& state)
+{
+    const CId oplata = Oplata();
+    CPodaciZaImport podaci;
+    podaci.m_strTipSidrenja = L"C25/30";
+    for (int i = 0; i < (int)state.range(0); ++i)
+    {
+        CSerijaUzengijaZaExport s;
+        s.m_dPrecnik = 0.008;
+        s.m_dCelik = 500000;
+        const double sirina = 0.2 + 0.01 * (i % 50);
+        s.m_oblikUzengije = CPoliLinija2d(CGabarit2d(CTacka2d(0, 0), CTacka2d(sirina, 0.25)));
+        s.m_linijaSerije =
+            CPoliLinija2d(CDuz2d(CTacka2d(3.0 * i, 0), CTacka2d(3.0 * i + 2.5, 0)), CToler::gDefltTol);
+        s.m_nizDuzinaSegmenata.Add(2.5);
+        s.m_nizBrojKomada.Add(11);
+        podaci.m_nizSerijaUzengija.Add(s);
+    }
+    // Metres into the drawing's centimetres.
+    CTransform T;
+    T.Skaliraj(CTacka::origin, 100);
+    for (auto _ : state)
+    {
+        CPlanKreiranja plan;
+        podaci.MaterijalizujSerijeUzengija(oplata, T, CToler::gDefltTol, plan);
+        benchmark::DoNotOptimize(plan.BrojEntiteta());
+        state.counters["pozicije"] = plan.BrojPozicija();
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(SerijeUzengija)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Complexity();
 } // namespace
 
 BENCHMARK_MAIN();

@@ -11,6 +11,7 @@
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "importcmds/convert/OplataZaImport.h"
+#include "importcmds/convert/PozicijaUvoza.h"
 #include "importcmds/convert/SidrenjeSipke.h"
 #include "importcmds/exchange/ImportPylomar5.h"
 #include "settings/AcadLayers.h"
@@ -25,10 +26,7 @@ namespace
 {
 CVektor Preslikaj(CTransform const& t, CVektor const& v)
 {
-    CTacka a = CTacka::origin, b = CTacka::origin + v;
-    a.Transformisi(t);
-    b.Transformisi(t);
-    return b - a;
+    return SlikaVektora(t, v);
 }
 
 CTacka Preslikaj(CTransform const& t, CTacka p)

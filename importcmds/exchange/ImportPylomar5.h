@@ -40,6 +40,7 @@ public:
 
     // 1 when the file was loaded and read whole; else 0 and the record as constructed.
     int UcitajFajl(CString path);
+    void PostaviTipSidrenja(CString tip) { m_strTipSidrenja = tip; }
     // The data block from an open filer at its start; 0 at the first failed read, a wrong
     // version or an impossible count, the record then left as constructed.
     int FromFiler(AFiler& filer);
@@ -68,6 +69,26 @@ public:
                             CPlanKreiranja& plan) const;
     // The same committed at once, the formwork then made current.
     void MaterijalizujSipke(CId const& oplata, CTransform const& T, CToler const& tol) const;
+    // The stirrup series as constant series in longitudinal section under stirrup positions of
+    // the formwork (one position per shape, steel and diameter), planned into `plan`; a series
+    // whose line, height or shape cannot be built or that needs a number the formwork lacks is
+    // left out. False when the formwork cannot be read (defined in the convert floor).
+    bool MaterijalizujSerijeUzengija(CId const& oplata, CTransform const& T, CToler const& tol,
+                                     CPlanKreiranja& plan) const;
+    // The bars as representative bars only, with their quantities in the schedule or with none
+    // (m_bKolicineUSpecifikaciji), equal ones merged, planned into `plan`; false when the formwork
+    // cannot be read (defined in the convert floor).
+    bool MaterijalizujReprezenteSipki(CId const& oplata, CTransform const& T, CToler const& tol,
+                                      CPlanKreiranja& plan) const;
+    // The placement transform: the reference corner to the origin (x, y), metres to drawing
+    // units, then J; false when the content is empty.
+    bool DajTransformPostavljanja(CTransform const& J, double metaraPoJedinici, CTransform& T) const;
+    // The drivers of beam-type content: the formwork lines, a new import formwork and, for kind 0,
+    // the bars and stirrup series or, for kind 2, the representative bars, committed once. 1 when
+    // converted; 0 for empty content or a refused formwork (its lines then stay). Defined above
+    // the engine, where the formwork lines are drawn.
+    int MaterijalizujGredu(CTransform const& J) const;
+    int MaterijalizujReprezente(CTransform const& J) const;
 
     int m_nTip = 0;
     int m_nRezervisano = 0;

@@ -202,8 +202,20 @@ void CPodaciZaImport::DajKonturuZaJig(OCArray<CPoliLinija3d>& kontura) const
     CPoliLinija3d p(
         CPoliLinija2d(CGabarit2d(CTacka2d(min.GetX(), min.GetY()), CTacka2d(max.GetX(), max.GetY()))), tol);
     CTransform N;
-    N.Transliraj(CVektor(CTacka(min.GetX(), min.GetY(), 0), CTacka::origin));
-    N.Skaliraj(CTacka::origin, 1.0 / m);
+    DajTransformPostavljanja(CTransform(), m, N);
     p.Transformisi(N);
     kontura.Add(p);
+}
+
+bool CPodaciZaImport::DajTransformPostavljanja(CTransform const& J, double metaraPoJedinici,
+                                               CTransform& T) const
+{
+    T.SetJed();
+    CGabarit g;
+    if (!DajGabaritPostavljanja(g)) return false;
+    const CTacka min = g.GetMinTeme();
+    T.Transliraj(CVektor(CTacka(min.GetX(), min.GetY(), 0), CTacka::origin));
+    T.Skaliraj(CTacka::origin, 1.0 / (metaraPoJedinici > 0 ? metaraPoJedinici : 1.0));
+    T.DodajTransform(J);
+    return true;
 }

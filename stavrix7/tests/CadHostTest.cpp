@@ -81,6 +81,8 @@ protected:
         // The slab drawing with a second series style, for restyling its dimensions.
         fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-slab-styles.dxf",
                       folder / "start" / "demo-slab-styles.dxf");
+        // The build's example exchange file of a beam, for the import.
+        fs::copy_file(fs::path(STV_BIN_DIR) / ".." / "beam.ps4", folder / "start" / "beam.ps4");
     }
 
     fs::path folder, registry;
@@ -493,6 +495,9 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // its plot.
     for (const char* file : {"demo-parameters-dialog.png", "demo-parameters-bars.png", "demo-parameters.dxf",
                              "demo-parameters.png"})
+        expectedFiles.push_back(file);
+    // The exchange file of the import, the imported beam and its plot.
+    for (const char* file : {"beam.ps4", "demo-import-beam.dxf", "demo-import-beam.png"})
         expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);

@@ -1,0 +1,84 @@
+// The host program runs the import on the build's example beam from a script: a fresh drawing
+// gets the outline on the formwork layer, a current formwork "Export", the bar positions with
+// their bars and the stirrup series; an independent reader reads the saved drawing.
+#include "testkit/DrawingTestClasses.h"
+#include "testkit/RunProgram.h"
+#include "testkit/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace SkriptaImportaTests
+{
+namespace
+{
+// The DXF's lines, without carriage returns.
+std::vector<std::string> Redovi(const std::filesystem::path& p)
+{
+    std::ifstream in(p);
+    std::vector<std::string> l;
+    for (std::string r; std::getline(in, r);)
+        l.push_back(!r.empty() && r.back() == '\r' ? r.substr(0, r.size() - 1) : r);
+    return l;
+}
+
+// The entities and objects by their DXF name; the layers of the polylines.
+void Prebroj(const std::vector<std::string>& l, std::map<std::string, int>& vrste,
+             std::vector<std::string>& slojevi)
+{
+    for (size_t i = 0; i + 1 < l.size(); ++i)
+    {
+        if (l[i] != "  0") continue;
+        ++vrste[l[i + 1]];
+        if (l[i + 1] != "LWPOLYLINE") continue;
+        for (size_t j = i + 2; j + 1 < l.size() && l[j] != "  0"; j += 2)
+            if (l[j] == "  8") slojevi.push_back(l[j + 1]);
+    }
+}
+} // namespace
+
+TEST(SkriptaImportaTest, TheBeamIsImportedFromAScript)
+{
+    CScratchFolder folder;
+    std::filesystem::copy_file(std::string(STV_BIN_DIR) + "/../beam.ps4", folder.Path() / "beam.ps4");
+    std::filesystem::copy_file(std::string(STV_SOURCE_DIR) + "/importcmds/ui/tests/imp_beam.scr",
+                               folder.Path() / "imp_beam.scr");
+    const std::string f = folder.Path().string();
+    int kod = -1;
+    const std::string out = RunProgram("cd '" + f + "' && STV_REGISTRY_DIR='" + f + "/registry' " +
+                                           STV_BIN_DIR + "/cadhost imp_beam.scr 2>&1",
+                                       kod);
+    ASSERT_EQ(0, kod) << out;
+    EXPECT_NE(std::string::npos, out.find("Drawing saved: imp_beam.dxf")) << out;
+    EXPECT_EQ(std::string::npos, out.find("Script line")) << out;
+    EXPECT_EQ(std::string::npos, out.find("[MessageBox]")) << out;
+
+    const std::vector<std::string> l = Redovi(folder.Path() / "imp_beam.dxf");
+    std::map<std::string, int> vrste;
+    std::vector<std::string> slojevi;
+    Prebroj(l, vrste, slojevi);
+    // The outline's four sides.
+    EXPECT_EQ(std::vector<std::string>(4, "S4_OP"), slojevi);
+    // The two positions of the bottom and the top bars, one of the stirrups.
+    EXPECT_EQ(3, vrste["S4POZICIJASIPKE"]);
+    EXPECT_EQ(2, vrste["S4SIPKA"]);
+    EXPECT_EQ(1, vrste["S4KONSTSERIJAPODUZNIPRESEK"]);
+    // The drawing's own formwork and the import's, "Export".
+    EXPECT_EQ(2, vrste["S4OPLATA"]);
+    bool export_ = false;
+    for (const std::string& r : l)
+        export_ = export_ || r == "Export";
+    EXPECT_TRUE(export_);
+
+    std::string greske;
+    if (!AuditWithIndependentReader((folder.Path() / "imp_beam.dxf").string(), greske))
+        GTEST_SKIP() << "python3-ezdxf is not installed";
+    EXPECT_EQ("", greske);
+}
+} // namespace SkriptaImportaTests
