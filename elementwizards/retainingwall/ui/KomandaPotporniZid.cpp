@@ -1,7 +1,16 @@
 #include "elementwizards/retainingwall/ui/KomandaPotporniZid.h"
 #include "elementwizards/framework/ZapisnikUlaza.h"
+#include "elementwizards/retainingwall/ui/PotporniZid1Dlg.h"
+#include "elementwizards/retainingwall/ui/PotporniZidZonaDlg.h"
 
 void KomandaPotporniZid(AWizardData const* podaci)
 {
     CZapisnikUlaza::Zabelezi("KomandaPotporniZid", podaci);
+}
+
+void RegistrujStranicePotpornogZida(HINSTANCE module)
+{
+    CPotporniZid1Dlg::RegistrujResurse(module);
+    CPotporniZid2Dlg::RegistrujResurse(module);
+    CPotporniZid3Dlg::RegistrujResurse(module);
 }
