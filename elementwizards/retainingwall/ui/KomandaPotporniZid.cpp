@@ -1,6 +1,7 @@
 #include "elementwizards/retainingwall/ui/KomandaPotporniZid.h"
 #include "elementwizards/framework/ZapisnikUlaza.h"
 #include "elementwizards/retainingwall/ui/PotporniZid1Dlg.h"
+#include "elementwizards/retainingwall/ui/PotporniZidSipkeDlg.h"
 #include "elementwizards/retainingwall/ui/PotporniZidZonaDlg.h"
 
 void KomandaPotporniZid(AWizardData const* podaci)
@@ -13,4 +14,6 @@ void RegistrujStranicePotpornogZida(HINSTANCE module)
     CPotporniZid1Dlg::RegistrujResurse(module);
     CPotporniZid2Dlg::RegistrujResurse(module);
     CPotporniZid3Dlg::RegistrujResurse(module);
+    CPotporniZid4Dlg::RegistrujResurse(module);
+    CPotporniZid5Dlg::RegistrujResurse(module);
 }

@@ -11,7 +11,9 @@ using Z = CPotporniZidZonaDlg;
 } // namespace
 
 // clang-format off
-const Z::SZona CPotporniZid2Dlg::kZona = {
+const Z::SZona& CPotporniZid2Dlg::Zona()
+{
+    static const SZona zona = {
     2, ZA_PREVOD(L"Potporni zid - armatura u gornjoj zoni stope"),
     &W::DajVrstaArmGornjeZone, &W::PostaviVrstaArmGornjeZone,
     &W::DajRazmakGornjeZone, &W::PostaviRazmakGornjeZone,
@@ -24,9 +26,13 @@ const Z::SZona CPotporniZid2Dlg::kZona = {
      &W::DajKraj1GornjeZone, &W::DajKraj2GornjeZone, &W::PostaviKraj1GornjeZone, &W::PostaviKraj2GornjeZone,
      [](W& w, const CString& c, const CString& o) { w.PostaviCelikGornjeZone(c); w.PostaviOblArmGornjeZone(o); }},
     true,
-};
+    };
+    return zona;
+}
 
-const Z::SZona CPotporniZid3Dlg::kZona = {
+const Z::SZona& CPotporniZid3Dlg::Zona()
+{
+    static const SZona zona = {
     3, ZA_PREVOD(L"Potporni zid - armatura u donjoj zoni stope"),
     &W::DajVrstaArmDonjeZone, &W::PostaviVrstaArmDonjeZone,
     &W::DajRazmakDonjeZone, &W::PostaviRazmakDonjeZone,
@@ -39,7 +45,9 @@ const Z::SZona CPotporniZid3Dlg::kZona = {
      &W::DajKraj1DonjeZone, &W::DajKraj2DonjeZone, &W::PostaviKraj1DonjeZone, &W::PostaviKraj2DonjeZone,
      [](W& w, const CString& c, const CString& o) { w.PostaviCelikDonjeZone(c); w.PostaviOblArmDonjeZone(o); }},
     false,
-};
+    };
+    return zona;
+}
 // clang-format on
 
 CPotporniZidZonaDlg::CPotporniZidZonaDlg(const SZona& zona, CConfigSetPotporniZid* skup, CWnd* parent)
@@ -66,8 +74,8 @@ void CPotporniZidZonaDlg::RegistrujResurse(HINSTANCE module, const SZona& zona)
     s.DodajGrupu(L"", 7, 150, 238, 52);
     if (zona.zastitniSloj)
     {
-        s.DodajTekst(-1, ZA_PREVOD(L"Zastitni sloj"), 260, 243, 115);
-        s.DodajPolje(kZastitniSloj, 380, 241, 40);
+        s.DodajTekst(-1, ZA_PREVOD(L"Zastitni sloj"), 260, 231, 115);
+        s.DodajPolje(kZastitniSloj, 380, 229, 40);
     }
     s.Zavrsi(module);
 }

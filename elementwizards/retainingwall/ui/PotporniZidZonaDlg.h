@@ -32,15 +32,8 @@ public:
         void (CWizardPotporniZid::*postaviVrstu)(int);
         double (CWizardPotporniZid::*razmak)() const;
         int (CWizardPotporniZid::*postaviRazmak)(double);
-        // The two sizes: edit, pick button and code, field and setter.
-        struct SVelicina
-        {
-            int id, dugme, kod;
-            const wchar_t* tekst;
-            const wchar_t* slovo;
-            double (CWizardPotporniZid::*vrednost)() const;
-            int (CWizardPotporniZid::*postavi)(double);
-        } velicine[2];
+        // The two sizes.
+        SDuzina velicine[2];
         CString (*mreza)(const CWizardPotporniZid&);
         void (*postaviMrezu)(CWizardPotporniZid&, const CString&);
         SGrupaSipki grupa;
@@ -82,12 +75,13 @@ public:
         kH1 = 26249,
         kH2 = 26250,
     };
-    static const SZona kZona;
+    // Made on first use: the module registers its pages while it loads.
+    static const SZona& Zona();
     explicit CPotporniZid2Dlg(CConfigSetPotporniZid* skup, CWnd* parent = nullptr)
-        : CPotporniZidZonaDlg(kZona, skup, parent)
+        : CPotporniZidZonaDlg(Zona(), skup, parent)
     {
     }
-    static void RegistrujResurse(HINSTANCE module) { CPotporniZidZonaDlg::RegistrujResurse(module, kZona); }
+    static void RegistrujResurse(HINSTANCE module) { CPotporniZidZonaDlg::RegistrujResurse(module, Zona()); }
 };
 
 // Page 3: the footing's bottom zone.
@@ -100,10 +94,11 @@ public:
         kD1 = 26255,
         kD2 = 26256,
     };
-    static const SZona kZona;
+    // Made on first use: the module registers its pages while it loads.
+    static const SZona& Zona();
     explicit CPotporniZid3Dlg(CConfigSetPotporniZid* skup, CWnd* parent = nullptr)
-        : CPotporniZidZonaDlg(kZona, skup, parent)
+        : CPotporniZidZonaDlg(Zona(), skup, parent)
     {
     }
-    static void RegistrujResurse(HINSTANCE module) { CPotporniZidZonaDlg::RegistrujResurse(module, kZona); }
+    static void RegistrujResurse(HINSTANCE module) { CPotporniZidZonaDlg::RegistrujResurse(module, Zona()); }
 };

@@ -163,7 +163,7 @@ void CStranicaPotpornogZida::PopuniGrupu(const SGrupaSipki& g, double& precnik)
     const CWizardPotporniZid& p = *m_pPodaci;
     // A kind outside the three lists is the grade's default, never an index past the list.
     const auto kraj = [](int k) { return k >= 0 && k <= 2 ? k : -1; };
-    CMisc::SetKontroleArmature(m_propis, g.celik(p), g.oblArm(p), kraj((p.*g.kraj1)()), kraj((p.*g.kraj2)()),
+    CMisc::SetKontroleArmature(m_propis, g.celik(p), g.oblArm(p), kraj(g.kraj1(p)), kraj(g.kraj2(p)),
                                Kombo(g.idCelik), Kombo(g.idPrecnik), Kombo(g.idKraj1), Kombo(g.idKraj2),
                                precnik);
 }
@@ -190,8 +190,8 @@ int CStranicaPotpornogZida::PopuniPrecnike(const SGrupaSipki& g, double& precnik
 
 void CStranicaPotpornogZida::UzmiKrajeve(const SGrupaSipki& g)
 {
-    if (const int k = Kombo(g.idKraj1).GetCurSel(); k >= 0) (m_pPodaci->*g.postaviKraj1)(k);
-    if (const int k = Kombo(g.idKraj2).GetCurSel(); k >= 0) (m_pPodaci->*g.postaviKraj2)(k);
+    if (const int k = Kombo(g.idKraj1).GetCurSel(); k >= 0) g.postaviKraj1(*m_pPodaci, k);
+    if (const int k = Kombo(g.idKraj2).GetCurSel(); k >= 0) g.postaviKraj2(*m_pPodaci, k);
 }
 
 bool CStranicaPotpornogZida::PromenaGrupe(const SGrupaSipki& g, double& precnik, int id)
@@ -232,8 +232,8 @@ void CStranicaPotpornogZida::PopuniMreze(int id)
         kombo.AddString(gBazaTipskihMreza.Get(i).GetNaziv());
 }
 
-bool CStranicaPotpornogZida::IzaberiMrezu(int id, const CString& ime,
-                                          void (*postavi)(CWizardPotporniZid&, const CString&))
+bool CStranicaPotpornogZida::IzaberiMrezu(
+    int id, const CString& ime, const std::function<void(CWizardPotporniZid&, const CString&)>& postavi)
 {
     CComboBox& kombo = Kombo(id);
     // The combo's own search ignores case; the stored name must match exactly.
@@ -270,9 +270,9 @@ CSablonStranicePotpornogZida::CSablonStranicePotpornogZida(int stranica, wchar_t
 void CSablonStranicePotpornogZida::DodajRed(wchar_t const* tekst, wchar_t const* slovo, int idSlova,
                                             int idPolja, int idIzbora, int y)
 {
-    DodajTekst(-1, tekst, 14, y + 2, 115);
+    DodajTekst(-1, tekst, 14, y + 2, 110);
     if (slovo)
-        Dodaj({L"Static", slovo, idSlova, WS_CHILD | WS_VISIBLE | SS_RIGHT, 0, RECT{135, y + 2, 18, 9}});
+        Dodaj({L"Static", slovo, idSlova, WS_CHILD | WS_VISIBLE | SS_RIGHT, 0, RECT{126, y + 2, 27, 9}});
     DodajPolje(idPolja, 156, y, 40);
     if (idIzbora) DodajDugme(idIzbora, L"$$! ", 218, y, 16, 14);
 }

@@ -21,6 +21,8 @@
 #include "uicontrols/EditDoubleWithRange.h"
 #include "uicontrols/dialogs/SablonDijaloga.h"
 
+#include <functional>
+
 class CStranicaPotpornogZida : public CDialog,
                                public CEditNNotificationHandler,
                                public AConfigCtrlGroupNotificationHandler
@@ -66,20 +68,26 @@ public:
 
     void OnConfigChanged(CConfigCtrlGroup* grupa) override;
 
-protected:
     // A bar group of the page: its four combos and the data it edits.
     struct SGrupaSipki
     {
         int idCelik, idPrecnik, idKraj1, idKraj2;
-        CString (*celik)(const CWizardPotporniZid&);
-        CString (*oblArm)(const CWizardPotporniZid&);
-        int (CWizardPotporniZid::*kraj1)() const;
-        int (CWizardPotporniZid::*kraj2)() const;
-        void (CWizardPotporniZid::*postaviKraj1)(int);
-        void (CWizardPotporniZid::*postaviKraj2)(int);
-        void (*postaviCelikIOblArm)(CWizardPotporniZid&, const CString&, const CString&);
+        std::function<CString(const CWizardPotporniZid&)> celik, oblArm;
+        std::function<int(const CWizardPotporniZid&)> kraj1, kraj2;
+        std::function<void(CWizardPotporniZid&, int)> postaviKraj1, postaviKraj2;
+        std::function<void(CWizardPotporniZid&, const CString&, const CString&)> postaviCelikIOblArm;
+    };
+    // A length edit with its pick: edit, button and code, the row's text and letter, the field.
+    struct SDuzina
+    {
+        int id, dugme, kod;
+        const wchar_t* tekst;
+        const wchar_t* slovo;
+        double (CWizardPotporniZid::*vrednost)() const;
+        int (CWizardPotporniZid::*postavi)(double);
     };
 
+protected:
     void DoDataExchange(CDataExchange* dx) override;
     // The frame's steps around the page's: translation, icon, the drawing's units and standard,
     // the title; the page's own start (Pocni), the sets, the pending pick, the navigation icons,
@@ -131,7 +139,8 @@ protected:
     void PopuniMreze(int id);
     // Selects the stored name; a name the list lacks gives way to the first entry, which is
     // stored. False when nothing changed in the data.
-    bool IzaberiMrezu(int id, const CString& ime, void (*postavi)(CWizardPotporniZid&, const CString&));
+    bool IzaberiMrezu(int id, const CString& ime,
+                      const std::function<void(CWizardPotporniZid&, const CString&)>& postavi);
     CString IzabraniTekst(int id);
 
     int m_nStranica;
