@@ -1,6 +1,7 @@
 #include "elementwizards/retainingwall/ui/KomandaPotporniZid.h"
 #include "elementwizards/framework/ZapisnikUlaza.h"
 #include "elementwizards/retainingwall/ui/PotporniZid1Dlg.h"
+#include "elementwizards/retainingwall/ui/PotporniZid6Dlg.h"
 #include "elementwizards/retainingwall/ui/PotporniZidSipkeDlg.h"
 #include "elementwizards/retainingwall/ui/PotporniZidZonaDlg.h"
 
@@ -16,4 +17,5 @@ void RegistrujStranicePotpornogZida(HINSTANCE module)
     CPotporniZid3Dlg::RegistrujResurse(module);
     CPotporniZid4Dlg::RegistrujResurse(module);
     CPotporniZid5Dlg::RegistrujResurse(module);
+    CPotporniZid6Dlg::RegistrujResurse(module);
 }
