@@ -2,6 +2,7 @@
 #include "elementwizards/framework/ZapisnikUlaza.h"
 #include "elementwizards/retainingwall/ui/PotporniZid1Dlg.h"
 #include "elementwizards/retainingwall/ui/PotporniZid6Dlg.h"
+#include "elementwizards/retainingwall/ui/PotporniZid7Dlg.h"
 #include "elementwizards/retainingwall/ui/PotporniZidSipkeDlg.h"
 #include "elementwizards/retainingwall/ui/PotporniZidZonaDlg.h"
 
@@ -18,4 +19,5 @@ void RegistrujStranicePotpornogZida(HINSTANCE module)
     CPotporniZid4Dlg::RegistrujResurse(module);
     CPotporniZid5Dlg::RegistrujResurse(module);
     CPotporniZid6Dlg::RegistrujResurse(module);
+    CPotporniZid7Dlg::RegistrujResurse(module);
 }
