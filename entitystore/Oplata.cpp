@@ -159,6 +159,23 @@ bool COplata::JeSlobodanRedniBrojPozMreze(int broj) const
     return std::find(brojevi.begin(), brojevi.end(), broj) == brojevi.end();
 }
 
+int COplata::GetPrvihNSlobodnihRednihBrojevaPozMreza(int n, CArray<int, int>& out) const
+{
+    out.RemoveAll();
+    if (std::unique_ptr<AObjectIdArray> lista(ObjectArrayR(1)); lista)
+        n = std::min(n, lista->Kapacitet() - lista->BrojElemenata());
+    std::vector<int> zauzeti = BrojeviPozicijaMreza(*this);
+    std::sort(zauzeti.begin(), zauzeti.end());
+    auto z = zauzeti.begin();
+    for (int broj = 1; broj <= m_cnMaxPozMrezaPoOplati && out.GetSize() < n; ++broj)
+    {
+        while (z != zauzeti.end() && *z < broj)
+            ++z;
+        if (z == zauzeti.end() || *z != broj) out.Add(broj);
+    }
+    return (int)out.GetSize();
+}
+
 bool COplata::GetPrvihNSlobodnihRednihBrojevaPozicije(int n, CArray<int, int>& out) const
 {
     out.RemoveAll();

@@ -67,6 +67,9 @@ public:
     // The n smallest free bar-position numbers in rising order; false (out empty) when fewer
     // are free.
     bool GetPrvihNSlobodnihRednihBrojevaPozicije(int n, CArray<int, int>& out) const;
+    // Up to n of the smallest free mesh-position numbers in rising order, no more than the mesh
+    // position list has room for; how many.
+    int GetPrvihNSlobodnihRednihBrojevaPozMreza(int n, CArray<int, int>& out) const;
     // Whether n more bar positions fit: the position list takes them and n numbers are free.
     // True for n not above 0.
     bool ImaMestaZaPozicije(int n) const;

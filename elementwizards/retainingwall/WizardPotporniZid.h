@@ -12,6 +12,8 @@
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/series/LinijaSerije.h"
 
+class CPlanKreiranja;
+
 // The accessors of a stored field: Daj<Ime> and Postavi<Ime>, the setter storing the value.
 #define STV_POLJE_ZIDA(Tip, Ime, polje)                                                                      \
     Tip Daj##Ime() const                                                                                     \
@@ -298,6 +300,13 @@ public:
     void DajSerijePoduzneArmature(int tip, OCArray<CLinijaSerije>& serije, OCArray<CTacka>& tacke,
                                   double& precnik) const;
 
+    // The meshes in section that the data asks for (the bottom and the top zone's, the wall's
+    // front and back part), in drawing units, each in list 1 of a mesh position of the current
+    // formwork, one position per typical mesh in order of first use, numbered with the
+    // formwork's first free mesh numbers. A mesh whose path fails or is empty, or whose typical
+    // mesh the base no longer holds, is left out. 1 with the plan replaced by the new one; 0,
+    // the plan untouched, when the formwork lacks free numbers (or there is none).
+    int MaterijalizujMrezeUPreseku(CPlanKreiranja& plan) const;
     // Names the drawing does not offer replaced by the ones it does: steel grades and items by
     // the standard's, dimension styles by the class's default or the drawing's current one,
     // typical meshes by the last chosen.
