@@ -392,3 +392,12 @@ private:
 
 // The factory of kind 3: a new constructed wall, null when it cannot be made.
 AWizardData* NapraviWizardPotporniZid();
+
+// The bars of the wall planned for the drawing (entitystore/creation/), in drawing units: a bar
+// position in the current formwork with its bar (list 0) for each main bar of pages 2 to 5 whose
+// path has a segment, its quantity the pieces along the wall at its spacing; a straight position
+// per distinct longitudinal kind (steel, item, end kinds) with its series in section (list 1)
+// and its single bars as sections (list 2). The positions take the formwork's first free
+// numbers in plan order. 1 with the plan replaced by the new one; 0, the plan untouched, when
+// the numbers lack (or there is no formwork).
+int MaterijalizujArmaturuPotpornogZida(const CWizardPotporniZid& zid, CPlanKreiranja& plan);
