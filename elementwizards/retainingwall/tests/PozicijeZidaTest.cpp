@@ -14,6 +14,7 @@
 #include "entitystore/Sipka.h"
 #include "entitystore/creation/PlanKreiranja.h"
 #include "geometryzvx/series/SegmentLinijeSerije.h"
+#include "settings/EntityDrawSettings.h"
 #include "testkit/DokumentFixture.h"
 
 #include <gtest/gtest.h>
@@ -163,6 +164,62 @@ TEST_F(PozicijeZidaTest, TooFewFreeNumbersPlanNothing)
         ASSERT_EQ(1, m_zid.PostaviRazmakPoduzne(g, 0));
     EXPECT_EQ(1, MaterijalizujArmaturuPotpornogZida(m_zid, plan));
     EXPECT_EQ(6, plan.BrojPozicija());
+}
+TEST_F(PozicijeZidaTest, BarsInCanonicalPlaceSeriesAndSectionsAsTheDrawingWantsThem)
+{
+    CPlanKreiranja plan;
+    ASSERT_EQ(1, MaterijalizujArmaturuPotpornogZida(m_zid, plan));
+    // The bottom zone's bar: its canonical geometry taken back by its creator transform is the
+    // path in drawing units; the bar carries the same transform.
+    CPoliLinija3d donja;
+    double precnik = 0;
+    int p1 = 0, p2 = 0, k1 = 0, k2 = 0;
+    ASSERT_EQ(1, m_zid.DajLinijuDonjeZone(0, 1, donja, precnik, p1, p2, k1, k2, nullptr));
+    const auto* p = dynamic_cast<const CPozicijaSipke*>(plan.Pozicija(0));
+    ASSERT_TRUE(p);
+    CPoliLinija3d nazad = p->GetGeometrijuSipke().GetPoliLinija3d();
+    nazad.Transformisi(p->GetStvoriteljskuTr());
+    ASSERT_EQ(donja.BrojCvorova(), nazad.BrojCvorova());
+    for (int i = 0; i < donja.BrojCvorova(); ++i)
+    {
+        EXPECT_NEAR(donja.GetCvor(i).GetX() * 100, nazad.GetCvor(i).GetX(), 1e-6) << i;
+        EXPECT_NEAR(donja.GetCvor(i).GetY() * 100, nazad.GetCvor(i).GetY(), 1e-6) << i;
+    }
+    EXPECT_TRUE(Sipka(plan, 0)->GetTransform() == p->GetStvoriteljskuTr());
+
+    CString stil;
+    double razmera = 0;
+    {
+        CBaseManager mgr(&m_db);
+        const CDokument* d = CDokument::getR(mgr);
+        stil = d->GetStilKoteR().DajDefaultNazivStila(4, 0);
+        razmera = d->GetRazmera();
+        mgr.closeobj(d);
+    }
+    const double q = gEntDrawSett.getR().m_SerijaUPoprecnomPreseku.m_RibljaKost.m_dVelicinaCrtica;
+    int serija = 0, preseka = 0;
+    for (int i = 0; i < plan.BrojEntiteta(); ++i)
+    {
+        if (const auto* s = dynamic_cast<const CKonstSerijaUpoprecnomPreseku*>(plan.Entitet(i)))
+        {
+            ++serija;
+            EXPECT_NEAR(3 * m_zid.DajZastitniSlojStope() * 100 + razmera * q * 100,
+                        s->GetLinijaSerije().GetParamKL2(), 1e-9);
+            EXPECT_EQ(m_zid.DajStilKoteSerijeUPreseku(), s->GetStilKotiranja());
+        }
+        if (const auto* s = dynamic_cast<const CPoprecniPresek*>(plan.Entitet(i)))
+        {
+            ++preseka;
+            EXPECT_EQ(stil, s->GetStilKotiranja());
+            EXPECT_EQ(tkppPojedinacno, s->GetTipKotiranja());
+            ASSERT_EQ(1, s->BrojPreseka());
+            ASSERT_EQ(1, s->BrojKota());
+            EXPECT_NEAR(s->GetPresek(0).GetX(), s->GetKota(0).GetX(), 1e-12);
+            EXPECT_NEAR(s->GetPresek(0).GetY() + 20, s->GetKota(0).GetY(), 1e-9);
+        }
+    }
+    EXPECT_GT(serija, 0);
+    EXPECT_GT(preseka, 0);
 }
 } // namespace
 } // namespace PozicijeZidaTests
