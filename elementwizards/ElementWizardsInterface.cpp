@@ -127,6 +127,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             CDlgTemeljnaStopaArmatura::RegistrujResurse(instance);
             CDlgTemeljnaStopaPrikaz::RegistrujResurse(instance);
             RegistrujStraniceStepenista(instance);
+            RegistrujStranicePotpornogZida(instance);
         }
     }
     else if (reason == DLL_PROCESS_DETACH && gElementWizardsDLL.bInitialized)

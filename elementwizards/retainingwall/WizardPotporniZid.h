@@ -12,6 +12,8 @@
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/series/LinijaSerije.h"
 
+class CPlanKreiranja;
+
 // The accessors of a stored field: Daj<Ime> and Postavi<Ime>, the setter storing the value.
 #define STV_POLJE_ZIDA(Tip, Ime, polje)                                                                      \
     Tip Daj##Ime() const                                                                                     \
@@ -298,6 +300,13 @@ public:
     void DajSerijePoduzneArmature(int tip, OCArray<CLinijaSerije>& serije, OCArray<CTacka>& tacke,
                                   double& precnik) const;
 
+    // The meshes in section that the data asks for (the bottom and the top zone's, the wall's
+    // front and back part), in drawing units, each in list 1 of a mesh position of the current
+    // formwork, one position per typical mesh in order of first use, numbered with the
+    // formwork's first free mesh numbers. A mesh whose path fails or is empty, or whose typical
+    // mesh the base no longer holds, is left out. 1 with the plan replaced by the new one; 0,
+    // the plan untouched, when the formwork lacks free numbers (or there is none).
+    int MaterijalizujMrezeUPreseku(CPlanKreiranja& plan) const;
     // Names the drawing does not offer replaced by the ones it does: steel grades and items by
     // the standard's, dimension styles by the class's default or the drawing's current one,
     // typical meshes by the last chosen.
@@ -383,3 +392,12 @@ private:
 
 // The factory of kind 3: a new constructed wall, null when it cannot be made.
 AWizardData* NapraviWizardPotporniZid();
+
+// The bars of the wall planned for the drawing (entitystore/creation/), in drawing units: a bar
+// position in the current formwork with its bar (list 0) for each main bar of pages 2 to 5 whose
+// path has a segment, its quantity the pieces along the wall at its spacing; a straight position
+// per distinct longitudinal kind (steel, item, end kinds) with its series in section (list 1)
+// and its single bars as sections (list 2). The positions take the formwork's first free
+// numbers in plan order. 1 with the plan replaced by the new one; 0, the plan untouched, when
+// the numbers lack (or there is no formwork).
+int MaterijalizujArmaturuPotpornogZida(const CWizardPotporniZid& zid, CPlanKreiranja& plan);

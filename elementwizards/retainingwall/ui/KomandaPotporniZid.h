@@ -3,5 +3,9 @@
 #pragma once
 
 #include "entitystore/WizardData.h"
+#include "classlib/Types.h"
 
 void KomandaPotporniZid(AWizardData const* podaci);
+
+// The templates of the wizard's pages, in the module.
+void RegistrujStranicePotpornogZida(HINSTANCE module);
