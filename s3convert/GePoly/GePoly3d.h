@@ -344,6 +344,8 @@ private:
     };
     // Every segment in one walk over the vertices.
     std::vector<SSegment> Segments() const;
+    // The world points of segment n (mid only for an arc), unchecked; false for no such segment.
+    bool SegmentPoints(int n, bool& isArc, AcGePoint3d& start, AcGePoint3d& mid, AcGePoint3d& end) const;
     // The segment moved by d appended to target; its answer.
     static int AppendMoved(ClGePolyline3d& target, const SSegment& seg, const AcGeVector3d& d);
     // The world points of the segment at vertex s; the zero-length warning and 0 when they span

@@ -135,6 +135,19 @@ std::vector<ClGePolyline3d::SSegment> ClGePolyline3d::Segments() const
     return segmenti;
 }
 
+bool ClGePolyline3d::SegmentPoints(int n, bool& isArc, AcGePoint3d& start, AcGePoint3d& mid,
+                                   AcGePoint3d& end) const
+{
+    const int s = n >= 0 ? SegmentStart(n) : -1;
+    if (s < 0 || s + 1 >= m_vertices.length()) return false;
+    isArc = IsArcAt(s);
+    if (isArc && s + 2 >= m_vertices.length()) return false;
+    start = World(s);
+    mid = World(s + 1);
+    end = isArc ? World(s + 2) : mid;
+    return true;
+}
+
 int ClGePolyline3d::AppendMoved(ClGePolyline3d& target, const SSegment& seg, const AcGeVector3d& d)
 {
     return seg.isArc ? target.AppendSegment(AcGeCircArc3d(seg.start + d, seg.mid + d, seg.end + d))
