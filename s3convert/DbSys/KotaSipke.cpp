@@ -1,5 +1,6 @@
 #include "s3convert/DbSys/KotaSipke.h"
 
+#include "s3convert/Config/LegacyCheck.h"
 #include "s3convert/DbSys/LegacyRecord.h"
 #include "s3convert/DbSys/S3DbObject.h"
 #include "s3convert/GePoly/GePoly3d.h"
@@ -79,6 +80,28 @@ bool ClKotaSipke::TickLine(const AcGePoint3d& tekst, const AcGePoint3d& kota, Ac
     start = kota - smer * h;
     end = kota + smer * h;
     return true;
+}
+
+int ClKotaSipke::IsEntityVisible(int index) const
+{
+    if (index < 0 || (size_t)index >= m_ids.size()) return 0;
+    AcDbEntity* entitet = nullptr;
+    if (Acad::ErrorStatus es = acdbOpenObject(entitet, m_ids[(size_t)index], AcDb::kForRead))
+    {
+        LegacyHostCallFailed(L"DbSys\\KotaSipke", __LINE__, es);
+        return 0;
+    }
+    const auto* legacy = dynamic_cast<const S3DbEntity*>(entitet);
+    const int vidljiv = legacy ? legacy->IsVisible() : 0;
+    entitet->close();
+    return vidljiv;
+}
+
+int ClKotaSipke::IsVisible() const
+{
+    for (size_t i = 0; i < m_ids.size(); ++i)
+        if (IsEntityVisible((int)i)) return 1;
+    return 0;
 }
 
 void ClKotaSipke::TransformMatrix(const AcGeMatrix3d& xform)

@@ -35,6 +35,11 @@ public:
     // Moves the label's frame in the drawing.
     void TransformMatrix(const AcGeMatrix3d& xform) override;
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
+    // Whether the labelled entity at the index is shown; 0 beyond the list, and 0 with the
+    // internal error told when it does not open.
+    int IsEntityVisible(int index) const;
+    // Shown while one of its entities is.
+    int IsVisible() const override;
     void SetArraysOwner() override {}
     int IsShownByFilter() const override { return 1; }
     Acad::ErrorStatus GetExtents(AcGePoint3d& lower, AcGePoint3d& upper) const override;

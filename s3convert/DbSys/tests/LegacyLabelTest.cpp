@@ -1,6 +1,7 @@
 // The legacy bar dimension label: its record (the ids left out of a write-block, the counts and
 // versions it refuses), the label leaving with its last bar, and the tick on a bar for leaders
 // at every angle to it.
+#include "s3convert/DbSys/ClS3App.h"
 #include "s3convert/DbSys/KotaSipke.h"
 #include "s3convert/DbSys/LegacyRegistration.h"
 #include "testkit/DodajUModel.h"
@@ -18,6 +19,17 @@ namespace LegacyLabelTests
 {
 namespace
 {
+// A legacy entity of the base alone.
+class CBar : public S3DbEntity
+{
+public:
+    void SetArraysOwner() override {}
+    Acad::ErrorStatus GetExtents(AcGePoint3d&, AcGePoint3d&) const override { return Acad::eOk; }
+    Acad::ErrorStatus getStartPoint(AcGePoint3d&) const override { return Acad::eOk; }
+    Acad::ErrorStatus getEndPoint(AcGePoint3d&) const override { return Acad::eOk; }
+    Acad::ErrorStatus transformBy(const AcGeMatrix3d&) override { return Acad::eOk; }
+};
+
 class LegacyLabelTest : public ::testing::Test
 {
 protected:
@@ -164,6 +176,49 @@ TEST_F(LegacyLabelTest, ErasesItselfWithItsLastBar)
     ASSERT_EQ(Acad::eOk, acdbOpenObject(o, kId, AcDb::kForRead, true));
     EXPECT_TRUE(o->isErased());
     o->close();
+}
+
+// Shown while one labelled entity is: a bar whose parent is gone is hidden, an index outside the
+// list answers 0, an entity that does not open answers 0 and is told.
+TEST_F(LegacyLabelTest, ShownWhileOneOfItsBarsIs)
+{
+    ASSERT_EQ(Acad::eOk, ClS3App::EnsureLegacyData(&m_crtez));
+    SetUpLines();
+    const AcDbObjectId vidljiv = DodajUModel(m_crtez, new CBar);
+    auto* sirota = new CBar;
+    sirota->SetParentId(m_a);
+    const AcDbObjectId skriven = DodajUModel(m_crtez, sirota);
+    AcDbObject* o = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(o, m_a, AcDb::kForWrite));
+    o->erase();
+    o->close();
+    host::ClearCommandLineOutput();
+    const struct
+    {
+        const char* slucaj;
+        std::vector<AcDbObjectId> ids;
+        std::vector<int> vidljivi; // indexes -1 to the list's length
+        int label;
+        bool prijava;
+    } redovi[] = {
+        {"a shown and a hidden bar", {skriven, vidljiv}, {0, 0, 1, 0}, 1, false},
+        {"hidden bars only", {skriven, skriven}, {0, 0, 0, 0}, 0, false},
+        {"a line is no legacy bar", {m_b}, {0, 0, 0}, 0, false},
+        {"an erased bar", {m_a, vidljiv}, {0, 0, 1, 0}, 1, true},
+        {"no bars", {}, {0, 0}, 0, false},
+    };
+    for (const auto& r : redovi)
+    {
+        SCOPED_TRACE(r.slucaj);
+        host::ClearCommandLineOutput();
+        ClKotaSipke k;
+        k.SetSegments(r.ids);
+        for (int i = -1; i <= (int)r.ids.size(); ++i)
+            EXPECT_EQ(r.vidljivi[(size_t)(i + 1)], k.IsEntityVisible(i)) << i;
+        EXPECT_EQ(r.label, k.IsVisible());
+        EXPECT_EQ(r.prijava,
+                  host::CommandLineOutput().find(L"ISE...!DbSys\\KotaSipke@") != std::wstring::npos);
+    }
 }
 
 // Leaders from the label point at 0, 45, 90, 135 and 180 degrees to a bar along +X: the tick
