@@ -13,6 +13,7 @@
 #include "s3convert/DbSys/KotaSipke.h"
 #include "s3convert/DbSys/PozicijaSipke.h"
 #include "s3convert/DbSys/S3DbEntity.h"
+#include "s3convert/DbSys/S3DbPoly.h"
 #include "s3convert/DbSys/S3DbObject.h"
 #include "s3convert/kernel/KernelGeometry.h"
 
@@ -57,6 +58,7 @@ const SLegacyKlasa kOsnovneKlase[] = {
     {L"ClPozicijaMrezeBase", L"S3DbObject", nullptr, &ClPozicijaMrezeBase::rxInit},
     {L"ClId", L"S3DbObject", L"DXFID", &ClId::rxInit},
     {L"S3DbEntity", L"AcDbCurve", nullptr, &S3DbEntity::rxInit},
+    {L"S3DbPoly", L"S3DbEntity", nullptr, &S3DbPoly::rxInit},
     {L"ClKotaSipke", L"S3DbEntity", L"DXFKOTASIPKE", &ClKotaSipke::rxInit},
 };
 
