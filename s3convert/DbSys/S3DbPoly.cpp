@@ -158,6 +158,39 @@ Acad::ErrorStatus S3DbPoly::getArea(double& area) const
     return World(*this).GetArea(area);
 }
 
+Acad::ErrorStatus S3DbPoly::getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curves) const
+{
+    if (params.length() != 1 && params.length() != 2) return Acad::eInvalidInput;
+    const s3poly::ClGePolyline3d svet = World(*this);
+    s3poly::ClGePolyline3d delovi[2];
+    const int uspeh = params.length() == 1
+                          ? svet.SplitAtParam(params[0], delovi[0], delovi[1])
+                          : svet.ReplaceStretchByChord(params[0], params[1], delovi[0], delovi[1]);
+    if (!uspeh) return Acad::eInvalidInput;
+    AcDbDwgFiler pisac(AcDb::kDHL_CURRENT, AcDb::kCopyFiler);
+    if (Acad::ErrorStatus es = dwgOutFields(&pisac)) return es;
+    S3DbPoly* kopije[2] = {};
+    for (S3DbPoly*& k : kopije)
+    {
+        k = dynamic_cast<S3DbPoly*>(isA() ? isA()->create() : nullptr);
+        AcDbDwgFiler citac(pisac.bytes(), AcDb::kDHL_CURRENT, AcDb::kCopyFiler);
+        if (!k || k->dwgInFields(&citac) != Acad::eOk)
+        {
+            delete kopije[0];
+            delete kopije[1];
+            return Acad::eNotApplicable;
+        }
+    }
+    const AcGeMatrix3d uLokalno = m_Matrix.inverse();
+    for (int i = 0; i < 2; ++i)
+    {
+        delovi[i].transformBy(uLokalno);
+        kopije[i]->m_Geometry = delovi[i];
+        curves.append(kopije[i]);
+    }
+    return Acad::eOk;
+}
+
 bool S3DbPoly::isClosed() const
 {
     return m_Geometry.IsClosed() != 0;

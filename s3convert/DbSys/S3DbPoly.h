@@ -48,6 +48,11 @@ public:
     Acad::ErrorStatus getFirstDeriv(const AcGePoint3d& p, AcGeVector3d& deriv) const;
     Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& given, AcGePoint3d& onCurve) const;
     Acad::ErrorStatus getArea(double& area) const;
+    // One parameter cuts the shape in two; two give the shape with the stretch between them
+    // replaced by its chord, then that stretch. Each piece is the shape of a copy of this entity,
+    // appended to curves (the caller owns them). eInvalidInput for another count of parameters
+    // or one off the shape.
+    Acad::ErrorStatus getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curves) const;
     // A circle always, a spiral never, a polyline whose ends meet.
     bool isClosed() const;
     bool isPeriodic() const;

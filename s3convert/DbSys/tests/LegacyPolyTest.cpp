@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <vector>
 #include <string>
 
 namespace LegacyPolyTests
@@ -18,9 +20,12 @@ namespace
 class CPoly : public S3DbPoly
 {
 public:
+    ACRX_DXF_DECLARE_MEMBERS(CPoly)
     void SetArraysOwner() override {}
     void GetGeometry(s3poly::ClGePolyline3d& g) const override { GetStoredGeometry(g); }
 };
+
+ACRX_DXF_DEFINE_MEMBERS(CPoly, S3DbPoly, 0, L"PROBAPOLY", L"Proba")
 
 // An L of 10 along x and 5 along y, its frame moved to (100, 50).
 void L(CPoly& e)
@@ -41,9 +46,14 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(1, RegisterLegacyClasses(&gLegacyAppData, nullptr));
+        ASSERT_TRUE(CPoly::rxInit());
         host::ClearCommandLineOutput();
     }
-    void TearDown() override { UnregisterLegacyClasses(); }
+    void TearDown() override
+    {
+        deleteAcRxClass(CPoly::desc());
+        UnregisterLegacyClasses();
+    }
 };
 
 TEST_F(LegacyPolyTest, CurveQuestionsOnTheShapeInTheDrawing)
@@ -102,6 +112,69 @@ TEST_F(LegacyPolyTest, CurveQuestionsOnTheShapeInTheDrawing)
     EXPECT_TRUE(gore.isEqualTo(AcGePoint3d(110, 55, 0)));
     CPoly prazan;
     EXPECT_NE(Acad::eOk, prazan.GetExtents(dole, gore));
+}
+
+// A closed square of 40 cut at one distance, and with the stretch between two distances replaced
+// by its chord: copies of the entity in the same frame, the pieces as their shapes.
+TEST_F(LegacyPolyTest, SplitIntoCopies)
+{
+    CPoly e;
+    s3poly::ClGePolyline3d g;
+    const AcGePoint3d v[] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 0}};
+    for (int i = 0; i < 4; ++i)
+        g.AppendSegment(AcGeLineSeg3d(v[i], v[i + 1]));
+    e.SetGeometry(g);
+    AcGeMatrix3d pomak;
+    pomak.entry[0][3] = 100;
+    pomak.entry[1][3] = 50;
+    e.TransformMatrix(pomak);
+    ASSERT_TRUE(e.isClosed());
+    const struct
+    {
+        const char* slucaj;
+        std::vector<double> parametri;
+        double duzine[2];
+        AcGePoint3d krajPrvog;
+    } redovi[] = {
+        {"one cut", {12}, {12, 28}, {110, 52, 0}},
+        {"a chord in place of the stretch", {5, 15}, {30 + std::sqrt(50.0), 10}, {100, 50, 0}},
+    };
+    for (const auto& r : redovi)
+    {
+        SCOPED_TRACE(r.slucaj);
+        AcGeDoubleArray parametri;
+        for (double p : r.parametri)
+            parametri.append(p);
+        AcDbVoidPtrArray krive;
+        ASSERT_EQ(Acad::eOk, e.getSplitCurves(parametri, krive));
+        ASSERT_EQ(2, krive.length());
+        for (int i = 0; i < 2; ++i)
+        {
+            auto* k = static_cast<CPoly*>(krive[i]);
+            double kraj = 0;
+            ASSERT_EQ(Acad::eOk, k->getEndParam(kraj));
+            EXPECT_NEAR(r.duzine[i], kraj, 1e-9) << i;
+            EXPECT_TRUE(k->GetMatrix().isEqualTo(e.GetMatrix()));
+        }
+        AcGePoint3d p;
+        static_cast<CPoly*>(krive[0])->getEndPoint(p);
+        EXPECT_TRUE(p.isEqualTo(r.krajPrvog));
+        s3poly::ClGePolyline3d lokalno;
+        static_cast<CPoly*>(krive[1])->GetStoredGeometry(lokalno);
+        lokalno.GetStartPoint(p);
+        EXPECT_TRUE(p.isEqualTo(r.parametri.size() == 1 ? AcGePoint3d(10, 2, 0) : AcGePoint3d(5, 0, 0)));
+        for (int i = 0; i < krive.length(); ++i)
+            delete static_cast<CPoly*>(krive[i]);
+    }
+    for (const std::vector<double>& losi : {std::vector<double>{}, {1, 2, 3}, {50}, {5, 55}})
+    {
+        AcGeDoubleArray parametri;
+        for (double p : losi)
+            parametri.append(p);
+        AcDbVoidPtrArray krive;
+        EXPECT_EQ(Acad::eInvalidInput, e.getSplitCurves(parametri, krive)) << losi.size();
+        EXPECT_EQ(0, krive.length());
+    }
 }
 
 // Version 1 reads back the shape and the frame; another version is refused, nothing changed.
