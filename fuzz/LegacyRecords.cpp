@@ -7,8 +7,10 @@
 #include "s3convert/DbSys/FiLib.h"
 #include "s3convert/DbSys/PozicijaSipke.h"
 #include "s3convert/DbSys/IdArray.h"
+#include "s3convert/DbSys/KotaSipke.h"
 #include "s3convert/DbSys/S3DbEntity.h"
 #include "s3convert/DbSys/S3DbObject.h"
+#include "s3convert/DbSys/S3DbPoly.h"
 #include "s3convert/GePoly/GePoly3d.h"
 
 #include <cstdint>
@@ -117,6 +119,28 @@ public:
     Acad::ErrorStatus getStartPoint(AcGePoint3d&) const override { return Acad::eOk; }
     Acad::ErrorStatus getEndPoint(AcGePoint3d&) const override { return Acad::eOk; }
     Acad::ErrorStatus transformBy(const AcGeMatrix3d&) override { return Acad::eOk; }
+};
+
+// A legacy polyline entity drawn as it is stored. A record that reads answers the curve
+// questions on its shape.
+class CLegacyPoly : public S3DbPoly
+{
+public:
+    void SetArraysOwner() override {}
+    void GetGeometry(s3poly::ClGePolyline3d& g) const override { GetStoredGeometry(g); }
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* f) override
+    {
+        const Acad::ErrorStatus es = S3DbPoly::dwgInFields(f);
+        if (es == Acad::eOk)
+        {
+            double kraj = 0;
+            AcGePoint3d p;
+            AcGePoint3d dole, gore;
+            if (getEndParam(kraj) == Acad::eOk) getPointAtParam(kraj / 2, p);
+            GetExtents(dole, gore);
+        }
+        return es;
+    }
 };
 
 // The legacy polyline's record. A record that reads must also measure and walk: its segments
@@ -333,6 +357,21 @@ std::vector<SRecordCase> LegacyRecords()
         fiLib += zapis;
     }
     cases.push_back({"filib", FiLibFajl, [fiLib] { return std::vector<SSeed>{{"filib.dat", fiLib}}; }});
+    // The bar dimension label: its text and label points, its kind and two labelled ids.
+    const std::string entitet4 = EntitetDomacin() + I32(4) + I32(0) + I32(1) + matrice;
+    const std::string tacke = []
+    {
+        std::string b;
+        for (double v : {1.0, 2.0, 0.0, 0.0, 1.0, 0.0, 4.0, 5.0, 0.0})
+            b.append(reinterpret_cast<const char*>(&v), 8);
+        return b;
+    }();
+    AddLegacyCases<SLegacyObjekat<ClKotaSipke>>(
+        cases, "bar-label",
+        {{"bar-label-two-ids.dwg", entitet4 + I32(1) + tacke + I32(0) + I32(2) + Prazno(16)}});
+    // The polyline entity of a line and two arcs.
+    AddLegacyCases<SLegacyObjekat<CLegacyPoly>>(
+        cases, "polyline-entity", {{"polyline-entity-two-arcs.dwg", entitet4 + I32(1) + DvaLuka()}});
     return cases;
 }
 } // namespace fuzz

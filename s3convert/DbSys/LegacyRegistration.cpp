@@ -10,8 +10,10 @@
 #include "s3convert/DbSys/EdReactor.h"
 #include "s3convert/DbSys/FiLib.h"
 #include "s3convert/DbSys/IdArray.h"
+#include "s3convert/DbSys/KotaSipke.h"
 #include "s3convert/DbSys/PozicijaSipke.h"
 #include "s3convert/DbSys/S3DbEntity.h"
+#include "s3convert/DbSys/S3DbPoly.h"
 #include "s3convert/DbSys/S3DbObject.h"
 #include "s3convert/kernel/KernelGeometry.h"
 
@@ -56,6 +58,8 @@ const SLegacyKlasa kOsnovneKlase[] = {
     {L"ClPozicijaMrezeBase", L"S3DbObject", nullptr, &ClPozicijaMrezeBase::rxInit},
     {L"ClId", L"S3DbObject", L"DXFID", &ClId::rxInit},
     {L"S3DbEntity", L"AcDbCurve", nullptr, &S3DbEntity::rxInit},
+    {L"S3DbPoly", L"S3DbEntity", nullptr, &S3DbPoly::rxInit},
+    {L"ClKotaSipke", L"S3DbEntity", L"DXFKOTASIPKE", &ClKotaSipke::rxInit},
 };
 
 // Whether a class of that name or DXF name is registered as something else.
