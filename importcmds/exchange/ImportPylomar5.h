@@ -68,6 +68,11 @@ public:
                             CPlanKreiranja& plan) const;
     // The same committed at once, the formwork then made current.
     void MaterijalizujSipke(CId const& oplata, CTransform const& T, CToler const& tol) const;
+    // A bar area with one direction gets the other from the distribution bars of this record:
+    // the first spacing of the record's, 0.20, 0.15, 0.10 and 0.075 m that keeps a fifth of the
+    // given steel, else a bar near sqrt(0.2) of the given at its spacing; the given direction is
+    // then dropped when the area asks for the distribution only (defined in the convert floor).
+    void DopuniPodeonuSerije(CPodaciOblArm& oblast) const;
 
     int m_nTip = 0;
     int m_nRezervisano = 0;
