@@ -8,6 +8,9 @@
 #include "entitystore/Dokument.h"
 #include "entitystore/OblikovanjeArmatureItem.h"
 #include "entitystore/Propis.h"
+#include "entitystore/Referenca.h"
+#include "entitystore/Serija.h"
+#include "entitystore/creation/Otvoreno.h"
 #include "geometryzvx/primitives/Toler.h"
 
 namespace
@@ -84,4 +87,20 @@ void CPodaciZaImport::DopuniPodeonuSerije(CPodaciOblArm& oblast) const
         sPod = s;
     }
     if (oblast.m_bSamoPodeona) c = s = 0.0;
+}
+
+void ZadrziSerije(CArray<CId>& serije)
+{
+    CBaseManager mgr;
+    for (int i = serije.GetSize() - 1; i >= 0; --i)
+    {
+        const bool serija = !serije[i].IsNull() && TOtvoreno<const ASerija>(mgr, serije[i]);
+        if (!serija) serije.RemoveAt(i);
+    }
+}
+
+void CPodaciZaImport::KotirajSerije(CArray<CId> const& serije) const
+{
+    for (int i = 0; i < serije.GetSize(); ++i)
+        CKota::KotirajSerijuUOsnovi(serije[i]);
 }
