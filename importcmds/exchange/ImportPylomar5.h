@@ -1,6 +1,7 @@
 // The record of one exchange file of the analysis program and of the options of one import run.
 #pragma once
 
+#include "classlib/CArray.h"
 #include "geometryzvx/primitives/Gabarit.h"
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "importcmds/exchange/StruktureZaExportStavrix5.h"
@@ -89,6 +90,13 @@ public:
     // the engine, where the formwork lines are drawn.
     int MaterijalizujGredu(CTransform const& J) const;
     int MaterijalizujReprezente(CTransform const& J) const;
+    // A bar area with one direction gets the other from the distribution bars of this record:
+    // the first spacing of the record's, 0.20, 0.15, 0.10 and 0.075 m that keeps a fifth of the
+    // given steel, else a bar near sqrt(0.2) of the given at its spacing; the given direction is
+    // then dropped when the area asks for the distribution only (defined in the convert floor).
+    void DopuniPodeonuSerije(CPodaciOblArm& oblast) const;
+    // Every series of the list dimensioned in plan, in list order (defined in the convert floor).
+    void KotirajSerije(CArray<CId> const& serije) const;
 
     int m_nTip = 0;
     int m_nRezervisano = 0;
