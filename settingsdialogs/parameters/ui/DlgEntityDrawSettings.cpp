@@ -67,6 +67,8 @@ void CDlgEntityDrawSettings::RegistrujResurse(HINSTANCE modul)
     sp::PostaviCrtacPregleda(sp::kPregledSipka,
                              [](CCmndGfxContext* gc, CPage::EPageID) { sp::CrtajPregledSipke(gc); });
     sp::PostaviCrtacPregleda(sp::kPregledSerijaUOsnovi, &sp::CrtajPregledSerijeUOsnovi);
+    sp::PostaviCrtacPregleda(sp::kPregledSerijaUPoduznomPreseku, &sp::CrtajPregledSerijeUPoduznomPreseku);
+    sp::PostaviCrtacPregleda(sp::kPregledSerijaUPoprecnomPreseku, &sp::CrtajPregledSerijeUPoprecnomPreseku);
 }
 
 CDlgEntityDrawSettings::CDlgEntityDrawSettings(CWnd* parent)

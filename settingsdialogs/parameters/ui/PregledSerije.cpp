@@ -13,6 +13,7 @@
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/primitives/Transform.h"
 #include "gfxcontext/CmndGfxContext.h"
 #include "gfxcontext/CrtezEntiteta.h"
 #include "gfxcontext/CrtezKoteSipke.h"
@@ -23,6 +24,8 @@
 
 #include <algorithm>
 #include <array>
+#include <numbers>
+#include <type_traits>
 
 namespace sp
 {
@@ -200,5 +203,122 @@ void CrtajPregledSerijeUOsnovi(CCmndGfxContext* gc, CPage::EPageID strana)
     tumac.DajNizOznacenihTekstova(podaci.stil.m_kotaBezMedjukote.m_drugiFormat, kota.m_nizTekstovaDole,
                                   nullptr);
     kota.Crtaj(gc);
+}
+
+namespace
+{
+// What tells the two section previews apart.
+template <class Serija, class Podaci> struct SVrstaPreseka
+{
+    EtipSerije tip;
+    EKlasaStilaKotiranja klasa;
+    const wchar_t* oznaka;
+    double visina;
+    CTacka refTacka;
+};
+
+template <class Serija, class Podaci>
+void CrtajPregledSerijeUPreseku(CCmndGfxContext* gc, const SVrstaPreseka<Serija, Podaci>& v)
+{
+    using Stil = std::remove_const_t<std::remove_pointer_t<decltype(Podaci().m_pStil)>>;
+    if (!gc) return;
+    const CToler& tol = CToler::gDefltTol;
+    const double h = ASerija::VertGabKote(v.tip, 1.0);
+    Stil s0;
+    CString celik, oblikovanje;
+    {
+        CBaseManager mgr(nullptr, etlLevel1);
+        const CDokument* d = CDokument::getR(mgr);
+        if (!d) return;
+        bool procitano = false;
+        const CCelikItem* c = d->GetPropis().GetCelikExample();
+        const CDokumentStilKote& stilovi = d->GetStilKoteR();
+        const AConfigList* lista = stilovi.ConfigListR(v.klasa);
+        if (c && lista && lista->Count() > 0)
+        {
+            const int i = std::max(0, lista->Find(stilovi.DajDefaultNazivStila(v.klasa, 0)));
+            if (const auto* stil = dynamic_cast<const Stil*>(lista->DataR(i)))
+            {
+                s0 = *stil;
+                celik = c->GetNaziv();
+                if (const COblikovanjeArmatureItem* u = c->GetOblArmExampleZaUzengije())
+                    oblikovanje = u->GetNaziv();
+                procitano = true;
+            }
+        }
+        mgr.closeobj(d);
+        if (!procitano) return;
+    }
+    const CVestackaRazmera razmera(40, 0.025);
+    Stil stilovi[4] = {s0, s0, s0, s0};
+
+    CPozicijaSipke pozicija;
+    CGeometrijaSipke geometrija;
+    geometrija.SetPoliLinija3d(Poli({CTacka(0, 0, 0), CTacka(145.4103, 0, 0)}), tol);
+    pozicija.SetGeometrijuSipke(geometrija);
+    pozicija.SetTipKuke(1, 0);
+    pozicija.SetTipKuke(2, 0);
+    pozicija.SetStrCelik(celik);
+    pozicija.SetStrOblArm(oblikovanje);
+    pozicija.SetRedniBr(4);
+    pozicija.PostaviStrDodatnuOznaku(v.oznaka);
+
+    // A line of eight bars, its intermediate dimension at the point given.
+    auto linija = [&](const CDuz& duz, const CTacka& medjukota, const CTacka& ref)
+    {
+        CLinijaSerije l;
+        l.SetDuz(duz, CVektor::zVektor, tol);
+        l.SetBrojKomadaNaSegmentu(0, 8);
+        l.SetParamPresekaLS(0.2);
+        l.SetParamPresekaSipkeSred(0.8);
+        l.SetParamPresekaSipkePoc(0.8);
+        l.SetParamPresekaSipkeKraj(0.8);
+        l.SetUgao(std::numbers::pi / 2, h, tol, 1);
+        l.SetDuzinaVisine(v.visina, v.tip, tol);
+        l.SetTackuMedjukoteSegmenta(0, medjukota, v.tip, tol, 0, 0.0, nullptr, 0);
+        l.SetTackuMedjukote2(0, duz.Linear(0.12), v.tip, tol);
+        l.SetRefTackuKotneLinije(ref, 1, tol);
+        return l;
+    };
+    CTransform dole;
+    dole.Transliraj(CVektor(0, -65.23121 * 1.3, 0));
+    const CDuz levo(CTacka(0, 0, 0), CTacka(65.23121, 0, 0));
+    const CDuz desno(CTacka(84.800573, 0, 0), CTacka(150.031783, 0, 0));
+    CLinijaSerije L = linija(levo, CTacka(32.615605, -13.6985541, 0), CTacka(0, -9.7846815, 0));
+    CLinijaSerije M = linija(desno, desno.SrednjaTacka() - CVektor(0, 15.6554904, 0), v.refTacka);
+
+    // Upper left, lower left, upper right, lower right: fishbone off, then its three kinds.
+    Serija prva, druga, treca;
+    Serija* serije[4] = {&prva, &prva, &druga, &treca};
+    for (int i = 0; i < 4; ++i)
+    {
+        CLinijaSerije& l = i < 2 ? L : M;
+        if (i == 1 || i == 3)
+        {
+            l.Transformisi(dole);
+            l.SetBrojKomadaNaSegmentu(0, 8);
+        }
+        serije[i]->SetLinijaSerije(l);
+        auto& o = stilovi[i].m_stilOznake;
+        o.m_nMedjukota = 1;
+        o.m_bPovezanaMedjukota = 1;
+        o.m_nRibljaKost = i;
+        serije[i]->CrtajSeUdijalogu(gc, Podaci(&stilovi[i], &pozicija, 0));
+    }
+}
+} // namespace
+
+void CrtajPregledSerijeUPoduznomPreseku(CCmndGfxContext* gc, CPage::EPageID)
+{
+    CrtajPregledSerijeUPreseku(gc, SVrstaPreseka<CKonstSerijaUpoduznomPreseku, CPodaciZaDCCrtanjeKSPod>{
+                                       eKonstSerijaUPoduznomPreseku, SerijaUPoduznomPreseku, L"DO_B",
+                                       19.569363, CTacka(0, 9.7846815, 0)});
+}
+
+void CrtajPregledSerijeUPoprecnomPreseku(CCmndGfxContext* gc, CPage::EPageID)
+{
+    CrtajPregledSerijeUPreseku(
+        gc, SVrstaPreseka<CKonstSerijaUpoprecnomPreseku, CPodaciZaDCCrtanjeKSPop>{
+                eKonstSerijaUPoprecnomPreseku, SerijaUPoprecnomPreseku, L"DO_D", 0.0, CTacka(0, 0, 0)});
 }
 } // namespace sp

@@ -14,4 +14,8 @@ namespace sp
 {
 // Nothing is drawn without a document, its example steel or a series-in-plan style.
 SETTINGSDIALOGS_API void CrtajPregledSerijeUOsnovi(CCmndGfxContext* gc, CPage::EPageID strana);
+// The series-in-section previews: four series of eight bars in a 2 x 2 block, each with another
+// fishbone, their intermediate dimensions linked; the page shown does not change them.
+SETTINGSDIALOGS_API void CrtajPregledSerijeUPoduznomPreseku(CCmndGfxContext* gc, CPage::EPageID strana);
+SETTINGSDIALOGS_API void CrtajPregledSerijeUPoprecnomPreseku(CCmndGfxContext* gc, CPage::EPageID strana);
 } // namespace sp

@@ -30,12 +30,13 @@ public:
     using CEditWithCmndGC::GetGC;
     void Draw() override
     {
-        sp::CrtajPregledSerijeUOsnovi(GetGC(), strana);
+        crtac(GetGC(), strana);
         skala = CDokument::s_dDialogContext_KolikoJeMetaraACADUnit;
         // The preview leaves the collection on.
         ukljuceno = GetGC()->SetZoomAllUpdateStatus(1);
     }
     CPage::EPageID strana = sp::kSerijaUOsnoviSipka;
+    void (*crtac)(CCmndGfxContext*, CPage::EPageID) = &sp::CrtajPregledSerijeUOsnovi;
     double skala = 0;
     int ukljuceno = -1;
 };
@@ -154,5 +155,44 @@ TEST_F(PregledSerijeTest, TheLabelCountsTheFullSeriesAndThePaintRestoresTheScale
     CDokument* d = CDokument::getW(mgr);
     EXPECT_NE(nullptr, d) << "a paint left the document open";
     if (d) mgr.closeobj(d);
+}
+
+// Both section previews draw the 2 x 2 block of series (x 0 to 150.03, the lower row at y
+// -84.8), leave the document closed and the sample scale as it
+// was, and differ from each other by their kind's height and dimension-line reference.
+TEST_F(PregledSerijeTest, TheSectionPreviewsDrawTheBlockOfFourSeries)
+{
+    const double pre = CDokument::s_dDialogContext_KolikoJeMetaraACADUnit;
+    std::string slike[2];
+    int i = 0;
+    for (auto crtac : {&sp::CrtajPregledSerijeUPoduznomPreseku, &sp::CrtajPregledSerijeUPoprecnomPreseku})
+    {
+        SCOPED_TRACE(i);
+        pregled.crtac = crtac;
+        slike[i] = Slika(sp::kSerijaUOsnoviSipka);
+        ASSERT_FALSE(slike[i].empty());
+        EXPECT_EQ(pre, CDokument::s_dDialogContext_KolikoJeMetaraACADUnit);
+        const CGabarit2d& g = pregled.ComputeZoomAllGabarit();
+        EXPECT_LE(g.GetMinTeme().GetX(), 0.001);
+        EXPECT_GE(g.GetMaxTeme().GetX(), 150.03);
+        EXPECT_LE(g.GetMinTeme().GetY(), -84.8);
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        EXPECT_NE(nullptr, d) << "a paint left the document open";
+        if (d) mgr.closeobj(d);
+        ++i;
+    }
+    EXPECT_FALSE(slike[0] == slike[1]);
+    Param(
+        [&](CDlgEntityDrawSettings& d)
+        {
+            Red(d, L"item 17003 \"Serija u poduznom preseku\"");
+            Red(d, L"png 17004 \"" + std::filesystem::path(Path("poduzni.png")).wstring() + L"\"");
+            Red(d, L"item 17003 \"Serija u poprecnom preseku\"");
+            Red(d, L"png 17004 \"" + std::filesystem::path(Path("poprecni.png")).wstring() + L"\"");
+            Red(d, L"cancel");
+        });
+    EXPECT_TRUE(std::filesystem::exists(Path("poduzni.png")));
+    EXPECT_TRUE(std::filesystem::exists(Path("poprecni.png")));
 }
 } // namespace PregledSerijeTests
