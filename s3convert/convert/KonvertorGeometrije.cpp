@@ -1,0 +1,157 @@
+#include "s3convert/convert/KonvertorGeometrije.h"
+
+#include "geometryzvx/bars/ModifikatorPoliLinije3d.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Luk.h"
+#include "geometryzvx/primitives/Tacka.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/primitives/Vektor.h"
+
+using s3poly::ClGePolyline3d;
+
+CKonvertovanaGeometrija::CKonvertovanaGeometrija(const ClGePolyline3d& legacy) : m_legacy(legacy)
+{
+    m_uspela = KonvertujGeometrijuSipke(m_legacy, m_geometrija);
+}
+
+int CKonvertovanaGeometrija::OdrediStranuSavijanja(int naPocetku, int tipKuke, int strana) const
+{
+    return ::OdrediStranuSavijanja(naPocetku, tipKuke, strana, m_legacy, m_geometrija);
+}
+
+int CKonvertovanaGeometrija::OdrediStranuKuke(int naPocetku, int tipKuke, int strana) const
+{
+    if (tipKuke == 0) return 0;
+    const int s = OdrediStranuSavijanja(naPocetku, tipKuke, strana);
+    return s == 1 || s == 2 ? s : 0;
+}
+
+namespace
+{
+bool KonvertujPoliLiniju(const ClGePolyline3d& legacy, CGeometrijaSipke& geometrija)
+{
+    const CToler& tol = CToler::gDefltTol;
+    CPoliLinija3d p;
+    const int n = legacy.GetSegmentCount();
+    if (n <= 0) return false;
+    for (int i = 0; i < n; ++i)
+    {
+        AcGePoint3d s, m, e;
+        if (legacy.IsArcSegment(i))
+        {
+            if (!legacy.SGetAtArc(i, s, m, e)) return false;
+            int err = 0;
+            const CLuk luk(CTacka(s), CTacka(m), CTacka(e), err);
+            if (err || !p.DodajSegment(luk, TPL_BILO_KOJI, 0, tol)) return false;
+        }
+        else
+        {
+            if (!legacy.SGetAt(i, s, e)) return false;
+            const CDuz duz{CTacka(s), CTacka(e)};
+            if (duz.IsEmpty(tol) || !p.DodajSegment(duz, TPL_BILO_KOJI, 0, tol)) return false;
+        }
+    }
+    geometrija.SetPoliLinija3d(p, tol);
+    if (p.DaLiJeLinija(tol))
+    {
+        const CVektor normala(legacy.GetNormal());
+        if (!normala.IsNull(tol)) geometrija.SetNormala(normala, tol);
+    }
+    return true;
+}
+} // namespace
+
+bool KonvertujGeometrijuSipke(const ClGePolyline3d& legacy, CGeometrijaSipke& geometrija)
+{
+    switch (legacy.GetType())
+    {
+    case ClGePolyline3d::typeKrug:
+    {
+        AcGePoint3d centar, pocetak;
+        double preklop = 0;
+        AcGeVector3d normala;
+        if (!legacy.GetCircleData(centar, pocetak, preklop, normala)) return false;
+        return geometrija.SetKrug(CTacka(centar), CTacka(pocetak), preklop, CVektor(-normala)) != 0;
+    }
+    case ClGePolyline3d::typeSpirala:
+    {
+        AcGePoint3d pocetak, kraj;
+        double poluprecnik = 0, faza = 0;
+        AcGeVector3d osa;
+        if (!legacy.GetSpiralData(pocetak, kraj, poluprecnik, faza, osa)) return false;
+        return geometrija.SetSpirala(CTacka(pocetak), CTacka(kraj), poluprecnik, faza, CVektor(osa)) != 0;
+    }
+    case ClGePolyline3d::typePoliLinija:
+        return KonvertujPoliLiniju(legacy, geometrija);
+    default:
+        return false;
+    }
+}
+
+std::unique_ptr<ASegment3d> NapraviLukIliDuz(const CTacka& a, const CTacka& b, const CTacka& c,
+                                             const CToler& tol)
+{
+    if (a.IsEqual(c, tol)) return nullptr;
+    if (CTacka::Nekolinearne(a, b, c, tol))
+    {
+        int err = 0;
+        auto luk = std::make_unique<CLuk>(a, b, c, err);
+        if (err) return nullptr;
+        return luk;
+    }
+    auto duz = std::make_unique<CDuz>(a, c);
+    if (!duz->PripadaTacka(b, tol)) return nullptr;
+    return duz;
+}
+
+int OdrediStranuSavijanja(int naPocetku, int tipKuke, int strana, const ClGePolyline3d& legacy,
+                          const CGeometrijaSipke& geometrija)
+{
+    const CToler& tol = CToler::gDefltTol;
+    if (tipKuke == 0 || geometrija.GetTip() == tgsSpirala) return 0;
+
+    CGeometrijaSipke kopija(geometrija);
+    kopija.PoliLinearizuj();
+    const CPoliLinija3d& p = kopija.GetPoliLinija3d();
+    const CVektor normalaSipke = p.DaLiJeLinija(tol) ? kopija.GetNormala() : CVektor(0, 0, 0);
+    const CVektor B = CSavijanjePoliLinije3d::DajPravacSavijanja(p, normalaSipke, naPocetku != 0, true);
+
+    AcGeVector3d L(0, 0, 0);
+    if (legacy.GetSegmentCount() > 0)
+    {
+        ClGePolyline3d k(legacy);
+        if (naPocetku == 0)
+        {
+            k.Reverse();
+            strana = !strana;
+        }
+        k.SetLCS(legacy.GetLCS());
+        AcGeVector3d x, y;
+        legacy.GetAxes(&x, &y);
+        k.SetAxes(x, y);
+        const AcGeVector3d N = k.GetNormal();
+        const double s = strana ? 1.0 : -1.0;
+        AcGePoint3d p0, pm, p1;
+        if (k.IsArcSegment(0))
+        {
+            if (k.SGetAtArc(0, p0, pm, p1))
+            {
+                int err = 0;
+                const CLuk luk(CTacka(p0), CTacka(pm), CTacka(p1), err);
+                if (!err)
+                {
+                    const AcGeVector3d a = luk.Normala(tol).GetAcGeVector();
+                    L = a.isEqualTo(N) ? s * a : -s * a;
+                }
+            }
+        }
+        else if (k.SGetAt(0, p0, p1))
+        {
+            const AcGeVector3d d = (p0 - p1).normal();
+            const AcGeVector3d u = N.crossProduct(d).normal();
+            L = s * d.crossProduct(u);
+        }
+    }
+    return L.dotProduct(B.GetAcGeVector()) >= 0 ? 1 : 2;
+}

@@ -1,0 +1,79 @@
+#include "s3convert/convert/KonvertorGeometrije.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
+#include "geometryzvx/primitives/ASegment3d.h"
+#include "geometryzvx/primitives/Tacka.h"
+#include "geometryzvx/primitives/Toler.h"
+
+#include <gtest/gtest.h>
+
+using s3poly::ClGePolyline3d;
+
+namespace
+{
+ClGePolyline3d Linija(AcGePoint3d a, AcGePoint3d b)
+{
+    ClGePolyline3d p;
+    p.AppendPoint(a);
+    p.AppendPoint(b);
+    return p;
+}
+} // namespace
+
+TEST(KonvertorGeometrijeTest, BarGeometryByLegacyType)
+{
+    // One straight segment: the bar takes the legacy normal (x by y of the reference directions).
+    ClGePolyline3d duz = Linija(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0));
+    ASSERT_EQ(1, duz.SetAxes(AcGeVector3d(1, 0, 0), AcGeVector3d(0, 0, 1)));
+    CKonvertovanaGeometrija g(duz);
+    ASSERT_TRUE(g.Uspela());
+    EXPECT_EQ(tgsPoli, g.GetGeometrija().GetTip());
+    EXPECT_EQ(1, g.GetGeometrija().GetPoliLinija3d().BrojSegmenata());
+    EXPECT_TRUE(g.GetGeometrija().GetNormala().IsEqual(CVektor(0, -1, 0), CToler::gDefltTol));
+
+    // Two segments with an arc convert in order.
+    ClGePolyline3d luk = Linija(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0));
+    ASSERT_EQ(1, luk.AppendSegment(
+                     AcGeCircArc3d(AcGePoint3d(10, 0, 0), AcGePoint3d(15, 5, 0), AcGePoint3d(20, 0, 0))));
+    CKonvertovanaGeometrija g2(luk);
+    ASSERT_TRUE(g2.Uspela());
+    EXPECT_EQ(2, g2.GetGeometrija().GetPoliLinija3d().BrojSegmenata());
+
+    // An empty polyline and a zero-length straight segment fail.
+    EXPECT_FALSE(CKonvertovanaGeometrija(ClGePolyline3d()).Uspela());
+    ClGePolyline3d nula = Linija(AcGePoint3d(0, 0, 0), AcGePoint3d(1e-9, 0, 0));
+    CGeometrijaSipke izlaz;
+    EXPECT_FALSE(KonvertujGeometrijuSipke(nula, izlaz));
+}
+
+TEST(KonvertorGeometrijeTest, ArcOrLineThroughThreePoints)
+{
+    const CToler& tol = CToler::gDefltTol;
+    const CTacka a(0, 0, 0), c(10, 0, 0);
+    EXPECT_EQ(nullptr, NapraviLukIliDuz(a, CTacka(5, 5, 0), a, tol));
+    auto luk = NapraviLukIliDuz(a, CTacka(5, 5, 0), c, tol);
+    ASSERT_NE(nullptr, luk);
+    EXPECT_EQ(ASegment3d::SG_LUK3D, luk->tip());
+    auto duz = NapraviLukIliDuz(a, CTacka(4, 0, 0), c, tol);
+    ASSERT_NE(nullptr, duz);
+    EXPECT_EQ(ASegment3d::SG_DUZ3D, duz->tip());
+    EXPECT_EQ(nullptr, NapraviLukIliDuz(a, CTacka(14, 0, 0), c, tol));
+}
+
+TEST(KonvertorGeometrijeTest, HookSideOnTheNewBar)
+{
+    ClGePolyline3d duz = Linija(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0));
+    CKonvertovanaGeometrija g(duz);
+    ASSERT_TRUE(g.Uspela());
+    EXPECT_EQ(0, g.OdrediStranuSavijanja(1, 0, 1));
+    // The side flag chooses between the two sides at either end, and the end inverts it.
+    const int poc1 = g.OdrediStranuSavijanja(1, 1, 1), poc0 = g.OdrediStranuSavijanja(1, 1, 0);
+    EXPECT_NE(poc1, poc0);
+    EXPECT_TRUE((poc1 == 1 || poc1 == 2) && (poc0 == 1 || poc0 == 2));
+    const int kraj1 = g.OdrediStranuSavijanja(0, 1, 1), kraj0 = g.OdrediStranuSavijanja(0, 1, 0);
+    EXPECT_NE(kraj1, kraj0);
+    // The holder's reversed copy leaves its own polyline as it was.
+    AcGePoint3d p;
+    ASSERT_EQ(1, g.GetLegacy().PGetAt(0, p));
+    EXPECT_TRUE(p.isEqualTo(AcGePoint3d(0, 0, 0)));
+    EXPECT_EQ(0, g.OdrediStranuKuke(0, 0, 1));
+}
