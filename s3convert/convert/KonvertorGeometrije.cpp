@@ -1,12 +1,16 @@
 #include "s3convert/convert/KonvertorGeometrije.h"
 
+#include "s3convert/Series/SegSer.h"
 #include "geometryzvx/bars/ModifikatorPoliLinije3d.h"
+#include "geometryzvx/series/LinijaSerije.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Tacka.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Vektor.h"
+
+#include <cmath>
 
 using s3poly::ClGePolyline3d;
 
@@ -154,4 +158,27 @@ int OdrediStranuSavijanja(int naPocetku, int tipKuke, int strana, const ClGePoly
         }
     }
     return L.dotProduct(B.GetAcGeVector()) >= 0 ? 1 : 2;
+}
+
+bool KonvertujPodeluSegmenata(const std::vector<ClSegSer>& segmenti, CLinijaSerije& linija, bool obrnuto)
+{
+    const CToler& tol = CToler::gDefltTol;
+    const int m = (int)segmenti.size();
+    const auto segment = [&](int k) -> const ClSegSer& { return segmenti[obrnuto ? m - 1 - k : k]; };
+    double suma = 0;
+    for (const ClSegSer& s : segmenti)
+        suma += s.m_dDuzina;
+    if (m == 0 || std::fabs(suma) <= tol.GetTackaToler()) return false;
+    CArray<double, double> podela;
+    double deo = 0;
+    for (int k = 0; k + 1 < m; ++k)
+    {
+        deo += segment(k).m_dDuzina / suma;
+        podela.Add(deo);
+    }
+    linija.NapraviPodeluSegmenata(podela, tol);
+    if (linija.GetSegmenteLS().GetSize() != m) return false;
+    for (int k = 0; k < m; ++k)
+        linija.SetBrojKomadaNaSegmentu(k, segment(k).GetBroj());
+    return true;
 }

@@ -2,11 +2,14 @@
 // points, and the side to which a legacy hook bends on the new bar.
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "s3convert/GePoly/GePoly3d.h"
 
 class ASegment3d;
+class CLinijaSerije;
+class ClSegSer;
 class CTacka;
 class CToler;
 
@@ -43,3 +46,7 @@ std::unique_ptr<ASegment3d> NapraviLukIliDuz(const CTacka& a, const CTacka& b, c
 // end, 2 when the other way.
 int OdrediStranuSavijanja(int naPocetku, int tipKuke, int strana, const s3poly::ClGePolyline3d& legacy,
                           const CGeometrijaSipke& geometrija);
+
+// The series line takes the legacy stretches' division and bar counts, walked from the last
+// stretch when obrnuto; false for a zero total length or a division the line does not keep.
+bool KonvertujPodeluSegmenata(const std::vector<ClSegSer>& segmenti, CLinijaSerije& linija, bool obrnuto);

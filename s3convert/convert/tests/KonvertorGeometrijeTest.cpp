@@ -1,5 +1,8 @@
 #include "s3convert/convert/KonvertorGeometrije.h"
+#include "s3convert/Series/SegSer.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/series/LinijaSerije.h"
 #include "geometryzvx/primitives/ASegment3d.h"
 #include "geometryzvx/primitives/Tacka.h"
 #include "geometryzvx/primitives/Toler.h"
@@ -76,4 +79,37 @@ TEST(KonvertorGeometrijeTest, HookSideOnTheNewBar)
     ASSERT_EQ(1, g.GetLegacy().PGetAt(0, p));
     EXPECT_TRUE(p.isEqualTo(AcGePoint3d(0, 0, 0)));
     EXPECT_EQ(0, g.OdrediStranuKuke(0, 0, 1));
+}
+
+// Stretches 1, 2, 1 long cut the line at a quarter and three quarters; reversed, the counts run
+// from the last stretch. A zero total length is refused.
+TEST(KonvertorGeometrijeTest, SeriesLineDivisionOfTheStretches)
+{
+    const CToler& tol = CToler::gDefltTol;
+    std::vector<ClSegSer> segmenti(3);
+    const double duzine[] = {1, 2, 1};
+    const int brojevi[] = {2, 3, 5};
+    for (int i = 0; i < 3; ++i)
+    {
+        segmenti[i].m_dDuzina = duzine[i];
+        segmenti[i].m_nBroj = brojevi[i];
+    }
+    for (bool obrnuto : {false, true})
+    {
+        CLinijaSerije linija;
+        ASSERT_EQ(1, linija.SetDuz(CDuz(CTacka(0, 0, 0), CTacka(400, 0, 0)), CVektor(0, 1, 0), tol));
+        ASSERT_TRUE(KonvertujPodeluSegmenata(segmenti, linija, obrnuto));
+        const auto& ls = linija.GetSegmenteLS();
+        ASSERT_EQ(3, ls.GetSize());
+        EXPECT_NEAR(0.25, ls[1].GetPocParam(), 1e-9);
+        EXPECT_NEAR(0.75, ls[2].GetPocParam(), 1e-9);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(brojevi[obrnuto ? 2 - k : k], ls[k].GetBrojKomada()) << obrnuto << " " << k;
+    }
+    std::vector<ClSegSer> nula(2);
+    for (ClSegSer& s : nula)
+        s.m_dDuzina = 0;
+    CLinijaSerije linija;
+    ASSERT_EQ(1, linija.SetDuz(CDuz(CTacka(0, 0, 0), CTacka(400, 0, 0)), CVektor(0, 1, 0), tol));
+    EXPECT_FALSE(KonvertujPodeluSegmenata(nula, linija, false));
 }
