@@ -3,6 +3,7 @@
 #include "s3convert/Series/SegSer.h"
 #include "geometryzvx/bars/ModifikatorPoliLinije3d.h"
 #include "geometryzvx/series/LinijaSerije.h"
+#include "geometryzvx/series/OblastSerije.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Luk.h"
@@ -10,6 +11,7 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Vektor.h"
 
+#include <algorithm>
 #include <cmath>
 
 using s3poly::ClGePolyline3d;
@@ -181,4 +183,86 @@ bool KonvertujPodeluSegmenata(const std::vector<ClSegSer>& segmenti, CLinijaSeri
     for (int k = 0; k < m; ++k)
         linija.SetBrojKomadaNaSegmentu(k, segment(k).GetBroj());
     return true;
+}
+
+namespace
+{
+bool Dodaj(CPoliLinija3d& p, const ASegment3d* seg)
+{
+    const CToler& tol = CToler::gDefltTol;
+    if (!seg) return false;
+    if (seg->tip() == ASegment3d::SG_DUZ3D && static_cast<const CDuz*>(seg)->IsEmpty(tol)) return false;
+    return p.DodajSegment(*seg, TPL_BILO_KOJI, 0, tol) != 0;
+}
+
+bool Dodaj(CPoliLinija3d& p, const CTacka& a, const CTacka& b)
+{
+    const CDuz d(a, b);
+    return Dodaj(p, &d);
+}
+
+// The one crossing of the line with the segment.
+bool JedanPresek(const CDuz& d, const ASegment3d& seg, CTacka& P)
+{
+    CTacka P2;
+    double t1 = 0, u1 = 0, t2 = 0, u2 = 0;
+    return d.Presek(seg, P, t1, u1, P2, t2, u2, CToler::gDefltTol) == 1;
+}
+} // namespace
+
+bool NapraviOblastSerije(const CDuz& prva, const CDuz& srednja, const CDuz& poslednja, COblastSerije& oblast,
+                         int sopstveniOblik, const std::vector<CDuz>* sveLinije, int& priblizno)
+{
+    const CToler& tol = CToler::gDefltTol;
+    priblizno = 0;
+    const CTacka &F1 = prva.GetTeme1(), &F2 = prva.GetTeme2();
+    const CTacka &M1 = srednja.GetTeme1(), &M2 = srednja.GetTeme2();
+    const CTacka &L1 = poslednja.GetTeme1(), &L2 = poslednja.GetTeme2();
+    CPoliLinija3d kontura, prava;
+    const auto strana0 = NapraviLukIliDuz(L1, M1, F1, tol);
+    const auto strana2 = NapraviLukIliDuz(F2, M2, L2, tol);
+    if (!Dodaj(kontura, strana0.get()) || !Dodaj(kontura, F1, F2) || !Dodaj(kontura, strana2.get()) ||
+        !Dodaj(kontura, L2, L1))
+        return false;
+    if (!Dodaj(prava, L1, F1) || !Dodaj(prava, F1, F2) || !Dodaj(prava, F2, L2) || !Dodaj(prava, L2, L1))
+        return false;
+    if (!oblast.Init(kontura, 0, tol))
+    {
+        if (!oblast.Init(prava, 0, tol)) return false;
+        kontura = prava;
+    }
+    if (sopstveniOblik || !sveLinije) return true;
+
+    ASegment3d* s0 = nullptr;
+    ASegment3d* s2 = nullptr;
+    kontura.GetSegment(0, s0);
+    kontura.GetSegment(2, s2);
+    const std::unique_ptr<ASegment3d> seg0(s0), seg2(s2);
+    if (!seg0 || !seg2) return false;
+    double najveci = 0;
+    bool sveStaju = true;
+    for (const CDuz& d : *sveLinije)
+    {
+        const CTacka &S = d.GetTeme1(), &E = d.GetTeme2();
+        if ((seg0->PripadaTacka(S, tol) && seg2->PripadaTacka(E, tol)) ||
+            (seg0->PripadaTacka(E, tol) && seg2->PripadaTacka(S, tol)))
+            continue;
+        const CVektor v(S, E);
+        CTacka P0, P2;
+        bool staje = false;
+        if (!v.IsNull(tol))
+        {
+            const CDuz produzena(S - v * 5, E + v * 5);
+            if (JedanPresek(produzena, *seg0, P0) && JedanPresek(produzena, *seg2, P2))
+            {
+                const double l = d.Duzina();
+                const double odnos = std::fabs(l - CVektor(P0, P2).Duzina()) / l;
+                staje = odnos <= 5;
+                if (staje) najveci = std::max(najveci, odnos);
+            }
+        }
+        sveStaju = sveStaju && staje;
+    }
+    priblizno = najveci > 0 ? 1 : 0;
+    return sveStaju;
 }

@@ -8,7 +8,9 @@
 #include "s3convert/GePoly/GePoly3d.h"
 
 class ASegment3d;
+class CDuz;
 class CLinijaSerije;
+class COblastSerije;
 class ClSegSer;
 class CTacka;
 class CToler;
@@ -50,3 +52,10 @@ int OdrediStranuSavijanja(int naPocetku, int tipKuke, int strana, const s3poly::
 // The series line takes the legacy stretches' division and bar counts, walked from the last
 // stretch when obrnuto; false for a zero total length or a division the line does not keep.
 bool KonvertujPodeluSegmenata(const std::vector<ClSegSer>& segmenti, CLinijaSerije& linija, bool obrnuto);
+
+// The series area between the first, middle and last bar lines (an arc or a line through the
+// three ends on either side, else straight sides); without the own shape every bar line must
+// run from side 0 to side 2, or do so when extended within five times its length, which sets
+// priblizno.
+bool NapraviOblastSerije(const CDuz& prva, const CDuz& srednja, const CDuz& poslednja, COblastSerije& oblast,
+                         int sopstveniOblik, const std::vector<CDuz>* sveLinije, int& priblizno);

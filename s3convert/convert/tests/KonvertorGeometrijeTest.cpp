@@ -3,6 +3,7 @@
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/series/LinijaSerije.h"
+#include "geometryzvx/series/OblastSerije.h"
 #include "geometryzvx/primitives/ASegment3d.h"
 #include "geometryzvx/primitives/Tacka.h"
 #include "geometryzvx/primitives/Toler.h"
@@ -112,4 +113,36 @@ TEST(KonvertorGeometrijeTest, SeriesLineDivisionOfTheStretches)
     CLinijaSerije linija;
     ASSERT_EQ(1, linija.SetDuz(CDuz(CTacka(0, 0, 0), CTacka(400, 0, 0)), CVektor(0, 1, 0), tol));
     EXPECT_FALSE(KonvertujPodeluSegmenata(nula, linija, false));
+}
+
+// Bars across a 10 × 10 band: one that spans it fits exactly, one half as long (ratio 1) fits
+// approximately, one of 10/7 (ratio 6) and an empty one do not; the own shape skips the check.
+TEST(KonvertorGeometrijeTest, SeriesAreaOfTheBarLines)
+{
+    const CDuz F(CTacka(0, 0, 0), CTacka(0, 10, 0)), M(CTacka(5, 0, 0), CTacka(5, 10, 0)),
+        L(CTacka(10, 0, 0), CTacka(10, 10, 0));
+    const auto bar = [](double l) { return CDuz(CTacka(3, 5 - l / 2, 0), CTacka(3, 5 + l / 2, 0)); };
+    const struct
+    {
+        double l;
+        bool staje;
+        int priblizno;
+    } redovi[] = {{10, true, 0}, {5, true, 1}, {10.0 / 7, false, 0}, {0, false, 0}};
+    for (const auto& r : redovi)
+    {
+        COblastSerije oblast;
+        int priblizno = -1;
+        const std::vector<CDuz> linije{F, bar(r.l), L};
+        EXPECT_EQ(r.staje, NapraviOblastSerije(F, M, L, oblast, 0, &linije, priblizno)) << r.l;
+        if (r.staje)
+        {
+            EXPECT_EQ(r.priblizno, priblizno) << r.l;
+        }
+        EXPECT_TRUE(NapraviOblastSerije(F, M, L, oblast, 1, &linije, priblizno)) << r.l;
+        EXPECT_EQ(0, priblizno);
+    }
+    // Bar lines through one point make no area.
+    COblastSerije oblast;
+    int priblizno = 0;
+    EXPECT_FALSE(NapraviOblastSerije(F, F, F, oblast, 1, nullptr, priblizno));
 }
