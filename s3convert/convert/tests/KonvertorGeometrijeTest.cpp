@@ -146,3 +146,38 @@ TEST(KonvertorGeometrijeTest, SeriesAreaOfTheBarLines)
     int priblizno = 0;
     EXPECT_FALSE(NapraviOblastSerije(F, F, F, oblast, 1, nullptr, priblizno));
 }
+
+// A closed legacy circle keeps its centre and seam, laps by 0 and turns the other way; a spiral
+// passes through as it is.
+TEST(KonvertorGeometrijeTest, CircleAndSpiral)
+{
+    const CToler& tol = CToler::gDefltTol;
+    ClGePolyline3d krug;
+    ASSERT_EQ(1, krug.MakeCircle(AcGePoint3d(0, 0, 0), AcGePoint3d(20, 0, 0), 0, AcGeVector3d(0, 0, 1)));
+    const CKonvertovanaGeometrija k(krug);
+    ASSERT_TRUE(k.Uspela());
+    ASSERT_EQ(tgsKrug, k.GetGeometrija().GetTip());
+    CTacka centar, naKrugu;
+    double preklop = -1;
+    CVektor normala;
+    k.GetGeometrija().GetKrug(centar, naKrugu, preklop, normala);
+    EXPECT_TRUE(centar.IsEqual(CTacka(0, 0, 0), tol));
+    EXPECT_TRUE(naKrugu.IsEqual(CTacka(20, 0, 0), tol));
+    EXPECT_NEAR(0, preklop, 1e-9);
+    EXPECT_TRUE(normala.IsEqual(CVektor(0, 0, -1), tol));
+
+    ClGePolyline3d spirala;
+    ASSERT_EQ(
+        1, spirala.MakeSpiral(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0), 10, 20, AcGeVector3d(0, 0, 1)));
+    const CKonvertovanaGeometrija s(spirala);
+    ASSERT_TRUE(s.Uspela());
+    ASSERT_EQ(tgsSpirala, s.GetGeometrija().GetTip());
+    CTacka pocetak, kraj;
+    double r = 0, faza = 0;
+    s.GetGeometrija().GetSpirala(pocetak, kraj, r, faza, normala);
+    EXPECT_TRUE(kraj.IsEqual(CTacka(100, 0, 0), tol));
+    EXPECT_NEAR(10, r, 1e-9);
+    EXPECT_NEAR(20, faza, 1e-9);
+    // No hook side on a spiral.
+    EXPECT_EQ(0, s.OdrediStranuSavijanja(1, 1, 1));
+}
