@@ -12,6 +12,7 @@
 #include "s3convert/DbSys/S3DbObject.h"
 #include "s3convert/DbSys/S3DbPoly.h"
 #include "s3convert/GePoly/GePoly3d.h"
+#include "s3convert/Series/SegSer.h"
 
 #include <cstdint>
 #include <cstring>
@@ -205,6 +206,25 @@ struct SIdNiz
     Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* f) { return niz.dwgInFields(f); }
 };
 
+// A series stretch's record; one that reads takes a new length and spacing without a count
+// divided by a zero spacing.
+struct SSegmentSerije
+{
+    ClSegSer seg;
+    Acad::ErrorStatus WriteToDWG(AcDbDwgFiler* f) const { return seg.dwgOutFields(f); }
+    Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* f)
+    {
+        const Acad::ErrorStatus es = seg.dwgInFields(f);
+        if (es == Acad::eOk)
+        {
+            ClSegSer kopija = seg;
+            kopija.SetDuzina(kopija.m_dDuzina * 0.5);
+            kopija.SetRazmak(kopija.m_dRazmak * 3);
+        }
+        return es;
+    }
+};
+
 // The rows of one class with the records of its older versions as further seeds.
 template <class T>
 void AddLegacyCases(std::vector<fuzz::SRecordCase>& cases, const std::string& name,
@@ -372,6 +392,12 @@ std::vector<SRecordCase> LegacyRecords()
     // The polyline entity of a line and two arcs.
     AddLegacyCases<SLegacyObjekat<CLegacyPoly>>(
         cases, "polyline-entity", {{"polyline-entity-two-arcs.dwg", entitet4 + I32(1) + DvaLuka()}});
+    // The series stretch of version 1 (no direction): length 10, spacing 2.5, 5 bars.
+    const double deset = 10, razmak = 2.5;
+    AddLegacyCases<SSegmentSerije>(
+        cases, "series-stretch",
+        {{"series-stretch-v1.dwg", I32(1) + std::string(reinterpret_cast<const char*>(&deset), 8) +
+                                       std::string(reinterpret_cast<const char*>(&razmak), 8) + I32(5)}});
     return cases;
 }
 } // namespace fuzz

@@ -1,6 +1,7 @@
 #include "s3convert/convert/KonverzijaBaze.h"
 #include "s3convert/convert/KonvGreske.h"
 #include "s3convert/convert/KonvertorPropisa.h"
+#include "s3convert/convert/KonvertorPozicije.h"
 #include "s3convert/DbSys/ClOplata.h"
 #include "s3convert/DbSys/ClS3App.h"
 #include "s3convert/DbSys/PozicijaSipke.h"
@@ -64,8 +65,7 @@ void MapaIdova::Primenjeno(const std::vector<CId>& novi)
 
 const SKonvertori& SKonvertori::Ugradjeni()
 {
-    // The position converters land with the geometry converters.
-    static const SKonvertori konvertori;
+    static const SKonvertori konvertori{&KonvertujPozicijuSipke, nullptr};
     return konvertori;
 }
 

@@ -1,0 +1,268 @@
+#include "s3convert/convert/KonvertorGeometrije.h"
+
+#include "s3convert/Series/SegSer.h"
+#include "geometryzvx/bars/ModifikatorPoliLinije3d.h"
+#include "geometryzvx/series/LinijaSerije.h"
+#include "geometryzvx/series/OblastSerije.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Luk.h"
+#include "geometryzvx/primitives/Tacka.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/primitives/Vektor.h"
+
+#include <algorithm>
+#include <cmath>
+
+using s3poly::ClGePolyline3d;
+
+CKonvertovanaGeometrija::CKonvertovanaGeometrija(const ClGePolyline3d& legacy) : m_legacy(legacy)
+{
+    m_uspela = KonvertujGeometrijuSipke(m_legacy, m_geometrija);
+}
+
+int CKonvertovanaGeometrija::OdrediStranuSavijanja(int naPocetku, int tipKuke, int strana) const
+{
+    return ::OdrediStranuSavijanja(naPocetku, tipKuke, strana, m_legacy, m_geometrija);
+}
+
+int CKonvertovanaGeometrija::OdrediStranuKuke(int naPocetku, int tipKuke, int strana) const
+{
+    if (tipKuke == 0) return 0;
+    const int s = OdrediStranuSavijanja(naPocetku, tipKuke, strana);
+    return s == 1 || s == 2 ? s : 0;
+}
+
+namespace
+{
+bool KonvertujPoliLiniju(const ClGePolyline3d& legacy, CGeometrijaSipke& geometrija)
+{
+    const CToler& tol = CToler::gDefltTol;
+    CPoliLinija3d p;
+    const int n = legacy.GetSegmentCount();
+    if (n <= 0) return false;
+    for (int i = 0; i < n; ++i)
+    {
+        AcGePoint3d s, m, e;
+        if (legacy.IsArcSegment(i))
+        {
+            if (!legacy.SGetAtArc(i, s, m, e)) return false;
+            int err = 0;
+            const CLuk luk(CTacka(s), CTacka(m), CTacka(e), err);
+            if (err || !p.DodajSegment(luk, TPL_BILO_KOJI, 0, tol)) return false;
+        }
+        else
+        {
+            if (!legacy.SGetAt(i, s, e)) return false;
+            const CDuz duz{CTacka(s), CTacka(e)};
+            if (duz.IsEmpty(tol) || !p.DodajSegment(duz, TPL_BILO_KOJI, 0, tol)) return false;
+        }
+    }
+    geometrija.SetPoliLinija3d(p, tol);
+    if (p.DaLiJeLinija(tol))
+    {
+        const CVektor normala(legacy.GetNormal());
+        if (!normala.IsNull(tol)) geometrija.SetNormala(normala, tol);
+    }
+    return true;
+}
+} // namespace
+
+bool KonvertujGeometrijuSipke(const ClGePolyline3d& legacy, CGeometrijaSipke& geometrija)
+{
+    switch (legacy.GetType())
+    {
+    case ClGePolyline3d::typeKrug:
+    {
+        AcGePoint3d centar, pocetak;
+        double preklop = 0;
+        AcGeVector3d normala;
+        if (!legacy.GetCircleData(centar, pocetak, preklop, normala)) return false;
+        return geometrija.SetKrug(CTacka(centar), CTacka(pocetak), preklop, CVektor(-normala)) != 0;
+    }
+    case ClGePolyline3d::typeSpirala:
+    {
+        AcGePoint3d pocetak, kraj;
+        double poluprecnik = 0, faza = 0;
+        AcGeVector3d osa;
+        if (!legacy.GetSpiralData(pocetak, kraj, poluprecnik, faza, osa)) return false;
+        return geometrija.SetSpirala(CTacka(pocetak), CTacka(kraj), poluprecnik, faza, CVektor(osa)) != 0;
+    }
+    case ClGePolyline3d::typePoliLinija:
+        return KonvertujPoliLiniju(legacy, geometrija);
+    default:
+        return false;
+    }
+}
+
+std::unique_ptr<ASegment3d> NapraviLukIliDuz(const CTacka& a, const CTacka& b, const CTacka& c,
+                                             const CToler& tol)
+{
+    if (a.IsEqual(c, tol)) return nullptr;
+    if (CTacka::Nekolinearne(a, b, c, tol))
+    {
+        int err = 0;
+        auto luk = std::make_unique<CLuk>(a, b, c, err);
+        if (err) return nullptr;
+        return luk;
+    }
+    auto duz = std::make_unique<CDuz>(a, c);
+    if (!duz->PripadaTacka(b, tol)) return nullptr;
+    return duz;
+}
+
+int OdrediStranuSavijanja(int naPocetku, int tipKuke, int strana, const ClGePolyline3d& legacy,
+                          const CGeometrijaSipke& geometrija)
+{
+    const CToler& tol = CToler::gDefltTol;
+    if (tipKuke == 0 || geometrija.GetTip() == tgsSpirala) return 0;
+
+    CGeometrijaSipke kopija(geometrija);
+    kopija.PoliLinearizuj();
+    const CPoliLinija3d& p = kopija.GetPoliLinija3d();
+    const CVektor normalaSipke = p.DaLiJeLinija(tol) ? kopija.GetNormala() : CVektor(0, 0, 0);
+    const CVektor B = CSavijanjePoliLinije3d::DajPravacSavijanja(p, normalaSipke, naPocetku != 0, true);
+
+    AcGeVector3d L(0, 0, 0);
+    if (legacy.GetSegmentCount() > 0)
+    {
+        ClGePolyline3d k(legacy);
+        if (naPocetku == 0)
+        {
+            k.Reverse();
+            strana = !strana;
+        }
+        k.SetLCS(legacy.GetLCS());
+        AcGeVector3d x, y;
+        legacy.GetAxes(&x, &y);
+        k.SetAxes(x, y);
+        const AcGeVector3d N = k.GetNormal();
+        const double s = strana ? 1.0 : -1.0;
+        AcGePoint3d p0, pm, p1;
+        if (k.IsArcSegment(0))
+        {
+            if (k.SGetAtArc(0, p0, pm, p1))
+            {
+                int err = 0;
+                const CLuk luk(CTacka(p0), CTacka(pm), CTacka(p1), err);
+                if (!err)
+                {
+                    const AcGeVector3d a = luk.Normala(tol).GetAcGeVector();
+                    L = a.isEqualTo(N) ? s * a : -s * a;
+                }
+            }
+        }
+        else if (k.SGetAt(0, p0, p1))
+        {
+            const AcGeVector3d d = (p0 - p1).normal();
+            const AcGeVector3d u = N.crossProduct(d).normal();
+            L = s * d.crossProduct(u);
+        }
+    }
+    return L.dotProduct(B.GetAcGeVector()) >= 0 ? 1 : 2;
+}
+
+bool KonvertujPodeluSegmenata(const std::vector<ClSegSer>& segmenti, CLinijaSerije& linija, bool obrnuto)
+{
+    const CToler& tol = CToler::gDefltTol;
+    const int m = (int)segmenti.size();
+    const auto segment = [&](int k) -> const ClSegSer& { return segmenti[obrnuto ? m - 1 - k : k]; };
+    double suma = 0;
+    for (const ClSegSer& s : segmenti)
+        suma += s.m_dDuzina;
+    if (m == 0 || std::fabs(suma) <= tol.GetTackaToler()) return false;
+    CArray<double, double> podela;
+    double deo = 0;
+    for (int k = 0; k + 1 < m; ++k)
+    {
+        deo += segment(k).m_dDuzina / suma;
+        podela.Add(deo);
+    }
+    linija.NapraviPodeluSegmenata(podela, tol);
+    if (linija.GetSegmenteLS().GetSize() != m) return false;
+    for (int k = 0; k < m; ++k)
+        linija.SetBrojKomadaNaSegmentu(k, segment(k).GetBroj());
+    return true;
+}
+
+namespace
+{
+bool Dodaj(CPoliLinija3d& p, const ASegment3d* seg)
+{
+    const CToler& tol = CToler::gDefltTol;
+    if (!seg) return false;
+    if (seg->tip() == ASegment3d::SG_DUZ3D && static_cast<const CDuz*>(seg)->IsEmpty(tol)) return false;
+    return p.DodajSegment(*seg, TPL_BILO_KOJI, 0, tol) != 0;
+}
+
+bool Dodaj(CPoliLinija3d& p, const CTacka& a, const CTacka& b)
+{
+    const CDuz d(a, b);
+    return Dodaj(p, &d);
+}
+
+// The one crossing of the line with the segment.
+bool JedanPresek(const CDuz& d, const ASegment3d& seg, CTacka& P)
+{
+    CTacka P2;
+    double t1 = 0, u1 = 0, t2 = 0, u2 = 0;
+    return d.Presek(seg, P, t1, u1, P2, t2, u2, CToler::gDefltTol) == 1;
+}
+} // namespace
+
+bool NapraviOblastSerije(const CDuz& prva, const CDuz& srednja, const CDuz& poslednja, COblastSerije& oblast,
+                         int sopstveniOblik, const std::vector<CDuz>* sveLinije, int& priblizno)
+{
+    const CToler& tol = CToler::gDefltTol;
+    priblizno = 0;
+    const CTacka &F1 = prva.GetTeme1(), &F2 = prva.GetTeme2();
+    const CTacka &M1 = srednja.GetTeme1(), &M2 = srednja.GetTeme2();
+    const CTacka &L1 = poslednja.GetTeme1(), &L2 = poslednja.GetTeme2();
+    CPoliLinija3d kontura, prava;
+    const auto strana0 = NapraviLukIliDuz(L1, M1, F1, tol);
+    const auto strana2 = NapraviLukIliDuz(F2, M2, L2, tol);
+    if (!Dodaj(kontura, strana0.get()) || !Dodaj(kontura, F1, F2) || !Dodaj(kontura, strana2.get()) ||
+        !Dodaj(kontura, L2, L1))
+        return false;
+    if (!Dodaj(prava, L1, F1) || !Dodaj(prava, F1, F2) || !Dodaj(prava, F2, L2) || !Dodaj(prava, L2, L1))
+        return false;
+    if (!oblast.Init(kontura, 0, tol))
+    {
+        if (!oblast.Init(prava, 0, tol)) return false;
+        kontura = prava;
+    }
+    if (sopstveniOblik || !sveLinije) return true;
+
+    ASegment3d* s0 = nullptr;
+    ASegment3d* s2 = nullptr;
+    kontura.GetSegment(0, s0);
+    kontura.GetSegment(2, s2);
+    const std::unique_ptr<ASegment3d> seg0(s0), seg2(s2);
+    if (!seg0 || !seg2) return false;
+    double najveci = 0;
+    bool sveStaju = true;
+    for (const CDuz& d : *sveLinije)
+    {
+        const CTacka &S = d.GetTeme1(), &E = d.GetTeme2();
+        if ((seg0->PripadaTacka(S, tol) && seg2->PripadaTacka(E, tol)) ||
+            (seg0->PripadaTacka(E, tol) && seg2->PripadaTacka(S, tol)))
+            continue;
+        const CVektor v(S, E);
+        CTacka P0, P2;
+        bool staje = false;
+        if (!v.IsNull(tol))
+        {
+            const CDuz produzena(S - v * 5, E + v * 5);
+            if (JedanPresek(produzena, *seg0, P0) && JedanPresek(produzena, *seg2, P2))
+            {
+                const double l = d.Duzina();
+                const double odnos = std::fabs(l - CVektor(P0, P2).Duzina()) / l;
+                staje = odnos <= 5;
+                if (staje) najveci = std::max(najveci, odnos);
+            }
+        }
+        sveStaju = sveStaju && staje;
+    }
+    priblizno = najveci > 0 ? 1 : 0;
+    return sveStaju;
+}

@@ -1,0 +1,61 @@
+// Legacy polylines into GeometryZVX geometry: a bar geometry, an arc or a line through three
+// points, and the side to which a legacy hook bends on the new bar.
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "geometryzvx/bars/GeometrijaSipke.h"
+#include "s3convert/GePoly/GePoly3d.h"
+
+class ASegment3d;
+class CDuz;
+class CLinijaSerije;
+class COblastSerije;
+class ClSegSer;
+class CTacka;
+class CToler;
+
+// The converted geometry of one legacy polyline, with the copy it was converted from.
+class CKonvertovanaGeometrija
+{
+public:
+    explicit CKonvertovanaGeometrija(const s3poly::ClGePolyline3d& legacy);
+    bool Uspela() const { return m_uspela; }
+    const CGeometrijaSipke& GetGeometrija() const { return m_geometrija; }
+    CGeometrijaSipke& GetGeometrija() { return m_geometrija; }
+    const s3poly::ClGePolyline3d& GetLegacy() const { return m_legacy; }
+
+    // The bending side for the holder's polyline and geometry, as the free function gives it.
+    int OdrediStranuSavijanja(int naPocetku, int tipKuke, int strana) const;
+    // The same, 0 unless the answer is a side (1 or 2).
+    int OdrediStranuKuke(int naPocetku, int tipKuke, int strana) const;
+
+private:
+    s3poly::ClGePolyline3d m_legacy;
+    CGeometrijaSipke m_geometrija;
+    bool m_uspela = false;
+};
+
+// Fills geometrija from the legacy polyline by its type; false when it cannot be converted (the
+// output then holds what was filled so far).
+bool KonvertujGeometrijuSipke(const s3poly::ClGePolyline3d& legacy, CGeometrijaSipke& geometrija);
+
+// An arc through a, b and c, or the line a-c when b lies on it; null otherwise.
+std::unique_ptr<ASegment3d> NapraviLukIliDuz(const CTacka& a, const CTacka& b, const CTacka& c,
+                                             const CToler& tol);
+
+// 0 without a hook or on a spiral; 1 when the legacy hook turns the way the new bar bends at that
+// end, 2 when the other way.
+int OdrediStranuSavijanja(int naPocetku, int tipKuke, int strana, const s3poly::ClGePolyline3d& legacy,
+                          const CGeometrijaSipke& geometrija);
+
+// The series line takes the legacy stretches' division and bar counts, walked from the last
+// stretch when obrnuto; false for a zero total length or a division the line does not keep.
+bool KonvertujPodeluSegmenata(const std::vector<ClSegSer>& segmenti, CLinijaSerije& linija, bool obrnuto);
+
+// The series area between the first, middle and last bar lines (an arc or a line through the
+// three ends on either side, else straight sides); without the own shape every bar line must
+// run from side 0 to side 2, or do so when extended within five times its length, which sets
+// priblizno.
+bool NapraviOblastSerije(const CDuz& prva, const CDuz& srednja, const CDuz& poslednja, COblastSerije& oblast,
+                         int sopstveniOblik, const std::vector<CDuz>* sveLinije, int& priblizno);

@@ -1,0 +1,183 @@
+#include "s3convert/convert/KonvertorGeometrije.h"
+#include "s3convert/Series/SegSer.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/series/LinijaSerije.h"
+#include "geometryzvx/series/OblastSerije.h"
+#include "geometryzvx/primitives/ASegment3d.h"
+#include "geometryzvx/primitives/Tacka.h"
+#include "geometryzvx/primitives/Toler.h"
+
+#include <gtest/gtest.h>
+
+using s3poly::ClGePolyline3d;
+
+namespace
+{
+ClGePolyline3d Linija(AcGePoint3d a, AcGePoint3d b)
+{
+    ClGePolyline3d p;
+    p.AppendPoint(a);
+    p.AppendPoint(b);
+    return p;
+}
+} // namespace
+
+TEST(KonvertorGeometrijeTest, BarGeometryByLegacyType)
+{
+    // One straight segment: the bar takes the legacy normal (x by y of the reference directions).
+    ClGePolyline3d duz = Linija(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0));
+    ASSERT_EQ(1, duz.SetAxes(AcGeVector3d(1, 0, 0), AcGeVector3d(0, 0, 1)));
+    CKonvertovanaGeometrija g(duz);
+    ASSERT_TRUE(g.Uspela());
+    EXPECT_EQ(tgsPoli, g.GetGeometrija().GetTip());
+    EXPECT_EQ(1, g.GetGeometrija().GetPoliLinija3d().BrojSegmenata());
+    EXPECT_TRUE(g.GetGeometrija().GetNormala().IsEqual(CVektor(0, -1, 0), CToler::gDefltTol));
+
+    // Two segments with an arc convert in order.
+    ClGePolyline3d luk = Linija(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0));
+    ASSERT_EQ(1, luk.AppendSegment(
+                     AcGeCircArc3d(AcGePoint3d(10, 0, 0), AcGePoint3d(15, 5, 0), AcGePoint3d(20, 0, 0))));
+    CKonvertovanaGeometrija g2(luk);
+    ASSERT_TRUE(g2.Uspela());
+    EXPECT_EQ(2, g2.GetGeometrija().GetPoliLinija3d().BrojSegmenata());
+
+    // An empty polyline and a zero-length straight segment fail.
+    EXPECT_FALSE(CKonvertovanaGeometrija(ClGePolyline3d()).Uspela());
+    ClGePolyline3d nula = Linija(AcGePoint3d(0, 0, 0), AcGePoint3d(1e-9, 0, 0));
+    CGeometrijaSipke izlaz;
+    EXPECT_FALSE(KonvertujGeometrijuSipke(nula, izlaz));
+}
+
+TEST(KonvertorGeometrijeTest, ArcOrLineThroughThreePoints)
+{
+    const CToler& tol = CToler::gDefltTol;
+    const CTacka a(0, 0, 0), c(10, 0, 0);
+    EXPECT_EQ(nullptr, NapraviLukIliDuz(a, CTacka(5, 5, 0), a, tol));
+    auto luk = NapraviLukIliDuz(a, CTacka(5, 5, 0), c, tol);
+    ASSERT_NE(nullptr, luk);
+    EXPECT_EQ(ASegment3d::SG_LUK3D, luk->tip());
+    auto duz = NapraviLukIliDuz(a, CTacka(4, 0, 0), c, tol);
+    ASSERT_NE(nullptr, duz);
+    EXPECT_EQ(ASegment3d::SG_DUZ3D, duz->tip());
+    EXPECT_EQ(nullptr, NapraviLukIliDuz(a, CTacka(14, 0, 0), c, tol));
+}
+
+TEST(KonvertorGeometrijeTest, HookSideOnTheNewBar)
+{
+    ClGePolyline3d duz = Linija(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0));
+    CKonvertovanaGeometrija g(duz);
+    ASSERT_TRUE(g.Uspela());
+    EXPECT_EQ(0, g.OdrediStranuSavijanja(1, 0, 1));
+    // The side flag chooses between the two sides at either end, and the end inverts it.
+    const int poc1 = g.OdrediStranuSavijanja(1, 1, 1), poc0 = g.OdrediStranuSavijanja(1, 1, 0);
+    EXPECT_NE(poc1, poc0);
+    EXPECT_TRUE((poc1 == 1 || poc1 == 2) && (poc0 == 1 || poc0 == 2));
+    const int kraj1 = g.OdrediStranuSavijanja(0, 1, 1), kraj0 = g.OdrediStranuSavijanja(0, 1, 0);
+    EXPECT_NE(kraj1, kraj0);
+    // The holder's reversed copy leaves its own polyline as it was.
+    AcGePoint3d p;
+    ASSERT_EQ(1, g.GetLegacy().PGetAt(0, p));
+    EXPECT_TRUE(p.isEqualTo(AcGePoint3d(0, 0, 0)));
+    EXPECT_EQ(0, g.OdrediStranuKuke(0, 0, 1));
+}
+
+// Stretches 1, 2, 1 long cut the line at a quarter and three quarters; reversed, the counts run
+// from the last stretch. A zero total length is refused.
+TEST(KonvertorGeometrijeTest, SeriesLineDivisionOfTheStretches)
+{
+    const CToler& tol = CToler::gDefltTol;
+    std::vector<ClSegSer> segmenti(3);
+    const double duzine[] = {1, 2, 1};
+    const int brojevi[] = {2, 3, 5};
+    for (int i = 0; i < 3; ++i)
+    {
+        segmenti[i].m_dDuzina = duzine[i];
+        segmenti[i].m_nBroj = brojevi[i];
+    }
+    for (bool obrnuto : {false, true})
+    {
+        CLinijaSerije linija;
+        ASSERT_EQ(1, linija.SetDuz(CDuz(CTacka(0, 0, 0), CTacka(400, 0, 0)), CVektor(0, 1, 0), tol));
+        ASSERT_TRUE(KonvertujPodeluSegmenata(segmenti, linija, obrnuto));
+        const auto& ls = linija.GetSegmenteLS();
+        ASSERT_EQ(3, ls.GetSize());
+        EXPECT_NEAR(0.25, ls[1].GetPocParam(), 1e-9);
+        EXPECT_NEAR(0.75, ls[2].GetPocParam(), 1e-9);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(brojevi[obrnuto ? 2 - k : k], ls[k].GetBrojKomada()) << obrnuto << " " << k;
+    }
+    std::vector<ClSegSer> nula(2);
+    for (ClSegSer& s : nula)
+        s.m_dDuzina = 0;
+    CLinijaSerije linija;
+    ASSERT_EQ(1, linija.SetDuz(CDuz(CTacka(0, 0, 0), CTacka(400, 0, 0)), CVektor(0, 1, 0), tol));
+    EXPECT_FALSE(KonvertujPodeluSegmenata(nula, linija, false));
+}
+
+// Bars across a 10 × 10 band: one that spans it fits exactly, one half as long (ratio 1) fits
+// approximately, one of 10/7 (ratio 6) and an empty one do not; the own shape skips the check.
+TEST(KonvertorGeometrijeTest, SeriesAreaOfTheBarLines)
+{
+    const CDuz F(CTacka(0, 0, 0), CTacka(0, 10, 0)), M(CTacka(5, 0, 0), CTacka(5, 10, 0)),
+        L(CTacka(10, 0, 0), CTacka(10, 10, 0));
+    const auto bar = [](double l) { return CDuz(CTacka(3, 5 - l / 2, 0), CTacka(3, 5 + l / 2, 0)); };
+    const struct
+    {
+        double l;
+        bool staje;
+        int priblizno;
+    } redovi[] = {{10, true, 0}, {5, true, 1}, {10.0 / 7, false, 0}, {0, false, 0}};
+    for (const auto& r : redovi)
+    {
+        COblastSerije oblast;
+        int priblizno = -1;
+        const std::vector<CDuz> linije{F, bar(r.l), L};
+        EXPECT_EQ(r.staje, NapraviOblastSerije(F, M, L, oblast, 0, &linije, priblizno)) << r.l;
+        if (r.staje)
+        {
+            EXPECT_EQ(r.priblizno, priblizno) << r.l;
+        }
+        EXPECT_TRUE(NapraviOblastSerije(F, M, L, oblast, 1, &linije, priblizno)) << r.l;
+        EXPECT_EQ(0, priblizno);
+    }
+    // Bar lines through one point make no area.
+    COblastSerije oblast;
+    int priblizno = 0;
+    EXPECT_FALSE(NapraviOblastSerije(F, F, F, oblast, 1, nullptr, priblizno));
+}
+
+// A closed legacy circle keeps its centre and seam, laps by 0 and turns the other way; a spiral
+// passes through as it is.
+TEST(KonvertorGeometrijeTest, CircleAndSpiral)
+{
+    const CToler& tol = CToler::gDefltTol;
+    ClGePolyline3d krug;
+    ASSERT_EQ(1, krug.MakeCircle(AcGePoint3d(0, 0, 0), AcGePoint3d(20, 0, 0), 0, AcGeVector3d(0, 0, 1)));
+    const CKonvertovanaGeometrija k(krug);
+    ASSERT_TRUE(k.Uspela());
+    ASSERT_EQ(tgsKrug, k.GetGeometrija().GetTip());
+    CTacka centar, naKrugu;
+    double preklop = -1;
+    CVektor normala;
+    k.GetGeometrija().GetKrug(centar, naKrugu, preklop, normala);
+    EXPECT_TRUE(centar.IsEqual(CTacka(0, 0, 0), tol));
+    EXPECT_TRUE(naKrugu.IsEqual(CTacka(20, 0, 0), tol));
+    EXPECT_NEAR(0, preklop, 1e-9);
+    EXPECT_TRUE(normala.IsEqual(CVektor(0, 0, -1), tol));
+
+    ClGePolyline3d spirala;
+    ASSERT_EQ(
+        1, spirala.MakeSpiral(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0), 10, 20, AcGeVector3d(0, 0, 1)));
+    const CKonvertovanaGeometrija s(spirala);
+    ASSERT_TRUE(s.Uspela());
+    ASSERT_EQ(tgsSpirala, s.GetGeometrija().GetTip());
+    CTacka pocetak, kraj;
+    double r = 0, faza = 0;
+    s.GetGeometrija().GetSpirala(pocetak, kraj, r, faza, normala);
+    EXPECT_TRUE(kraj.IsEqual(CTacka(100, 0, 0), tol));
+    EXPECT_NEAR(10, r, 1e-9);
+    EXPECT_NEAR(20, faza, 1e-9);
+    // No hook side on a spiral.
+    EXPECT_EQ(0, s.OdrediStranuSavijanja(1, 1, 1));
+}
