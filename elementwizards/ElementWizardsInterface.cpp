@@ -20,6 +20,7 @@
 #include "elementwizards/footing/ui/DlgTemeljnaStopaArmatura.h"
 #include "elementwizards/footing/ui/DlgTemeljnaStopaOplata.h"
 #include "elementwizards/footing/ui/DlgTemeljnaStopaPrikaz.h"
+#include "elementwizards/footing/ui/DlgTemeljnaTrakaOplata.h"
 #include "elementwizards/footing/ui/DlgTemeljnaStopaZSL.h"
 #include "elementwizards/footing/ui/KomandeTemelja.h"
 #include "elementwizards/framework/ParametarskiWizard.h"
@@ -126,6 +127,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             CDlgTemeljnaStopaZSL::RegistrujResurse(instance);
             CDlgTemeljnaStopaArmatura::RegistrujResurse(instance);
             CDlgTemeljnaStopaPrikaz::RegistrujResurse(instance);
+            CDlgTemeljnaTrakaOplata::RegistrujResurse(instance);
             RegistrujStraniceStepenista(instance);
         }
     }
