@@ -21,6 +21,7 @@
 #include "elementwizards/footing/ui/DlgTemeljnaStopaOplata.h"
 #include "elementwizards/footing/ui/DlgTemeljnaStopaPrikaz.h"
 #include "elementwizards/footing/ui/DlgTemeljnaTrakaOplata.h"
+#include "elementwizards/footing/ui/DlgTemeljnaTrakaZSL.h"
 #include "elementwizards/footing/ui/DlgTemeljnaStopaZSL.h"
 #include "elementwizards/footing/ui/KomandeTemelja.h"
 #include "elementwizards/framework/ParametarskiWizard.h"
@@ -128,6 +129,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             CDlgTemeljnaStopaArmatura::RegistrujResurse(instance);
             CDlgTemeljnaStopaPrikaz::RegistrujResurse(instance);
             CDlgTemeljnaTrakaOplata::RegistrujResurse(instance);
+            CDlgTemeljnaTrakaZSL::RegistrujResurse(instance);
             RegistrujStraniceStepenista(instance);
         }
     }

@@ -1,9 +1,10 @@
-// The strip footing's formwork page shown modally over a drawing of the built-in standard
+// The strip footing's formwork and cover pages shown modally over a drawing of the built-in standard
 // (centimetres, two decimals), driven as a user would: its title, the values typed with the
-// rules that keep the wall on the footing, and the pick buttons.
+// rules that keep the wall on the footing, the pick buttons, and the covers.
 #include "elementwizards/footing/SkupoviTemeljneTrake.h"
 #include "elementwizards/footing/WizardTemeljnaTraka.h"
 #include "elementwizards/footing/ui/DlgTemeljnaTrakaOplata.h"
+#include "elementwizards/footing/ui/DlgTemeljnaTrakaZSL.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/Propis.h"
@@ -52,6 +53,7 @@ protected:
         CButtonST::LoadIcons();
         static const int modul = 0;
         D::RegistrujResurse((HINSTANCE)&modul);
+        CDlgTemeljnaTrakaZSL::RegistrujResurse((HINSTANCE)&modul);
         m_lokalni = std::make_unique<CLokalniFolder>(m_lokalniFolder.Path());
         m_skupovi = std::make_unique<CConfigSetTemeljnaTraka>(false);
         W().SetFabrickeVrednosti();
@@ -66,22 +68,28 @@ protected:
     CWizardTemeljnaTraka& W() { return m_skupovi->getW(); }
 
     // Shows the page with the steps; DoModal's answer. The resource stack is as it was.
-    int Pokreni(D& dlg, std::function<void(D&)> koraci)
+    template <class Dlg, class F> int Pokreni(Dlg& dlg, F koraci)
     {
         const int dubina = acDocManager->resourceHandleDepth();
         uit::Driver driver;
-        driver.ExpectDialog(D::IDD, [&](CDialog& d) { koraci(static_cast<D&>(d)); });
+        driver.ExpectDialog(Dlg::IDD, [&](CDialog& d) { koraci(static_cast<Dlg&>(d)); });
         const int r = (int)dlg.DoModal();
         EXPECT_EQ(driver.Pending(), 0u);
         EXPECT_TRUE(driver.Failures().empty());
         EXPECT_EQ(dubina, acDocManager->resourceHandleDepth());
         return r;
     }
-    static void Kucaj(CDialog& d, int id, const std::wstring& tekst)
+    static void Kucaj(CDialog& d, int id, const std::wstring& tekst, int naKraju = D::kC)
     {
         uit::Focus(d.GetDlgItem(id)->m_hWnd);
         uit::ReplaceText(d.GetDlgItem(id)->m_hWnd, tekst);
-        uit::Focus(d.GetDlgItem(id == D::kC ? D::kD : D::kC)->m_hWnd);
+        uit::Focus(d.GetDlgItem(id == naKraju ? D::kD : naKraju)->m_hWnd);
+    }
+    static CString Tekst(CDialog& d, int id)
+    {
+        CString t;
+        d.GetDlgItem(id)->GetWindowText(t);
+        return t;
     }
 
     CScratchFolder m_lokalniFolder;
@@ -155,5 +163,36 @@ TEST_F(StraniceTemeljneTrakeTest, ThePickButtons)
         EXPECT_EQ(i, dlg.m_nIzmeriIndeks);
         EXPECT_FALSE(dlg.m_bNapred);
     }
+}
+// The covers: the common edit shows them while all three are equal and sets all three; a cover
+// its dimension has no room for is refused and its edit shows the stored one; "Nazad" leaves back.
+TEST_F(StraniceTemeljneTrakeTest, TheCoverPage)
+{
+    using Z = CDlgTemeljnaTrakaZSL;
+    Z dlg(m_skupovi.get());
+    EXPECT_EQ(IDOK, Pokreni(dlg,
+                            [&](Z& d)
+                            {
+                                CString naslov;
+                                d.GetWindowText(naslov);
+                                EXPECT_EQ(0, naslov.Find(L"Temeljna traka - Zastitni sloj ("));
+                                EXPECT_NE(-1, naslov.Find(L") - (2/4)"));
+                                EXPECT_EQ(CString(L"2.00"), Tekst(d, Z::kSvi));
+                                Kucaj(d, Z::kA1, Cm(0.1), Z::kA3);
+                                EXPECT_NEAR(0.1, W().m_dZastitniSloj1, 1e-9);
+                                EXPECT_EQ(CString(), Tekst(d, Z::kSvi));
+                                // c = 0.3 leaves no 0.02 between two covers of 0.14.
+                                Kucaj(d, Z::kA2, Cm(0.14), Z::kA3);
+                                EXPECT_NEAR(0.02, W().m_dZastitniSloj2, 1e-9);
+                                EXPECT_EQ(CString(L"2.00"), Tekst(d, Z::kA2));
+                                Kucaj(d, Z::kSvi, Cm(0.05), Z::kA3);
+                                EXPECT_NEAR(0.05, W().m_dZastitniSloj1, 1e-9);
+                                EXPECT_NEAR(0.05, W().m_dZastitniSloj2, 1e-9);
+                                EXPECT_NEAR(0.05, W().m_dZastitniSloj3, 1e-9);
+                                EXPECT_EQ(CString(L"5.00"), Tekst(d, Z::kSvi));
+                                EXPECT_EQ(CString(L"5.00"), Tekst(d, Z::kA1));
+                                uit::Click(d.GetDlgItem(CStranicaTemelja::kNazad)->m_hWnd);
+                            }));
+    EXPECT_FALSE(dlg.m_bNapred);
 }
 } // namespace StraniceTemeljneTrakeTests
