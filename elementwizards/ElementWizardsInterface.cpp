@@ -20,6 +20,8 @@
 #include "elementwizards/footing/ui/DlgTemeljnaStopaArmatura.h"
 #include "elementwizards/footing/ui/DlgTemeljnaStopaOplata.h"
 #include "elementwizards/footing/ui/DlgTemeljnaStopaPrikaz.h"
+#include "elementwizards/footing/ui/DlgTemeljnaTrakaOplata.h"
+#include "elementwizards/footing/ui/DlgTemeljnaTrakaZSL.h"
 #include "elementwizards/footing/ui/DlgTemeljnaStopaZSL.h"
 #include "elementwizards/footing/ui/KomandeTemelja.h"
 #include "elementwizards/framework/ParametarskiWizard.h"
@@ -126,6 +128,8 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             CDlgTemeljnaStopaZSL::RegistrujResurse(instance);
             CDlgTemeljnaStopaArmatura::RegistrujResurse(instance);
             CDlgTemeljnaStopaPrikaz::RegistrujResurse(instance);
+            CDlgTemeljnaTrakaOplata::RegistrujResurse(instance);
+            CDlgTemeljnaTrakaZSL::RegistrujResurse(instance);
             RegistrujStraniceStepenista(instance);
             RegistrujStranicePotpornogZida(instance);
         }
