@@ -53,12 +53,12 @@ BOOL CDlgKonvPropisaProxy::OnInitDialog()
     for (int i = 0; i < (int)NizCelik1.size(); ++i)
     {
         tekst(kPrviCelik1 + i, NizCelik1[i]);
-        auto* izbor = static_cast<CComboBox*>(GetDlgItem(kPrviIzbor + i));
-        if (!izbor) continue;
+        const int izbor = kPrviIzbor + i;
+        if (!GetDlgItem(izbor)) continue;
         for (const CString& celik : NizCelik2)
-            izbor->AddString(celik);
+            ::SendDlgItemMessageW(m_hWnd, izbor, CB_ADDSTRING, 0, (LPARAM)(const wchar_t*)celik);
         const int k = NizPreslCelik[i];
-        izbor->SetCurSel(k >= 0 && k < (int)NizCelik2.size() ? k : -1);
+        ::SendDlgItemMessageW(m_hWnd, izbor, CB_SETCURSEL, k >= 0 && k < (int)NizCelik2.size() ? k : -1, 0);
     }
     return TRUE;
 }
@@ -66,7 +66,7 @@ BOOL CDlgKonvPropisaProxy::OnInitDialog()
 void CDlgKonvPropisaProxy::OnOK()
 {
     for (int i = 0; i < (int)NizCelik1.size(); ++i)
-        if (auto* izbor = static_cast<CComboBox*>(GetDlgItem(kPrviIzbor + i)))
-            NizPreslCelik[i] = izbor->GetCurSel();
+        if (GetDlgItem(kPrviIzbor + i))
+            NizPreslCelik[i] = (int)::SendDlgItemMessageW(m_hWnd, kPrviIzbor + i, CB_GETCURSEL, 0, 0);
     CDialog::OnOK();
 }

@@ -13,7 +13,7 @@ class S3BaseManager;
 
 // Outcome kinds: 0 converted approximately, 1 converted incompletely (warnings), 2 not
 // converted, 3 rejected because of a limit (errors).
-enum EKonvGreska
+enum EKonvGreska : int
 {
     ekgPriblizno = 0,
     ekgNepotpuno = 1,

@@ -155,7 +155,16 @@ void CStranicaPotpornogZida::Omoguci(int id, bool omoguci)
 
 CComboBox& CStranicaPotpornogZida::Kombo(int id)
 {
-    return *static_cast<CComboBox*>(GetDlgItem(id));
+    // A combo bound to an object of its own is that object; any other gets one here.
+    if (auto* postojeci = dynamic_cast<CComboBox*>(CWnd::FromHandlePermanent(::GetDlgItem(m_hWnd, id))))
+        return *postojeci;
+    std::unique_ptr<CComboBox>& kombo = m_kombi[id];
+    if (!kombo)
+    {
+        kombo = std::make_unique<CComboBox>();
+        kombo->SubclassDlgItem(id, this);
+    }
+    return *kombo;
 }
 
 void CStranicaPotpornogZida::PopuniGrupu(const SGrupaSipki& g, double& precnik)

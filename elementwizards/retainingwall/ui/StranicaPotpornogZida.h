@@ -15,6 +15,9 @@
 #include "coresvc/ComplexUnit.h"
 #include "entitystore/Propis.h"
 #include "ui/CComboBox.h"
+
+#include <map>
+#include <memory>
 #include "ui/CDialog.h"
 #include "uicontrols/ButtonST.h"
 #include "uicontrols/ConfigCtrlGroup.h"
@@ -147,6 +150,8 @@ protected:
     double m_dMetaraPoJedinici = 1;
     CComplexUnit m_jedinica;
     CComboBox m_cbNacinPrikaza;
+    // The combos that Kombo bound itself, by id.
+    std::map<int, std::unique_ptr<CComboBox>> m_kombi;
     CButtonST m_btnNazad, m_btnNapred, m_btnCancel;
 };
 

@@ -104,7 +104,8 @@ TEST(KonvertorPropisaTest, TheSteelItemInCurrentUnits)
     EXPECT_EQ(std::wstring(L"K0.6"), ga.m_oaiArr[0].GetNaziv().GetString());
     EXPECT_EQ(std::wstring(L"K4"), ga.m_oaiArr[13].GetNaziv().GetString());
     // The bent-bar diameter from a known radius: 7.5 d / 2.
-    const COblikovanjeArmatureItem* ra1 = Stavka(CKonvertorPropisa::NapraviCelik(Standard(0), 1), L"K2");
+    const CCelikItem ra = CKonvertorPropisa::NapraviCelik(Standard(0), 1);
+    const COblikovanjeArmatureItem* ra1 = Stavka(ra, L"K2");
     ASSERT_TRUE(ra1);
     EXPECT_NEAR(2 * 7.5 * 2.0 / 2 / 100, ra1->GetR2(), 1e-12);
 }
