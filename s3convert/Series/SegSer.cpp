@@ -3,22 +3,31 @@
 #include "s3convert/DbSys/LegacyRecord.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace
 {
 // The legacy rounding of a count: a stretch's bars with both ends.
 int32_t Broj(double duzina, double razmak)
 {
-    return (int32_t)std::trunc(duzina / razmak + 1 + 0.49999);
+    const double broj = std::trunc(duzina / razmak + 1 + 0.49999);
+    // A length or spacing that no count fits (a damaged record's) gives none.
+    if (!(broj >= 0 && broj <= INT32_MAX)) return 0;
+    return (int32_t)broj;
+}
+
+bool Ispravna(double vrednost)
+{
+    return std::isfinite(vrednost) && vrednost > 0;
 }
 } // namespace
 
 int ClSegSer::SetDuzina(double duzina)
 {
     const double tol = gLegacyTol.equalPoint();
-    if (duzina < tol) return 0;
+    if (!std::isfinite(duzina) || duzina < tol) return 0;
     if (std::fabs(duzina - m_dDuzina) <= tol) return 1;
-    double razmak = m_dRazmak;
+    double razmak = Ispravna(m_dRazmak) ? m_dRazmak : duzina + 1;
     if (razmak - duzina > tol)
     {
         razmak = std::trunc(duzina / 2.5 + 0.4999) * 2.5;
@@ -34,7 +43,7 @@ int ClSegSer::SetDuzina(double duzina)
 int ClSegSer::SetRazmak(double razmak)
 {
     const double tol = gLegacyTol.equalPoint();
-    if (razmak < tol) return 0;
+    if (!std::isfinite(razmak) || razmak < tol) return 0;
     if (std::fabs(razmak - m_dRazmak) <= tol) return 1;
     m_dRazmak = razmak;
     m_nBroj = Broj(m_dDuzina, razmak);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace SegSerTests
 {
 namespace
@@ -60,6 +62,29 @@ TEST(SegSerTest, NewLengthsAndSpacings)
         EXPECT_DOUBLE_EQ(c.razmakPosle, s.m_dRazmak);
         EXPECT_EQ(c.broj, s.GetBroj());
     }
+}
+
+// A stretch read with a spacing that is no number takes a spacing of the quantum from a new
+// length, and a length or spacing that is no number is refused: the count stays a count.
+TEST(SegSerTest, DamagedValuesGiveNoUndefinedCount)
+{
+    SetUpLegacyTol();
+    const double nan = std::numeric_limits<double>::quiet_NaN(),
+                 inf = std::numeric_limits<double>::infinity();
+    ClSegSer s = Stretch(20, nan);
+    EXPECT_EQ(1, s.SetDuzina(7));
+    EXPECT_DOUBLE_EQ(7.5, s.m_dRazmak);
+    EXPECT_EQ(2, s.GetBroj());
+    for (double x : {nan, inf, -inf})
+    {
+        EXPECT_EQ(0, s.SetDuzina(x));
+        EXPECT_EQ(0, s.SetRazmak(x));
+        EXPECT_DOUBLE_EQ(7, s.m_dDuzina);
+        EXPECT_DOUBLE_EQ(7.5, s.m_dRazmak);
+    }
+    ClSegSer dug = Stretch(inf, 10);
+    EXPECT_EQ(1, dug.SetRazmak(5));
+    EXPECT_EQ(0, dug.GetBroj());
 }
 
 // Version 2 carries the direction, version 1 keeps the one the stretch had; others are refused
