@@ -65,7 +65,8 @@ void CMrezaUPreseku::DajPodatkeZaCrtanjeBocnihTacaka(const CGeometrijaSipke& geo
 
 int CMrezaUPreseku::PoplocajMrezuUPreseku(CMrezaUPreseku& mreza, const CPozicijaMreze& pozicija,
                                           double metaraPoJedinici, const double& toler, OCArray<CTabla>* a,
-                                          OCArray<CTabla>* b, OCArray<CTabla>* c, int savijanje)
+                                          OCArray<CTabla>* b, OCArray<CTabla>* c, int savijanje,
+                                          const CMreza* uzor)
 {
     gm_poslednjePoplocavanje.ZabeleziPoplocavanje(mreza.objectId(), pozicija, metaraPoJedinici, toler, a, b,
                                                   c);
@@ -79,6 +80,11 @@ int CMrezaUPreseku::PoplocajMrezuUPreseku(CMrezaUPreseku& mreza, const CPozicija
     // The developed line along x, the length across the cut along y; the reference sheet lays
     // B along the line with "Upravno", else L.
     CMreza plan;
+    if (uzor)
+    {
+        plan.SetDijagonal(uzor->GetDijagonala());
+        plan.SetPoplocavanje(uzor->GetPoplocavanje());
+    }
     int greska = 0;
     plan.GetOblast().SetPovrsinaPO(CPovrsina3d(
         CPovrsina2d(CPoliLinija2d(CGabarit2d(CTacka2d(0, 0), CTacka2d(w, F))), greska), CTransform()));
@@ -104,7 +110,13 @@ int CMrezaUPreseku::PoplocajMrezuUPreseku(CMrezaUPreseku& mreza, const CPozicija
         }
         poplocavanje.PostaviPoliMrezeUPreseku(linija, mreza.m_bUpravno);
     }
-    if (poplocavanje.Poplocaj() != 1) return 0;
+    const int stanje = poplocavanje.Poplocaj();
+    if (uzor)
+    {
+        mreza.m_nStanjePoplocanosti = stanje;
+        mreza.m_poplocavanje = plan.GetPoplocavanje();
+    }
+    if (stanje != 1) return 0;
     mreza.m_tabli = poplocavanje.GetArrTabli();
     return 1;
 }

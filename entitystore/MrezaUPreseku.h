@@ -85,10 +85,12 @@ public:
                                                 OCArray<CVektor>& pravci, CArray<double, double>& precnici,
                                                 const CToler& tol = CToler::gDefltTol);
     // Tiles the mesh in section with sheets of the position; the lists are optional. Non-zero on
-    // success.
+    // success. With a pattern the tiling mesh takes its diagonal and tiling data (the laps still
+    // the position's), and the mesh in section the tiling's state and data.
     static int PoplocajMrezuUPreseku(CMrezaUPreseku& mreza, const CPozicijaMreze& pozicija,
                                      double metaraPoJedinici, const double& toler, OCArray<CTabla>* a,
-                                     OCArray<CTabla>* b, OCArray<CTabla>* c, int savijanje);
+                                     OCArray<CTabla>* b, OCArray<CTabla>* c, int savijanje,
+                                     const CMreza* uzor = nullptr);
     static SUlazPoplocavanja gm_poslednjePoplocavanje;
     static std::vector<SUlazPoplocavanja> gm_svaPoplocavanja;
 

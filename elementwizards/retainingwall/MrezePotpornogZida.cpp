@@ -2,6 +2,7 @@
 #include "entitystore/BaseManager.h"
 #include "entitystore/BazaTipskihMreza.h"
 #include "entitystore/Dokument.h"
+#include "entitystore/Mreza.h"
 #include "entitystore/MrezaUPreseku.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaMreze.h"
@@ -112,4 +113,16 @@ int CWizardPotporniZid::MaterijalizujMrezeUPreseku(CPlanKreiranja& plan) const
     }
     plan = std::move(novi);
     return 1;
+}
+
+void PoplocajMrezuUPreseku(CMrezaUPreseku& mreza, const CPozicijaMreze& pozicija, double k)
+{
+    if (!(k > 0)) return;
+    CMreza uzor;
+    uzor.SetDijagonal(CTabla::edTDD);
+    uzor.GetPoplocavanje().SetCikCakPop(1);
+    uzor.GetPoplocavanje().SetCikCakStrana(1);
+    mreza.SetUpravno(1);
+    CMrezaUPreseku::PoplocajMrezuUPreseku(mreza, pozicija, 1 / k, 0.05, nullptr, nullptr, nullptr, 0, &uzor);
+    mreza.GenerisiIndexeSecenja();
 }

@@ -12,7 +12,9 @@
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/series/LinijaSerije.h"
 
+class CMrezaUPreseku;
 class CPlanKreiranja;
+class CPozicijaMreze;
 
 // The accessors of a stored field: Daj<Ime> and Postavi<Ime>, the setter storing the value.
 #define STV_POLJE_ZIDA(Tip, Ime, polje)                                                                      \
@@ -401,3 +403,8 @@ AWizardData* NapraviWizardPotporniZid();
 // numbers in plan order. 1 with the plan replaced by the new one; 0, the plan untouched, when
 // the numbers lack (or there is no formwork).
 int MaterijalizujArmaturuPotpornogZida(const CWizardPotporniZid& zid, CPlanKreiranja& plan);
+
+// Fills a mesh in section of the wall with the sheets of its mesh position, k drawing units per
+// metre: the developed line by the length across the cut, the sheets' B along the line, zig-zag
+// on the L side with the position's laps; its cutting indices renewed. Nothing for k not above 0.
+void PoplocajMrezuUPreseku(CMrezaUPreseku& mreza, const CPozicijaMreze& pozicija, double k);
