@@ -2,6 +2,7 @@
 #include "elementwizards/framework/ZapisnikUlaza.h"
 #include "elementwizards/framework/ui/BezProvereKoordinata.h"
 #include "elementwizards/framework/ui/KomandeWizarda.h"
+#include "elementwizards/framework/ui/KreiranjeWizarda.h"
 #include "elementwizards/retainingwall/SkupoviPotpornogZida.h"
 #include "elementwizards/retainingwall/ui/PotporniZid1Dlg.h"
 #include "elementwizards/retainingwall/ui/PotporniZid6Dlg.h"
@@ -10,15 +11,11 @@
 #include "elementwizards/retainingwall/ui/PotporniZidZonaDlg.h"
 #include "command/core/DodavanjeUModelSpace.h"
 #include "command/core/DuzinaJig.h"
-#include "command/core/KotiranjeInterface.h"
 #include "command/core/PostavljanjePresecneGeomJig.h"
 #include "command/core/UgaoJig.h"
 #include "command/typical/KomandaTipskaSipka.h"
-#include "coresvc/Translator.h"
-#include "coresvc/ZaPrevod.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
-#include "entitystore/EntityStoreUtils.h"
 #include "entitystore/Instanca.h"
 #include "entitystore/MrezaUPreseku.h"
 #include "entitystore/PozicijaMreze.h"
@@ -35,9 +32,7 @@
 #include "geometryzvx/primitives/Vektor2d.h"
 #include "host/DbDatabase.h"
 #include "host/HostAppServices.h"
-#include "settings/DefaultStilKoteEntiteta.h"
 #include "uicontrols/ResourceScope.h"
-#include "uicontrols/StavrixMessageBox.h"
 
 #include <memory>
 #include <vector>
@@ -126,44 +121,15 @@ bool VodiKrozStrane(CConfigSetPotporniZid& skup)
     }
 }
 
-CPoliLinija3d Linija(const CDuz2d& d, const CTransform& t)
-{
-    CPoliLinija3d poli(CPoliLinija2d(d, CToler::gDefltTol), CToler::gDefltTol);
-    poli.Transformisi(t);
-    return poli;
-}
+using namespace kreiranje_wizarda;
 
-void NemaMesta()
-{
-    CStavrixMessageBox::MessageBoxW(
-        gPyLang.Do(ZA_PREVOD(L"U tekucoj oplati nema dovoljno mesta za nove pozicije")),
-        gPyLang.Do(ZA_PREVOD(L"Greska")), 0);
-}
-
-// The class's default dimension style becomes the stored name when the document's list holds it.
-void PostaviPodrazumevaniStil(EKlasaStilaKotiranja klasa, const CString& ime)
-{
-    CBaseManager mgr;
-    const CDokument* d = CDokument::getR(mgr);
-    if (!d) return;
-    const AConfigList* lista = d->GetStilKoteR().ConfigListR(klasa);
-    const bool ima = lista && lista->Find(ime) != -1;
-    mgr.closeobj(d);
-    if (ima) CDefaultStilKoteEntiteta::Objekat().Postavi(klasa, ime, (EPodRazredStilaKotiranja)0);
-}
-
-// A group of the reinforcement's dimensions: its style, then each entity through the interface
-// of the dimensioning module; none without it.
+// A group of the reinforcement's dimensions, when its flag is set and it has entities: the
+// class's default style from the input, then each entity through the dimensioning interface.
 void Kotiraj(int zastavica, EKlasaStilaKotiranja klasa, const CString& stil, const std::vector<CId>& ids)
 {
     if (!zastavica || ids.empty()) return;
     PostaviPodrazumevaniStil(klasa, stil);
-    for (const CId& id : ids)
-    {
-        std::unique_ptr<AKotiranjeInterface> kotiranje(AKotiranjeInterface::Factory());
-        if (!kotiranje) return;
-        kotiranje->Kotiraj(id, true);
-    }
+    KotirajInterfejsom(ids);
 }
 
 // The entities of a plan moved by P and tied to the wizard, committed whole: the new ids of the
@@ -228,16 +194,6 @@ void PoplocajMreze(const SNapravljeno& n, double k)
     }
 }
 
-// The drawing's dimension style of exactly that name becomes the current one; the current one's id.
-AcDbObjectId StilKoteOplate(const CString& ime)
-{
-    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-    if (!db) return AcDbObjectId();
-    const AcDbObjectId id = CEntityStoreUtils::GetIdStilDimenz(ime, db);
-    if (!id.isNull()) db->setDimstyle(id);
-    return db->dimstyle();
-}
-
 // The chains of the formwork's four sides, placed by the user, each side with its fixed flags.
 void KotirajOplatu(const W& zid, const OCArray<CPoliLinija3d>& kontura, const CTransform& SP,
                    const CTransform& P)
@@ -246,7 +202,10 @@ void KotirajOplatu(const W& zid, const OCArray<CPoliLinija3d>& kontura, const CT
     const CVektor2d x(1, 0);
     CKotiranjeOplateJig jig(kontura, P, x, 0, tol, nullptr);
     if (!jig.DoIt()) return;
+    // The style of exactly that name becomes the drawing's current one.
     const AcDbObjectId stil = StilKoteOplate(zid.DajStilKotiranjaOplate());
+    if (AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase(); db && !stil.isNull())
+        db->setDimstyle(stil);
     OCArray<CDuz> strane[4];
     zid.DajIviceZaKotiranje(strane[0], strane[1], strane[2], strane[3]);
     // After x: the flag, y, three flags; the last int.

@@ -2,6 +2,7 @@
 #include "elementwizards/framework/ZapisnikUlaza.h"
 #include "elementwizards/framework/ui/BezProvereKoordinata.h"
 #include "elementwizards/framework/ui/KomandeWizarda.h"
+#include "elementwizards/framework/ui/KreiranjeWizarda.h"
 #include "elementwizards/stair/SkupoviStepenista.h"
 #include "elementwizards/stair/ui/ArmaturaPodestaDlg.h"
 #include "elementwizards/stair/ui/JednokrakoStepeniste1Dlg.h"
@@ -116,51 +117,7 @@ bool VodiKrozStrane(CConfigSetJednokrakoStepeniste& skup)
     }
 }
 
-CPoliLinija3d Linija(const CDuz2d& d, const CTransform& t)
-{
-    CPoliLinija3d poli(CPoliLinija2d(d, CToler::gDefltTol), CToler::gDefltTol);
-    poli.Transformisi(t);
-    return poli;
-}
-
-void NemaMesta()
-{
-    CStavrixMessageBox::MessageBoxW(
-        gPyLang.Do(ZA_PREVOD(L"U tekucoj oplati nema dovoljno mesta za nove pozicije")),
-        gPyLang.Do(ZA_PREVOD(L"Greska")), 0);
-}
-
-// The drawing's dimension style of exactly that name, else the current one.
-AcDbObjectId StilKoteOplate(const CString& ime)
-{
-    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-    if (!db) return AcDbObjectId();
-    const AcDbObjectId id = CEntityStoreUtils::GetIdStilDimenz(ime, db);
-    return id.isNull() ? db->dimstyle() : id;
-}
-
-// The class's default dimension style becomes the stored name when the document's list holds it.
-void PostaviPodrazumevaniStil(EKlasaStilaKotiranja klasa, const CString& ime)
-{
-    CBaseManager mgr;
-    const CDokument* d = CDokument::getR(mgr);
-    if (!d) return;
-    const AConfigList* lista = d->GetStilKoteR().ConfigListR(klasa);
-    const bool ima = lista && lista->Find(ime) != -1;
-    mgr.closeobj(d);
-    if (ima) CDefaultStilKoteEntiteta::Objekat().Postavi(klasa, ime, (EPodRazredStilaKotiranja)0);
-}
-
-// The dimensions the interface of the dimensioning module gives the entities; none without it.
-void KotirajInterfejsom(const std::vector<CId>& ids)
-{
-    for (const CId& id : ids)
-    {
-        std::unique_ptr<AKotiranjeInterface> kotiranje(AKotiranjeInterface::Factory());
-        if (!kotiranje) return;
-        kotiranje->Kotiraj(id, true);
-    }
-}
+using namespace kreiranje_wizarda;
 
 // The reinforcement planned for the current formwork and written in one transaction: the
 // transverse position first, then the main groups; the entities of a view that is off are left
