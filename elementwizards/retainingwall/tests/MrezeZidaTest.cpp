@@ -11,6 +11,7 @@
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaMreze.h"
+#include "entitystore/creation/Otvoreno.h"
 #include "entitystore/creation/PlanKreiranja.h"
 #include "testkit/DokumentFixture.h"
 
@@ -186,6 +187,54 @@ TEST_F(MrezeZidaTest, AShortWallsMeshesTakeTheFloorAMissingTypicalMeshIsLeftOut)
     ASSERT_EQ(1, plan.BrojEntiteta());
     EXPECT_EQ(1, plan.PozicijaMreze(0)->GetRedniBroj());
     EXPECT_NEAR(5, Mreza(plan, 0).GetUpravnuDuzinu(), 1e-9);
+}
+// A created mesh in section filled with its position's sheets: B along the developed line,
+// zig-zag on the L side, the sheets' diagonal of kind 1, the cutting indices renewed; a factor
+// not above 0 leaves it as it was. The short wall's mesh of 5 units across is tiled as well.
+TEST_F(MrezeZidaTest, ACreatedMeshIsTiledWithItsPositionsSheets)
+{
+    struct Slucaj
+    {
+        const char* gde;
+        double duzina, sloj;
+    };
+    const Slucaj slucajevi[] = {{"factory wall", 0, 0}, {"a wall 0.1 long", 0.1, 0.03}};
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.gde);
+        CWizardPotporniZid z = m_zid;
+        if (c.duzina > 0)
+        {
+            ASSERT_EQ(1, z.PostaviDuzinuZida(c.duzina));
+            ASSERT_EQ(1, z.PostaviZastitniSlojStope(c.sloj));
+        }
+        z.PostaviVrstaArmDonjeZone(1);
+        z.PostaviMrezaDonjeZone(m_ime[0]);
+        CPlanKreiranja plan;
+        ASSERT_EQ(1, z.MaterijalizujMrezeUPreseku(plan));
+        CBaseManager mgr(&m_db);
+        const CPlanKreiranja::SRezultat r = plan.Primeni(mgr);
+        ASSERT_TRUE(r);
+        ASSERT_EQ(1u, r.entiteti.size());
+        TOtvoreno<const CPozicijaMreze> pozicija(mgr, r.pozicije[0]);
+        TOtvoreno<CMrezaUPreseku> mreza(mgr, r.entiteti[0], true);
+        ASSERT_TRUE(pozicija && mreza);
+        PoplocajMrezuUPreseku(*mreza, *pozicija, 0);
+        EXPECT_EQ(0, mreza->GetArrayTabli().GetSize());
+        EXPECT_EQ(0, mreza->GetStanjePoplocanosti());
+        CMrezaUPreseku::gm_generisaniIndeksi.clear();
+        PoplocajMrezuUPreseku(*mreza, *pozicija, 100);
+        ASSERT_GT(mreza->GetArrayTabli().GetSize(), 0);
+        EXPECT_EQ(1, mreza->GetStanjePoplocanosti());
+        EXPECT_EQ(1, mreza->GetUpravno());
+        EXPECT_EQ(1, mreza->GetPodatkePoplocavanja().GetCikCakPop());
+        EXPECT_EQ(1, mreza->GetPodatkePoplocavanja().GetCikCakStrana());
+        EXPECT_DOUBLE_EQ(pozicija->GetDB(), mreza->GetPodatkePoplocavanja().GetDB());
+        EXPECT_DOUBLE_EQ(pozicija->GetDL(), mreza->GetPodatkePoplocavanja().GetDL());
+        for (int i = 0; i < mreza->GetArrayTabli().GetSize(); ++i)
+            EXPECT_EQ(CTabla::edTDD, mreza->GetArrayTabli()[i].GetDijagonala());
+        EXPECT_EQ(std::vector<CId>{r.entiteti[0]}, CMrezaUPreseku::gm_generisaniIndeksi);
+    }
 }
 } // namespace
 } // namespace MrezeZidaTests
