@@ -152,6 +152,11 @@ TEST_F(MrezeZidaTest, TooFewFreeNumbersLeaveThePlanAsItWasNoMeshesAnEmptyOne)
     EXPECT_EQ(0, m_zid.MaterijalizujMrezeUPreseku(plan));
     EXPECT_TRUE(plan.Prazan());
     EXPECT_EQ(497, BrojPozicijaMreza());
+    // Nothing stays open: the formwork opens for writing.
+    {
+        CBaseManager mgr(&m_db);
+        EXPECT_TRUE(TOtvoreno<COplata>(mgr, Oplata(), true));
+    }
     // Three distinct ones fit.
     m_zid.PostaviImeMrezeZadnjegDela(m_ime[0]);
     EXPECT_EQ(1, m_zid.MaterijalizujMrezeUPreseku(plan));

@@ -12,6 +12,7 @@
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Serija.h"
 #include "entitystore/Sipka.h"
+#include "entitystore/creation/Otvoreno.h"
 #include "entitystore/creation/PlanKreiranja.h"
 #include "geometryzvx/series/SegmentLinijeSerije.h"
 #include "settings/EntityDrawSettings.h"
@@ -159,6 +160,21 @@ TEST_F(PozicijeZidaTest, TooFewFreeNumbersPlanNothing)
     CPlanKreiranja plan;
     EXPECT_EQ(0, MaterijalizujArmaturuPotpornogZida(m_zid, plan));
     EXPECT_TRUE(plan.Prazan());
+    // Nothing was added and nothing stays open: the document and the formwork open for writing,
+    // the formwork holds only the positions taken above.
+    {
+        CBaseManager mgr(&m_db);
+        CId idDokumenta;
+        ASSERT_TRUE(CDokument::exists(mgr, idDokumenta));
+        TOtvoreno<CDokument> d(mgr, idDokumenta, true);
+        ASSERT_TRUE(d);
+        const CId idOplate = d->GetTekucaOplata();
+        d.Zatvori();
+        TOtvoreno<COplata> o(mgr, idOplate, true);
+        ASSERT_TRUE(o);
+        EXPECT_EQ(COplata::m_cnMaxPozPoOplati - 6,
+                  std::unique_ptr<AObjectIdArray>(o->ObjectArrayR(0))->BrojElemenata());
+    }
     // Without the longitudinal bars six are enough.
     for (int g = 0; g < CWizardPotporniZid::kBrojStranaPoduzne; ++g)
         ASSERT_EQ(1, m_zid.PostaviRazmakPoduzne(g, 0));
@@ -220,6 +236,82 @@ TEST_F(PozicijeZidaTest, BarsInCanonicalPlaceSeriesAndSectionsAsTheDrawingWantsT
     }
     EXPECT_GT(serija, 0);
     EXPECT_GT(preseka, 0);
+}
+// The anchorage bars' ends as their shapes give them: each end kind (0 hook, 1 pointer, 2 free)
+// becomes the position's hook type or the bar's pointer kind, of value 1 for a bent bar; the
+// one-segment back bar (no footing leg) takes 2, the one-segment front bar 1.
+TEST_F(PozicijeZidaTest, TheAnchorageBarsCarryTheirEndKinds)
+{
+    struct Slucaj
+    {
+        const char* gde;
+        double ds;
+        int kraj1, kraj2;
+        // Front and back: hook 1, hook 2, pointer 1, pointer 2.
+        std::vector<int> prednja, zadnja;
+    };
+    const Slucaj slucajevi[] = {
+        {"bent, hook and pointer", 0.2, 0, 1, {1, 0, 0, 1}, {1, 0, 0, 1}},
+        {"bent, pointer and free", 0.2, 1, 2, {0, 0, 1, 0}, {0, 0, 1, 0}},
+        {"one segment, hook and pointer", 0, 0, 1, {1, 0, 0, 1}, {2, 0, 0, 2}},
+        {"one segment, free ends", 0, 2, 2, {0, 0, 0, 0}, {0, 0, 0, 0}},
+    };
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.gde);
+        CWizardPotporniZid z = ZidZaTest();
+        UpisiZnakom(
+            z, [](CWizardPotporniZid& w, double v) { w.PostaviDS1(v); }, 0.0537, c.ds);
+        UpisiZnakom(
+            z, [](CWizardPotporniZid& w, double v) { w.PostaviDS2(v); }, 0.0539, c.ds);
+        z.PostaviKraj1PrednjeSipkeUkljestenja(c.kraj1);
+        z.PostaviKraj2PrednjeSipkeUkljestenja(c.kraj2);
+        z.PostaviKraj1ZadnjeSipkeUkljestenja(c.kraj1);
+        z.PostaviKraj2ZadnjeSipkeUkljestenja(c.kraj2);
+        CPlanKreiranja plan;
+        ASSERT_EQ(1, MaterijalizujArmaturuPotpornogZida(z, plan));
+        // Bottom zone, top zone, then the front and the back anchorage bar.
+        for (int i : {2, 3})
+        {
+            SCOPED_TRACE(i);
+            const auto* p = dynamic_cast<const CPozicijaSipke*>(plan.Pozicija(i));
+            const CSipka* sipka = Sipka(plan, i);
+            ASSERT_TRUE(p && sipka);
+            EXPECT_EQ(c.ds == 0 ? 1 : 2, p->GetGeometrijuSipke().GetPoliLinija3d().BrojSegmenata());
+            EXPECT_EQ(i == 2 ? c.prednja : c.zadnja,
+                      (std::vector<int>{p->GetTipKuke(1), p->GetTipKuke(2), sipka->GetTipPokazivaca(1),
+                                        sipka->GetTipPokazivaca(2)}));
+        }
+    }
+}
+
+// A wall top too narrow for its own line (group 4 spaced wider than the top): its corner bar
+// beside the back face that has none is still made, with the single bars of the toe's front and
+// the heel's end, each a single-bar section of the shared longitudinal position.
+TEST_F(PozicijeZidaTest, ADegenerateWallTopLineKeepsItsCornerBars)
+{
+    ASSERT_EQ(1, m_zid.PostaviRazmakPoduzne(1, 0));
+    ASSERT_EQ(1, m_zid.PostaviRazmakPoduzne(4, 5));
+    int tacaka = 0, serija = 0;
+    for (int tip = 0; tip <= 6; ++tip)
+    {
+        OCArray<CLinijaSerije> serije;
+        OCArray<CTacka> tacke;
+        double precnik = 0;
+        m_zid.DajSerijePoduzneArmature(tip, serije, tacke, precnik);
+        if (tip == 4)
+        {
+            EXPECT_EQ(0, serije.GetSize());
+            EXPECT_GT(tacke.GetSize(), 0);
+        }
+        tacaka += (int)tacke.GetSize();
+        serija += (int)serije.GetSize();
+    }
+    CPlanKreiranja plan;
+    ASSERT_EQ(1, MaterijalizujArmaturuPotpornogZida(m_zid, plan));
+    ASSERT_EQ(7, plan.BrojPozicija());
+    EXPECT_EQ(tacaka, Broj<CPoprecniPresek>(plan, 6));
+    EXPECT_EQ(serija, Broj<CKonstSerijaUpoprecnomPreseku>(plan, 6));
 }
 } // namespace
 } // namespace PozicijeZidaTests
