@@ -8,6 +8,8 @@
 #include "elementwizards/retainingwall/ui/PotporniZidSipkeDlg.h"
 #include "elementwizards/retainingwall/ui/tests/StranicePotpornogZidaFixture.h"
 #include "testkit/SlikaFilera.h"
+#include "host/DbDatabase.h"
+#include "host/DbSymbolTable.h"
 
 #include <gtest/gtest.h>
 
@@ -182,6 +184,76 @@ TEST_F(PotporniZid7DlgTest, BackAndForthOverPagesFourToSevenLeavesTheDataButWhat
     ocekivano.PostaviKraj1PrednjeSipkeUkljestenja(posle.DajKraj1PrednjeSipkeUkljestenja());
     ocekivano.PostaviKraj2Poduzne(3, posle.DajKraj2Poduzne(3));
     EXPECT_EQ(Slika([&](AFiler& f) { EXPECT_EQ(1, ocekivano.ToFiler(f)); }), Bajtovi());
+}
+
+// A named set whose series style the document lacks: loading it adapts the data to the drawing
+// (the document's default series style), 26123 shows it and the bar style combo keeps its
+// selection. Every name the document's list holds is offered here (no settings groups), so a
+// name is missing from 26123 only when the document lacks it.
+TEST_F(PotporniZid7DlgTest, ANamedSetsUnknownSeriesStyleGivesWayAndTheBarStyleStays)
+{
+    Podaci().PostaviStilKoteSerijeUPreseku(L"Nema takvog stila");
+    ASSERT_TRUE(m_skup->ArrayAdd(L"Sa stilom"));
+    // No set chosen when the page opens.
+    ASSERT_TRUE(m_skup->SetCurrent(-1));
+    Podaci().PostaviPodrazumevano();
+    Dlg dlg(m_skup.get());
+    Pokreni<Dlg>(dlg,
+                 [&](Dlg& d)
+                 {
+                     const auto serije = Stavke(Kombo(d, Dlg::kStilSerije));
+                     ASSERT_FALSE(serije.empty());
+                     EXPECT_EQ(serije.end(), std::find(serije.begin(), serije.end(), L"Nema takvog stila"));
+                     const std::wstring sipke = Izabrano(Kombo(d, Dlg::kStilPoduzneSipke));
+                     const auto stavke = Stavke(Kombo(d, Dlg::kSkupovi));
+                     const int i =
+                         (int)(std::find(stavke.begin(), stavke.end(), L"Sa stilom") - stavke.begin());
+                     ASSERT_LT(i, (int)stavke.size());
+                     vozacdijaloga::Izaberi(d, Dlg::kSkupovi, i);
+                     EXPECT_EQ(Podrazumevani(SerijaUPoprecnomPreseku), Podaci().DajStilKoteSerijeUPreseku());
+                     EXPECT_EQ(std::wstring(Podaci().DajStilKoteSerijeUPreseku().GetString()),
+                               Izabrano(Kombo(d, Dlg::kStilSerije)));
+                     EXPECT_EQ(sipke, Izabrano(Kombo(d, Dlg::kStilPoduzneSipke)));
+                     Klik(d, IDCANCEL);
+                 });
+}
+
+// A host drawing without any dimension style: the formwork combo is empty and "Kraj" keeps the
+// stored name.
+TEST_F(PotporniZid7DlgTest, WithoutHostStylesKrajKeepsTheFormworkStyle)
+{
+    {
+        AcDbDimStyleTable* tabela = nullptr;
+        ASSERT_EQ(Acad::eOk, m_db.getDimStyleTable(tabela, AcDb::kForWrite));
+        AcDbSymbolTable::Iterator* it = nullptr;
+        ASSERT_EQ(Acad::eOk, tabela->newIterator(it));
+        std::vector<AcDbObjectId> ids;
+        for (; !it->done(); it->step())
+        {
+            AcDbObjectId id;
+            it->getRecordId(id);
+            ids.push_back(id);
+        }
+        delete it;
+        tabela->close();
+        for (const AcDbObjectId& id : ids)
+        {
+            AcDbObject* o = nullptr;
+            ASSERT_EQ(Acad::eOk, acdbOpenObject(o, id, AcDb::kForWrite));
+            o->erase();
+            o->close();
+        }
+    }
+    Podaci().PostaviStilKotiranjaOplate(L"Sacuvan");
+    Podaci().PostaviKotiranjeOplate(1);
+    Dlg dlg(m_skup.get());
+    EXPECT_EQ(0, Pokreni<Dlg>(dlg,
+                              [&](Dlg& d)
+                              {
+                                  EXPECT_EQ(0, Kombo(d, Dlg::kStilOplate).GetCount());
+                                  Klik(d, Dlg::kNapred);
+                              }));
+    EXPECT_EQ(CString(L"Sacuvan"), Podaci().DajStilKotiranjaOplate());
 }
 
 } // namespace
