@@ -233,6 +233,37 @@ TEST_F(PregledPotpornogZidaTest, LongitudinalBarsAreDotsAtLeastTwoPixels)
     }
 }
 
+// Page 6 as entered dots the faces that have a spacing: none without one, some for each face
+// alone, more for all five.
+TEST_F(PregledPotpornogZidaTest, PageSixDotsTheFacesThatHaveASpacing)
+{
+    const CWizardPotporniZid sve = m_podaci;
+    const size_t svih = Elipse(Pozivi(*Napravi(6, 1))).size();
+    ASSERT_GT(svih, 0u);
+    for (int lice = -1; lice < CWizardPotporniZid::kBrojStranaPoduzne; ++lice)
+    {
+        SCOPED_TRACE(lice);
+        m_podaci = sve;
+        for (int i = 0; i < CWizardPotporniZid::kBrojStranaPoduzne; ++i)
+        {
+            if (i != lice)
+            {
+                ASSERT_EQ(1, m_podaci.PostaviRazmakPoduzne(i, 0));
+            }
+        }
+        const size_t tacaka = Elipse(Pozivi(*Napravi(6, 1))).size();
+        if (lice < 0)
+        {
+            EXPECT_EQ(0u, tacaka);
+        }
+        else
+        {
+            EXPECT_GT(tacaka, 0u);
+            EXPECT_LT(tacaka, svih);
+        }
+    }
+}
+
 // Four arrow points: one triangle, the incomplete triple left out.
 TEST_F(PregledPotpornogZidaTest, ArrowheadsGoByWholeTriples)
 {
