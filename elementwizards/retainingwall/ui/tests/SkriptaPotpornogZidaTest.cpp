@@ -93,4 +93,27 @@ TEST(SkriptaPotpornogZidaTest, TheFactoryWallIsCreatedFromAScript)
     EXPECT_EQ(6, Redova(citano, "M S4SIPKA")) << citano;
     EXPECT_EQ(1, Redova(citano, "O S4WIZARD")) << citano;
 }
+
+// "Kote" of the bars switched on page 7: the dimensioning module of the host program asks for
+// each of the six bars in turn (Enter leaves each without a dimension).
+TEST(SkriptaPotpornogZidaTest, TheBarsAreDimensionedOneByOneByTheDimensioningModule)
+{
+    CScratchFolder folder;
+    std::filesystem::copy_file(std::string(STV_SOURCE_DIR) +
+                                   "/elementwizards/retainingwall/ui/tests/wall_kote.scr",
+                               folder.Path() / "wall_kote.scr");
+    const std::string f = folder.Path().string();
+    int kod = -1;
+    const std::string out = RunProgram("cd '" + f + "' && STV_REGISTRY_DIR='" + f + "/registry' " +
+                                           STV_BIN_DIR + "/cadhost wall_kote.scr 2>&1",
+                                       kod);
+    ASSERT_EQ(0, kod) << out;
+    EXPECT_NE(std::string::npos, out.find("Drawing saved: wall_kote.dxf")) << out;
+    EXPECT_EQ(std::string::npos, out.find("Script line")) << out;
+    size_t n = 0;
+    for (size_t k = out.find("Pocetna tacka kote"); k != std::string::npos;
+         k = out.find("Pocetna tacka kote", k + 1))
+        ++n;
+    EXPECT_EQ(6u, n) << out;
+}
 } // namespace SkriptaPotpornogZidaTests
