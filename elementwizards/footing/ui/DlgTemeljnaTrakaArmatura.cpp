@@ -79,11 +79,11 @@ void CDlgTemeljnaTrakaArmatura::RegistrujResurse(HINSTANCE module)
     CSablonStraniceTemelja s(IDD, ZA_PREVOD(L"Temeljna traka - Armatura"), 640, 330, 40);
     const DWORD kombo = CBS_DROPDOWNLIST | WS_VSCROLL;
     s.DodajTekst(-1, ZA_PREVOD(L"Oplata"), 12, 12, 40);
-    s.DodajKombo(kOplata, 56, 10, 150, kombo);
+    s.DodajKombo(kOplata, 56, 10, 140, kombo);
     s.DodajTekst(-1, ZA_PREVOD(L"Celik"), 12, 30, 40);
     s.DodajKombo(kCelik, 56, 28, 80, kombo);
-    s.DodajPotvrdu(kUzengija, ZA_PREVOD(L"Uzengija"), 212, 12, 80, BS_AUTOCHECKBOX);
-    s.DodajPotvrdu(kDrugaPoprecna, ZA_PREVOD(L"Druga poprecna"), 212, 28, 80, BS_AUTOCHECKBOX);
+    s.DodajPotvrdu(kUzengija, ZA_PREVOD(L"Uzengija"), 202, 12, 92, BS_AUTOCHECKBOX);
+    s.DodajPotvrdu(kDrugaPoprecna, ZA_PREVOD(L"Druga poprecna"), 202, 28, 92, BS_AUTOCHECKBOX);
     const struct
     {
         const wchar_t* naziv;
