@@ -96,6 +96,8 @@ TEST_F(PregledTemeljneTrakeTest, TheFormworkDimensionsInTheirOrder)
 TEST_F(PregledTemeljneTrakeTest, EachModePaintsInsideItsViews)
 {
     const double A = 100, L = 300, H = 40, stub = 25, Lx = A + 45;
+    // The series as the pages leave them.
+    ASSERT_TRUE(m_w.IzracunajSerije(false));
     for (int nacin = 0; nacin < 5; ++nacin)
     {
         SCOPED_TRACE(nacin);
@@ -146,12 +148,10 @@ TEST_F(PregledTemeljneTrakeTest, EachModePaintsInsideItsViews)
         const double vrh = (nacin == 2 ? 10 * (H + stub) : 0.0) + H + stub;
         EXPECT_GT(mastilo(0, 0, A, H + stub), 0);
         EXPECT_GT(mastilo(Lx, 0, Lx + L, H), 0);
-        // Labels and dimensions stand beside the views. The reinforcement picture's transverse sets
-        // draw their dimension lines from a reference point at x = 0, across the picture: only
-        // its heights are checked.
-        const double okolo = nacin == 3 ? 80 : 60;
-        const double desno = nacin == 2 ? 1e6 : Lx + L + okolo;
-        EXPECT_EQ(ukupno, mastilo(nacin == 2 ? -1e6 : -okolo, -okolo, desno, vrh + 20 + okolo));
+        // Labels and dimensions stand beside the views (the reinforcement picture's end distances
+        // past their dimension's ends).
+        const double okolo = nacin >= 2 ? 80 : 60;
+        EXPECT_EQ(ukupno, mastilo(-okolo, -okolo, Lx + L + okolo, vrh + 20 + okolo));
     }
 }
 
