@@ -573,4 +573,59 @@ TEST_F(StraniceTemeljneTrakeTest, TheDisplayPageEnabling)
                 Klik(d, IDCANCEL);
             });
 }
+
+// A named set chosen on the reinforcement page: the distances, the legs and the hook buttons show
+// its values, and the page's copies are its values.
+TEST_F(StraniceTemeljneTrakeTest, ASetChosenOnTheReinforcementPage)
+{
+    W().m_serijaPoprecna1.m_dRastojanjePocetak = 0.1;
+    W().m_oblikPoprecne1.SetTipOblika(2);
+    W().m_oblikPoprecne1.m_dH1 = 0.2;
+    W().m_oblikPoprecne1.m_eKukaPocetak = 2;
+    const int tip = W().m_oblikPoprecne1.GetTipOblika();
+    ASSERT_TRUE(m_skupovi->ArrayAdd(L"Drugi"));
+    W().SetFabrickeVrednosti();
+    ASSERT_TRUE(m_skupovi->SetCurrent(-1));
+    A dlg(m_skupovi.get());
+    Pokreni(dlg,
+            [&](A& d)
+            {
+                EXPECT_EQ(Cm(0.02), std::wstring(Tekst(d, A::kPoprecna1[0]).GetString()));
+                uit::SelectItem(d.GetDlgItem(CStranicaTemelja::kSkupovi)->m_hWnd, 1);
+                EXPECT_EQ(Cm(0.1), std::wstring(Tekst(d, A::kPoprecna1[0]).GetString()));
+                EXPECT_EQ(Cm(0.2), std::wstring(Tekst(d, 26064).GetString()));
+                EXPECT_EQ(2, d.m_kuke[0]);
+                EXPECT_NEAR(0.1, d.m_serijaPoprecna1.m_dRastojanjePocetak, 1e-12);
+                EXPECT_EQ(tip, d.m_oblikPoprecne1.GetTipOblika());
+                Klik(d, IDCANCEL);
+            });
+}
+
+// A named set whose marks the current formwork cannot give disables "Kraj" on the display page;
+// one that fits enables it again.
+TEST_F(StraniceTemeljneTrakeTest, TheDisplayPageSetNeedsFreeNumbers)
+{
+    // Closed stirrups with their top segment and a second set of another shape: four marks; the
+    // built-in footing needs two.
+    W().m_oblikPoprecne1.SetTipOblika(2);
+    W().m_oblikPoprecne1.m_nSegment1 = 3;
+    W().m_oblikPoprecne2.SetTipOblika(3);
+    W().m_bDrugaPoprecna = 1;
+    ASSERT_EQ(4, W().BrojPozicija());
+    ASSERT_TRUE(m_skupovi->ArrayAdd(L"Cetiri"));
+    W().SetFabrickeVrednosti();
+    ASSERT_TRUE(m_skupovi->SetCurrent(-1));
+    // Three numbers left free in the current formwork.
+    Oplata(nullptr, 9996);
+    P dlg(m_skupovi.get());
+    Pokreni(dlg,
+            [&](P& d)
+            {
+                uit::SelectItem(d.GetDlgItem(CStranicaTemelja::kSkupovi)->m_hWnd, 1);
+                EXPECT_FALSE(Omogucen(d, P::kKraj));
+                uit::SelectItem(d.GetDlgItem(CStranicaTemelja::kSkupovi)->m_hWnd, 0);
+                EXPECT_TRUE(Omogucen(d, P::kKraj));
+                Klik(d, IDCANCEL);
+            });
+}
 } // namespace StraniceTemeljneTrakeTests
