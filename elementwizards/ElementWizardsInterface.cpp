@@ -15,12 +15,15 @@
 #include "elementwizards/wall/ui/ArmBetZid2Dlg.h"
 #include "elementwizards/column/ui/StubDlg2.h"
 #include "elementwizards/footing/KontekstTemeljneStope.h"
+#include "elementwizards/footing/MaterijalizatorTemeljneTrake.h"
 #include "elementwizards/footing/WizardTemeljnaStopa.h"
 #include "elementwizards/footing/WizardTemeljnaTraka.h"
 #include "elementwizards/footing/ui/DlgTemeljnaStopaArmatura.h"
 #include "elementwizards/footing/ui/DlgTemeljnaStopaOplata.h"
 #include "elementwizards/footing/ui/DlgTemeljnaStopaPrikaz.h"
+#include "elementwizards/footing/ui/DlgTemeljnaTrakaArmatura.h"
 #include "elementwizards/footing/ui/DlgTemeljnaTrakaOplata.h"
+#include "elementwizards/footing/ui/DlgTemeljnaTrakaPrikaz.h"
 #include "elementwizards/footing/ui/DlgTemeljnaTrakaZSL.h"
 #include "elementwizards/footing/ui/DlgTemeljnaStopaZSL.h"
 #include "elementwizards/footing/ui/KomandeTemelja.h"
@@ -130,6 +133,8 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             CDlgTemeljnaStopaPrikaz::RegistrujResurse(instance);
             CDlgTemeljnaTrakaOplata::RegistrujResurse(instance);
             CDlgTemeljnaTrakaZSL::RegistrujResurse(instance);
+            CDlgTemeljnaTrakaArmatura::RegistrujResurse(instance);
+            CDlgTemeljnaTrakaPrikaz::RegistrujResurse(instance);
             RegistrujStraniceStepenista(instance);
             RegistrujStranicePotpornogZida(instance);
         }
@@ -188,8 +193,8 @@ void PokreniWizard(const AWizardData& podaci)
     }
     case ewiTemeljnaTraka:
     {
-        CKontekstTemeljaUOpsegu kontekst(&PostaviKontekstTemeljneTrake);
-        KomandaTemeljnaTrakaWizard(kontekst.Daj(), &podaci);
+        CMaterijalizatorTemeljneTrake stanje(nullptr);
+        KomandaTemeljnaTrakaWizard(stanje, &podaci);
         break;
     }
     case ewiJednokrakoStepeniste:

@@ -19,7 +19,7 @@ void Dodaj(SPozivUlaza poziv)
 
 void (*CZapisnikUlaza::s_fnPosle)(const SPozivUlaza&) = nullptr;
 
-void CZapisnikUlaza::Zabelezi(const char* ulaz, const CFilerUser* podaci, const void* kontekst)
+void CZapisnikUlaza::Zabelezi(const char* ulaz, const CFilerUser* podaci)
 {
     std::string opis = std::string(ulaz) + "(";
     if (const auto* wizard = dynamic_cast<const AWizardData*>(podaci))
@@ -28,12 +28,7 @@ void CZapisnikUlaza::Zabelezi(const char* ulaz, const CFilerUser* podaci, const 
         opis += "?";
     else
         opis += "null";
-    Dodaj({opis + ")", podaci, kontekst});
-}
-
-void CZapisnikUlaza::ZabeleziKontekst(const char* korak, const void* kontekst)
-{
-    Dodaj({korak, nullptr, kontekst});
+    Dodaj({opis + ")", podaci});
 }
 
 std::vector<SPozivUlaza> CZapisnikUlaza::Uzmi()

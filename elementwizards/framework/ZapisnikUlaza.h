@@ -12,17 +12,13 @@ struct SPozivUlaza
     // The entry's name with what it was given: "KomandaKontGreda(4)", "(null)" without input.
     std::string opis;
     const CFilerUser* podaci = nullptr;
-    // The footing context the call got, built or released; null for other calls.
-    const void* kontekst = nullptr;
 };
 
 class CZapisnikUlaza
 {
 public:
     // Adds the call of the entry: its name and the kind of the input (null without one).
-    static void Zabelezi(const char* ulaz, const CFilerUser* podaci, const void* kontekst = nullptr);
-    // Adds a step on a footing context (its building or release), by name alone.
-    static void ZabeleziKontekst(const char* korak, const void* kontekst);
+    static void Zabelezi(const char* ulaz, const CFilerUser* podaci);
     // The calls so far; the record starts empty again.
     static std::vector<SPozivUlaza> Uzmi();
 

@@ -499,6 +499,10 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // The exchange file of the import, the imported beam and its plot.
     for (const char* file : {"beam.ps4", "demo-import-beam.dxf", "demo-import-beam.png"})
         expectedFiles.push_back(file);
+    // The strip footing wizard: its four pages, the footing placed and its plot.
+    for (const char* file : {"demo-strip-page1.png", "demo-strip-page2.png", "demo-strip-page3.png",
+                             "demo-strip-page4.png", "demo-strip-footing.dxf", "demo-strip-footing.png"})
+        expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     EXPECT_EQ(Entiteti(folder / "start" / "demo-tsipka.dxf", "S4KOTA").size() + 1,

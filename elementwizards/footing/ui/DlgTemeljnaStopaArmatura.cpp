@@ -14,9 +14,6 @@
 
 namespace
 {
-// A formwork with this many positions takes no more.
-constexpr int kPunaOplata = 9999;
-
 // The edits of a bar-shape group: the picture button, the labels and edits of h1, l1, h2, l2.
 struct SOblik
 {
@@ -150,71 +147,17 @@ void CDlgTemeljnaStopaArmatura::DoDataExchange(CDataExchange* dx)
 void CDlgTemeljnaStopaArmatura::OplateZaIzbor(std::vector<CId>& idovi, std::vector<CString>& nazivi,
                                               int& tekuca)
 {
-    idovi.clear();
-    nazivi.clear();
-    tekuca = -1;
-    CBaseManager mgr(nullptr, etlLevel1);
-    CId idDokumenta;
-    if (!CDokument::exists(mgr, idDokumenta)) return;
-    TOtvoreno<const CDokument> dokument(mgr, idDokumenta);
-    if (!dokument) return;
-    std::unique_ptr<AObjectIdArray> lista(dokument->ObjectArrayR(0));
-    for (int i = 0; lista && i < lista->BrojElemenata(); ++i)
-    {
-        TOtvoreno<const COplata> oplata(mgr, lista->DajId(i));
-        if (!oplata) continue;
-        // The positions counted from the list's size.
-        std::unique_ptr<AObjectIdArray> pozicije(oplata->ObjectArrayR(0));
-        if (pozicije && pozicije->BrojElemenata() >= kPunaOplata) continue;
-        if (lista->DajId(i) == dokument->GetTekucaOplata()) tekuca = (int)idovi.size();
-        idovi.push_back(lista->DajId(i));
-        nazivi.push_back(oplata->GetNazivSaRbr());
-    }
+    OplateTemeljaZaIzbor(idovi, nazivi, tekuca);
 }
 
 void CDlgTemeljnaStopaArmatura::PopuniOplate()
 {
-    std::vector<CString> nazivi;
-    int tekuca = -1;
-    OplateZaIzbor(m_idOplata, nazivi, tekuca);
-    m_cbOplata.ResetContent();
-    for (const CString& n : nazivi)
-        m_cbOplata.AddString(n);
-    int izabrana = tekuca >= 0 ? tekuca : 0;
-    bool nadjena = false;
-    for (size_t i = 0; i < m_idOplata.size(); ++i)
-        if (m_idOplata[i] == gIdOplataTemeljnaStopa)
-        {
-            izabrana = (int)i;
-            nadjena = true;
-        }
-    if (!nadjena)
-    {
-        // A formwork chosen before that is gone, or none yet: the current one.
-        CBaseManager mgr(nullptr, etlLevel1);
-        if (const CDokument* d = CDokument::getR(mgr))
-        {
-            gIdOplataTemeljnaStopa = d->GetTekucaOplata();
-            mgr.closeobj(d);
-        }
-    }
-    if (m_cbOplata.GetCount() > 0) m_cbOplata.SetCurSel(izabrana);
+    PopuniOplateTemelja(m_cbOplata, m_idOplata, gIdOplataTemeljnaStopa);
 }
 
 void CDlgTemeljnaStopaArmatura::PopuniCelik()
 {
-    CString tekuci, oblArm;
-    CPropis::GetTekuciCelikIOblArm(tekuci, oblArm);
-    m_cbCelik.ResetContent();
-    int izabran = 0;
-    for (int i = 0; i < m_propis.m_celikItemArr.GetSize(); ++i)
-    {
-        m_cbCelik.AddString(m_propis.m_celikItemArr[i].GetNaziv());
-        if (m_propis.m_celikItemArr[i].GetNaziv() == tekuci) izabran = i;
-    }
-    for (int i = 0; i < m_propis.m_celikItemArr.GetSize(); ++i)
-        if (m_propis.m_celikItemArr[i].GetNaziv() == m_pWizard->GetCelik()) izabran = i;
-    if (m_cbCelik.GetCount() > 0) m_cbCelik.SetCurSel(izabran);
+    PopuniCelikTemelja(m_cbCelik, m_propis, m_pWizard->GetCelik());
 }
 
 void CDlgTemeljnaStopaArmatura::PrikaziGlavnu()

@@ -4,11 +4,6 @@
 #include "coresvc/ZaPrevod.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
-#include "entitystore/DokumentStilKote.h"
-#include "host/DbDatabase.h"
-#include "host/DbSymbolTable.h"
-#include "host/HostAppServices.h"
-#include "settings/ConfigList.h"
 #include "settings/KlasaStilaKotiranja.h"
 
 #include <memory>
@@ -82,53 +77,14 @@ void CDlgTemeljnaStopaPrikaz::DoDataExchange(CDataExchange* dx)
 
 void CDlgTemeljnaStopaPrikaz::PopuniStiloveOplate()
 {
-    CComboBox* kombo = &Kombo(m_stilovi[0]);
-    kombo->ResetContent();
-    m_idoviStilova.clear();
-    m_stilovi[0].podrazumevani = -1;
-    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-    AcDbDimStyleTable* tabela = nullptr;
-    if (!db || db->getDimStyleTable(tabela, AcDb::kForRead) != Acad::eOk) return;
-    const AcDbObjectId tekuci = db->dimstyle();
-    AcDbSymbolTable::Iterator* it = nullptr;
-    tabela->newIterator(it);
-    std::unique_ptr<AcDbSymbolTable::Iterator> vlasnik(it);
-    for (; it && !it->done(); it->step())
-    {
-        AcDbSymbolTableRecord* stil = nullptr;
-        if (it->getRecord(stil, AcDb::kForRead) != Acad::eOk) continue;
-        if (const wchar_t* ime = stil->name())
-        {
-            if (stil->objectId() == tekuci) m_stilovi[0].podrazumevani = (int)m_idoviStilova.size();
-            kombo->AddString(ime);
-            m_idoviStilova.push_back(stil->objectId());
-        }
-        stil->close();
-    }
-    tabela->close();
+    m_stilovi[0].podrazumevani = PopuniStiloveHosta(Kombo(m_stilovi[0]), &m_idoviStilova);
 }
 
 void CDlgTemeljnaStopaPrikaz::PopuniStilove(SStil& s, int klasa)
 {
-    CComboBox* kombo = &Kombo(s);
-    kombo->ResetContent();
-    s.podrazumevani = -1;
-    CArray<CString, CString> imena;
-    CArray<int, int> indeksi;
-    {
-        CBaseManager mgr(nullptr, etlLevel1);
-        const CDokument* d = CDokument::getR(mgr);
-        if (!d) return;
-        const CDokumentStilKote& stilovi = d->GetStilKoteR();
-        OCArray<CString> korisceni;
-        stilovi.DajSpisakKoriscenihStilova(klasa, korisceni);
-        if (const AConfigList* lista = stilovi.ConfigListR(klasa))
-            lista->DajPodatkeZaComboBox2(korisceni, stilovi.DajDefaultNazivStila(klasa, 0), imena, indeksi,
-                                         s.podrazumevani);
-        mgr.closeobj(d);
-    }
-    for (int i = 0; i < imena.GetSize(); ++i)
-        kombo->AddString(imena[i]);
+    std::vector<CString> imena;
+    s.podrazumevani = StiloviKlase(klasa, imena);
+    PopuniKombo(Kombo(s), imena);
 }
 
 BOOL CDlgTemeljnaStopaPrikaz::OnInitDialog()
@@ -152,25 +108,7 @@ void CDlgTemeljnaStopaPrikaz::Prikazi()
     for (const SPrekidac& p : kPrekidaci)
         CheckDlgButton(p.id, w.*p.polje ? BST_CHECKED : BST_UNCHECKED);
     for (SStil& s : m_stilovi)
-    {
-        CComboBox* kombo = &Kombo(s);
-        kombo->SetCurSel(s.podrazumevani);
-        CString& ime = w.*s.polje;
-        if (!ime.IsEmpty())
-            for (int i = 0; i < kombo->GetCount(); ++i)
-            {
-                CString t;
-                kombo->GetLBText(i, t);
-                if (t == ime)
-                {
-                    kombo->SetCurSel(i);
-                    break;
-                }
-            }
-        // A name the drawing lacks gives way to the default.
-        ime.Empty();
-        if (kombo->GetCurSel() >= 0) kombo->GetLBText(kombo->GetCurSel(), ime);
-    }
+        IzaberiStil(Kombo(s), s.podrazumevani, w.*s.polje);
     Omoguci();
 }
 

@@ -29,8 +29,8 @@ CPozicijaSipke Pozicija(const CPodaciOblikSipke& oblik, const CString& celik, co
                         const CPoliLinija3d& geometrija, int broj)
 {
     CPozicijaSipke p;
-    p.SetTipKuke(0, oblik.m_eKukaPocetak);
-    p.SetTipKuke(1, oblik.m_eKukaKraj);
+    p.SetTipKuke(1, oblik.m_eKukaPocetak);
+    p.SetTipKuke(2, oblik.m_eKukaKraj);
     p.SetStrCelik(celik);
     p.SetStrOblArm(oznaka);
     p.SetGeometrijuSipke(CGeometrijaSipke(geometrija));

@@ -1,12 +1,20 @@
 #include "elementwizards/footing/ui/KomandeTemelja.h"
 #include "elementwizards/footing/KontekstTemeljneStope.h"
+#include "elementwizards/footing/MaterijalizatorTemeljneTrake.h"
 #include "elementwizards/footing/MereTemeljneStope.h"
+#include "elementwizards/footing/MereTemeljneTrake.h"
 #include "elementwizards/footing/SkupoviTemeljneStope.h"
+#include "elementwizards/footing/SkupoviTemeljneTrake.h"
 #include "elementwizards/footing/ui/DlgTemeljnaStopaArmatura.h"
 #include "elementwizards/footing/ui/DlgTemeljnaStopaOplata.h"
 #include "elementwizards/footing/ui/DlgTemeljnaStopaPrikaz.h"
 #include "elementwizards/footing/ui/DlgTemeljnaStopaZSL.h"
+#include "elementwizards/footing/ui/DlgTemeljnaTrakaArmatura.h"
+#include "elementwizards/footing/ui/DlgTemeljnaTrakaOplata.h"
+#include "elementwizards/footing/ui/DlgTemeljnaTrakaPrikaz.h"
+#include "elementwizards/footing/ui/DlgTemeljnaTrakaZSL.h"
 #include "elementwizards/footing/ui/JigTemeljnaStopa.h"
+#include "elementwizards/footing/ui/JigTemeljnaTraka.h"
 #include "elementwizards/framework/ZapisnikUlaza.h"
 #include "elementwizards/framework/ui/KomandeWizarda.h"
 #include "command/core/DuzinaJig.h"
@@ -27,10 +35,16 @@ template <class Dlg> int Strana(Dlg& dlg)
     return dlg.m_bNapred ? 0 : 1;
 }
 
-template <class Dlg> int Strana(CConfigSetTemeljnaStopa& skupovi)
+template <class Dlg, class Skupovi> int Strana(Skupovi& skupovi)
 {
     Dlg dlg(&skupovi);
     return Strana(dlg);
+}
+
+// The next page after one left so (0 forward, 1 back); the first page has none before it.
+int Sledeca(int strana, int izlaz)
+{
+    return strana + (izlaz == 0 ? 1 : (strana > 0 ? -1 : 0));
 }
 } // namespace
 
@@ -71,8 +85,8 @@ void NoviTemeljSamac()
 void NovaTemeljnaTraka()
 {
     CZapisnikUlaza::Zabelezi("NovaTemeljnaTraka", nullptr);
-    CKontekstTemeljaUOpsegu kontekst(&PostaviKontekstTemeljneTrake);
-    KomandaTemeljnaTrakaWizard(kontekst.Daj(), nullptr);
+    CMaterijalizatorTemeljneTrake stanje(nullptr);
+    KomandaTemeljnaTrakaWizard(stanje, nullptr);
 }
 
 void KomandaTemeljnaStopaWizard(SKontekstTemeljneStope& kontekst, AWizardData const* podaci)
@@ -123,7 +137,7 @@ void KomandaTemeljnaStopaWizard(SKontekstTemeljneStope& kontekst, AWizardData co
             break;
         }
         if (izlaz == 2) return;
-        strana += izlaz == 0 ? 1 : (strana > 0 ? -1 : 0);
+        strana = Sledeca(strana, izlaz);
     }
     CJigTemeljnaStopa jig(&w);
     CTacka tacka;
@@ -134,7 +148,62 @@ void KomandaTemeljnaStopaWizard(SKontekstTemeljneStope& kontekst, AWizardData co
     kontekst.MaterijalizujTemeljnuStopu(mgr, tacka);
 }
 
-void KomandaTemeljnaTrakaWizard(SKontekstTemelja& kontekst, AWizardData const* podaci)
+void KomandaTemeljnaTrakaWizard(CMaterijalizatorTemeljneTrake& stanje, AWizardData const* podaci)
 {
-    CZapisnikUlaza::Zabelezi("KomandaTemeljnaTrakaWizard", podaci, &kontekst);
+    CZapisnikUlaza::Zabelezi("KomandaTemeljnaTrakaWizard", podaci);
+    CConfigSetTemeljnaTraka skupovi(true);
+    CWizardTemeljnaTraka& w = skupovi.getW();
+    stanje.m_pPodaci = &w;
+    w.UskladiSaPropisom();
+    w.IzracunajSerije(false);
+    if (podaci)
+    {
+        CWizardTemeljnaTraka sacuvan;
+        if (sacuvan.generic_copy(*podaci))
+        {
+            sacuvan.UskladiSaPropisom();
+            sacuvan.IzracunajSerije(false);
+            w.generic_copy(sacuvan);
+        }
+    }
+    const double k = stanje.m_dMetaraPoJedinici > 0 ? stanje.m_dMetaraPoJedinici : 1.0;
+    int strana = 0;
+    while (strana < 4)
+    {
+        int izlaz = 2;
+        switch (strana)
+        {
+        case 0:
+        {
+            CDlgTemeljnaTrakaOplata dlg(&skupovi);
+            izlaz = Strana(dlg);
+            if (izlaz == 2 && dlg.m_bIzmeri)
+            {
+                CDuzinaJig duzina;
+                if (duzina.Unos(1))
+                    PrimeniIzmerenuDuzinuTrake(w, dlg.m_nIzmeriIndeks, duzina.GetDuzina() * k);
+                continue;
+            }
+            break;
+        }
+        case 1:
+            izlaz = Strana<CDlgTemeljnaTrakaZSL>(skupovi);
+            break;
+        case 2:
+            izlaz = Strana<CDlgTemeljnaTrakaArmatura>(skupovi);
+            break;
+        default:
+            izlaz = Strana<CDlgTemeljnaTrakaPrikaz>(skupovi);
+            break;
+        }
+        if (izlaz == 2) return;
+        strana = Sledeca(strana, izlaz);
+    }
+    CJigTemeljnaTraka jig(&w);
+    CTacka tacka;
+    if (!PokreniJig(jig, tacka)) return;
+    CBaseManager mgr;
+    if (!stanje.PoveziSaWizardom(mgr)) return;
+    stanje.m_transform.Transliraj(CVektor(tacka.GetX(), tacka.GetY(), tacka.GetZ()));
+    stanje.MaterijalizujTemeljnuTraku(mgr, tacka);
 }

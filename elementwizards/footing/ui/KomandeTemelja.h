@@ -1,15 +1,14 @@
 // The entries of the footing wizards: a new pad or strip footing, and the wizard of each kind
-// on a context and the stored input (null for a new footing). The strip footing's entry only
-// records its call (CZapisnikUlaza) until its wizard is built.
+// on its creation state and the stored input (null for a new footing).
 #pragma once
 
-#include "elementwizards/footing/KontekstTemelja.h"
 #include "entitystore/WizardData.h"
 
 struct SKontekstTemeljneStope;
+class CMaterijalizatorTemeljneTrake;
 class CWizardTemeljnaStopa;
 
-// Build the context of their kind, run its wizard without input and release the context.
+// Build the creation state of their kind, run its wizard without input and release the state.
 void NoviTemeljSamac();
 void NovaTemeljnaTraka();
 
@@ -17,7 +16,9 @@ void NovaTemeljnaTraka();
 // it first), the lengths measured in the drawing from the first page, the placement and the
 // creation. Cancel on a page or at the point creates nothing.
 void KomandaTemeljnaStopaWizard(SKontekstTemeljneStope& kontekst, AWizardData const* podaci);
-void KomandaTemeljnaTrakaWizard(SKontekstTemelja& kontekst, AWizardData const* podaci);
+// The strip footing's four pages likewise, the lengths measured from the first page going
+// through the page's rules (PrimeniIzmerenuDuzinuTrake), the placement and the creation.
+void KomandaTemeljnaTrakaWizard(CMaterijalizatorTemeljneTrake& stanje, AWizardData const* podaci);
 
 // A length measured for value i of the formwork page (metres): the measuring's own rules (a or b
 // longer than the column's reach, the column's centre short of the far edge), then the page's

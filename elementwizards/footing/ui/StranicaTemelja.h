@@ -6,11 +6,18 @@
 #pragma once
 
 #include "coresvc/ComplexUnit.h"
+#include "entitystore/Id.h"
 #include "classlib/CString.h"
 #include "ui/CDialog.h"
 #include "uicontrols/ButtonST.h"
 #include "uicontrols/EditDoubleWithRange.h"
 #include "uicontrols/dialogs/SablonDijaloga.h"
+
+#include <vector>
+
+class AcDbObjectId;
+class CComboBox;
+class CPropis;
 
 class CStranicaTemelja : public CDialog
 {
@@ -69,3 +76,26 @@ public:
     using CSablonDijaloga::CSablonDijaloga;
     void Zavrsi(HINSTANCE module, int y, bool nazad, bool kraj);
 };
+
+// The document's formworks in its order, but those with 9999 positions or more: their ids and
+// names with ordinals; the index of the current formwork among them (-1: not listed).
+void OplateTemeljaZaIzbor(std::vector<CId>& idovi, std::vector<CString>& nazivi, int& tekuca);
+// The formwork combo of a reinforcement page: the formworks offered, the one chosen before
+// (izabrana) selected while it is listed, else the current one, which izabrana then names.
+void PopuniOplateTemelja(CComboBox& kombo, std::vector<CId>& idovi, CId& izabrana);
+// The steel combo: every grade of the regulation, the data's grade selected, else the drawing's
+// current grade, else the first.
+void PopuniCelikTemelja(CComboBox& kombo, const CPropis& propis, const CString& celik);
+
+// The host's dimension styles of the working drawing into the combo (a style whose name cannot be
+// read left out), their ids in that order when asked; the index of the drawing's current style
+// (-1: not found).
+int PopuniStiloveHosta(CComboBox& kombo, std::vector<AcDbObjectId>* idovi);
+// The names a product style combo offers for the class (its default style and the styles of the
+// class the drawing uses); the index of the default (-1: none).
+int StiloviKlase(int klasa, std::vector<CString>& imena);
+void PopuniKombo(CComboBox& kombo, const std::vector<CString>& imena);
+// A style combo shows the stored name: the default index first, then the item with exactly that
+// name; the name then becomes the selected text, so that a name the drawing lacks gives way to
+// the default.
+void IzaberiStil(CComboBox& kombo, int podrazumevani, CString& ime);

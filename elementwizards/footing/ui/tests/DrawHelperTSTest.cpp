@@ -166,5 +166,43 @@ TEST_F(SerijaUOsnoviTest, TheRepresentativeStandsAtOneThirdOfEachLine)
         }
     }
 }
+
+// The position a series in plan draws for keeps the shape's hooks at their own ends: the start's
+// on end 1, the finish's on end 2.
+TEST_F(SerijaUOsnoviTest, ThePositionKeepsTheHooksOfBothEnds)
+{
+    CWizardTemeljnaStopa w = GetDefaultWizardTemeljnaStopa();
+    const std::vector<SSegment> opis = {{L"t1", 10, 4, 1}, {L"t1", 10, 4, 1}, {L"t1", 10, 4, 1}};
+    CPoliLinija3d sipka;
+    ASSERT_TRUE(sipka.DodajSegment(CDuz(CTacka(10, -40, 0), CTacka(10, 60, 0)), TPL_KRAJ, 0, tol));
+    OCArray<CPodaciSegmentaSerije> segmenti;
+    for (const SSegment& s : opis)
+    {
+        CPodaciSegmentaSerije g;
+        g.m_strOznaka = s.oznaka;
+        g.m_nPozicija = s.pozicija;
+        g.m_nBrojSipki = 10;
+        g.m_sipka = sipka;
+        segmenti.Add(g);
+    }
+    const std::vector<SLinijaSegmenta> linije = LinijeSegmenata(Linija(opis), segmenti);
+    ASSERT_EQ(1u, linije.size());
+    const struct
+    {
+        int pocetak, kraj;
+    } kuke[] = {{1, 0}, {0, 2}, {2, 1}, {1, 1}};
+    for (const auto& k : kuke)
+    {
+        SCOPED_TRACE(std::to_string(k.pocetak) + std::to_string(k.kraj));
+        CPodaciOblikSipke oblik = w.m_oblik1;
+        oblik.m_eKukaPocetak = k.pocetak;
+        oblik.m_eKukaKraj = k.kraj;
+        SSerijaUOsnovi s;
+        ASSERT_TRUE(
+            NapraviSerijuUOsnovi(linije[0], linije[0].m_linija.GetPoli3d().GetCvor(0), w, oblik, false, s));
+        EXPECT_EQ(k.pocetak, s.m_pozicija.GetTipKuke(1));
+        EXPECT_EQ(k.kraj, s.m_pozicija.GetTipKuke(2));
+    }
+}
 } // namespace
 } // namespace DrawHelperTSTests

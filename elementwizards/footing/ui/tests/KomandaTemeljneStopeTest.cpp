@@ -7,6 +7,7 @@
 #include "elementwizards/footing/ui/DlgTemeljnaStopaOplata.h"
 #include "elementwizards/footing/ui/JigTemeljnaStopa.h"
 #include "elementwizards/footing/ui/KomandeTemelja.h"
+#include "elementwizards/footing/ui/tests/SkriptaTemelja.h"
 #include "elementwizards/framework/ui/DlgNoviWizard.h"
 #include "elementwizards/framework/ui/KomandeWizarda.h"
 #include "entitystore/ObjectIdArray.h"
@@ -53,108 +54,19 @@ std::wstring Tekst(HWND w)
     return t;
 }
 
-class KomandaTemeljneStopeTest : public DokumentFixture
+class KomandaTemeljneStopeTest : public CSkriptaTemeljaTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(DokumentFixture::SetUp());
-        PostaviRazmeru(50, 0.01);
-        CDlgNoviWizard::gm_nZapamcenIndeks = 0;
-        m_lokalni = std::make_unique<CLokalniFolder>(m_lokalniFolder.Path());
+        ASSERT_NO_FATAL_FAILURE(CSkriptaTemeljaTest::SetUp());
         gIdOplataTemeljnaStopa = CId();
     }
     void TearDown() override
     {
         gIdOplataTemeljnaStopa = CId();
-        m_lokalni.reset();
-        DokumentFixture::TearDown();
+        CSkriptaTemeljaTest::TearDown();
     }
-
-    // NElem (EElem) with the lines; the resource stack as deep as before, the script used up.
-    void NElem(std::initializer_list<const wchar_t*> linije, bool izmena = false)
-    {
-        host::ScriptDriver skript;
-        ui::Driver* pre = ui::GetDriver();
-        ui::SetDriver(&skript);
-        Answer(linije);
-        const int dubina = ui::ResourceModuleDepth();
-        if (izmena)
-            WizardEdit();
-        else
-            WizardNew();
-        EXPECT_EQ(dubina, ui::ResourceModuleDepth());
-        ui::SetDriver(pre);
-        EXPECT_FALSE(host::Input().Failed()) << os::WideToUtf8(host::Input().Failure());
-        EXPECT_TRUE(host::Input().Empty());
-    }
-
-    // Each entity of model space, in order: its class and the box it fills.
-    std::string Zapis()
-    {
-        std::string r;
-        AcDbBlockTable* blokovi = nullptr;
-        if (m_db.getBlockTable(blokovi, AcDb::kForRead) != Acad::eOk) return r;
-        AcDbBlockTableRecord* model = nullptr;
-        blokovi->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead);
-        blokovi->close();
-        if (!model) return r;
-        AcDbBlockTableRecordIterator* it = nullptr;
-        model->newIterator(it);
-        std::unique_ptr<AcDbBlockTableRecordIterator> vlasnik(it);
-        for (; it && !it->done(); it->step())
-        {
-            AcDbEntity* e = nullptr;
-            if (it->getEntity(e, AcDb::kForRead) != Acad::eOk) continue;
-            AcDbExtents g;
-            char red[256];
-            if (e->getGeomExtents(g) == Acad::eOk)
-                std::snprintf(red, sizeof red, " %.4f,%.4f %.4f,%.4f\n", g.minPoint().x, g.minPoint().y,
-                              g.maxPoint().x, g.maxPoint().y);
-            else
-                std::snprintf(red, sizeof red, " -\n");
-            r += uzorak::Utf8(e->isA()->name()) + red;
-            e->close();
-        }
-        model->close();
-        return uzorak::BezSitnih(r);
-    }
-
-    // The entities of model space, by class name.
-    std::vector<std::wstring> Entiteti()
-    {
-        std::vector<std::wstring> r;
-        AcDbBlockTable* blokovi = nullptr;
-        if (m_db.getBlockTable(blokovi, AcDb::kForRead) != Acad::eOk) return r;
-        AcDbBlockTableRecord* model = nullptr;
-        blokovi->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead);
-        blokovi->close();
-        if (!model) return r;
-        AcDbBlockTableRecordIterator* it = nullptr;
-        model->newIterator(it);
-        std::unique_ptr<AcDbBlockTableRecordIterator> vlasnik(it);
-        for (; it && !it->done(); it->step())
-        {
-            AcDbEntity* e = nullptr;
-            if (it->getEntity(e, AcDb::kForRead) != Acad::eOk) continue;
-            r.push_back(e->isA()->name());
-            e->close();
-        }
-        model->close();
-        return r;
-    }
-    int BrojWizarda()
-    {
-        CBaseManager mgr;
-        const CDokument* d = CDokument::getR(mgr);
-        std::unique_ptr<AObjectIdArray> lista(d->ObjectArrayR(1));
-        const int n = lista ? lista->BrojElemenata() : 0;
-        mgr.closeobj(d);
-        return n;
-    }
-
-    CScratchFolder m_lokalniFolder;
-    std::unique_ptr<CLokalniFolder> m_lokalni;
 };
 
 // The chooser, each page forward, then the point.

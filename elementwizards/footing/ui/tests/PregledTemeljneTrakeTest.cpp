@@ -1,6 +1,6 @@
 // The strip footing preview painted into a window of its own: the formwork's dimension texts in
-// their order from the recorded calls, the number format, the outlines of every mode inside the
-// two views, a mode outside them, and the break line on the wall stub drawn dashed.
+// their order from the recorded calls, the number format, the ink of every mode inside the two
+// views, a mode outside them, and the break line on the wall stub drawn dashed.
 #include "elementwizards/footing/MaterijalizatorTemeljneTrake.h"
 #include "elementwizards/footing/WizardTemeljnaTraka.h"
 #include "elementwizards/footing/ui/EditWithGCWizardTemeljnaTraka.h"
@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <cmath>
 #include <cwctype>
 #include <string>
@@ -89,43 +90,68 @@ TEST_F(PregledTemeljneTrakeTest, TheFormworkDimensionsInTheirOrder)
         EXPECT_FALSE(std::iswalpha((wint_t)c)) << cetiri;
 }
 
-// Every mode paints inside the cross section and the side view (their dimensions beside them); a
-// mode outside them paints nothing. Pictures are written beside the binaries.
+// Every mode inks the cross section and the side view and nothing beyond their dimensions and
+// labels beside them; a mode outside them paints nothing. Pictures are written beside the
+// binaries.
 TEST_F(PregledTemeljneTrakeTest, EachModePaintsInsideItsViews)
 {
     const double A = 100, L = 300, H = 40, stub = 25, Lx = A + 45;
+    // The series as the pages leave them.
+    ASSERT_TRUE(m_w.IzracunajSerije(false));
     for (int nacin = 0; nacin < 5; ++nacin)
     {
         SCOPED_TRACE(nacin);
         auto p = Napravi(nacin);
-        const auto pozivi = Pozivi(*p);
-        std::vector<CTacka2d> tacke;
-        for (const auto& c : pozivi)
-            if (c.name != "SelectObject" && c.name != "TextOut")
-                for (const POINT& d : c.points)
-                    tacke.push_back(p->GetGC()->ToWorldFromMemDC(d));
+        const SnimakProzora s(p->m_hWnd);
+        // The picture above the command bar.
+        int visina = m_nVisina;
+        if (const HWND bar = ::GetWindow(p->m_hWnd, GW_CHILD))
+        {
+            RECT b, k;
+            ::GetWindowRect(bar, &b);
+            ::GetWindowRect(p->m_hWnd, &k);
+            visina = b.top - k.top;
+        }
+        ASSERT_GT(visina, 0);
+        // The paper: the colour of most pixels.
+        std::map<COLORREF, int> boje;
+        for (int y = 0; y < visina; ++y)
+            for (int x = 0; x < m_nSirina; ++x)
+                ++boje[s(x, y)];
+        const COLORREF papir =
+            std::max_element(boje.begin(), boje.end(),
+                             [](const auto& a, const auto& b) { return a.second < b.second; })
+                ->first;
+        // The ink inside a world box.
+        const auto mastilo = [&](double x0, double y0, double x1, double y1)
+        {
+            const CPoint a = p->GetGC()->ToDisplayDevice(CTacka2d(x0, y0));
+            const CPoint b = p->GetGC()->ToDisplayDevice(CTacka2d(x1, y1));
+            int n = 0;
+            for (int y = std::max(0, (int)std::min(a.y, b.y));
+                 y <= std::min(visina - 1, (int)std::max(a.y, b.y)); ++y)
+                for (int x = std::max(0, (int)std::min(a.x, b.x));
+                     x <= std::min(m_nSirina - 1, (int)std::max(a.x, b.x)); ++x)
+                    n += s(x, y) != papir;
+            return n;
+        };
+        int ukupno = 0;
+        for (const auto& [boja, broj] : boje)
+            if (boja != papir) ukupno += broj;
+        Sacuvaj(*p, ("PregledTemeljneTrake" + std::to_string(nacin) + ".png").c_str());
         if (nacin == 4)
         {
-            EXPECT_TRUE(tacke.empty());
+            EXPECT_EQ(0, ukupno);
             continue;
         }
-        ASSERT_FALSE(tacke.empty());
-        // Labels and dimensions stand beside the views.
-        const double okolo = nacin == 3 ? 80 : 60;
-        for (const CTacka2d& t : tacke)
-        {
-            // The transverse sets' dimension lines of the reinforcement picture reach past the
-            // views (the series' own rule from their reference point); its heights are checked.
-            if (nacin != 2)
-            {
-                EXPECT_GE(t.GetX(), -okolo);
-                EXPECT_LE(t.GetX(), Lx + L + okolo);
-            }
-            EXPECT_GE(t.GetY(), -okolo);
-            // The reinforcement picture stacks the transverse set 1 ten outline heights up.
-            EXPECT_LE(t.GetY(), (nacin == 2 ? 10 * (H + stub) : 0.0) + H + stub + 20 + okolo);
-        }
-        Sacuvaj(*p, ("PregledTemeljneTrake" + std::to_string(nacin) + ".png").c_str());
+        // The reinforcement picture stacks transverse set 1 ten outline heights up.
+        const double vrh = (nacin == 2 ? 10 * (H + stub) : 0.0) + H + stub;
+        EXPECT_GT(mastilo(0, 0, A, H + stub), 0);
+        EXPECT_GT(mastilo(Lx, 0, Lx + L, H), 0);
+        // Labels and dimensions stand beside the views (the reinforcement picture's end distances
+        // past their dimension's ends).
+        const double okolo = nacin >= 2 ? 80 : 60;
+        EXPECT_EQ(ukupno, mastilo(-okolo, -okolo, Lx + L + okolo, vrh + 20 + okolo));
     }
 }
 

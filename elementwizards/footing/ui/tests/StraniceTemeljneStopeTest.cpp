@@ -11,6 +11,7 @@
 #include "entitystore/CelikItem.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
+#include "entitystore/PozicijaSipke.h"
 #include "entitystore/creation/Otvoreno.h"
 #include "host/DocManager.h"
 #include "testkit/DokumentFixture.h"

@@ -151,9 +151,7 @@ TEST_F(KomandeWizardaTest, OkStartsTheChosenElementsEntry)
         std::vector<std::string> pozivi;
     } const slucajevi[] = {
         {L"item 26119 0", kNovaStopa},
-        {L"item 26119 1",
-         {"NovaTemeljnaTraka(null)", "PostaviKontekstTemeljneTrake", "KomandaTemeljnaTrakaWizard(null)",
-          "OslobodiKontekstTemelja"}},
+        {L"item 26119 1", {"NovaTemeljnaTraka(null)", "KomandaTemeljnaTrakaWizard(null)"}},
         {L"item 26119 2", {"KomandaJednokrakoStepeniste(null)"}},
         {L"item 26119 3", {"KomandaPotporniZid(null)"}},
         {L"item 26119 \"Kontinualna greda\"", {"KomandaKontGreda(null)"}},
@@ -335,7 +333,7 @@ TEST_F(WizardEditTest, ABarOfAWizardStartsItsEntryOnTheStoredInput)
          {"KomandaTemeljnaStopaWizard(0)"}},
         {"strip footing",
          std::unique_ptr<AWizardData>(CRegisterWizardFactory::Napravi(ewiTemeljnaTraka)),
-         {"PostaviKontekstTemeljneTrake", "KomandaTemeljnaTrakaWizard(1)", "OslobodiKontekstTemelja"}},
+         {"KomandaTemeljnaTrakaWizard(1)"}},
         {"stair",
          std::unique_ptr<AWizardData>(CRegisterWizardFactory::Napravi(ewiJednokrakoStepeniste)),
          {"KomandaJednokrakoStepeniste(2)"}},
@@ -357,18 +355,13 @@ TEST_F(WizardEditTest, ABarOfAWizardStartsItsEntryOnTheStoredInput)
         const auto [ispis, pozivi] = EElem(kNaSipki);
         EXPECT_EQ(L"", ispis);
         EXPECT_EQ(s.pozivi, Opisi(pozivi));
-        // The entry had the stored input itself, and the footing its context from build to release.
+        // The entry had the stored input itself.
         for (const SPozivUlaza& p : pozivi)
             if (p.opis.rfind("Komanda", 0) == 0)
             {
                 ASSERT_TRUE(p.podaci);
                 EXPECT_TRUE(*dynamic_cast<const AWizardData*>(p.podaci) == *s.podaci);
             }
-        if (pozivi.size() == 3)
-        {
-            EXPECT_EQ(pozivi[0].kontekst, pozivi[1].kontekst);
-            EXPECT_EQ(pozivi[1].kontekst, pozivi[2].kontekst);
-        }
     }
 }
 } // namespace KomandeWizardaTests
