@@ -92,6 +92,29 @@ int CBazaTipskihMreza::NagjiNajslicniju(const CKarakteristikeMreze& mreza) const
     return najbliza;
 }
 
+void CBazaTipskihMreza::GetPrvuPogodnuZaPodeonu(double mera, double& precnik, double& razmak) const
+{
+    precnik = razmak = 0.0;
+    auto celik = [](double d, double s) { return s > 0 ? d * d / s : 0.0; };
+    for (int i = 0; i < GetSize(); ++i)
+    {
+        const CKarakteristikeMreze& m = m_niz[i];
+        const double a1 = celik(m.GetPrecnik1(), m.GetRazmak1());
+        const double a2 = celik(m.GetPrecnik2(), m.GetRazmak2());
+        const bool drugiSlabiji = a2 <= a1;
+        for (int k : {drugiSlabiji ? 2 : 1, drugiSlabiji ? 1 : 2})
+        {
+            const double a = k == 1 ? a1 : a2;
+            if (a > 0 && a + 1e-6 > 0.2 * mera)
+            {
+                precnik = k == 1 ? m.GetPrecnik1() : m.GetPrecnik2();
+                razmak = k == 1 ? m.GetRazmak1() : m.GetRazmak2();
+                return;
+            }
+        }
+    }
+}
+
 bool CBazaTipskihMreza::Zameni(int i, const CKarakteristikeMreze& mreza)
 {
     if (i < 0 || i >= GetSize()) return false;

@@ -27,6 +27,10 @@ public:
     // The index of the most similar mesh: the same type, else the same name, else the nearest
     // weight per area; 10000 for an empty base.
     int NagjiNajslicniju(const CKarakteristikeMreze& mreza) const;
+    // The bars of the first mesh, in base order, that carry more than a fifth of the steel
+    // measure d²/s of a main direction (its weaker direction tried first, a spacing not above 0
+    // carrying nothing); diameter and spacing 0 when no mesh has such bars.
+    void GetPrvuPogodnuZaPodeonu(double mera, double& precnik, double& razmak) const;
     void DodajNaKraj(const CKarakteristikeMreze& mreza) { m_niz.Add(mreza); }
     // False, the base unchanged, for i outside 0..GetSize()-1.
     bool Zameni(int i, const CKarakteristikeMreze& mreza);

@@ -4,6 +4,8 @@
 #include "coresvc/ZaPrevod.h"
 #include "hostcadsvc/AcadCmndRegistry.h"
 #include "importcmds/ui/ImportPylomarParamsDlg.h"
+#include "importcmds/ui/ImportPylomarParamsPloceDlg.h"
+#include "importcmds/ui/IzborNacinaArmOblDlg.h"
 #include "importcmds/ui/KomandaImport.h"
 #include "importcmds/ui/PreviewFileDialog.h"
 #include "tvdll/TvDllInterface.h"
@@ -51,6 +53,8 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
         {
             new CDynLinkLibrary(gImportCmdsDLL);
             CImportPylomarParamsDlg::RegistrujResurse(instance);
+            CImportPylomarParamsPloceDlg::RegistrujResurse(instance);
+            CIzborNacinaArmOblDlg::RegistrujResurse(instance);
             CPreviewFileDialog::RegistrujResurse(instance);
         }
     }

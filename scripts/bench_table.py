@@ -884,6 +884,10 @@ ROWS = [
         "The start corner of the sheets on a piece of 50 → 200 nodes (a comb of right-angled corners), every corner "
         "and orientation clipped against the piece",
         growth([("PocetakTabli/50", "PocetakTabli/200", 50, 200)], "n²")),
+    Row("import-slab-series", Run(I, "^SerijePloce/"),
+        "A slab of 30 x 20 m imported with bar series, 50 → 800 series areas in a grid (a fourth with a hole), each "
+        "tiled, then every series adjusted, joined and dimensioned",
+        growth([("SerijePloce/50", "SerijePloce/800", 50, 800)], "n log n")),
     # cadhost_bench
     Row("startup", Run(H, "^BM_HostStartUpOverBareLoad", 5),
         "Start-up of the host program with the plug-in: new drawing, empty script, quit", startup),

@@ -190,6 +190,46 @@ public:
         return w.bajtovi;
     }
 
+    // A slab of 6 x 4 m with a hole of 1 x 1 m (metres, the hole from (2.5, 1.5)): the outline
+    // and the hole as formwork lines, a lower-zone area of Q188 meshes and an upper-zone area of
+    // 10 mm bars at 0.20 m along x whose other direction is left to the distribution bars (8 mm
+    // at 0.25 m); both areas the whole slab, every segment a supported slab edge.
+    static std::string PlocaZaUvoz()
+    {
+        CPisacRazmene w;
+        w.Int(0).Int(1).Tekst(u"Ploca 6.0 x 4.0 m, otvor 1.0 x 1.0 m").Gabarit(0, 0, 6, 4);
+        const std::vector<Cvor> spolja = {{0, 0}, {6, 0}, {6, 4}, {0, 4}};
+        const std::vector<Cvor> otvor = {{2.5, 1.5}, {3.5, 1.5}, {3.5, 2.5}, {2.5, 2.5}};
+        w.Int(8);
+        for (const auto* k : {&spolja, &otvor})
+            for (size_t i = 0; i < 4; ++i)
+            {
+                const Cvor& a = (*k)[i];
+                const Cvor& b = (*k)[(i + 1) % 4];
+                w.SegmentDuz({a.x, a.y, 0}, {b.x, b.y, 0});
+            }
+        auto zatvoren = [](std::vector<Cvor> k)
+        {
+            k.push_back(k.front());
+            return k;
+        };
+        w.Int(2);
+        auto oblast = [&](int32_t zona, const std::u16string& mreza, std::initializer_list<double> armatura)
+        {
+            w.Int(1).Int(zona).Povrsina(zatvoren(spolja), {zatvoren(otvor)});
+            w.Int(8);
+            for (int32_t kontura : {-1, 0})
+                for (int32_t segment = 0; segment < 4; ++segment)
+                    w.PodaciSegmenta(kontura, segment, {}, 0);
+            w.Int(0).Tekst(mreza).Doubles(armatura).Ints({1, 0});
+        };
+        const double pi2 = 1.5707963267948966;
+        oblast(1, u"Q188", {0, pi2, 0.006, 0.006, 0.15, 0.15, 0.2, 500000});
+        oblast(0, u"", {0, pi2, 0.010, 0, 0.20, 0, 0.2, 500000});
+        w.Ints({1, 1, 0, 1}).Doubles({0.025, 0.008, 0.25, 0});
+        return w.bajtovi;
+    }
+
     // The data block wrapped in a whole filer file at path; 0 when saved.
     static AFiler::EResult Snimi(const std::string& blok, const wchar_t* path)
     {

@@ -65,6 +65,8 @@ public:
     int m_nPravacNagiba = 2;
     // 0 bottom zone, 1 top zone.
     int m_nZona = 0;
+    // The directions the area was given with: 0 both, 1 only m_Armatura1, 2 only m_Armatura2.
+    int m_nPravci = 0;
     // 0 by bar diameter, 1 m_Armatura1 outside, 2 m_Armatura2 outside.
     int m_nRedosledSlojeva = 0;
     bool m_bPovijanjeA = false;

@@ -22,6 +22,7 @@
 #include "geometryzvx/primitives/Transform2d.h"
 #include "host/Arx.h"
 #include "importcmds/convert/TipoviMrezeUPoziciji.h"
+#include "importcmds/exchange/ImportPylomar5.h"
 #include "settings/AcadLayers.h"
 
 #include <algorithm>
@@ -598,4 +599,31 @@ void COblastZaMreze::Materijalizuj(CMrezeUvoza& uvoz, CTransform2d const& t, CTr
                 .Poplocaj(nullptr, nullptr, nullptr);
         uvoz.DodajMrezu(p, std::move(mreza), lejer);
     }
+}
+
+void CPodaciZaImport::DopuniPodeonuMreze(CPodaciOblArm& oblast) const
+{
+    const double a = m_dPrecnikPodeone;
+    const double b = m_dRazmakPodeone;
+    const CToler& tol = CToler::gDefltTol;
+    if (!CToler::Veci(a, 0.0, tol) || !CToler::Veci(b, 0.0, tol)) return;
+    if (oblast.m_dPrecnik1 != 0.0 && oblast.m_dPrecnik2 != 0.0) return;
+
+    const bool prvi = oblast.m_dPrecnik1 != 0.0;
+    const double c = prvi ? oblast.m_dPrecnik1 : oblast.m_dPrecnik2;
+    const double s = prvi ? oblast.m_dRazmak1 : oblast.m_dRazmak2;
+    double& dPod = prvi ? oblast.m_dPrecnik2 : oblast.m_dPrecnik1;
+    double& sPod = prvi ? oblast.m_dRazmak2 : oblast.m_dRazmak1;
+    // A spacing that is not positive carries no steel.
+    const double mera = s > 0.0 ? c * c / s : 0.0;
+    if (a * a / b + 1e-6 > 0.2 * mera)
+    {
+        dPod = a;
+        sPod = b;
+        return;
+    }
+    double d = 0.0, r = 0.0;
+    gBazaTipskihMreza.GetPrvuPogodnuZaPodeonu(mera, d, r);
+    dPod = d != 0.0 ? d : c;
+    sPod = d != 0.0 ? r : s;
 }

@@ -53,10 +53,12 @@ CId& NapraviOplatuZaImport(CId& id)
     return id;
 }
 
-void NadjiCelikIOblikovanje(double precnik, double celik, CString& nazivCelika, CString& nazivOblArm)
+void NadjiCelikIOblikovanje(double precnik, double celik, CString& nazivCelika, CString& nazivOblArm,
+                            double* precnikStavke)
 {
     nazivCelika = CString();
     nazivOblArm = CString();
+    if (precnikStavke) *precnikStavke = 0.0;
     CBaseManager mgr;
     const CDokument* dok = CDokument::getR(mgr);
     if (!dok) return;
@@ -70,7 +72,10 @@ void NadjiCelikIOblikovanje(double precnik, double celik, CString& nazivCelika, 
         probaOblArm.SetPrecnik(precnik);
         if (const CCelikItem* c = propis.GetCelik(nazivCelika))
             if (const COblikovanjeArmatureItem* o = c->NajslicnijiOblArm(probaOblArm, 0))
+            {
                 nazivOblArm = o->GetNaziv();
+                if (precnikStavke) *precnikStavke = o->GetPrecnik();
+            }
     }
     mgr.closeobj(dok);
 }

@@ -11,5 +11,7 @@
 CId& NapraviOplatuZaImport(CId& id);
 
 // The names of the regulation's grade of the nearest characteristic value and of that grade's
-// item of the nearest diameter (metres); empty names when the regulation has none.
-void NadjiCelikIOblikovanje(double precnik, double celik, CString& nazivCelika, CString& nazivOblArm);
+// item of the nearest diameter (metres); empty names when the regulation has none. The item's
+// own diameter goes to `precnikStavke` when asked for (0 without an item).
+void NadjiCelikIOblikovanje(double precnik, double celik, CString& nazivCelika, CString& nazivOblArm,
+                            double* precnikStavke = nullptr);

@@ -19,22 +19,6 @@ bool Ima(double precnik, double razmak)
 {
     return precnik > 0.0 && razmak > 0.0;
 }
-
-// The diameter of the shaping item nearest to `precnik` of the grade nearest to `celik`; 0 when
-// the drawing's regulation has none.
-double PrecnikNajblizeStavke(double precnik, double celik)
-{
-    CString nazivCelika, nazivOblArm;
-    NadjiCelikIOblikovanje(precnik, celik, nazivCelika, nazivOblArm);
-    double d = 0.0;
-    CBaseManager mgr;
-    const CDokument* dok = CDokument::getR(mgr);
-    if (!dok) return 0.0;
-    if (const CCelikItem* c = dok->GetPropis().GetCelik(nazivCelika))
-        if (const COblikovanjeArmatureItem* o = c->GetOblArm(nazivOblArm)) d = o->GetPrecnik();
-    mgr.closeobj(dok);
-    return d;
-}
 } // namespace
 
 int PravciOblasti(CPodaciOblArm const& oblast)
@@ -83,7 +67,8 @@ void CPodaciZaImport::DopuniPodeonuSerije(CPodaciOblArm& oblast) const
         }
     if (!nadjen)
     {
-        dPod = PrecnikNajblizeStavke(c * 0.44721, oblast.m_dCelik);
+        CString nazivCelika, nazivOblArm;
+        NadjiCelikIOblikovanje(c * 0.44721, oblast.m_dCelik, nazivCelika, nazivOblArm, &dPod);
         sPod = s;
     }
     if (oblast.m_bSamoPodeona) c = s = 0.0;

@@ -95,6 +95,20 @@ public:
     // given steel, else a bar near sqrt(0.2) of the given at its spacing; the given direction is
     // then dropped when the area asks for the distribution only (defined in the convert floor).
     void DopuniPodeonuSerije(CPodaciOblArm& oblast) const;
+    // A mesh area with one direction gets the other: the record's distribution bars when they
+    // carry a fifth of the given steel, else the first fitting bars of the typical meshes, else
+    // a copy of the given direction (defined in the convert floor).
+    void DopuniPodeonuMreze(CPodaciOblArm& oblast) const;
+    // The slab options dialog over this record, told which kinds of areas the imported zones
+    // hold; on OK its choices are copied in and 1 returned, on Cancel 0 and nothing changed
+    // (defined above the engine, where the dialog is).
+    int ParametriPloce();
+    // The driver of slab content: the formwork lines, a new import formwork, the typical meshes
+    // chosen, then the meshes and the tiled bar series of the imported zones, the series adjusted
+    // and dimensioned, and the zone layers shown as imported. The areas change in place. 1 when
+    // converted; 0 for empty content or a refused formwork (its lines then stay). Defined above
+    // the engine, where the tiling engine is reached.
+    int MaterijalizujPlocu(CTransform const& J);
     // Every series of the list dimensioned in plan, in list order (defined in the convert floor).
     void KotirajSerije(CArray<CId> const& serije) const;
 

@@ -83,6 +83,8 @@ protected:
                       folder / "start" / "demo-slab-styles.dxf");
         // The build's example exchange file of a beam, for the import.
         fs::copy_file(fs::path(STV_BIN_DIR) / ".." / "beam.ps4", folder / "start" / "beam.ps4");
+        // The build's example exchange file of a slab, for the slab import.
+        fs::copy_file(fs::path(STV_BIN_DIR) / ".." / "slab.ps4", folder / "start" / "slab.ps4");
     }
 
     fs::path folder, registry;
@@ -503,8 +505,14 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     for (const char* file : {"demo-strip-page1.png", "demo-strip-page2.png", "demo-strip-page3.png",
                              "demo-strip-page4.png", "demo-strip-footing.dxf", "demo-strip-footing.png"})
         expectedFiles.push_back(file);
+    // The exchange file of the slab import, the imported slab and its plot.
+    for (const char* file : {"slab.ps4", "demo-import-slab.dxf", "demo-import-slab.png"})
+        expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
+    // The imported slab: its meshes and its series in plan.
+    EXPECT_FALSE(Entiteti(folder / "start" / "demo-import-slab.dxf", "S4MREZA").empty());
+    EXPECT_FALSE(Entiteti(folder / "start" / "demo-import-slab.dxf", "S4KONSTSERIJAOSNOVA").empty());
     EXPECT_EQ(Entiteti(folder / "start" / "demo-tsipka.dxf", "S4KOTA").size() + 1,
               Entiteti(folder / "start" / "demo-kota.dxf", "S4KOTA").size());
     // The multi-segment dimension keeps its line through the first picked point (180, -40).

@@ -47,7 +47,7 @@ std::wstring GlobalName(const std::wstring& typed)
 
 bool IsHostCommand(const std::wstring& global)
 {
-    for (const wchar_t* name : {L"QUIT", L"EXIT", L"PURGE", L"-PURGE", L"CUIUNLOAD"})
+    for (const wchar_t* name : {L"QUIT", L"EXIT", L"PURGE", L"-PURGE", L"CUIUNLOAD", L"REGEN"})
         if (global == name) return true;
     return false;
 }

@@ -42,6 +42,16 @@ COLORREF PlotColour(int index)
 }
 
 // What every entity of model space draws, in order.
+// An entity on a layer that is off is not plotted.
+bool LayerOff(AcDbObjectId layer)
+{
+    AcDbLayerTableRecord* record = nullptr;
+    if (layer.isNull() || acdbOpenObject(record, layer, AcDb::kForRead) != Acad::eOk) return false;
+    const bool off = record->isOff();
+    record->close();
+    return off;
+}
+
 std::vector<SDrawn> DrawModelSpace(AcDbDatabase& db)
 {
     std::vector<SDrawn> drawn;
@@ -58,6 +68,11 @@ std::vector<SDrawn> DrawModelSpace(AcDbDatabase& db)
         {
             AcDbEntity* entity = nullptr;
             if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
+            if (LayerOff(entity->layerId()))
+            {
+                entity->close();
+                continue;
+            }
             try
             {
                 AcGiWorldDraw wd;

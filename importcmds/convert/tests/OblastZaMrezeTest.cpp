@@ -15,6 +15,7 @@
 #include "geometryzvx/primitives/Transform2d.h"
 #include "importcmds/convert/OblastZaMreze.h"
 #include "importcmds/convert/OplataZaImport.h"
+#include "importcmds/exchange/ImportPylomar5.h"
 #include "settings/AcadLayers.h"
 #include "testkit/DokumentFixture.h"
 
@@ -630,5 +631,57 @@ TEST_F(MrezeUvozaTest, ATypicalMeshOutsideTheBase)
     Uvezi({{Oblast(), 0}, {Oblast(), -1}});
     EXPECT_NE(std::wstring::npos, Output().find(L"\"Q188\""));
     EXPECT_TRUE(Pozicije().empty());
+}
+// A mesh area with one direction: the record's distribution bars when they carry a fifth of the
+// given steel, else the first fitting bars of the typical meshes (a mesh's weaker direction
+// first), else a copy of the given direction.
+TEST_F(MrezeUvozaTest, MissingMeshDirectionIsCompleted)
+{
+    gBazaTipskihMreza.BrisiSve();
+    for (auto [naziv, d1, s1, d2, s2] :
+         {std::tuple{L"A", 0.008, 0.15, 0.006, 0.25}, std::tuple{L"B", 0.010, 0.15, 0.005, 0.25},
+          std::tuple{L"C", 0.009, 0.10, 0.009, 0.10}})
+    {
+        CKarakteristikeMreze k(naziv, 2.15, 5.0, 0.3, 0.3);
+        k.SetSipke1(d1, s1);
+        k.SetSipke2(d2, s2);
+        gBazaTipskihMreza.DodajNaKraj(k);
+    }
+    struct Case
+    {
+        const char* name;
+        double d1, s1, d2, s2;
+        double podeona, razmak;
+        double ocekD1, ocekS1, ocekD2, ocekS2;
+    } cases[] = {
+        {"the record's bars suffice", 0.012, 0.15, 0, 0, 0.008, 0.25, 0.012, 0.15, 0.008, 0.25},
+        {"direction 1 missing", 0, 0, 0.012, 0.15, 0.008, 0.25, 0.008, 0.25, 0.012, 0.15},
+        // 0.2 * 0.01^2 / 0.04 = 0.0005: A falls short, B's stronger 10/150 fits
+        {"the stronger direction of B", 0.010, 0.04, 0, 0, 0.008, 0.25, 0.010, 0.04, 0.010, 0.15},
+        // 0.2 * 0.02^2 / 0.1 = 0.0008: only C fits
+        {"the first mesh that fits", 0.020, 0.10, 0, 0, 0.008, 0.25, 0.020, 0.10, 0.009, 0.10},
+        {"no mesh fits: a copy", 0.025, 0.10, 0, 0, 0.008, 0.25, 0.025, 0.10, 0.025, 0.10},
+        {"both given", 0.012, 0.15, 0.010, 0.20, 0.008, 0.25, 0.012, 0.15, 0.010, 0.20},
+        {"no distribution bars", 0.012, 0.15, 0, 0, 0.0, 0.25, 0.012, 0.15, 0, 0},
+        {"no distribution spacing", 0.012, 0.15, 0, 0, 0.008, -0.25, 0.012, 0.15, 0, 0},
+        // a given spacing not above 0 carries no steel: the record's bars, finite
+        {"spacing 0", 0.025, 0.0, 0, 0, 0.008, 0.25, 0.025, 0.0, 0.008, 0.25},
+        {"negative spacing", 0.025, -0.1, 0, 0, 0.008, 0.25, 0.025, -0.1, 0.008, 0.25},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CPodaciZaImport uvoz;
+        uvoz.m_dPrecnikPodeone = c.podeona;
+        uvoz.m_dRazmakPodeone = c.razmak;
+        CPodaciOblArm o;
+        o.PostaviArmaturuPravca1(c.d1, c.s1);
+        o.PostaviArmaturuPravca2(c.d2, c.s2);
+        uvoz.DopuniPodeonuMreze(o);
+        EXPECT_DOUBLE_EQ(c.ocekD1, o.m_dPrecnik1);
+        EXPECT_DOUBLE_EQ(c.ocekS1, o.m_dRazmak1);
+        EXPECT_DOUBLE_EQ(c.ocekD2, o.m_dPrecnik2);
+        EXPECT_DOUBLE_EQ(c.ocekS2, o.m_dRazmak2);
+    }
 }
 } // namespace OblastZaMrezeTests
