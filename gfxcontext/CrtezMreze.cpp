@@ -39,6 +39,8 @@ CCrtezMreze& CCrtezMreze::operator=(CCrtezMreze& other)
     m_nDijagonala = other.m_nDijagonala;
     m_bDijagonalaOblasti = other.m_bDijagonalaOblasti;
     m_bCrtajTable = other.m_bCrtajTable;
+    m_bSamoKontura = other.m_bSamoKontura;
+    m_nIndeksGlavneTable = other.m_nIndeksGlavneTable;
     m_dSirina = other.m_dSirina;
     m_dVisina = other.m_dVisina;
     m_eTip = other.m_eTip;
@@ -109,7 +111,7 @@ void CCrtezMreze::Crtaj(CCmndGfxContext* gc) const
 
     _NacrtajObris(gc, m_povrsinaPO);
     CTransform const& ravan = m_povrsinaPO.GetTransform();
-    if (m_bCrtajTable && m_bPoplocana)
+    if (m_bCrtajTable && m_bPoplocana && !m_bSamoKontura)
     {
         for (int i = 0; i < m_table.GetSize(); ++i)
         {

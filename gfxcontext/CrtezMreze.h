@@ -27,7 +27,8 @@ public:
     ~CCrtezMreze() override = default;
 
     // 0 and 1 a sheet of m_dSirina x m_dVisina, 3 the outline of m_povrsina, 4 the placed mesh
-    // area, 5 the outline of m_povrsina with the diagonal of m_povrsinaPO; others nothing.
+    // area (its outline alone with m_bSamoKontura), 5 the outline of m_povrsina with the
+    // diagonal of m_povrsinaPO; others nothing.
     void Crtaj(CCmndGfxContext* gc) const override;
     void PostaviOlovku(int bojaOkvira, int bojaDijagonale);
 
@@ -39,6 +40,10 @@ public:
     int m_nDijagonala = 0;
     int m_bDijagonalaOblasti = 0;
     bool m_bCrtajTable = false;
+    // Mode 4 draws the area's outline without its sheets.
+    int m_bSamoKontura = 0;
+    // The sheet that carries the common label.
+    int m_nIndeksGlavneTable = 0;
     double m_dSirina = 0;
     double m_dVisina = 0;
     int m_eTip = 0;

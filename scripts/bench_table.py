@@ -903,6 +903,9 @@ ROWS = [
     Row("parameters-bar-preview", Run(D, "^PregledSipke$"),
         "One paint of the bar pages' preview of the drawing parameters, 400 × 300, with the zoom-all pass",
         targets([("paint", "PregledSipke", 30)])),
+    Row("parameters-opening", Run(D, "^OtvaranjeParametara$"),
+        "Param opened and closed: every page and child dialog built, the four mesh pages' models tiled once (eight tilings), the first page painted, Cancel",
+        targets([("opening", "OtvaranjeParametara", 300)])),
 ]
 
 

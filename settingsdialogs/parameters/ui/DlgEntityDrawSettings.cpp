@@ -3,6 +3,8 @@
 #include "settingsdialogs/parameters/ui/DlgBojeIFontovi.h"
 #include "settingsdialogs/parameters/ui/DlgKoteILinije.h"
 #include "settingsdialogs/parameters/ui/DlgSimboli.h"
+#include "settingsdialogs/parameters/ui/PregledMontArm.h"
+#include "settingsdialogs/parameters/ui/PregledPreseka.h"
 #include "settingsdialogs/parameters/ui/PregledSerije.h"
 #include "settingsdialogs/parameters/ui/PregledSipke.h"
 #include "settingsdialogs/parameters/ui/TabelaStrana.h"
@@ -69,6 +71,10 @@ void CDlgEntityDrawSettings::RegistrujResurse(HINSTANCE modul)
     sp::PostaviCrtacPregleda(sp::kPregledSerijaUOsnovi, &sp::CrtajPregledSerijeUOsnovi);
     sp::PostaviCrtacPregleda(sp::kPregledSerijaUPoduznomPreseku, &sp::CrtajPregledSerijeUPoduznomPreseku);
     sp::PostaviCrtacPregleda(sp::kPregledSerijaUPoprecnomPreseku, &sp::CrtajPregledSerijeUPoprecnomPreseku);
+    sp::PostaviCrtacPregleda(sp::kPregledPoprecniPresek, &sp::CrtajPregledPoprecnogPreseka);
+    sp::PostaviCrtacPregleda(sp::kPregledSimbolPreseka, &sp::CrtajPregledSimbolaPreseka);
+    sp::PostaviCrtacPregleda(sp::kPregledBojeUDijalogu, &sp::CrtajPregledBojaUDijalogu);
+    sp::PostaviCrtacPregleda(sp::kPregledMontArm, &sp::CrtajPregledMontArm);
 }
 
 CDlgEntityDrawSettings::CDlgEntityDrawSettings(CWnd* parent)
@@ -145,6 +151,7 @@ BOOL CDlgEntityDrawSettings::OnInitDialog()
     dodaj(new sp::CDlgSimbolSloja);
     dodaj(new sp::CDlgSimbolPresekaOdrediste);
     dodaj(new sp::CDlgFontKonstruktivna);
+    dodaj(new sp::CDlgKotnaLinijaPoprPresek);
     // Built and kept, shown by no page.
     m_manager.AddDialog(new sp::CDlgColor3);
     m_manager.AddDialog(new sp::CDlgColor3);
@@ -156,7 +163,6 @@ BOOL CDlgEntityDrawSettings::OnInitDialog()
                           if (red.dijalog == sp::kDlgSimbolNavojaSpojnice)
                               return navoji[size_t(std::clamp(red.indeks, 0, 3))];
                           auto d = dijalozi.find(red.dijalog);
-                          // The cross section's dimension line has no dialog of its own yet.
                           return d == dijalozi.end() ? prazan : d->second;
                       });
 

@@ -135,6 +135,13 @@ void RegistrujSabloneKota(HINSTANCE modul)
         s.Vrednost(-1, ZA_PREVOD(L"Velicina simbola"), kVelicinaSimbola, 52);
         sabloni.push_back(s.Sablon());
     }
+    {
+        // The gap of the cross section's dimension line is kept, neither shown nor edited.
+        CSablonStrane s(kDlgKotnaLinijaPoprPresek);
+        s.Boja(kNatpisBoje, L"$$Boja", kBoja, 10);
+        s.Vrednost(kNatpisZazora, L"$$Boja", kZazor, 28, 0);
+        sabloni.push_back(s.Sablon());
+    }
     sabloni.push_back(SablonTeksta(kDlgTekstKote, false));
     sabloni.push_back(SablonTeksta(kDlgTekstKoteMreze, true));
     ui::RegisterDialogTemplates(modul, sabloni.data(), int(sabloni.size()));
@@ -292,6 +299,43 @@ void CDlgKotnaLinija::DodeliSvima()
         k->m_nBojaPokazivaca = izvor.m_nBojaPokazivaca;
         k->m_dZazor = izvor.m_dZazor;
     }
+}
+
+CDlgKotnaLinijaPoprPresek::CDlgKotnaLinijaPoprPresek(CWnd* parent)
+    : CDlgVrednosti(kDlgKotnaLinijaPoprPresek, parent), m_strBoja(gPyLang.Do(ZA_PREVOD(L"Boja"))),
+      m_strZazor(gPyLang.Do(ZA_PREVOD(L"Zazor"))), m_btnBoja(this)
+{
+    DodajEdit(kZazor, kEditDuzineSimbola);
+}
+
+void CDlgKotnaLinijaPoprPresek::DoDataExchange(CDataExchange* dx)
+{
+    CDlgVrednosti::DoDataExchange(dx);
+    DDX_Control(dx, kBoja, m_btnBoja);
+}
+
+int CDlgKotnaLinijaPoprPresek::OnInitPageDialog()
+{
+    CDlgVrednosti::OnInitPageDialog();
+    Natpis(*this, kNatpisBoje, m_strBoja);
+    Natpis(*this, kNatpisZazora, m_strZazor);
+    for (int id : {int(kNatpisZazora), int(kZazor)})
+        if (CWnd* w = GetDlgItem(id)) w->ShowWindow(SW_HIDE);
+    if (CEditDoubleWithRange* e = Edit(kZazor))
+        if (CWnd* spin = GetDlgItem(int(e->GetSpinCtrlId()))) spin->ShowWindow(SW_HIDE);
+    return 1;
+}
+
+void CDlgKotnaLinijaPoprPresek::PostaviIzvor(const IzvorStrane& izvor)
+{
+    m_pKotnaLinija = static_cast<epgPoprecniPresekKotnaLinijaBoja*>(izvor.zapis);
+}
+
+void CDlgKotnaLinijaPoprPresek::BindControlsToSources(bool bind, CPage*)
+{
+    epgPoprecniPresekKotnaLinijaBoja* k = bind ? m_pKotnaLinija : nullptr;
+    m_btnBoja.SetColorSource(k ? &k->m_nBoja : nullptr);
+    VeziEdit(kZazor, k ? &k->m_dZazor : nullptr);
 }
 
 CDlgLinijaSerije::CDlgLinijaSerije(CWnd* parent)

@@ -90,6 +90,23 @@ private:
     CButtonST m_btnZaSve;
 };
 
+// The colour of the cross section's dimension line; its gap edit stays hidden, the gap is kept.
+class SETTINGSDIALOGS_API CDlgKotnaLinijaPoprPresek : public CDlgVrednosti, public AIzvorStrane
+{
+public:
+    explicit CDlgKotnaLinijaPoprPresek(CWnd* parent = nullptr);
+    void DoDataExchange(CDataExchange* dx) override;
+    int OnInitPageDialog() override;
+    void BindControlsToSources(bool bind, CPage* page) override;
+    void PostaviIzvor(const IzvorStrane& izvor) override;
+
+    epgPoprecniPresekKotnaLinijaBoja* m_pKotnaLinija = nullptr;
+    CString m_strBoja, m_strZazor;
+
+private:
+    CAcadColorBtnST m_btnBoja;
+};
+
 class SETTINGSDIALOGS_API CDlgLinijaSerije : public CDlgVrednosti, public AIzvorStrane
 {
 public:

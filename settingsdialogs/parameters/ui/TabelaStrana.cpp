@@ -1,4 +1,5 @@
 #include "settingsdialogs/parameters/ui/TabelaStrana.h"
+#include "settingsdialogs/parameters/ui/PregledMreze.h"
 
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
@@ -7,6 +8,7 @@
 #include "uicontrols/DlgPage/PageManager.h"
 
 #include <array>
+#include <new>
 
 namespace sp
 {
@@ -146,13 +148,29 @@ void CStranaParametara::ChangeVisibility(bool show)
     CPage::ChangeVisibility(show);
 }
 
+CStranaMreze::CStranaMreze(CString tekst, CPageDialog* dijalog, const RedStrane& red,
+                           CEntityPropertyDataSet* skup)
+    : CStranaParametara(tekst, dijalog, red, skup), m_pModel(new (std::nothrow) CPregledMreze)
+{
+}
+
+CStranaMreze::~CStranaMreze() = default;
+
+void CStranaMreze::DrawPreview(CCmndGfxContext* gc) const
+{
+    // A page whose model could not be made draws nothing.
+    if (m_pModel) m_pModel->Crtaj(gc);
+}
+
 void IzgradiStablo(CPageManager& manager, std::span<const RedStrane> redovi,
                    const std::function<CPageDialog*(const RedStrane&)>& dijalog, CEntityPropertyDataSet* skup)
 {
     CPage* koren = nullptr;
     for (const RedStrane& red : redovi)
     {
-        auto* strana = new CStranaParametara(CString(gPyLang.Do(red.tekst)), dijalog(red), red, skup);
+        const CString tekst(gPyLang.Do(red.tekst));
+        CPage* strana = red.pregled == kPregledMreza ? new CStranaMreze(tekst, dijalog(red), red, skup)
+                                                     : new CStranaParametara(tekst, dijalog(red), red, skup);
         manager.AddPage(strana, red.koren ? nullptr : koren);
         if (red.koren) koren = strana;
     }

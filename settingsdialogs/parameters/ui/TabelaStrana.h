@@ -8,6 +8,7 @@
 #include "settingsdialogs/parameters/ui/StraniceParametara.h"
 
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -95,6 +96,22 @@ public:
 private:
     const RedStrane& m_red;
     CEntityPropertyDataSet* m_pSkup;
+};
+
+class CPregledMreze;
+
+// A mesh page: its own preview model, built once with the page.
+class SETTINGSDIALOGS_API CStranaMreze : public CStranaParametara
+{
+public:
+    CStranaMreze(CString tekst, CPageDialog* dijalog, const RedStrane& red,
+                 CEntityPropertyDataSet* skup = nullptr);
+    ~CStranaMreze() override;
+    void DrawPreview(CCmndGfxContext* gc) const override;
+    const CPregledMreze* Model() const { return m_pModel.get(); }
+
+protected:
+    std::unique_ptr<CPregledMreze> m_pModel;
 };
 
 // Adds a page for every row to the manager, each root a tree root and each child under the

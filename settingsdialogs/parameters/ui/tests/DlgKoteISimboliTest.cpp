@@ -155,6 +155,29 @@ TEST_F(ParametriTest, TheArrowAngleOnlyForArrows)
     }
 }
 
+// The cross section's dimension line: its colour button stores into the cross-section record;
+// the gap, neither shown nor editable, keeps its value.
+TEST_F(ParametriTest, TheCrossSectionsDimensionLineEditsItsColourOnly)
+{
+    Param(
+        [&](CDlgEntityDrawSettings& d)
+        {
+            Red(d, L"item 17003 " + std::to_wstring(kItemPresekTekst - 1));
+            EXPECT_EQ((std::vector<UINT>{sp::kDlgKotnaLinijaPoprPresek}), VidljiviDijalozi(d));
+            EXPECT_TRUE(Vidljiva(d, 17007));
+            EXPECT_EQ(L"Boja", Tekst(d, 17008));
+            EXPECT_FALSE(Vidljiva(d, 17019));
+            EXPECT_FALSE(Vidljiva(d, 17130));
+            Odgovori(L"color 4");
+            Red(d, L"click 17007");
+            Red(d, L"ok");
+        });
+    const epgPoprecniPresekKotnaLinijaBoja& k = gEntDrawSett.getR().m_PoprecniPresek.m_KotnaLinija;
+    EXPECT_EQ(4, k.m_nBoja);
+    EXPECT_EQ(0.005, k.m_dZazor);
+    EXPECT_EQ(7, gEntDrawSett.getR().m_Sipka.m_KotnaLinija.m_nBoja);
+}
+
 // Each text page shows the controls of its kind.
 TEST_F(ParametriTest, EachTextPageShowsItsOwnControls)
 {

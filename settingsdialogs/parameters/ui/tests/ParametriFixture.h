@@ -14,12 +14,15 @@
 #include "host/HostAppServices.h"
 #include "host/ScriptInput.h"
 #include "settings/EntityDrawSettings.h"
+#include "testkit/FontFolder.h"
 #include "testkit/LokalniFolderTest.h"
 #include "testkit/TestKlase.h"
 #include "ui/CDialog.h"
 #include "ui/Driver.h"
 
 #include <gtest/gtest.h>
+
+#include <cairo.h>
 
 #include <filesystem>
 #include <functional>
@@ -124,12 +127,39 @@ inline int IzabranaKonfiguracija(CWnd& dijalog)
                                CB_GETCURSEL, 0, 0);
 }
 
+// Pixels of the picture in the colour; -1 when it cannot be read.
+inline int Piksela(const std::filesystem::path& fajl, COLORREF boja)
+{
+    cairo_surface_t* png = cairo_image_surface_create_from_png(fajl.string().c_str());
+    if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS)
+    {
+        cairo_surface_destroy(png);
+        return -1;
+    }
+    cairo_surface_flush(png);
+    const int w = cairo_image_surface_get_width(png), h = cairo_image_surface_get_height(png);
+    const int korak = cairo_image_surface_get_stride(png);
+    const unsigned char* podaci = cairo_image_surface_get_data(png);
+    const uint32_t trazena =
+        (uint32_t(GetRValue(boja)) << 16) | (uint32_t(GetGValue(boja)) << 8) | GetBValue(boja);
+    int n = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            n += (*reinterpret_cast<const uint32_t*>(podaci + y * korak + x * 4) & 0xFFFFFF) == trazena;
+    cairo_surface_destroy(png);
+    return n;
+}
+
 class ParametriTest : public CLokalniFolderTest
 {
 protected:
     void SetUp() override
     {
         CLokalniFolderTest::SetUp();
+        // The fixture's fonts folder starts empty: without the faces the previews' texts are laid
+        // out but draw no pixels.
+        for (const char* font : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "DejaVuSans.ttf"})
+            ASSERT_TRUE(test_fonts::Link(Path("shell/FONTS"), font)) << font;
         host::Input().Clear();
         ASSERT_TRUE(RegistrujKlase());
         acdbHostApplicationServices()->setWorkingDatabase(&m_db);

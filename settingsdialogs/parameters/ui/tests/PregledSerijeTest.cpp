@@ -7,6 +7,9 @@
 #include "settingsdialogs/parameters/ui/StraniceParametara.h"
 
 #include "entitystore/Dokument.h"
+#include "settingsdialogs/functionality/PoznavalacKvantaRazmakaImp.h"
+#include "geometryzvx/series/PoznavalacKvantaRazmaka.h"
+#include "settings/Funkcionalnost.h"
 #include "gfxcontext/CmndGfxContext.h"
 #include "gfxcontext/EditWithCmndGC.h"
 #include "gfxcontext/GeneralizedMetaFile.h"
@@ -194,5 +197,66 @@ TEST_F(PregledSerijeTest, TheSectionPreviewsDrawTheBlockOfFourSeries)
         });
     EXPECT_TRUE(std::filesystem::exists(Path("poduzni.png")));
     EXPECT_TRUE(std::filesystem::exists(Path("poprecni.png")));
+}
+namespace
+{
+// Counts the askings of the spacing quantum during a paint and delegates to the module's
+// provider, noting whether the drawing could be read while it was asked.
+int gPitan = 0, gProcitan = 0;
+double gOdgovor = 0;
+class CBrojacKvanta : public APoznavalacKvantaRazmaka
+{
+public:
+    double DajKvantRazmaka() override
+    {
+        ++gPitan;
+        {
+            CBaseManager mgr(nullptr, etlLevel1);
+            if (const CDokument* d = CDokument::getR(mgr))
+            {
+                ++gProcitan;
+                mgr.closeobj(d);
+            }
+        }
+        gOdgovor = CPoznavalacKvantaRazmakaImp().DajKvantRazmaka();
+        return gOdgovor;
+    }
+};
+APoznavalacKvantaRazmaka* NapraviBrojac()
+{
+    return new CBrojacKvanta;
+}
+} // namespace
+
+// The series setters ask the quantum while the preview paints: the provider reads the drawing
+// and answers the functionality spacing in drawing units. With the document held for writing
+// it cannot read it and answers 2.5.
+TEST_F(PregledSerijeTest, TheSpacingQuantumIsAskedDuringThePaintAndReadsTheDrawing)
+{
+    const auto bila = APoznavalacKvantaRazmaka::m_factory;
+    const double razmak = CFunkcionalnost::getR().m_SveSerije.m_dRazmak;
+    CFunkcionalnost::getW().m_SveSerije.m_dRazmak = 0.05;
+    APoznavalacKvantaRazmaka::m_factory = &NapraviBrojac;
+    gPitan = gProcitan = 0;
+    for (auto crtac : {&sp::CrtajPregledSerijeUOsnovi, &sp::CrtajPregledSerijeUPoprecnomPreseku})
+    {
+        pregled.crtac = crtac;
+        Slika(sp::kSerijaUOsnoviSipka);
+    }
+    EXPECT_GT(gPitan, 0);
+    EXPECT_EQ(gPitan, gProcitan);
+    const double odgovor = gOdgovor;
+    double metara = 0;
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        ASSERT_TRUE(d);
+        metara = d->GetKolikoJeMetaraACADUnit();
+        EXPECT_EQ(2.5, APoznavalacKvantaRazmaka::Daj());
+        mgr.closeobj(d);
+    }
+    EXPECT_DOUBLE_EQ(0.05 / metara, odgovor);
+    APoznavalacKvantaRazmaka::m_factory = bila;
+    CFunkcionalnost::getW().m_SveSerije.m_dRazmak = razmak;
 }
 } // namespace PregledSerijeTests

@@ -58,24 +58,6 @@ SObuhvat Obuhvat(const std::filesystem::path& fajl, COLORREF boja)
     return o;
 }
 
-// Pixels of the picture in the colour.
-int Piksela(const std::filesystem::path& fajl, COLORREF boja)
-{
-    cairo_surface_t* png = cairo_image_surface_create_from_png(fajl.string().c_str());
-    if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) return -1;
-    cairo_surface_flush(png);
-    const int w = cairo_image_surface_get_width(png), h = cairo_image_surface_get_height(png);
-    const int korak = cairo_image_surface_get_stride(png);
-    const unsigned char* podaci = cairo_image_surface_get_data(png);
-    const uint32_t trazena =
-        (uint32_t(GetRValue(boja)) << 16) | (uint32_t(GetGValue(boja)) << 8) | GetBValue(boja);
-    int n = 0;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            n += (*reinterpret_cast<const uint32_t*>(podaci + y * korak + x * 4) & 0xFFFFFF) == trazena;
-    cairo_surface_destroy(png);
-    return n;
-}
 } // namespace
 
 // The bar's polyline is 0.9 + sqrt(0.05) + 0.8 long and the stirrup's 2.8; with hooks the bars add

@@ -1,6 +1,7 @@
 // The page tree built from the page table: roots and their children, the first page of a
 // shared id, and the record of the data set each child hands its dialog while shown.
 #include "settingsdialogs/parameters/ui/TabelaStrana.h"
+#include "settingsdialogs/parameters/ui/PregledPreseka.h"
 
 #include "coresvc/Translator.h"
 #include "settings/EntityPropertyDataSet.h"
@@ -15,6 +16,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace TabelaStranaTests
@@ -184,16 +186,54 @@ TEST(TabelaStrana, AShownChildHandsItsOwnRecordOfItsKindsGroupAndHiddenNone)
     EXPECT_EQ(zapis(L"Boja", sp::kPregledMreza).natpisi.size(), 4u);
 }
 
+// Every page of the tree, in the order added: its id, its root's id (-1 for a root) and its
+// preview id.
+TEST(TabelaStrana, EveryPageHasItsIdRootAndPreview)
+{
+    const struct
+    {
+        int koren;
+        CPage::EPagePreviewID pregled;
+        std::vector<int> deca;
+    } kStablo[] = {
+        {0, sp::kPregledSipka, {1, 2, 3, 4, 5, 5, 5, 5, 6}},
+        {7, sp::kPregledSerijaUOsnovi, {8, 9, 10, 11, 13, 14, 15, 12, 16}},
+        {18, sp::kPregledSerijaUPoduznomPreseku, {19, 20, 22, 23, 21}},
+        {24, sp::kPregledSerijaUPoprecnomPreseku, {25, 26, 28, 29, 27}},
+        {30, sp::kPregledPoprecniPresek, {31, 32, 33}},
+        {34, sp::kPregledMreza, {35, 36, 37}},
+        {45, sp::kPregledSimbolPreseka, {46, 47}},
+        {48, sp::kPregledMontArm, {49, 50, 51, 55, 56, 54, 52, 53}},
+        {42, sp::kPregledBojeUDijalogu, {}},
+    };
+    std::vector<std::tuple<int, int, int>> ocekivano, dobijeno;
+    for (const auto& grana : kStablo)
+    {
+        ocekivano.emplace_back(grana.koren, -1, int(grana.pregled));
+        for (int dete : grana.deca)
+            ocekivano.emplace_back(dete, grana.koren, int(grana.pregled));
+    }
+    Stablo s;
+    for (auto [strana, roditelj] : s.strane)
+        dobijeno.emplace_back(int(strana->GetPageID()), roditelj ? int(roditelj->GetPageID()) : -1,
+                              int(strana->GetPreviewID()));
+    EXPECT_EQ(ocekivano, dobijeno);
+}
+
 TEST(TabelaStrana, EveryPageDrawsTheSampleRegisteredForItsKind)
 {
     Stablo s;
     gCrtano = 0;
-    sp::PostaviCrtacPregleda(sp::kPregledMreza, [](CCmndGfxContext*, CPage::EPageID) { ++gCrtano; });
-    s.manager.GetPage(sp::kMrezaTekstKote)->DrawPreview(nullptr);
-    s.manager.GetPage(sp::kMreza)->DrawPreview(nullptr);
+    sp::PostaviCrtacPregleda(sp::kPregledPoprecniPresek, [](CCmndGfxContext*, CPage::EPageID) { ++gCrtano; });
+    s.manager.GetPage(sp::kPoprecniPresekTekstKote)->DrawPreview(nullptr);
+    s.manager.GetPage(sp::kPoprecniPresek)->DrawPreview(nullptr);
     s.manager.GetPage(sp::kSipka)->DrawPreview(nullptr); // no sample registered: nothing
+    // The mesh pages draw their own models, whatever is registered.
+    sp::PostaviCrtacPregleda(sp::kPregledMreza, [](CCmndGfxContext*, CPage::EPageID) { ++gCrtano; });
+    s.manager.GetPage(sp::kMreza)->DrawPreview(nullptr);
     EXPECT_EQ(gCrtano, 2);
     sp::PostaviCrtacPregleda(sp::kPregledMreza, nullptr);
+    sp::PostaviCrtacPregleda(sp::kPregledPoprecniPresek, &sp::CrtajPregledPoprecnogPreseka);
     sp::PostaviCrtacPregleda(CPage::EPagePreviewID(99),
                              [](CCmndGfxContext*, CPage::EPageID) { ++gCrtano; }); // ignored
 }

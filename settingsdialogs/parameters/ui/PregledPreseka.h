@@ -1,0 +1,18 @@
+// The previews of the cross-section pages (five bars of a section with their leaders and label)
+// and of the section-symbol pages (two pairs of section marks, "A" at 1 : 50 and "B" at 1 : 25),
+// labelled through the drawing's default style of the kind. Built anew at every paint.
+#pragma once
+
+#include "settingsdialogs/SettingsDialogsApi.h"
+
+#include "uicontrols/DlgPage/Page.h"
+
+class CCmndGfxContext;
+
+namespace sp
+{
+// The label is left out without a document or a style of the class; the bars and leaders stay.
+SETTINGSDIALOGS_API void CrtajPregledPoprecnogPreseka(CCmndGfxContext* gc, CPage::EPageID strana);
+// Nothing is drawn without a document or a section-symbol style; the zoom points stay.
+SETTINGSDIALOGS_API void CrtajPregledSimbolaPreseka(CCmndGfxContext* gc, CPage::EPageID strana);
+} // namespace sp
