@@ -840,6 +840,10 @@ ROWS = [
         joined(targets([("50 000 entities", "BM_RadnaKopijaStilova/50000", 1000)]),
                growth([("BM_RadnaKopijaStilova/10000", "BM_RadnaKopijaStilova/50000", 10000, 50000),
                        ("BM_RadnaKopijaStilova/50000", "BM_RadnaKopijaStilova/200000", 50000, 200000)], "n log n"))),
+    Row("dimstyle-close", Run(D, "^BM_ZatvaranjeStilova/"),
+        "OK of the dimension-styles dialog with 5 changed styles: write-back, touch walk, regeneration, 10 000 → 50 000 → 200 000 entities",
+        growth([("BM_ZatvaranjeStilova/10000", "BM_ZatvaranjeStilova/50000", 10000, 50000),
+                ("BM_ZatvaranjeStilova/50000", "BM_ZatvaranjeStilova/200000", 50000, 200000)], "n log n")),
     # settings_bench
     Row("report-settings", Run(T, "^(Kopija|Poredjenje|DelimicniCrc)/"),
         "Report settings as the format dialog uses them on each change: copy, compare, partial CRC, 700 bar-schedule columns",

@@ -81,8 +81,10 @@ public:
     Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const override;
     Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer) override;
 
-private:
+    // The groups file of the local folder.
     static CString ImeFajla();
+
+private:
     template <class Pisac> bool Upisi(Pisac& pisac) const;
     // Takes the record only when it reads whole and sound.
     template <class Citac> bool Procitaj(Citac& citac);

@@ -4,6 +4,7 @@
 #include "settingsdialogs/functionality/ui/DlgFunkcionalnost.h"
 #include "settingsdialogs/functionality/ui/StraneFunkcionalnosti.h"
 #include "settingsdialogs/parameters/ui/DlgEntityDrawSettings.h"
+#include "settingsdialogs/dimensionstyle/ui/DlgStilKote.h"
 #include "settingsdialogs/dimensionstyle/ui/SlikeStilova.h"
 #include "coresvc/ZaPrevod.h"
 #include "geometryzvx/dimensions/PravciTekstova.h"
@@ -16,15 +17,6 @@ namespace
 {
 HINSTANCE s_hModul = nullptr;
 KomandePodesavanja::FDijalog s_zamena = nullptr;
-
-// The dialogs until their own are built: the caption and OK and Cancel.
-const struct
-{
-    int idd;
-    const wchar_t* naslov;
-} kDijalozi[] = {
-    {KomandePodesavanja::kDijalogStilova, ZA_PREVOD(L"Stilovi kotiranja")},
-};
 
 // The dialog D when the command has one, else the stand-in of its template.
 template <class D = CDialog> INT_PTR Pokreni(int idd)
@@ -54,13 +46,9 @@ namespace KomandePodesavanja
 void PostaviModul(HINSTANCE modul)
 {
     s_hModul = modul;
-    for (const auto& d : kDijalozi)
-    {
-        CSablonDijaloga s(d.idd, d.naslov, 200, 60, 50);
-        s.RegistrujSaOk(modul, 90, 38);
-    }
     gfnRegistrujSabloneFunkcionalnosti(modul);
     CDlgEntityDrawSettings::RegistrujResurse(modul);
+    CDlgStilKote::RegistrujResurse(modul);
     SlikeStilova::Registruj(modul);
 }
 
@@ -84,7 +72,7 @@ void KomandaParam()
 
 void KomandaSKota()
 {
-    Pokreni(KomandePodesavanja::kDijalogStilova);
+    Pokreni<CDlgStilKote>(KomandePodesavanja::kDijalogStilova);
 }
 
 void KomandaFunk()

@@ -5,6 +5,7 @@
 #include "ui/CEdit.h"
 #include "ui/CListBox.h"
 #include "ui/DialogTemplate.h"
+#include "ui/EditCaret.h"
 #include "ui/Pictures.h"
 
 #include <gtest/gtest.h>
@@ -287,6 +288,82 @@ TEST(UiControlsTest, EditTypingSelectionAndStyles)
     SendMessageW(upper, EM_SETREADONLY, TRUE, 0);
     ui::test::Type(upper, L"x");
     EXPECT_EQ(L"ABC", Text(upper));
+}
+
+// The caret of the focused edit stands after the characters left of it; the character under a
+// point is the nearest boundary, so the caret's own point gives its index back. The caret stays
+// where it was when the focus left, also for the handlers of the loss, until another edit takes
+// the focus; it goes with its window.
+TEST(UiControlsTest, EditCaretCharacterFromPointAndLineLength)
+{
+    Dialog d;
+    HWND edit = d.Add(L"Edit", 1, 0, L"L=%L mm");
+    HWND other = d.Add(L"Edit", 2, 0, L"");
+    POINT p{7, 7};
+    SetFocus(edit);
+    int x = -1;
+    for (int i : {0, 1, 4, 7})
+    {
+        SCOPED_TRACE(i);
+        SendMessageW(edit, EM_SETSEL, i, i);
+        ASSERT_TRUE(GetCaretPos(&p));
+        EXPECT_GT(p.x, x);
+        x = p.x;
+        EXPECT_EQ(i, LOWORD(SendMessageW(edit, EM_CHARFROMPOS, 0, MAKELPARAM(p.x, p.y))));
+        // A point a pixel either side still finds the same boundary.
+        EXPECT_EQ(i, LOWORD(SendMessageW(edit, EM_CHARFROMPOS, 0, MAKELPARAM(p.x + 1, p.y))));
+        EXPECT_EQ(i,
+                  LOWORD(SendMessageW(edit, EM_CHARFROMPOS, 0, MAKELPARAM(std::max(0, (int)p.x - 1), p.y))));
+    }
+    // Left of the text and far past its end: the first and the last boundary.
+    EXPECT_EQ(0, LOWORD(SendMessageW(edit, EM_CHARFROMPOS, 0, MAKELPARAM(-20, 2))));
+    EXPECT_EQ(7, LOWORD(SendMessageW(edit, EM_CHARFROMPOS, 0, MAKELPARAM(5000, 2))));
+    EXPECT_EQ(7, SendMessageW(edit, EM_LINELENGTH, 0, 0));
+    EXPECT_EQ(7, SendMessageW(edit, EM_LINELENGTH, 7, 0));
+    SendMessageW(edit, EM_SETSEL, 2, 5);
+    EXPECT_EQ(4, SendMessageW(edit, EM_LINELENGTH, (WPARAM)-1, 0));
+    EXPECT_TRUE(SendMessageW(edit, EM_SCROLLCARET, 0, 0));
+
+    HWND lines = d.Add(L"Edit", 3, ES_MULTILINE, L"ab\r\ncdef\r\n");
+    const struct
+    {
+        int index, length;
+    } redovi[] = {{0, 2}, {2, 2}, {4, 4}, {8, 4}, {10, 0}, {99, 0}};
+    for (const auto& r : redovi)
+        EXPECT_EQ(r.length, SendMessageW(lines, EM_LINELENGTH, (WPARAM)r.index, 0)) << r.index;
+
+    SetFocus(other);
+    ASSERT_TRUE(GetCaretPos(&p));
+    EXPECT_EQ(3, p.x) << "the other edit's, before its first character";
+    SetFocus(nullptr);
+    EXPECT_TRUE(GetCaretPos(&p));
+
+    // While its loss of the focus is told, and after it, the caret is the edit's.
+    struct Watch : CWnd
+    {
+        HWND edit = nullptr;
+        int told = -1;
+        BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+        {
+            POINT q{};
+            if (HIWORD(wParam) == EN_KILLFOCUS && (HWND)lParam == edit && GetCaretPos(&q))
+                told = LOWORD(::SendMessageW(edit, EM_CHARFROMPOS, 0, MAKELPARAM(q.x, q.y)));
+            return CWnd::OnCommand(wParam, lParam);
+        }
+    } watch;
+    watch.CreateEx(0, L"Static", L"", WS_VISIBLE, 0, 0, 300, 100, nullptr, nullptr);
+    watch.edit = Control(watch.m_hWnd, L"Edit", L"abcdef", 4, 0);
+    HWND next = Control(watch.m_hWnd, L"Edit", L"", 5, 0);
+    SetFocus(watch.edit);
+    SendMessageW(watch.edit, EM_SETSEL, 3, 3);
+    SetFocus(nullptr);
+    EXPECT_EQ(3, watch.told);
+    ASSERT_TRUE(GetCaretPos(&p));
+    EXPECT_EQ(3, LOWORD(SendMessageW(watch.edit, EM_CHARFROMPOS, 0, MAKELPARAM(p.x, p.y))));
+    SetFocus(next);
+    watch.DestroyWindow();
+    EXPECT_FALSE(GetCaretPos(&p));
+    EXPECT_EQ(0, p.x);
 }
 
 TEST(UiControlsTest, ButtonsToggleAndRadiosClearTheirGroup)

@@ -1,5 +1,6 @@
 #include "ui/Controls.h"
 #include "ui/ControlStates.h"
+#include "ui/EditCaret.h"
 #include "ui/Paint.h"
 #include "ui/Pictures.h"
 
@@ -55,6 +56,43 @@ ui::ControlStates<EditState> gEdits;
 EditState* Edit(HWND window)
 {
     return gEdits.Find(window);
+}
+
+// The edit whose caret the thread shows or showed last: it takes it with the focus and keeps
+// it, where it stood, until another edit takes the focus or the window goes.
+HWND gCaretOwner = nullptr;
+
+// The x of the caret before character i (the text left of it measured in the edit's font).
+int CaretX(HWND window, const std::wstring& text, int i)
+{
+    SIZE size{};
+    if (i > 0)
+        if (HDC dc = GetDC(window))
+        {
+            if (HFONT font = (HFONT)SendMessageW(window, WM_GETFONT, 0, 0)) SelectObject(dc, font);
+            GetTextExtentPoint32W(dc, text.c_str(), i, &size);
+            ReleaseDC(window, dc);
+        }
+    return 3 + (int)size.cx;
+}
+
+// The first character of the line holding character i.
+int LineStart(const std::wstring& text, int i)
+{
+    i = std::clamp(i, 0, (int)text.size());
+    while (i > 0 && text[size_t(i - 1)] != L'\n')
+        --i;
+    return i;
+}
+
+// The length of the line holding character i, without its line break.
+int LineLength(const std::wstring& text, int i)
+{
+    const int begin = LineStart(text, i);
+    int end = std::max(begin, std::min(i, (int)text.size()));
+    while (end < (int)text.size() && text[size_t(end)] != L'\r' && text[size_t(end)] != L'\n')
+        ++end;
+    return end - begin;
 }
 
 void ClampSel(HWND window, EditState& s)
@@ -143,6 +181,7 @@ void EditKey(HWND window, int vk)
 
 LRESULT CALLBACK ui::EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_NCDESTROY && gCaretOwner == window) gCaretOwner = nullptr;
     if (CommonMessage(gEdits, window, message)) return 0;
     switch (message)
     {
@@ -174,11 +213,39 @@ LRESULT CALLBACK ui::EditProc(HWND window, UINT message, WPARAM wParam, LPARAM l
         EditKey(window, (int)wParam);
         return 0;
     case WM_SETFOCUS:
+        gCaretOwner = window;
         NotifyParent(window, EN_SETFOCUS);
         return 0;
     case WM_KILLFOCUS:
         NotifyParent(window, EN_KILLFOCUS);
         return 0;
+    case EM_CHARFROMPOS:
+    {
+        const std::wstring text = Text(window);
+        const int x = (short)LOWORD(lParam);
+        const int n = LineLength(text, 0);
+        // The boundary nearest to x: the first whose caret stands past the middle to the next.
+        int i = 0;
+        for (int left = CaretX(window, text, 0); i < n; ++i)
+        {
+            const int right = CaretX(window, text, i + 1);
+            if (x < (left + right) / 2) break;
+            left = right;
+        }
+        return MAKELONG(i, 0);
+    }
+    case EM_LINELENGTH:
+    {
+        const std::wstring text = Text(window);
+        if ((int)(LONG)wParam >= 0) return LineLength(text, (int)wParam);
+        EditState* s = Edit(window);
+        if (!s) return 0;
+        ClampSel(window, *s);
+        const int a = std::min(s->start, s->end), b = std::max(s->start, s->end);
+        return LineLength(text, a) - (b - a);
+    }
+    case EM_SCROLLCARET:
+        return TRUE;
     case WM_LBUTTONDOWN:
         SetFocus(window);
         return 0;
@@ -878,4 +945,18 @@ LRESULT CALLBACK ui::ListBoxProc(HWND window, UINT message, WPARAM wParam, LPARA
     }
     }
     return DefWindowProcW(window, message, wParam, lParam);
+}
+
+BOOL GetCaretPos(POINT* point)
+{
+    if (!point) return FALSE;
+    *point = POINT{0, 0};
+    if (!gCaretOwner || !IsWindow(gCaretOwner)) return FALSE;
+    EditState* s = Edit(gCaretOwner);
+    if (!s) return FALSE;
+    ClampSel(gCaretOwner, *s);
+    const std::wstring text = Text(gCaretOwner);
+    const int from = LineStart(text, s->end);
+    *point = POINT{CaretX(gCaretOwner, text.substr(size_t(from)), s->end - from), 2};
+    return TRUE;
 }

@@ -1,15 +1,18 @@
 // The working copy of the drawing's dimension styles built as the styles dialog opens: the
 // document's lists copied, the names in use of all nine classes gathered from one walk over model
-// space. n series in plan, dimensions and specifiers over 40 style names each; aim under 1 s at
-// 50 000 entities, the cost near n log n.
+// space; and closed after OK with 5 styles changed. n series in plan, dimensions and specifiers
+// over 40 style names each; the cost near n log n, the opening under 1 s at 50 000 entities.
 #include "testkit/PostaviCrtez.h"
 #include "settingsdialogs/dimensionstyle/DimStyleWorkingCopy.h"
 #include "entitystore/BaseManager.h"
+#include "entitystore/Dokument.h"
+#include "settings/ZajednickiPodaciStila.h"
 #include "entitystore/Referenca.h"
 #include "entitystore/Serija.h"
 #include "entitystore/Specifikator.h"
 
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -79,4 +82,53 @@ void BM_RadnaKopijaStilova(benchmark::State& st)
     st.SetComplexityN(n);
 }
 BENCHMARK(BM_RadnaKopijaStilova)->Arg(10000)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+// The drawing's series-in-plan list holds the 40 style names the entities use.
+bool DodajStilove()
+{
+    CBaseManager mgr;
+    CDokument* d = CDokument::getW(mgr);
+    if (!d) return false;
+    AConfigList* lista = d->GetStilKoteW().ConfigListW(SerijaUOsnovi);
+    for (int i = 0; i < 40; ++i)
+    {
+        CString ime;
+        ime.Format(L"Stil %d", i);
+        if (!lista->Add(-1) || !lista->SetName(lista->Count() - 1, ime)) return false;
+    }
+    mgr.closeobj(d);
+    return true;
+}
+
+// OK of the styles dialog with 5 series styles changed: the working copy written into the drawing,
+// the entities of the changed styles touched in one walk over model space, the regeneration.
+void BM_ZatvaranjeStilova(benchmark::State& st)
+{
+    const int n = static_cast<int>(st.range(0));
+    UNovomCrtezu(
+        st,
+        [&](AcDbDatabase&)
+        {
+            if (!DodajStilove() || !Napuni(n))
+            {
+                st.SkipWithError("styles or entities not added");
+                return false;
+            }
+            auto kopija = std::make_unique<SDimStyleWorkingCopy>();
+            gfnInitDimStyleWorkingCopy(*kopija);
+            AConfigList* lista = kopija->m_working.ConfigListW(SerijaUOsnovi);
+            for (int i = 0; i < 5; ++i)
+            {
+                const int red = lista->Find(CString(L"Stil ") + CString(std::to_wstring(i * 7).c_str()));
+                if (red >= 0)
+                    ZajednickiPodaciStila(SerijaUOsnovi, lista->DataW(red))->PostaviStrOpis(L"izmenjen");
+            }
+            st.ResumeTiming();
+            gfnCloseDimStyleWorkingCopy(*kopija);
+            st.PauseTiming();
+            return true;
+        });
+    st.SetComplexityN(n);
+}
+BENCHMARK(BM_ZatvaranjeStilova)->Arg(10000)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -196,3 +196,20 @@ void gfnCloseDimStyleWorkingCopy(SDimStyleWorkingCopy& copy)
         RegenEntities(false);
     }
 }
+
+int gfnReplaceDimStyleInEntities(int c, const CString& staro, const CString& novo)
+{
+    int zamenjeno = 0;
+    CBaseManager mgr(nullptr, etlLevel1);
+    for (CEntityIterator it(mgr.database(), ACDB_MODEL_SPACE); !it.is_done(); it.next())
+    {
+        TOtvoreno<S4Entity> e(mgr, it.getId());
+        if (!e || sk::getKlasa(e.get()) != c) continue;
+        CString ime;
+        if (!sk::getStilKote(e.get(), c, ime) || ime.Compare(staro) != 0) continue;
+        if (e->upgradeOpen() != Acad::eOk) continue;
+        if (sk::setStilKote(e.get(), c, novo)) ++zamenjeno;
+        e->downgradeOpen();
+    }
+    return zamenjeno;
+}

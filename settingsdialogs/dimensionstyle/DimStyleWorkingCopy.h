@@ -46,3 +46,7 @@ void gfnCloseDimStyleWorkingCopy(SDimStyleWorkingCopy& copy);
 
 // Equal data by image, and equal description and settings groups, which the image leaves out.
 bool gfnIsDimStyleDataEqual(int c, const CFilerUser& a, const CFilerUser& b);
+
+// Gives every model-space entity of class c that carries the style named staro (exact) the style
+// named novo, in one transaction; the number of entities changed.
+int gfnReplaceDimStyleInEntities(int c, const CString& staro, const CString& novo);

@@ -1,5 +1,8 @@
 #include "settingsdialogs/dimensionstyle/ui/ConfigListCtrlGroup.h"
+#include "settingsdialogs/dimensionstyle/ui/DlgStilKote.h"
 #include "settingsdialogs/dimensionstyle/ui/SlikeStilova.h"
+#include "settings/SkupinePodesavanja.h"
+#include "uicontrols/grid/GridCellCheck.h"
 #include "settings/KonfigListaStilaKote_MontArm.h"
 #include "settings/KonfigListaStilaKote_Mreza.h"
 #include "settings/KonfigListaStilaKote_PoprecniPresek.h"
@@ -51,6 +54,14 @@ CString ImeFajla(int klasa)
         return CKonfigListaStilaKote_MontArm::DajImeFajla();
     }
     return CString();
+}
+
+// A file that could not be written, told by its name.
+void NijeSnimljen(const wchar_t* sta, const CString& fajl)
+{
+    CString tekst;
+    tekst.Format(L"$$%s\n%s", gPyLang.Do(sta), fajl.GetString());
+    CStavrixMessageBox::MessageBoxW(tekst, L"", MB_OK | MB_ICONEXCLAMATION);
 }
 
 bool Pitaj(const CString& tekst)
@@ -175,6 +186,7 @@ void CConfigListCtrlGroup::FillGrid()
     const AConfigList& lista = Lista();
     const int n = lista.Count();
     const int d = DefaultRed();
+    const unsigned bit = m_pDlgStilKote ? m_pDlgStilKote->GetSelectedGroupsMask() : 0;
     m_grid.SetRedraw(FALSE);
     m_grid.SetRowCount(n);
     for (int i = 0; i < n; ++i)
@@ -200,8 +212,16 @@ void CConfigListCtrlGroup::FillGrid()
             }
         m_grid.SetItemFormat(i, 1, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
 
-        // No settings group is highlighted while the group stands alone: plain cells.
-        m_grid.SetCellType(i, 2, RUNTIME_CLASS(CLimitedTextCell));
+        // The highlighted settings group's membership, for the rows that may change.
+        if (bit && !zakljucan)
+        {
+            m_grid.SetCellType(i, 2, RUNTIME_CLASS(CGridCellCheck));
+            if (auto* box = dynamic_cast<CGridCellCheck*>(m_grid.GetCell(i, 2)))
+                box->SetCheck((GetGroupMask(i) & bit) != 0);
+            m_grid.SetItemFormat(i, 2, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        }
+        else
+            m_grid.SetCellType(i, 2, RUNTIME_CLASS(CLimitedTextCell));
         PostaviStanje(m_grid, i, 2, zakljucan);
     }
     m_grid.SetRedraw(TRUE);
@@ -261,27 +281,33 @@ void CConfigListCtrlGroup::DeleteStyle()
         UpdateDeleteButton();
 }
 
+void CConfigListCtrlGroup::SnimiKlasu(int c)
+{
+    AConfigList* globalna = GlobalConfigListStilKote((EKlasaStilaKotiranja)c);
+    if (!globalna) return;
+    globalna->Copy(*m_copy.m_working.ConfigListR(c));
+    for (int red = 0; red < globalna->Count();)
+    {
+        globalna->SetRefStatus(red, crsFree);
+        if (globalna->Origin(red) == coDocument)
+            globalna->Remove(red);
+        else
+            ++red;
+    }
+    if (!globalna->Serialize()) NijeSnimljen(L"Stilovi kotiranja nisu snimljeni u fajl:", ImeFajla(c));
+}
+
 void CConfigListCtrlGroup::SaveStyles()
 {
     const int c = Klasa();
-    if (AConfigList* globalna = GlobalConfigListStilKote((EKlasaStilaKotiranja)c))
+    SnimiKlasu(c);
+    if (m_pDlgStilKote)
     {
-        globalna->Copy(Lista());
-        for (int red = 0; red < globalna->Count();)
-        {
-            globalna->SetRefStatus(red, crsFree);
-            if (globalna->Origin(red) == coDocument)
-                globalna->Remove(red);
-            else
-                ++red;
-        }
-        if (!globalna->Serialize())
-        {
-            CString tekst;
-            tekst.Format(L"$$%s\n%s", gPyLang.Do(L"Stilovi kotiranja nisu snimljeni u fajl:"),
-                         ImeFajla(c).GetString());
-            CStavrixMessageBox::MessageBoxW(tekst, L"", MB_OK | MB_ICONEXCLAMATION);
-        }
+        DajSkupinePodesavanja() = m_pDlgStilKote->Skupine();
+        if (!DajSkupinePodesavanja().SaveFile())
+            NijeSnimljen(L"Grupe podesavanja nisu snimljene u fajl:", CSkupinePodesavanja::ImeFajla());
+        for (int druga = 0; druga < CDokumentStilKote::kBrojKlasa; ++druga)
+            if (druga != c) SnimiKlasu(druga);
     }
     gfnCommitDimStyleWorkingCopy(m_copy);
     for (int i = 0; i < m_grid.GetRowCount(); ++i)
@@ -327,6 +353,18 @@ void CConfigListCtrlGroup::ClearGroupBits(unsigned bits)
                     ZajednickiPodaciStila((EKlasaStilaKotiranja)c, lista->DataW(i)))
                 z->PostaviMaskuSkupina(z->DajMaskuSkupina() & ~bits);
     }
+}
+
+void CConfigListCtrlGroup::OnGroupCheckChanged(NMHDR* nm)
+{
+    const auto* g = reinterpret_cast<const NM_GRIDVIEW*>(nm);
+    if (!g || !m_pDlgStilKote || g->iColumn != 2) return;
+    auto* box = dynamic_cast<CGridCellCheck*>(m_grid.GetCell(g->iRow, 2));
+    const unsigned bit = m_pDlgStilKote->GetSelectedGroupsMask();
+    if (!box || !bit || g->iRow < 0 || g->iRow >= Lista().Count()) return;
+    const unsigned maska = GetGroupMask(g->iRow);
+    SetGroupMask(box->GetCheck() ? maska | bit : maska & ~bit, g->iRow);
+    OznaciRed(g->iRow);
 }
 
 void CConfigListCtrlGroup::OnButtonClicked(int id)

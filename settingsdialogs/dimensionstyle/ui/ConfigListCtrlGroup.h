@@ -14,6 +14,7 @@
 
 class CDataExchange;
 class CConfigListCtrlGroup;
+class CDlgStilKote;
 
 // The current row of a style list.
 class APoznavalacTekuceKonfiguracije
@@ -82,8 +83,9 @@ public:
     void AddStyle();
     void DeleteStyle();
     // The settings file of the shown class gets the working list without the drawing's own styles,
-    // every reference status 0; then the working copy is committed. A file that cannot be written
-    // is told, naming it, and keeps its former content.
+    // every reference status 0; within the styles dialog the settings groups and the files of the
+    // eight other classes follow. Then the working copy is committed. A file that cannot be
+    // written is told, naming it, and keeps its former content.
     void SaveStyles();
     void RevertStyle(int nCommand, int row);
     void UpdateDeleteButton();
@@ -93,6 +95,12 @@ public:
     // A row outside the list is the current one.
     void SetGroupMask(unsigned mask, int row);
     void ClearGroupBits(unsigned bits);
+    // The check box of a row's group column was clicked: the highlighted group's bit set or
+    // cleared in that style's mask.
+    void OnGroupCheckChanged(NMHDR* nm);
+    // The styles dialog that owns the group: its highlighted settings group gives the group
+    // column, and saving takes every class and the groups. Null while the group stands alone.
+    void PostaviVlasnika(CDlgStilKote* dlg) { m_pDlgStilKote = dlg; }
 
     CExtGridCtrl& GetGrid() { return m_grid; }
     SDimStyleWorkingCopy& WorkingCopy() { return m_copy; }
@@ -117,7 +125,10 @@ private:
     int DefaultRed() const;
     bool Zakljucan(int row) const;
     void OznaciRed(int row);
+    // The list of class c into its settings file; false (told) when it could not be written.
+    void SnimiKlasu(int c);
 
+    CDlgStilKote* m_pDlgStilKote = nullptr;
     int m_nIdGrida;
     int m_nIdDodaj;
     int m_nIdBrisi;

@@ -1,4 +1,5 @@
 #include "settingsdialogs/dimensionstyle/ui/EditStilKote.h"
+#include "ui/EditCaret.h"
 
 #include <algorithm>
 
@@ -35,7 +36,7 @@ void CEditStilKote::PostaviFormat(CFormatTekstaKote const& format)
 void CEditStilKote::DodajTekstBezProvere(CString const& tekst)
 {
     if (!m_hWnd) return;
-    const int duzina = GetWindowTextLength();
+    const int duzina = (int)SendMessage(EM_LINELENGTH, 0);
     int na = s_nLastResID == GetDlgCtrlID() ? s_nLastPos : duzina;
     const CString sacuvan = m_format.DajTekst();
     na = std::clamp(na, 0, std::min(duzina, sacuvan.GetLength()));
@@ -44,15 +45,17 @@ void CEditStilKote::DodajTekstBezProvere(CString const& tekst)
     SetFocus();
     const int kursor = na + tekst.GetLength();
     SetSel(kursor, kursor);
+    SendMessage(EM_SCROLLCARET);
     CEditWithValidation::HandlerOnChange();
 }
 
 void CEditStilKote::HandlerOnKillFocus()
 {
-    int pocetak = 0, kursor = 0;
-    GetSel(pocetak, kursor);
+    POINT caret{};
+    ::GetCaretPos(&caret);
+    const int znak = LOWORD(SendMessage(EM_CHARFROMPOS, 0, MAKELPARAM(caret.x, caret.y)));
     s_nLastResID = GetDlgCtrlID();
-    s_nLastPos = std::clamp(kursor, 0, GetWindowTextLength());
+    s_nLastPos = std::clamp(znak, 0, (int)SendMessage(EM_LINELENGTH, (WPARAM)znak));
     CEditWithValidation::HandlerOnKillFocus();
 }
 

@@ -1,0 +1,115 @@
+// The pages of the dimension-styles dialog: one per style class, with the series-marking pages
+// under the three series pages, each answering the page id of its kind; and the page dialogs of
+// meshes, series marking and section symbols, whose controls are still to come.
+#pragma once
+
+#include "settingsdialogs/SettingsDialogsApi.h"
+#include "settings/KlasaStilaKotiranja.h"
+#include "uicontrols/DlgPage/Page.h"
+#include "uicontrols/DlgPage/PageDialog.h"
+
+class CDokumentStilKote;
+class APoznavalacTekuceKonfiguracije;
+
+namespace StraneStilaKote
+{
+// The page ids: the root page of the kind in the drawing-parameters tree; the specifier's and
+// the series-marking pages' own.
+enum : int
+{
+    kSipka = 0,
+    kSerijaUOsnovi = 7,
+    kSerijaUPoduznomPreseku = 18,
+    kSerijaUPoprecnomPreseku = 24,
+    kPoprecniPresek = 30,
+    kMreza = 34,
+    kSpecifikator = 38,
+    kOznakaUOsnovi = 39,
+    kOznakaUPoduznomPreseku = 40,
+    kOznakaUPoprecnomPreseku = 41,
+    kSimbolPreseka = 45,
+    kMontArm = 48,
+};
+
+// The class whose styles a page edits; 0 for an id of no style page.
+EKlasaStilaKotiranja KlasaStrane(int idStrane);
+
+// The templates of the page dialogs, into the module.
+void RegistrujSablone(HINSTANCE modul);
+} // namespace StraneStilaKote
+
+// A style page: its title, its page dialog, the edited styles and the current row of their list.
+class CPageStilKote : public CPage
+{
+public:
+    CPageStilKote(CString naziv, CPageDialog* dijalog, int id, CDokumentStilKote* stilovi,
+                  APoznavalacTekuceKonfiguracije* tekuca)
+        : CPage(naziv, dijalog), m_nId(id), m_pStilovi(stilovi), m_pTekuca(tekuca)
+    {
+    }
+    EPageID GetPageID() const override { return EPageID(m_nId); }
+
+protected:
+    int m_nId;
+    CDokumentStilKote* m_pStilovi;
+    APoznavalacTekuceKonfiguracije* m_pTekuca;
+};
+
+// A page dialog of the styles on its template, given the edited styles and the current row.
+class CPageDlgStilBez : public CPageDialog
+{
+public:
+    CPageDlgStilBez(UINT sablon, CDokumentStilKote* stilovi, APoznavalacTekuceKonfiguracije* tekuca)
+        : CPageDialog(sablon, nullptr), m_pStilovi(stilovi), m_pTekuca(tekuca)
+    {
+    }
+    void BindControlsToSources(bool bind, CPage* page) override
+    {
+        if (bind) m_pPage = page;
+    }
+
+protected:
+    CPage* m_pPage = nullptr;
+    CDokumentStilKote* m_pStilovi;
+    APoznavalacTekuceKonfiguracije* m_pTekuca;
+};
+
+// Series marking (classes 1 to 3), meshes (6), section symbols (7).
+class CPageDlgStilOznSerije : public CPageDlgStilBez
+{
+public:
+    enum
+    {
+        IDD = 17014
+    };
+    CPageDlgStilOznSerije(CDokumentStilKote* stilovi, APoznavalacTekuceKonfiguracije* tekuca, CWnd*)
+        : CPageDlgStilBez(IDD, stilovi, tekuca)
+    {
+    }
+};
+
+class CPageDlgStilKoteMreze : public CPageDlgStilBez
+{
+public:
+    enum
+    {
+        IDD = 17016
+    };
+    CPageDlgStilKoteMreze(CDokumentStilKote* stilovi, APoznavalacTekuceKonfiguracije* tekuca, CWnd*)
+        : CPageDlgStilBez(IDD, stilovi, tekuca)
+    {
+    }
+};
+
+class CPageDlgStilSimbolPreseka : public CPageDlgStilBez
+{
+public:
+    enum
+    {
+        IDD = 17030
+    };
+    CPageDlgStilSimbolPreseka(CDokumentStilKote* stilovi, APoznavalacTekuceKonfiguracije* tekuca, CWnd*)
+        : CPageDlgStilBez(IDD, stilovi, tekuca)
+    {
+    }
+};
