@@ -266,3 +266,115 @@ bool NapraviOblastSerije(const CDuz& prva, const CDuz& srednja, const CDuz& posl
     priblizno = najveci > 0 ? 1 : 0;
     return sveStaju;
 }
+
+namespace
+{
+// The series polyline converted, when it is a polyline of four segments.
+bool CetiriSegmenta(const ClGePolyline3d& poli, CPoliLinija3d& p)
+{
+    const CKonvertovanaGeometrija g(poli);
+    if (!g.Uspela() || g.GetGeometrija().GetTip() != tgsPoli) return false;
+    p = g.GetGeometrija().GetPoliLinija3d();
+    return p.BrojSegmenata() == 4;
+}
+
+struct SSegment
+{
+    ASegment3d::tip_seg3d tip = ASegment3d::SG_DUZ3D;
+    CDuz duz;
+    CLuk luk;
+
+    bool Luk() const { return tip == ASegment3d::SG_LUK3D; }
+    const ASegment3d& Segment() const { return Luk() ? static_cast<const ASegment3d&>(luk) : duz; }
+    CVektor Pravac() const { return CVektor(Segment().GetTeme1(), Segment().GetTeme2()); }
+};
+
+SSegment Segment(const CPoliLinija3d& p, int k)
+{
+    SSegment s;
+    s.tip = p.GetSegment(k, s.duz, s.luk, CToler::gDefltTol);
+    return s;
+}
+
+// The series' first segment on the line: a line in the plane of the normal, an arc as itself or,
+// with the full circle, as its circle.
+bool PrviSegment(CLinijaSerije& linija, const SSegment& s, int punKrug, const CVektor& normala)
+{
+    const CToler& tol = CToler::gDefltTol;
+    if (!s.Luk()) return linija.SetDuz(s.duz, normala, tol) != 0;
+    if (punKrug)
+        return linija.SetKrug(s.luk.GetCentar(), s.luk.GetTeme1(), s.luk.Normala(tol) * -1.0, tol) != 0;
+    return linija.SetLuk(s.luk, tol) != 0;
+}
+
+// Segment 1 straight and the first segment set in the plane of segments 0 and 1.
+bool PrviSegmentURavni(const CPoliLinija3d& p, int punKrug, CLinijaSerije& linija)
+{
+    const CToler& tol = CToler::gDefltTol;
+    const SSegment s0 = Segment(p, 0), s1 = Segment(p, 1);
+    if (s1.tip != ASegment3d::SG_DUZ3D) return false;
+    CVektor n = s0.Pravac() * s1.Pravac();
+    if (n.IsNull(tol)) return false;
+    n.Normalizuj(tol);
+    return PrviSegment(linija, s0, punKrug, n);
+}
+
+// Segment 3 straight and the height through the end of segment 1; the height follows the point
+// unless both paths are arcs and the segments across are not parallel.
+bool VisinaKrozTacku(const CPoliLinija3d& p, CLinijaSerije& linija)
+{
+    const CToler& tol = CToler::gDefltTol;
+    const SSegment s0 = Segment(p, 0), s1 = Segment(p, 1), s2 = Segment(p, 2), s3 = Segment(p, 3);
+    if (s3.tip != ASegment3d::SG_DUZ3D) return false;
+    const bool kolinearne = s3.Pravac().Kolinearan(s1.Pravac(), tol);
+    const int poTacki = !(s0.Luk() && s2.Luk() && !kolinearne);
+    return linija.OdrediVisinuPrekoTacke(s1.duz.GetTeme2(), tol, poTacki) != 0;
+}
+} // namespace
+
+bool NapraviLinijuSerijeUzengija(const ClGePolyline3d& poli, int punKrug,
+                                 const std::vector<ClSegSer>& segmenti, const CTacka& tacka,
+                                 COblastSerije& oblast, CLinijaSerije& linija)
+{
+    const CToler& tol = CToler::gDefltTol;
+    CPoliLinija3d p;
+    if (!CetiriSegmenta(poli, p) || !oblast.Init(p, 0, tol)) return false;
+    if (!PrviSegmentURavni(p, punKrug, linija) || !VisinaKrozTacku(p, linija)) return false;
+    if (!KonvertujPodeluSegmenata(segmenti, linija, false)) return false;
+    linija.SetRefTackuKotneLinije(tacka, 0, tol);
+    return true;
+}
+
+bool NapraviLinijuIzOblastiUzengija(const ClGePolyline3d& poli, const std::vector<ClSegSer>& segmenti,
+                                    const CTacka& tacka, COblastSerije& oblast, CLinijaSerije& linija)
+{
+    const CToler& tol = CToler::gDefltTol;
+    CPoliLinija3d p;
+    if (!CetiriSegmenta(poli, p) || !oblast.Init(p, 0, tol)) return false;
+    oblast.SetRefTackuKotneLinije(tacka, 0, tol);
+    if (!oblast.NapraviLinijuSerije(linija, -1, tol, 0)) return false;
+    if (!KonvertujPodeluSegmenata(segmenti, linija, true)) return false;
+    linija.SetRefTackuKotneLinije(tacka, 0, tol);
+    return true;
+}
+
+bool NapraviLinijuSerijeTackica(int dvaReda, const ClGePolyline3d& poli, int punKrug,
+                                const std::vector<ClSegSer>& segmenti, const CTacka& tacka,
+                                CLinijaSerije& linija)
+{
+    const CToler& tol = CToler::gDefltTol;
+    CPoliLinija3d p;
+    if (!CetiriSegmenta(poli, p) || !PrviSegmentURavni(p, punKrug, linija)) return false;
+    if (dvaReda)
+    {
+        if (!VisinaKrozTacku(p, linija)) return false;
+    }
+    else
+    {
+        linija.SetDuzinaVisine(0, eKonstSerijaUPoprecnomPreseku, tol);
+        if (Segment(p, 0).Luk() && !punKrug) linija.SetRadijalno(1, 0, tol, 0);
+    }
+    if (!KonvertujPodeluSegmenata(segmenti, linija, false)) return false;
+    linija.SetRefTackuKotneLinije(tacka, 0, tol);
+    return true;
+}

@@ -59,3 +59,19 @@ bool KonvertujPodeluSegmenata(const std::vector<ClSegSer>& segmenti, CLinijaSeri
 // priblizno.
 bool NapraviOblastSerije(const CDuz& prva, const CDuz& srednja, const CDuz& poslednja, COblastSerije& oblast,
                          int sopstveniOblik, const std::vector<CDuz>* sveLinije, int& priblizno);
+
+// The series line of a legacy stirrup series from its polyline of four segments (the area takes
+// the polyline, segment 0 is the first bar's line, segments 1 and 3 are straight), its height
+// through the end of segment 1, the stretches' division and the dimension line's point; a full
+// circle sets an arc path as a circle. False when the polyline is of another shape.
+bool NapraviLinijuSerijeUzengija(const s3poly::ClGePolyline3d& poli, int punKrug,
+                                 const std::vector<ClSegSer>& segmenti, const CTacka& tacka,
+                                 COblastSerije& oblast, CLinijaSerije& linija);
+// The same line made by the series area of the four segments, the stretches walked from the last.
+bool NapraviLinijuIzOblastiUzengija(const s3poly::ClGePolyline3d& poli, const std::vector<ClSegSer>& segmenti,
+                                    const CTacka& tacka, COblastSerije& oblast, CLinijaSerije& linija);
+// The series line of a legacy dot series: in two rows with its height as a stirrup series,
+// else in one row without height (radial along an arc that is no full circle).
+bool NapraviLinijuSerijeTackica(int dvaReda, const s3poly::ClGePolyline3d& poli, int punKrug,
+                                const std::vector<ClSegSer>& segmenti, const CTacka& tacka,
+                                CLinijaSerije& linija);

@@ -181,3 +181,120 @@ TEST(KonvertorGeometrijeTest, CircleAndSpiral)
     // No hook side on a spiral.
     EXPECT_EQ(0, s.OdrediStranuSavijanja(1, 1, 1));
 }
+
+namespace
+{
+// The legacy polyline through the points, an arc where a middle point is given.
+ClGePolyline3d Poligon(std::initializer_list<std::pair<AcGePoint3d, const AcGePoint3d*>> temena)
+{
+    ClGePolyline3d p;
+    const AcGePoint3d* prethodna = nullptr;
+    for (const auto& [t, sredina] : temena)
+    {
+        if (prethodna && sredina)
+            p.AppendSegment(AcGeCircArc3d(*prethodna, *sredina, t));
+        else if (prethodna)
+            p.AppendSegment(AcGeLineSeg3d(*prethodna, t));
+        prethodna = &t;
+    }
+    return p;
+}
+} // namespace
+
+// The stirrup and dot series' builders over their four-segment polylines: the line along segment
+// 0 with the stretches' division and counts, the height across to segment 1's end (none in one
+// row of dots, radial along an arc there); five segments, a curved segment 1 or a curved
+// segment 3 (where a height is taken) fail.
+TEST(KonvertorGeometrijeTest, StirrupAndDotSeriesLines)
+{
+    const AcGePoint3d ispod(50, -10, 0), desno(110, 15, 0), levo(-10, 15, 0);
+    const ClGePolyline3d pravougaonik = Poligon({{{0, 0, 0}, nullptr},
+                                                 {{100, 0, 0}, nullptr},
+                                                 {{100, 30, 0}, nullptr},
+                                                 {{0, 30, 0}, nullptr},
+                                                 {{0, 0, 0}, nullptr}});
+    const ClGePolyline3d lukDole = Poligon({{{0, 0, 0}, nullptr},
+                                            {{100, 0, 0}, &ispod},
+                                            {{100, 30, 0}, nullptr},
+                                            {{0, 30, 0}, nullptr},
+                                            {{0, 0, 0}, nullptr}});
+    const ClGePolyline3d petSegmenata = Poligon({{{0, 0, 0}, nullptr},
+                                                 {{100, 0, 0}, nullptr},
+                                                 {{100, 30, 0}, nullptr},
+                                                 {{50, 40, 0}, nullptr},
+                                                 {{0, 30, 0}, nullptr},
+                                                 {{0, 0, 0}, nullptr}});
+    const ClGePolyline3d lukDesno = Poligon({{{0, 0, 0}, nullptr},
+                                             {{100, 0, 0}, nullptr},
+                                             {{100, 30, 0}, &desno},
+                                             {{0, 30, 0}, nullptr},
+                                             {{0, 0, 0}, nullptr}});
+    const ClGePolyline3d lukLevo = Poligon({{{0, 0, 0}, nullptr},
+                                            {{100, 0, 0}, nullptr},
+                                            {{100, 30, 0}, nullptr},
+                                            {{0, 30, 0}, nullptr},
+                                            {{0, 0, 0}, &levo}});
+    std::vector<ClSegSer> segmenti(2);
+    segmenti[0].m_dDuzina = 25, segmenti[0].m_nBroj = 3;
+    segmenti[1].m_dDuzina = 75, segmenti[1].m_nBroj = 6;
+    const CTacka kota(50, -20, 0);
+    enum
+    {
+        uzengije,
+        izOblasti,
+        tackiceDvaReda,
+        tackiceJedanRed
+    };
+    const struct
+    {
+        const char* naziv;
+        int vrsta;
+        const ClGePolyline3d* poli;
+        bool uspeh;
+        double visina;
+        int radijalno;
+    } slucajevi[] = {
+        {"stirrups", uzengije, &pravougaonik, true, 30, 0},
+        // The area gives the line its geometry and division, no height.
+        {"stirrups from the area", izOblasti, &pravougaonik, true, 0, 0},
+        {"dots in two rows", tackiceDvaReda, &pravougaonik, true, 30, 0},
+        {"dots in one row", tackiceJedanRed, &pravougaonik, true, 0, 0},
+        {"dots in one row along an arc", tackiceJedanRed, &lukDole, true, 0, 1},
+        {"stirrups of five segments", uzengije, &petSegmenata, false, 0, 0},
+        {"stirrups from an area of five segments", izOblasti, &petSegmenata, false, 0, 0},
+        {"dots of five segments", tackiceJedanRed, &petSegmenata, false, 0, 0},
+        {"stirrups with a curved segment 1", uzengije, &lukDesno, false, 0, 0},
+        {"dots with a curved segment 1", tackiceJedanRed, &lukDesno, false, 0, 0},
+        {"stirrups with a curved segment 3", uzengije, &lukLevo, false, 0, 0},
+        {"dots in two rows with a curved segment 3", tackiceDvaReda, &lukLevo, false, 0, 0},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.naziv);
+        COblastSerije oblast;
+        CLinijaSerije linija;
+        bool uspeh = false;
+        switch (c.vrsta)
+        {
+        case uzengije:
+            uspeh = NapraviLinijuSerijeUzengija(*c.poli, 0, segmenti, kota, oblast, linija);
+            break;
+        case izOblasti:
+            uspeh = NapraviLinijuIzOblastiUzengija(*c.poli, segmenti, kota, oblast, linija);
+            break;
+        default:
+            uspeh = NapraviLinijuSerijeTackica(c.vrsta == tackiceDvaReda, *c.poli, 0, segmenti, kota, linija);
+        }
+        ASSERT_EQ(c.uspeh, uspeh);
+        if (!uspeh) continue;
+        const auto& ls = linija.GetSegmenteLS();
+        ASSERT_EQ(2, ls.GetSize());
+        // From the area the stretches run from the last one.
+        const bool obrnuto = c.vrsta == izOblasti;
+        EXPECT_EQ(obrnuto ? 6 : 3, ls[0].GetBrojKomada());
+        EXPECT_EQ(obrnuto ? 3 : 6, ls[1].GetBrojKomada());
+        EXPECT_NEAR(obrnuto ? 0.75 : 0.25, ls[1].GetPocParam(), 1e-9);
+        EXPECT_NEAR(c.visina, std::fabs(linija.GetDuzinaVisine()), 1e-6);
+        EXPECT_EQ(c.radijalno, linija.GetRadijalno());
+    }
+}
