@@ -75,3 +75,19 @@ bool NapraviLinijuIzOblastiUzengija(const s3poly::ClGePolyline3d& poli, const st
 bool NapraviLinijuSerijeTackica(int dvaReda, const s3poly::ClGePolyline3d& poli, int punKrug,
                                 const std::vector<ClSegSer>& segmenti, const CTacka& tacka,
                                 CLinijaSerije& linija);
+
+// The radial bar angle of a legacy one: pi / 2 or 3 pi / 2, whichever is nearer (pi / 2 on a tie).
+double RadijalniUgao(double ugao);
+// The series line of a legacy slab series from its distribution polyline (one line, one arc or a
+// circle), the stretches' division, its radial state and angle, and where the placed
+// representative bar crosses it. False for a spiral, more than one segment or no crossing.
+bool NapraviLinijuSerijeUPloci(const s3poly::ClGePolyline3d& raspodela, int punKrug, int radijalno,
+                               double ugaoSipke, const s3poly::ClGePolyline3d& reprezent,
+                               const CDuz& linijaReprezenta, const std::vector<ClSegSer>& segmenti,
+                               CLinijaSerije& linija);
+// The series line of a legacy slab series in its own area: the crossing of the distribution
+// polyline with the representative line gives the line's place in the area and the bar angle,
+// turned by pi when that lies nearer to the crossing's direction.
+bool NapraviLinijuSerijeUOblasti(const COblastSerije& oblast, const s3poly::ClGePolyline3d& raspodela,
+                                 const s3poly::ClGePolyline3d& reprezent, const CDuz& linijaReprezenta,
+                                 const std::vector<ClSegSer>& segmenti, CLinijaSerije& linija);

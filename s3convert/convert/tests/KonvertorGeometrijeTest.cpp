@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 using s3poly::ClGePolyline3d;
 
 namespace
@@ -297,4 +300,113 @@ TEST(KonvertorGeometrijeTest, StirrupAndDotSeriesLines)
         EXPECT_NEAR(c.visina, std::fabs(linija.GetDuzinaVisine()), 1e-6);
         EXPECT_EQ(c.radijalno, linija.GetRadijalno());
     }
+}
+
+// The radial bar angle: the nearer of pi / 2 and 3 pi / 2, pi / 2 on a tie.
+TEST(KonvertorGeometrijeTest, RadialBarAngle)
+{
+    const double pi = std::numbers::pi;
+    const struct
+    {
+        double legacy, ugao;
+    } slucajevi[] = {
+        {1.0, pi / 2}, {3.0, pi / 2}, {4.0, 3 * pi / 2},  {pi / 2, pi / 2},  {3 * pi / 2, 3 * pi / 2},
+        {0, pi / 2},   {pi, pi / 2},  {-1.0, 3 * pi / 2}, {5.5, 3 * pi / 2}, {2 * pi + 1.0, pi / 2},
+    };
+    for (const auto& c : slucajevi)
+        EXPECT_DOUBLE_EQ(c.ugao, RadijalniUgao(c.legacy)) << c.legacy;
+}
+
+// The slab series' line along a straight or curved distribution polyline: the stretches'
+// division, where the representative bar crosses it, the radial angle along an arc; a spiral,
+// two segments or a bar that misses the line fail.
+TEST(KonvertorGeometrijeTest, SlabSeriesLine)
+{
+    const double pi = std::numbers::pi, r2 = std::sqrt(2.0);
+    std::vector<ClSegSer> segmenti(2);
+    segmenti[0].m_dDuzina = 1, segmenti[0].m_nBroj = 3;
+    segmenti[1].m_dDuzina = 3, segmenti[1].m_nBroj = 7;
+    const ClGePolyline3d prava = Linija({0, 0, 0}, {400, 0, 0});
+    const ClGePolyline3d preko = Linija({100, -50, 0}, {100, 50, 0});
+    const CDuz linijaPreko(CTacka(100, -50, 0), CTacka(100, 50, 0));
+    ClGePolyline3d luk;
+    luk.AppendSegment(
+        AcGeCircArc3d(AcGePoint3d(100, 0, 0), AcGePoint3d(50 * r2, 50 * r2, 0), AcGePoint3d(0, 100, 0)));
+    const ClGePolyline3d radijalna = Linija({60, 20, 0}, {160, 20, 0});
+    const CDuz linijaRadijalna(CTacka(60, 20, 0), CTacka(160, 20, 0));
+    ClGePolyline3d spirala;
+    spirala.MakeSpiral(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0), 10, 10, AcGeVector3d(0, 0, 1));
+    ClGePolyline3d dva = prava;
+    dva.AppendPoint(AcGePoint3d(400, 100, 0));
+    const ClGePolyline3d daleko = Linija({500, -50, 0}, {500, 50, 0});
+    const CDuz linijaDaleko(CTacka(500, -50, 0), CTacka(500, 50, 0));
+    const struct
+    {
+        const char* naziv;
+        const ClGePolyline3d* raspodela;
+        int radijalno;
+        double ugaoSipke;
+        const ClGePolyline3d* sipka;
+        const CDuz* linijaSipke;
+        bool uspeh;
+        double ugao; // checked when radial
+    } slucajevi[] = {
+        {"straight", &prava, 0, 0, &preko, &linijaPreko, true, 0},
+        {"radial, 1.0", &luk, 1, 1.0, &radijalna, &linijaRadijalna, true, pi / 2},
+        {"radial, 3.0", &luk, 1, 3.0, &radijalna, &linijaRadijalna, true, pi / 2},
+        {"radial, 4.0", &luk, 1, 4.0, &radijalna, &linijaRadijalna, true, 3 * pi / 2},
+        {"spiral", &spirala, 0, 0, &preko, &linijaPreko, false, 0},
+        {"two segments", &dva, 0, 0, &preko, &linijaPreko, false, 0},
+        {"the bar off the line", &prava, 0, 0, &daleko, &linijaDaleko, false, 0},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.naziv);
+        CLinijaSerije linija;
+        ASSERT_EQ(c.uspeh, NapraviLinijuSerijeUPloci(*c.raspodela, 0, c.radijalno, c.ugaoSipke, *c.sipka,
+                                                     *c.linijaSipke, segmenti, linija));
+        if (!c.uspeh) continue;
+        const auto& ls = linija.GetSegmenteLS();
+        ASSERT_EQ(2, ls.GetSize());
+        EXPECT_NEAR(0.25, ls[1].GetPocParam(), 1e-9);
+        EXPECT_EQ(7, ls[1].GetBrojKomada());
+        EXPECT_EQ(c.radijalno, linija.GetRadijalno());
+        if (c.radijalno)
+            EXPECT_NEAR(c.ugao, linija.GetUgao(), 1e-9);
+        else
+        {
+            EXPECT_NEAR(0.25, linija.GetParamPresekaLS(), 1e-9);
+            EXPECT_NEAR(0.5, linija.GetParamPresekaSipkeSred(), 1e-9);
+            EXPECT_NEAR(1, std::fabs(std::sin(linija.GetUgao())), 1e-9);
+        }
+    }
+}
+
+// The slab series' line in its own area: the distribution polyline crossed by the
+// representative line at a quarter, the bar at its middle, the bars across the line; a
+// distribution polyline that does not convert fails.
+TEST(KonvertorGeometrijeTest, SlabSeriesLineInItsArea)
+{
+    COblastSerije oblast;
+    int priblizno = 0;
+    ASSERT_TRUE(NapraviOblastSerije(
+        CDuz(CTacka(0, 0, 0), CTacka(0, 100, 0)), CDuz(CTacka(200, 0, 0), CTacka(200, 100, 0)),
+        CDuz(CTacka(400, 0, 0), CTacka(400, 100, 0)), oblast, 1, nullptr, priblizno));
+    std::vector<ClSegSer> segmenti(2);
+    segmenti[0].m_dDuzina = 1, segmenti[0].m_nBroj = 3;
+    segmenti[1].m_dDuzina = 1, segmenti[1].m_nBroj = 4;
+    const ClGePolyline3d raspodela = Linija({0, 50, 0}, {400, 50, 0});
+    const ClGePolyline3d sipka = Linija({100, 0, 0}, {100, 100, 0});
+    const CDuz linijaSipke(CTacka(100, 0, 0), CTacka(100, 100, 0));
+    CLinijaSerije linija;
+    ASSERT_TRUE(NapraviLinijuSerijeUOblasti(oblast, raspodela, sipka, linijaSipke, segmenti, linija));
+    const auto& ls = linija.GetSegmenteLS();
+    ASSERT_EQ(2, ls.GetSize());
+    EXPECT_NEAR(0.5, ls[1].GetPocParam(), 1e-9);
+    EXPECT_EQ(4, ls[1].GetBrojKomada());
+    EXPECT_NEAR(0.5, linija.GetParamPresekaSipkeSred(), 1e-9);
+    EXPECT_NEAR(1, std::fabs(std::sin(linija.GetUgao())), 1e-9);
+
+    CLinijaSerije druga;
+    EXPECT_FALSE(NapraviLinijuSerijeUOblasti(oblast, ClGePolyline3d(), sipka, linijaSipke, segmenti, druga));
 }
