@@ -12,8 +12,10 @@
 #include "s3convert/DbSys/S3DbObject.h"
 #include "s3convert/DbSys/S3DbPoly.h"
 #include "s3convert/GePoly/GePoly3d.h"
+#include "s3convert/Series/SegFunc.h"
 #include "s3convert/Series/SegSer.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <cwchar>
@@ -225,6 +227,34 @@ struct SSegmentSerije
     }
 };
 
+// A segment function's record; one that reads answers its shape questions, gives the segment
+// of intermediate bars and takes its own quadrilateral again, whatever the polyline holds.
+struct SSegmentnaFunkcija
+{
+    ClSegFunc f;
+    Acad::ErrorStatus WriteToDWG(AcDbDwgFiler* filer) const { return f.dwgOutFields(filer); }
+    Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer)
+    {
+        const Acad::ErrorStatus es = f.dwgInFields(filer);
+        if (es == Acad::eOk)
+        {
+            f.IsConstant();
+            f.IsRotating();
+            double a, alfa, b, beta, h0, h2, e;
+            f.GetParams(a, alfa, b, beta, h0, h2, e);
+            int rotira = 0;
+            f.GetParamsConstant(a, alfa, h0, e, rotira);
+            AcGeLineSeg3d seg;
+            for (double i : {0.0, 1.0, 2.0, 3.0})
+                f.Intersect(i, 3, seg);
+            f.GetLengthAt(1, 0);
+            ClSegFunc kopija = f;
+            kopija.SetFromPolyline(f.GetPolyline());
+        }
+        return es;
+    }
+};
+
 // The rows of one class with the records of its older versions as further seeds.
 template <class T>
 void AddLegacyCases(std::vector<fuzz::SRecordCase>& cases, const std::string& name,
@@ -398,6 +428,23 @@ std::vector<SRecordCase> LegacyRecords()
         cases, "series-stretch",
         {{"series-stretch-v1.dwg", I32(1) + std::string(reinterpret_cast<const char*>(&deset), 8) +
                                        std::string(reinterpret_cast<const char*>(&razmak), 8) + I32(5)}});
+    // The segment function of a fan: its ends on quarter circles about the origin.
+    {
+        SSegmentnaFunkcija lepeza;
+        const double r2 = std::sqrt(2.0);
+        s3poly::ClGePolyline3d p;
+        p.AppendSegment(AcGeCircArc3d(AcGePoint3d(2, 0, 0), AcGePoint3d(r2, r2, 0), AcGePoint3d(0, 2, 0)));
+        p.AppendSegment(AcGeLineSeg3d(AcGePoint3d(0, 2, 0), AcGePoint3d(0, 6, 0)));
+        p.AppendSegment(
+            AcGeCircArc3d(AcGePoint3d(0, 6, 0), AcGePoint3d(3 * r2, 3 * r2, 0), AcGePoint3d(6, 0, 0)));
+        p.AppendSegment(AcGeLineSeg3d(AcGePoint3d(6, 0, 0), AcGePoint3d(2, 0, 0)));
+        lepeza.f.SetFromPolyline(p);
+        AcDbDwgFiler f;
+        lepeza.WriteToDWG(&f);
+        AddLegacyCases<SSegmentnaFunkcija>(
+            cases, "segment-function",
+            {{"segment-function-fan.dwg", std::string(f.bytes().begin(), f.bytes().end())}});
+    }
     return cases;
 }
 } // namespace fuzz

@@ -29,6 +29,8 @@ cp scripts/demo-positions.dxf scripts/demo-scale.dxf scripts/demo-lines.dxf scri
 cp build/beam.ps4 "$demo/"
 # The example exchange file of a slab that the slab import step reads, written by the build.
 cp build/slab.ps4 "$demo/"
+# The drawing of the legacy generation that the conversion step opens.
+cp scripts/demo-s2000-positions.dxf "$demo/"
 (cd "$demo" && STV_REGISTRY_DIR="$demo/registry" TMP="$demo" STV_DRIVE_ROOT="$demo" \
     "$root/build/bin/cadhost" "$root/scripts/demo.scr") | tee "$demo/output.txt"
 

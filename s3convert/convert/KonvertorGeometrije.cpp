@@ -9,10 +9,12 @@
 #include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Tacka.h"
 #include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/primitives/Transform.h"
 #include "geometryzvx/primitives/Vektor.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 using s3poly::ClGePolyline3d;
 
@@ -265,4 +267,257 @@ bool NapraviOblastSerije(const CDuz& prva, const CDuz& srednja, const CDuz& posl
     }
     priblizno = najveci > 0 ? 1 : 0;
     return sveStaju;
+}
+
+namespace
+{
+// The series polyline converted, when it is a polyline of four segments.
+bool CetiriSegmenta(const ClGePolyline3d& poli, CPoliLinija3d& p)
+{
+    const CKonvertovanaGeometrija g(poli);
+    if (!g.Uspela() || g.GetGeometrija().GetTip() != tgsPoli) return false;
+    p = g.GetGeometrija().GetPoliLinija3d();
+    return p.BrojSegmenata() == 4;
+}
+
+struct SSegment
+{
+    ASegment3d::tip_seg3d tip = ASegment3d::SG_DUZ3D;
+    CDuz duz;
+    CLuk luk;
+
+    bool Luk() const { return tip == ASegment3d::SG_LUK3D; }
+    const ASegment3d& Segment() const { return Luk() ? static_cast<const ASegment3d&>(luk) : duz; }
+    CVektor Pravac() const { return CVektor(Segment().GetTeme1(), Segment().GetTeme2()); }
+};
+
+SSegment Segment(const CPoliLinija3d& p, int k)
+{
+    SSegment s;
+    s.tip = p.GetSegment(k, s.duz, s.luk, CToler::gDefltTol);
+    return s;
+}
+
+// The series' first segment on the line: a line in the plane of the normal, an arc as itself or,
+// with the full circle, as its circle.
+bool PrviSegment(CLinijaSerije& linija, const SSegment& s, int punKrug, const CVektor& normala)
+{
+    const CToler& tol = CToler::gDefltTol;
+    if (!s.Luk()) return linija.SetDuz(s.duz, normala, tol) != 0;
+    if (punKrug)
+        return linija.SetKrug(s.luk.GetCentar(), s.luk.GetTeme1(), s.luk.Normala(tol) * -1.0, tol) != 0;
+    return linija.SetLuk(s.luk, tol) != 0;
+}
+
+// Segment 1 straight and the first segment set in the plane of segments 0 and 1.
+bool PrviSegmentURavni(const CPoliLinija3d& p, int punKrug, CLinijaSerije& linija)
+{
+    const CToler& tol = CToler::gDefltTol;
+    const SSegment s0 = Segment(p, 0), s1 = Segment(p, 1);
+    if (s1.tip != ASegment3d::SG_DUZ3D) return false;
+    CVektor n = s0.Pravac() * s1.Pravac();
+    if (n.IsNull(tol)) return false;
+    n.Normalizuj(tol);
+    return PrviSegment(linija, s0, punKrug, n);
+}
+
+// Segment 3 straight and the height through the end of segment 1; the height follows the point
+// unless both paths are arcs and the segments across are not parallel.
+bool VisinaKrozTacku(const CPoliLinija3d& p, CLinijaSerije& linija)
+{
+    const CToler& tol = CToler::gDefltTol;
+    const SSegment s0 = Segment(p, 0), s1 = Segment(p, 1), s2 = Segment(p, 2), s3 = Segment(p, 3);
+    if (s3.tip != ASegment3d::SG_DUZ3D) return false;
+    const bool kolinearne = s3.Pravac().Kolinearan(s1.Pravac(), tol);
+    const int poTacki = !(s0.Luk() && s2.Luk() && !kolinearne);
+    return linija.OdrediVisinuPrekoTacke(s1.duz.GetTeme2(), tol, poTacki) != 0;
+}
+} // namespace
+
+bool NapraviLinijuSerijeUzengija(const ClGePolyline3d& poli, int punKrug,
+                                 const std::vector<ClSegSer>& segmenti, const CTacka& tacka,
+                                 COblastSerije& oblast, CLinijaSerije& linija)
+{
+    const CToler& tol = CToler::gDefltTol;
+    CPoliLinija3d p;
+    if (!CetiriSegmenta(poli, p) || !oblast.Init(p, 0, tol)) return false;
+    if (!PrviSegmentURavni(p, punKrug, linija) || !VisinaKrozTacku(p, linija)) return false;
+    if (!KonvertujPodeluSegmenata(segmenti, linija, false)) return false;
+    linija.SetRefTackuKotneLinije(tacka, 0, tol);
+    return true;
+}
+
+bool NapraviLinijuIzOblastiUzengija(const ClGePolyline3d& poli, const std::vector<ClSegSer>& segmenti,
+                                    const CTacka& tacka, COblastSerije& oblast, CLinijaSerije& linija)
+{
+    const CToler& tol = CToler::gDefltTol;
+    CPoliLinija3d p;
+    if (!CetiriSegmenta(poli, p) || !oblast.Init(p, 0, tol)) return false;
+    oblast.SetRefTackuKotneLinije(tacka, 0, tol);
+    if (!oblast.NapraviLinijuSerije(linija, -1, tol, 0)) return false;
+    if (!KonvertujPodeluSegmenata(segmenti, linija, true)) return false;
+    linija.SetRefTackuKotneLinije(tacka, 0, tol);
+    return true;
+}
+
+bool NapraviLinijuSerijeTackica(int dvaReda, const ClGePolyline3d& poli, int punKrug,
+                                const std::vector<ClSegSer>& segmenti, const CTacka& tacka,
+                                CLinijaSerije& linija)
+{
+    const CToler& tol = CToler::gDefltTol;
+    CPoliLinija3d p;
+    if (!CetiriSegmenta(poli, p) || !PrviSegmentURavni(p, punKrug, linija)) return false;
+    if (dvaReda)
+    {
+        if (!VisinaKrozTacku(p, linija)) return false;
+    }
+    else
+    {
+        linija.SetDuzinaVisine(0, eKonstSerijaUPoprecnomPreseku, tol);
+        if (Segment(p, 0).Luk() && !punKrug) linija.SetRadijalno(1, 0, tol, 0);
+    }
+    if (!KonvertujPodeluSegmenata(segmenti, linija, false)) return false;
+    linija.SetRefTackuKotneLinije(tacka, 0, tol);
+    return true;
+}
+
+double RadijalniUgao(double ugao)
+{
+    const double pi = std::numbers::pi;
+    const auto razlika = [](double a, double b)
+    { return std::fabs(std::remainder(a - b, 2 * std::numbers::pi)); };
+    return razlika(ugao, 3 * pi / 2) < razlika(ugao, pi / 2) ? 3 * pi / 2 : pi / 2;
+}
+
+namespace
+{
+// The polyline of a converted legacy polyline with its arcs kept as arcs or made chords.
+bool PoliLinija(const ClGePolyline3d& legacy, CPoliLinija3d& p, CGeometrijaSipke* geometrija = nullptr)
+{
+    CKonvertovanaGeometrija g(legacy);
+    if (!g.Uspela()) return false;
+    g.GetGeometrija().PoliLinearizuj();
+    p = g.GetGeometrija().GetPoliLinija3d();
+    if (geometrija) *geometrija = g.GetGeometrija();
+    return true;
+}
+} // namespace
+
+bool NapraviLinijuSerijeUPloci(const ClGePolyline3d& raspodela, int punKrug, int radijalno, double ugaoSipke,
+                               const ClGePolyline3d& reprezent, const CDuz& linijaReprezenta,
+                               const std::vector<ClSegSer>& segmenti, CLinijaSerije& linija)
+{
+    const CToler& tol = CToler::gDefltTol;
+    const CKonvertovanaGeometrija g(raspodela);
+    if (!g.Uspela()) return false;
+    const CGeometrijaSipke& geo = g.GetGeometrija();
+    if (geo.GetTip() == tgsKrug)
+    {
+        if (!linija.SetKrug(geo.GetCentarKruga(), geo.GetTackaNaKrugu(), geo.GetNormalaKruga() * -1.0, tol))
+            return false;
+    }
+    else if (geo.GetTip() == tgsSpirala)
+        return false;
+    else
+    {
+        const CPoliLinija3d& p = geo.GetPoliLinija3d();
+        if (p.BrojSegmenata() != 1) return false;
+        const SSegment s = Segment(p, 0);
+        if (s.Luk())
+        {
+            if (!PrviSegment(linija, s, punKrug, CVektor())) return false;
+        }
+        else
+        {
+            CVektor e = s.Pravac();
+            if (e.IsNull(tol)) return false;
+            e.Normalizuj(tol);
+            CVektor r(linijaReprezenta.GetTeme1(), linijaReprezenta.GetTeme2());
+            if (!r.IsNull(tol)) r.Normalizuj(tol);
+            CVektor n = r * e;
+            if (!n.IsNull(tol)) n.Normalizuj(tol);
+            if (n.IsNull(tol))
+            {
+                const CVektor z(0, 0, 1);
+                n = e.Kolinearan(z, tol) ? CVektor(0, 1, 0) : (e * z) * e;
+                n.Normalizuj(tol);
+            }
+            if (!linija.SetDuz(s.duz, n, tol)) return false;
+        }
+    }
+    if (!KonvertujPodeluSegmenata(segmenti, linija, false)) return false;
+    if (radijalno)
+    {
+        if (!punKrug && linija.MozeImatiObaStanjaRadijalnosti(tol)) linija.SetRadijalno(radijalno, 0, tol, 0);
+        linija.SetUgao(RadijalniUgao(ugaoSipke), 0, tol, 1);
+    }
+
+    CPoliLinija3d sipka;
+    CGeometrijaSipke bar;
+    if (!PoliLinija(reprezent, sipka, &bar)) return false;
+    CTransform polozaj;
+    bar.GetTransformacijuUkanonskiPolozaj(polozaj, tol);
+    polozaj.InvertujTransformaciju();
+    double ugao = 0, p = 0, tLS = 0, tSipka = 0;
+    CDuz linijaSipke;
+    int poX = 0, ogledalo = 0;
+    if (!linija.ProveriPresekSaSipkom_NadjiUgao(sipka, polozaj, -1, ugao, p, linijaSipke, tLS, tSipka, poX,
+                                                ogledalo, tol))
+        return false;
+    if (!linija.GetRadijalno()) linija.SetUgao(ugao, 0, tol, 0);
+    linija.SetParamPresekaLS(tLS);
+    linija.SetParamPresekaSipkeSred(tSipka);
+    linija.SetParamPresekaSipkePoc(tSipka);
+    linija.SetParamPresekaSipkeKraj(tSipka);
+    return true;
+}
+
+bool NapraviLinijuSerijeUOblasti(const COblastSerije& oblast, const ClGePolyline3d& raspodela,
+                                 const ClGePolyline3d& reprezent, const CDuz& linijaReprezenta,
+                                 const std::vector<ClSegSer>& segmenti, CLinijaSerije& linija)
+{
+    const CToler& tol = CToler::gDefltTol;
+    CPoliLinija3d P, B;
+    if (!PoliLinija(raspodela, P) || !PoliLinija(reprezent, B)) return false;
+    OCArray<CTacka> preseci;
+    double p = 0, q = 0, ugao = 0;
+    bool nadjen = false;
+    if (P.PresecaDuz(linijaReprezenta, &preseci, tol) && preseci.GetSize() > 0)
+    {
+        const CTacka X = preseci[0];
+        p = P.GetParam(X, -1, tol);
+        q = B.GetParam(X, -1, tol);
+        CVektor t, r(linijaReprezenta.GetTeme1(), linijaReprezenta.GetTeme2());
+        if (!linija.GetRadijalno() && P.TangentaUTacki(X, t, tol) && !r.IsNull(tol))
+        {
+            t.Normalizuj(tol);
+            r.Normalizuj(tol);
+            const CVektor normala = t * r;
+            ugao = !normala.IsNull(tol)                   ? CVektor::UgaoRef(r, t, normala)
+                   : CVektor::SkalarniProizvod(t, r) >= 0 ? 0
+                                                          : std::numbers::pi;
+            nadjen = true;
+        }
+        if (p >= 0 && p <= 1) linija.SetParamPresekaLS(p);
+    }
+    else
+        linija.SetParamPresekaLS(0);
+    if (q >= 0 && q <= 1)
+    {
+        linija.SetParamPresekaSipkeSred(q);
+        linija.SetParamPresekaSipkePoc(q);
+        linija.SetParamPresekaSipkeKraj(q);
+    }
+    if (nadjen) linija.SetUgao(ugao, 0, tol, 1);
+    if (!oblast.NapraviLinijuSerije(linija, p, tol, 0)) return false;
+    if (!linija.GetRadijalno())
+    {
+        const double a = linija.GetUgao();
+        const auto tacka = [](double u) { return CTacka(std::cos(u), std::sin(u), 0); };
+        const CTacka nadjena = tacka(ugao);
+        if (CVektor(tacka(a + std::numbers::pi), nadjena).Duzina() <
+            CVektor(tacka(a), nadjena).Duzina() - tol.GetTackaToler())
+            linija.SetUgao(a + std::numbers::pi, 0, tol, 1);
+    }
+    return KonvertujPodeluSegmenata(segmenti, linija, false);
 }

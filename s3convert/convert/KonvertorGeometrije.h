@@ -59,3 +59,35 @@ bool KonvertujPodeluSegmenata(const std::vector<ClSegSer>& segmenti, CLinijaSeri
 // priblizno.
 bool NapraviOblastSerije(const CDuz& prva, const CDuz& srednja, const CDuz& poslednja, COblastSerije& oblast,
                          int sopstveniOblik, const std::vector<CDuz>* sveLinije, int& priblizno);
+
+// The series line of a legacy stirrup series from its polyline of four segments (the area takes
+// the polyline, segment 0 is the first bar's line, segments 1 and 3 are straight), its height
+// through the end of segment 1, the stretches' division and the dimension line's point; a full
+// circle sets an arc path as a circle. False when the polyline is of another shape.
+bool NapraviLinijuSerijeUzengija(const s3poly::ClGePolyline3d& poli, int punKrug,
+                                 const std::vector<ClSegSer>& segmenti, const CTacka& tacka,
+                                 COblastSerije& oblast, CLinijaSerije& linija);
+// The same line made by the series area of the four segments, the stretches walked from the last.
+bool NapraviLinijuIzOblastiUzengija(const s3poly::ClGePolyline3d& poli, const std::vector<ClSegSer>& segmenti,
+                                    const CTacka& tacka, COblastSerije& oblast, CLinijaSerije& linija);
+// The series line of a legacy dot series: in two rows with its height as a stirrup series,
+// else in one row without height (radial along an arc that is no full circle).
+bool NapraviLinijuSerijeTackica(int dvaReda, const s3poly::ClGePolyline3d& poli, int punKrug,
+                                const std::vector<ClSegSer>& segmenti, const CTacka& tacka,
+                                CLinijaSerije& linija);
+
+// The radial bar angle of a legacy one: pi / 2 or 3 pi / 2, whichever is nearer (pi / 2 on a tie).
+double RadijalniUgao(double ugao);
+// The series line of a legacy slab series from its distribution polyline (one line, one arc or a
+// circle), the stretches' division, its radial state and angle, and where the placed
+// representative bar crosses it. False for a spiral, more than one segment or no crossing.
+bool NapraviLinijuSerijeUPloci(const s3poly::ClGePolyline3d& raspodela, int punKrug, int radijalno,
+                               double ugaoSipke, const s3poly::ClGePolyline3d& reprezent,
+                               const CDuz& linijaReprezenta, const std::vector<ClSegSer>& segmenti,
+                               CLinijaSerije& linija);
+// The series line of a legacy slab series in its own area: the crossing of the distribution
+// polyline with the representative line gives the line's place in the area and the bar angle,
+// turned by pi when that lies nearer to the crossing's direction.
+bool NapraviLinijuSerijeUOblasti(const COblastSerije& oblast, const s3poly::ClGePolyline3d& raspodela,
+                                 const s3poly::ClGePolyline3d& reprezent, const CDuz& linijaReprezenta,
+                                 const std::vector<ClSegSer>& segmenti, CLinijaSerije& linija);

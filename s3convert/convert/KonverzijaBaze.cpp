@@ -4,6 +4,7 @@
 #include "s3convert/convert/KonvertorPozicije.h"
 #include "s3convert/DbSys/ClOplata.h"
 #include "s3convert/DbSys/ClS3App.h"
+#include "s3convert/DbSys/KotaSipke.h"
 #include "s3convert/DbSys/PozicijaSipke.h"
 #include "s3convert/DbSys/S3BaseManager.h"
 #include "entitystore/BaseManager.h"
@@ -255,6 +256,29 @@ struct SVoznja
         }
         Korak();
     }
+
+    // One pass over the legacy entities converted in place. The first converts the members of
+    // positions; the dimension labels wait for the second (mapped to themselves, no step),
+    // which converts them through what the first made. An entity without a converter is not
+    // converted, in either pass (the report keeps one line); every entity handled makes a step.
+    void Entiteti(bool prviProlaz)
+    {
+        legacy.ZaLegacyEntitete(
+            [&](const CId& id)
+            {
+                bool kota = false;
+                if (AcDbEntity* e = legacy.getentR(id))
+                {
+                    kota = ClKotaSipke::cast(e) != nullptr;
+                    legacy.closeent(e);
+                }
+                if (kota && prviProlaz) return true;
+                uspeh = false;
+                izvestaj.Dodaj(id, ekgNijeKonvertovan);
+                Korak();
+                return true;
+            });
+    }
 };
 } // namespace
 
@@ -347,17 +371,10 @@ bool KonvertujBazu(AcDbDatabase* legacy, AcDbDatabase* cilj, bool commitSaRezult
         }
     }
 
-    // The legacy entities, converted only in place: until their converters come every one is
-    // recorded as not converted.
+    // The legacy entities, converted only in place, in two passes.
     if (cilj == legacy)
-        legacyMgr.ZaLegacyEntitete(
-            [&](const CId& id)
-            {
-                voznja.uspeh = false;
-                greske.Dodaj(id, ekgNijeKonvertovan);
-                voznja.Korak();
-                return true;
-            });
+        for (bool prviProlaz : {true, false})
+            voznja.Entiteti(prviProlaz);
 
     // The plan, applied once; its positions' new ids into the map.
     const CPlanKreiranja::SRezultat primenjen =

@@ -85,6 +85,10 @@ protected:
         fs::copy_file(fs::path(STV_BIN_DIR) / ".." / "beam.ps4", folder / "start" / "beam.ps4");
         // The build's example exchange file of a slab, for the slab import.
         fs::copy_file(fs::path(STV_BIN_DIR) / ".." / "slab.ps4", folder / "start" / "slab.ps4");
+        // A drawing of the legacy generation with two formworks of bar positions, for its
+        // conversion on opening.
+        fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-s2000-positions.dxf",
+                      folder / "start" / "demo-s2000-positions.dxf");
     }
 
     fs::path folder, registry;
@@ -507,6 +511,10 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
         expectedFiles.push_back(file);
     // The exchange file of the slab import, the imported slab and its plot.
     for (const char* file : {"slab.ps4", "demo-import-slab.dxf", "demo-import-slab.png"})
+        expectedFiles.push_back(file);
+    // The legacy drawing, the drawing converted from it and the bar positions database's picture.
+    for (const char* file :
+         {"demo-s2000-positions.dxf", "demo-legacy-positions.dxf", "demo-legacy-positions.png"})
         expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);

@@ -6,6 +6,7 @@
 #include "s3convert/convert/KonvertorPropisa.h"
 #include "s3convert/DbSys/ClOplata.h"
 #include "s3convert/DbSys/ClS3App.h"
+#include "s3convert/DbSys/KotaSipke.h"
 #include "s3convert/DbSys/LegacyRegistration.h"
 #include "s3convert/DbSys/PozicijaSipke.h"
 #include "s3convert/DbSys/S3BaseManager.h"
@@ -161,8 +162,9 @@ protected:
         mgr.closeobj(d);
         return rezultat;
     }
-    // A legacy entity in model space, or in the block definition of the name (made when missing).
-    static void DodajEntitet(AcDbDatabase& db, const wchar_t* blok = ACDB_MODEL_SPACE)
+    // A legacy entity in model space, or in the block definition of the name (made when missing);
+    // a legacy dimension label with kota.
+    static void DodajEntitet(AcDbDatabase& db, const wchar_t* blok = ACDB_MODEL_SPACE, bool kota = false)
     {
         AcDbBlockTableRecord* model = nullptr;
         AcDbBlockTable* blokovi = nullptr;
@@ -176,7 +178,7 @@ protected:
         }
         blokovi->close();
         AcDbObjectId id;
-        auto* e = new CEntitet;
+        AcDbEntity* e = kota ? static_cast<AcDbEntity*>(new ClKotaSipke) : new CEntitet;
         ASSERT_EQ(Acad::eOk, model->appendAcDbEntity(id, e));
         e->close();
         model->close();
@@ -371,6 +373,32 @@ TEST_F(KonverzijaBazeTest, AnotherTargetTakesFormworksAndPositionsOnly)
     for (int i = 1; i <= 4; ++i)
         EXPECT_EQ(i, pozivi[i].a);
     EXPECT_EQ(L"restore", pozivi[5].kind);
+}
+
+// The entities in two passes: one of a class without a converter is not converted in either
+// (one report line, a step in each); a dimension label waits for the second pass (no step in
+// the first), where it is not converted until its converter lands (one line, one step).
+TEST_F(KonverzijaBazeTest, EntitiesInTwoPasses)
+{
+    NapraviLegacy({{L"Ploca", 2}});
+    DodajEntitet(m_db);
+    DodajEntitet(m_db, ACDB_MODEL_SPACE, true);
+    host::ClearStatusBarCalls();
+    CKonvGreske izvestaj;
+    {
+        CStatusBarProgressController progres;
+        EXPECT_FALSE(KonvertujBazu(&m_db, &m_db, false, nullptr, &progres, &izvestaj, Konvertori()));
+    }
+    const std::wstring tekst = izvestaj.DajTekst().GetString();
+    EXPECT_NE(std::wstring::npos, tekst.find(L"1.Greska-nije konvertovao: ")) << tekst;
+    EXPECT_NE(std::wstring::npos, tekst.find(L"2.Greska-nije konvertovao: ")) << tekst;
+    EXPECT_EQ(std::wstring::npos, tekst.find(L"3.")) << tekst;
+    // The formwork and its three positions, the entity twice, the label once.
+    const auto& pozivi = host::StatusBarCalls();
+    ASSERT_EQ(9u, pozivi.size());
+    EXPECT_EQ(6, pozivi[0].b);
+    EXPECT_EQ(7, pozivi[7].a);
+    EXPECT_EQ(L"restore", pozivi[8].kind);
 }
 } // namespace
 } // namespace KonverzijaBazeTests
