@@ -3,7 +3,9 @@
 #include "gfxcontext/CrtezSipke.h"
 #include "testkit/CmndPreview.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
+#include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
+#include "geometryzvx/primitives/Krug2d.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "settings/EntityDrawSettings.h"
@@ -319,6 +321,61 @@ TEST_F(CrtezSipkeTest, AnEndCircleIsDrawnAroundItsEndInItsOwnColour)
         for (POINT const& p : circle)
             EXPECT_NEAR(std::hypot(p.x - centre.x, p.y - centre.y), 10, 1) << c.x;
     }
+    sett = saved;
+}
+
+// Each end circle is drawn as the circle about the bar's end cut into chords there: the same
+// points wherever the bar lies, for a size below the tolerance too, and at whatever division
+// angle holds when it is drawn.
+TEST_F(CrtezSipkeTest, AnEndCircleIsItsCircleAboutTheEndCutIntoChords)
+{
+    CEntPrDataSet_Sipka& sett = gEntDrawSett.getW().m_Sipka;
+    const CEntPrDataSet_Sipka saved = sett;
+    const double savedAngle = GetUgaoPodeleLukova();
+    sett.m_Boja.m_Tacka.m_bSopstvenaBoja = 1;
+    sett.m_Boja.m_Tacka.m_nBoja = 3;
+    const CVektor places[] = {CVektor(0, 0, 0), CVektor(1e6, -3e5, 0), CVektor(-12345.678, 9876.54, 250)};
+    // Paper metres: ten units, and one far below the point tolerance.
+    for (double size : {0.001, 1e-14})
+        for (int chords : {72, 18, 120})
+            for (CVektor const& place : places)
+            {
+                ASSERT_TRUE(SetUgaoPodeleLukova(chords));
+                sett.m_Boja.m_Tacka.m_dVelicina = size;
+                CCrtezSipke crtez = Crtez();
+                crtez.m_ePokazivacPocetka = 9;
+                crtez.m_transform.Transliraj(place);
+                const CTacka end = CTacka(50, 50, 0) + place;
+                Gc()->SetWorldWindow(CGabarit2d(CTacka2d(end.GetX() - 20, end.GetY() - 10),
+                                                CTacka2d(end.GetX() + 20, end.GetY() + 10)));
+                auto circle = [](std::vector<gfx::SOutputCall> const& calls)
+                {
+                    std::vector<std::pair<long, long>> points;
+                    for (gfx::SOutputCall const& call : calls)
+                        if (call.pen.lopnColor == AcedGetRGB(3))
+                            for (POINT const& p : call.points)
+                                points.emplace_back(p.x, p.y);
+                    return points;
+                };
+                const auto drawn = circle(Pass(crtez, Gc()));
+                const CPoliLinija2d krug(CKrug2d(CTacka2d(end.GetX(), end.GetY()), size * kSymbol),
+                                         CToler::gDefltTol);
+                CPoliLinija3d krug3d(krug, CToler::gDefltTol);
+                CTransform up;
+                up.Transliraj(CVektor(0, 0, end.GetZ()));
+                krug3d.Transformisi(up);
+                pgLinija pen;
+                pen.m_crBoja = AcedGetRGB(3);
+                const auto made = circle(OutputCallsOfPass(*preview,
+                                                           [&]()
+                                                           {
+                                                               Gc()->SelectPen(pen);
+                                                               Gc()->Polyline3d(krug3d, CGfxContext::Plain);
+                                                           }));
+                ASSERT_GE(made.size(), 8u);
+                EXPECT_EQ(drawn, made) << size << " " << chords << " " << place.GetX();
+            }
+    SetUgaoPodeleLukova(savedAngle);
     sett = saved;
 }
 
