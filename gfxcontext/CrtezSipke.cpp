@@ -122,6 +122,8 @@ void CCrtezSipke::_RacunajGabarit(CCmndGfxContext* gc, double k) const
 void CCrtezSipke::Savij(SSavijena& out) const
 {
     out.mapa.RemoveAll();
+    out.tetive.clear();
+    out.ugaoTetiva = 0;
     if (!m_pGeometrija) return;
     CEntPrDataSet_Sipka const& sett = Podesavanja();
     out.prava = *m_pGeometrija;
@@ -157,6 +159,11 @@ void CCrtezSipke::Savij(SSavijena& out) const
         S.Modifikuj(uspeh, poli, normala, &mapa);
         W.SetPoliLinija3d(poli, CToler::gDefltTol);
     }
+    CPoliLinija3d const* tetive = &W.GetPoliLinija3d();
+    tetive->GetPoliLinijuBezLukova(tetive);
+    for (int i = 0; i < tetive->BrojCvorova(); ++i)
+        out.tetive.push_back(tetive->GetCvor(i));
+    out.ugaoTetiva = GetUgaoPodeleLukova();
 }
 
 bool CCrtezSipke::IstoSavijanje(CCrtezSipke const& d) const
@@ -209,6 +216,14 @@ void CCrtezSipke::Crtaj(CCmndGfxContext* gc) const
         gc->SelectPen(olovka);
         if (delovi.m_iPocetak >= 0) gc->Polyline3d(delovi.m_PoliPocetak, CGfxContext::Plain);
         if (delovi.m_iKraj >= 0) gc->Polyline3d(delovi.m_PoliKraj, CGfxContext::Plain);
+    }
+    else if (savijena.ugaoTetiva == GetUgaoPodeleLukova() && W.GetTip() == tgsPoli)
+    {
+        thread_local std::vector<CTacka> tacke;
+        tacke = savijena.tetive;
+        for (CTacka& t : tacke)
+            t.Transformisi(m_transform);
+        gc->Polyline3d(tacke.data(), (int)tacke.size(), CGfxContext::Plain);
     }
     else
         gc->DrawGeometrijaSipke(W, CGfxContext::Plain);
