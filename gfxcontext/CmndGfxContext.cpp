@@ -300,24 +300,35 @@ void CCmndGfxContext::UpdateCursorPick(CDC* dc)
         m_pCursor->ChangeType(static_cast<pgCursor::Type>(shown & ~pickBit), dc);
 }
 
+void CCmndGfxContext::DrawOrMeasure(CTacka const* points, int count, CGfxContext::Selection selection,
+                                    int draw)
+{
+    if (draw) m_Points.NewSize(count);
+    for (int i = 0; i < count; ++i)
+    {
+        const CTacka2d p = To2d(points[i]);
+        if (draw) m_Points[i] = ToDevice(p);
+        UpdateZoomAllGabarit(p);
+    }
+    if (draw) Polyline(m_Points.Buffer(), count, selection);
+}
+
 void CCmndGfxContext::DrawOrMeasure(CPoliLinija3d const& polyline, CGfxContext::Selection selection, int draw)
 {
     CPoliLinija3d const* vertices = &polyline;
     if (polyline.BrojLukova()) polyline.GetPoliLinijuBezLukova(vertices);
     const int n = vertices->BrojCvorova();
-    if (draw) m_Points.NewSize(n);
-    for (int i = 0; i < n; ++i)
-    {
-        const CTacka2d p = To2d(vertices->GetCvor(i));
-        if (draw) m_Points[i] = ToDevice(p);
-        UpdateZoomAllGabarit(p);
-    }
-    if (draw) Polyline(m_Points.Buffer(), n, selection);
+    DrawOrMeasure(n ? &vertices->GetCvor(0) : nullptr, n, selection, draw);
 }
 
 void CCmndGfxContext::Polyline3d(CPoliLinija3d const& polyline, CGfxContext::Selection selection)
 {
     DrawOrMeasure(polyline, selection, !IsSimulateDraw());
+}
+
+void CCmndGfxContext::Polyline3d(CTacka const* points, int count, CGfxContext::Selection selection)
+{
+    DrawOrMeasure(points, count, selection, !IsSimulateDraw());
 }
 
 void CCmndGfxContext::UpdateZoomAllGabaritPL(CPoliLinija3d const& polyline)

@@ -65,6 +65,8 @@ public:
 
     // A model polyline, arcs as chords; a simulated pass only widens the zoom-all extents.
     void Polyline3d(CPoliLinija3d const& polyline, CGfxContext::Selection selection);
+    // The model points joined in order, as a polyline of lines through them.
+    void Polyline3d(CTacka const* points, int count, CGfxContext::Selection selection);
     void DrawGeometrijaSipke(CGeometrijaSipke const& bar, CGfxContext::Selection selection);
     void UpdateZoomAllGabaritPL(CPoliLinija3d const& polyline);
     void UpdateZoomAllGabaritGS(CGeometrijaSipke const& bar);
@@ -129,6 +131,7 @@ private:
     void Restore(int& shown, pgCursor::Type saved, CDC* dc);
     // Mapped to 2D: each vertex widens the extents; drawn unless the pass only simulates.
     void DrawOrMeasure(CPoliLinija3d const& polyline, CGfxContext::Selection selection, int draw);
+    void DrawOrMeasure(CTacka const* points, int count, CGfxContext::Selection selection, int draw);
     // Erases the cursor around f.
     template <class F> void WithoutCursor(CDC* dc, F f);
 

@@ -14,6 +14,7 @@
 #include "settings/EntityDrawSettings.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -31,6 +32,32 @@ void Nacrtaj(CCmndGfxContext* gc, OCArray<CPoliLinija3d> const& poli)
 {
     for (int i = 0; i < poli.GetSize(); ++i)
         gc->Polyline3d(poli[i], CGfxContext::Plain);
+}
+
+// The chord ends of an end circle of radius r about the origin, cut as any polyline's arcs are
+// at the division angle of now. Every bar's end circle of a size is these moved to its end: they
+// are made once a size and angle on each thread, the last few kept.
+std::vector<CTacka> const& TetiveKruzica(double r)
+{
+    struct SKrug
+    {
+        double r, ugao;
+        std::vector<CTacka> tacke;
+    };
+    thread_local std::vector<SKrug> krugovi;
+    const double ugao = GetUgaoPodeleLukova();
+    for (SKrug const& k : krugovi)
+        if (k.r == r && k.ugao == ugao) return k.tacke;
+    if (krugovi.size() == 8) krugovi.erase(krugovi.begin());
+    SKrug& k = krugovi.emplace_back(SKrug{r, ugao, {}});
+    const CPoliLinija2d krug(CKrug2d(CTacka2d(0, 0), r), CToler::gDefltTol);
+    if (krug.BrojSegmenata() == 0) return k.tacke;
+    const CPoliLinija3d krug3d(krug, CToler::gDefltTol);
+    CPoliLinija3d const* tetive = &krug3d;
+    krug3d.GetPoliLinijuBezLukova(tetive);
+    for (int i = 0; i < tetive->BrojCvorova(); ++i)
+        k.tacke.push_back(tetive->GetCvor(i));
+    return k.tacke;
 }
 } // namespace
 
@@ -95,6 +122,8 @@ void CCrtezSipke::_RacunajGabarit(CCmndGfxContext* gc, double k) const
 void CCrtezSipke::Savij(SSavijena& out) const
 {
     out.mapa.RemoveAll();
+    out.tetive.clear();
+    out.ugaoTetiva = 0;
     if (!m_pGeometrija) return;
     CEntPrDataSet_Sipka const& sett = Podesavanja();
     out.prava = *m_pGeometrija;
@@ -130,6 +159,11 @@ void CCrtezSipke::Savij(SSavijena& out) const
         S.Modifikuj(uspeh, poli, normala, &mapa);
         W.SetPoliLinija3d(poli, CToler::gDefltTol);
     }
+    CPoliLinija3d const* tetive = &W.GetPoliLinija3d();
+    tetive->GetPoliLinijuBezLukova(tetive);
+    for (int i = 0; i < tetive->BrojCvorova(); ++i)
+        out.tetive.push_back(tetive->GetCvor(i));
+    out.ugaoTetiva = GetUgaoPodeleLukova();
 }
 
 bool CCrtezSipke::IstoSavijanje(CCrtezSipke const& d) const
@@ -166,11 +200,9 @@ void CCrtezSipke::Crtaj(CCmndGfxContext* gc) const
     if (!m_pSavijena) Savij(vlastita);
     SSavijena const& savijena = m_pSavijena ? *m_pSavijena : vlastita;
     CGeometrijaSipke W(savijena.savijena);
-    CGeometrijaSipke U(savijena.prava);
     OCArray<int> const& mapa = savijena.mapa;
     OCArray<int> const& mapaSegmenata = m_pMapaSegmenata ? *m_pMapaSegmenata : mapa;
     W.Transformisi(m_transform);
-    U.Transformisi(m_transform);
     const int prethodni = gc->SetZoomAllUpdateStatus(status);
 
     CPoliLinija3d const& poli = W.GetPoliLinija3d();
@@ -185,13 +217,26 @@ void CCrtezSipke::Crtaj(CCmndGfxContext* gc) const
         if (delovi.m_iPocetak >= 0) gc->Polyline3d(delovi.m_PoliPocetak, CGfxContext::Plain);
         if (delovi.m_iKraj >= 0) gc->Polyline3d(delovi.m_PoliKraj, CGfxContext::Plain);
     }
+    else if (savijena.ugaoTetiva == GetUgaoPodeleLukova() && W.GetTip() == tgsPoli)
+    {
+        thread_local std::vector<CTacka> tacke;
+        tacke = savijena.tetive;
+        for (CTacka& t : tacke)
+            t.Transformisi(m_transform);
+        gc->Polyline3d(tacke.data(), (int)tacke.size(), CGfxContext::Plain);
+    }
     else
         gc->DrawGeometrijaSipke(W, CGfxContext::Plain);
 
     _NacrtajOznakuKraja(gc, poli, true, m_ePokazivacPocetka, k);
     _NacrtajNavojSpojnicu(gc, W, true, m_eZavrsetakPocetka, m_ePokazivacPocetka, k);
     _NacrtajNavojSpojnicu(gc, W, false, m_eZavrsetakKraja, m_ePokazivacKraja, k);
-    NacrtajSimvolSloja(gc, k, U);
+    if (m_nSlojSipke)
+    {
+        CGeometrijaSipke U(savijena.prava);
+        U.Transformisi(m_transform);
+        NacrtajSimvolSloja(gc, k, U);
+    }
     _NacrtajOznakuKraja(gc, poli, false, m_ePokazivacKraja, k);
     gc->SetZoomAllUpdateStatus(prethodni);
 }
@@ -238,18 +283,17 @@ void CCrtezSipke::_NacrtajOznakuKraja(CCmndGfxContext* gc, CPoliLinija3d const& 
     else if (pokazivac == tpKruzic)
     {
         epgPokazivac const& kruzic = sett.m_Boja.m_Tacka;
-        const CPoliLinija2d krug(
-            CKrug2d(CTacka2d(P0.GetX(), P0.GetY()), kruzic.m_dVelicina * m_dFaktorSimbola * k),
-            CToler::gDefltTol);
-        if (krug.BrojSegmenata() == 0) return;
-        CPoliLinija3d krug3d(krug, CToler::gDefltTol);
-        CTransform pomak;
-        pomak.Transliraj(CVektor(0, 0, P0.GetZ()));
-        krug3d.Transformisi(pomak);
+        std::vector<CTacka> const& tetive = TetiveKruzica(kruzic.m_dVelicina * m_dFaktorSimbola * k);
+        if (tetive.empty()) return;
+        thread_local std::vector<CTacka> tacke;
+        tacke.resize(tetive.size());
+        for (size_t i = 0; i < tetive.size(); ++i)
+            tacke[i].Set(P0.GetX() + tetive[i].GetX(), P0.GetY() + tetive[i].GetY(),
+                         P0.GetZ() + tetive[i].GetZ());
         pgLinija olovka = m_olovka;
         if (kruzic.m_bSopstvenaBoja) acadColor_to_pgLinija(kruzic.m_nBoja, olovka);
         gc->SelectPen(olovka);
-        gc->Polyline3d(krug3d, CGfxContext::Plain);
+        gc->Polyline3d(tacke.data(), (int)tacke.size(), CGfxContext::Plain);
     }
 }
 

@@ -9,6 +9,8 @@
 #include "geometryzvx/primitives/Transform.h"
 #include "settings/DrawPrimitives.h"
 
+#include <vector>
+
 class CPoliLinija3d;
 
 class GFXCONTEXT_API CCrtezSipke : public ACrtezEntiteta
@@ -26,6 +28,10 @@ public:
         CGeometrijaSipke prava;
         CGeometrijaSipke savijena;
         OCArray<int> mapa;
+        // The chord ends of the bent polyline, cut at the division angle ugaoTetiva: each bar
+        // moves these under its transform rather than cutting its own arcs again.
+        std::vector<CTacka> tetive;
+        double ugaoTetiva = 0;
     };
 
     // Nothing without a context or a geometry.

@@ -3,7 +3,11 @@
 #include "gfxcontext/CrtezSipke.h"
 #include "testkit/CmndPreview.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
+#include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
+#include "geometryzvx/primitives/Krug2d.h"
+#include "geometryzvx/primitives/Ravan.h"
+#include "geometryzvx/primitives/Gabarit.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "settings/EntityDrawSettings.h"
@@ -14,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -322,6 +327,61 @@ TEST_F(CrtezSipkeTest, AnEndCircleIsDrawnAroundItsEndInItsOwnColour)
     sett = saved;
 }
 
+// Each end circle is drawn as the circle about the bar's end cut into chords there: the same
+// points wherever the bar lies, for a size below the tolerance too, and at whatever division
+// angle holds when it is drawn.
+TEST_F(CrtezSipkeTest, AnEndCircleIsItsCircleAboutTheEndCutIntoChords)
+{
+    CEntPrDataSet_Sipka& sett = gEntDrawSett.getW().m_Sipka;
+    const CEntPrDataSet_Sipka saved = sett;
+    const double savedAngle = GetUgaoPodeleLukova();
+    sett.m_Boja.m_Tacka.m_bSopstvenaBoja = 1;
+    sett.m_Boja.m_Tacka.m_nBoja = 3;
+    const CVektor places[] = {CVektor(0, 0, 0), CVektor(1e6, -3e5, 0), CVektor(-12345.678, 9876.54, 250)};
+    // Paper metres: ten units, and one far below the point tolerance.
+    for (double size : {0.001, 1e-14})
+        for (int chords : {72, 18, 120})
+            for (CVektor const& place : places)
+            {
+                ASSERT_TRUE(SetUgaoPodeleLukova(chords));
+                sett.m_Boja.m_Tacka.m_dVelicina = size;
+                CCrtezSipke crtez = Crtez();
+                crtez.m_ePokazivacPocetka = 9;
+                crtez.m_transform.Transliraj(place);
+                const CTacka end = CTacka(50, 50, 0) + place;
+                Gc()->SetWorldWindow(CGabarit2d(CTacka2d(end.GetX() - 20, end.GetY() - 10),
+                                                CTacka2d(end.GetX() + 20, end.GetY() + 10)));
+                auto circle = [](std::vector<gfx::SOutputCall> const& calls)
+                {
+                    std::vector<std::pair<long, long>> points;
+                    for (gfx::SOutputCall const& call : calls)
+                        if (call.pen.lopnColor == AcedGetRGB(3))
+                            for (POINT const& p : call.points)
+                                points.emplace_back(p.x, p.y);
+                    return points;
+                };
+                const auto drawn = circle(Pass(crtez, Gc()));
+                const CPoliLinija2d krug(CKrug2d(CTacka2d(end.GetX(), end.GetY()), size * kSymbol),
+                                         CToler::gDefltTol);
+                CPoliLinija3d krug3d(krug, CToler::gDefltTol);
+                CTransform up;
+                up.Transliraj(CVektor(0, 0, end.GetZ()));
+                krug3d.Transformisi(up);
+                pgLinija pen;
+                pen.m_crBoja = AcedGetRGB(3);
+                const auto made = circle(OutputCallsOfPass(*preview,
+                                                           [&]()
+                                                           {
+                                                               Gc()->SelectPen(pen);
+                                                               Gc()->Polyline3d(krug3d, CGfxContext::Plain);
+                                                           }));
+                ASSERT_GE(made.size(), 8u);
+                EXPECT_EQ(drawn, made) << size << " " << chords << " " << place.GetX();
+            }
+    SetUgaoPodeleLukova(savedAngle);
+    sett = saved;
+}
+
 TEST_F(CrtezSipkeTest, PointersMarkedHereAreSplitOffInTheirOwnColour)
 {
     CCrtezSipke crtez = Crtez();
@@ -459,6 +519,79 @@ TEST_F(CrtezSipkeTest, ABendingMadeBeforeDrawsAsTheDrawingsOwn)
         crtez.m_pSavijena = &savijena;
         EXPECT_TRUE(isti(svoje, Pass(crtez, Gc())));
     }
+}
+
+// A bar with bends and hooks is drawn as its bending's chords moved under its transform: the
+// same pixels as its bent geometry moved and cut into chords there, for a bar far from the
+// origin, turned in plan, turned in space and mirrored, and at other division angles.
+TEST_F(CrtezSipkeTest, ABentBarsChordsMovedAreItsMovedGeometryCut)
+{
+    CPoliLinija3d l;
+    l.DodajSegment(CDuz(CTacka(40, 120, 0), CTacka(40, 40, 0)), TPL_KRAJ, 0, CToler::gDefltTol);
+    l.DodajSegment(CDuz(CTacka(40, 40, 0), CTacka(160, 40, 0)), TPL_KRAJ, 0, CToler::gDefltTol);
+    l.DodajSegment(CDuz(CTacka(160, 40, 0), CTacka(160, 90, 0)), TPL_KRAJ, 0, CToler::gDefltTol);
+    const CGeometrijaSipke savijeno(l);
+    const double savedAngle = GetUgaoPodeleLukova();
+    CTransform daleko, okrenut, uProstoru, ogledalo;
+    daleko.Transliraj(CVektor(1e6, -3e5, 0));
+    okrenut.Rotiraj(CTacka(100, 80, 0), CVektor(0, 0, 1), 0.7);
+    okrenut.Transliraj(CVektor(-4321.5, 876.25, 0));
+    uProstoru.Rotiraj(CTacka(10, 20, 30), CVektor(1, 2, 3), 1.1);
+    int greska = 0;
+    ogledalo.Simetrija(CRavan(CTacka(100, 0, 0), CVektor(1, 0.3, 0), greska));
+    ASSERT_EQ(greska, 0);
+    ogledalo.Transliraj(CVektor(250, 130, 0));
+    const std::pair<const char*, CTransform> transforms[] = {
+        {"far", daleko}, {"turned in plan", okrenut}, {"turned in space", uProstoru}, {"mirrored", ogledalo}};
+    auto bar = [](std::vector<gfx::SOutputCall> const& calls)
+    {
+        std::vector<std::pair<long, long>> points;
+        for (gfx::SOutputCall const& call : calls)
+            if (call.name == "Polyline")
+                for (POINT const& p : call.points)
+                    points.emplace_back(p.x, p.y);
+        return points;
+    };
+    for (int chords : {72, 18, 120})
+        for (const auto& [ime, t] : transforms)
+        {
+            SCOPED_TRACE(std::string(ime) + " " + std::to_string(chords));
+            ASSERT_TRUE(SetUgaoPodeleLukova(chords));
+            CCrtezSipke crtez = Crtez();
+            crtez.m_pGeometrija = &savijeno;
+            crtez.m_eZavrsetakPocetka = 1;
+            crtez.m_eZavrsetakKraja = 2;
+            crtez.m_dUgaoKuke = 3 * std::numbers::pi / 4;
+            crtez.m_dDuzinaKuke = 20;
+            crtez.m_dPoluprecnikSavijanja = 8;
+            crtez.m_dPoluprecnikSipke = 1;
+            crtez.m_transform = t;
+            CCrtezSipke::SSavijena savijena;
+            crtez.Savij(savijena);
+            CGeometrijaSipke pomerena(savijena.savijena);
+            pomerena.Transformisi(t);
+            ASSERT_GT(pomerena.GetPoliLinija3d().BrojLukova(), 0);
+            const CGabarit& g = pomerena.GetPoliLinija3d().GetGabarit();
+            Gc()->SetWorldWindow(CGabarit2d(CTacka2d(g.GetMinTeme().GetX(), g.GetMinTeme().GetY()),
+                                            CTacka2d(g.GetMaxTeme().GetX(), g.GetMaxTeme().GetY())));
+            const auto made =
+                bar(OutputCallsOfPass(*preview,
+                                      [&]()
+                                      {
+                                          Gc()->SelectPen(crtez.m_olovka);
+                                          Gc()->DrawGeometrijaSipke(pomerena, CGfxContext::Plain);
+                                      }));
+            ASSERT_GT(made.size(), 8u);
+            EXPECT_EQ(bar(Pass(crtez, Gc())), made);
+            crtez.m_pSavijena = &savijena;
+            EXPECT_EQ(bar(Pass(crtez, Gc())), made);
+            // A bending made at another angle is cut anew.
+            ASSERT_TRUE(SetUgaoPodeleLukova(chords == 18 ? 120 : 18));
+            crtez.Savij(savijena);
+            ASSERT_TRUE(SetUgaoPodeleLukova(chords));
+            EXPECT_EQ(bar(Pass(crtez, Gc())), made);
+        }
+    SetUgaoPodeleLukova(savedAngle);
 }
 
 // One bending serves two drawings only of the same geometry object bent alike: any field of the
