@@ -57,12 +57,16 @@ protected:
     CWizardTemeljnaTraka m_w;
 };
 
-std::string Procitaj(const std::filesystem::path& fajl)
+// The ENTITIES section of a saved drawing (the document's object carries the process's settings).
+std::string SekcijaEntiteta(const std::filesystem::path& fajl)
 {
     std::ifstream ulaz(fajl, std::ios::binary);
     std::stringstream tekst;
     tekst << ulaz.rdbuf();
-    return tekst.str();
+    const std::string s = tekst.str();
+    const size_t od = s.find("\nENTITIES");
+    const size_t kraj = od == std::string::npos ? od : s.find("\nENDSEC", od);
+    return kraj == std::string::npos ? std::string() : s.substr(od, kraj - od);
 }
 
 // The chooser and the four pages forward.
@@ -111,7 +115,9 @@ TEST_F(KomandaTemeljneTrakeTest, ARunCreatesTheFootingAndCancelNothing)
     // Written instead when the records are (never in CI), for a person to read.
     if (const char* snimi = std::getenv("STV_SNIMI_UZORKE"); snimi && std::string(snimi) == "1")
         std::filesystem::copy_file(dxf, kept, std::filesystem::copy_options::overwrite_existing);
-    EXPECT_TRUE(Procitaj(dxf) == Procitaj(kept)) << "written: " << dxf;
+    const std::string entiteti = SekcijaEntiteta(dxf);
+    EXPECT_FALSE(entiteti.empty());
+    EXPECT_TRUE(entiteti == SekcijaEntiteta(kept)) << "written: " << dxf;
     std::string greske;
     if (AuditWithIndependentReader(dxf.string(), greske))
     {
