@@ -235,6 +235,25 @@ TEST_F(StraniceTemeljneTrakeTest, TheFormworkRules)
             });
 }
 
+// A length whose transverse series has no room between their end distances is rolled back with
+// its edit.
+TEST_F(StraniceTemeljneTrakeTest, ALengthWithoutItsSeriesIsRolledBack)
+{
+    W().m_serijaPoprecna1.m_dRastojanjePocetak = W().m_serijaPoprecna1.m_dRastojanjeKraj = 0.1;
+    ASSERT_TRUE(W().IzracunajSerije(false));
+    D dlg(m_skupovi.get());
+    Pokreni(dlg,
+            [&](D& d)
+            {
+                Kucaj(d, D::kL, Cm(0.15));
+                EXPECT_DOUBLE_EQ(3.0, W().m_dDuzina);
+                EXPECT_EQ(CString(L"300.00"), Tekst(d, D::kL));
+                Kucaj(d, D::kL, Cm(0.5));
+                EXPECT_NEAR(0.5, W().m_dDuzina, 1e-9);
+                uit::Click(d.GetDlgItem(IDCANCEL)->m_hWnd);
+            });
+}
+
 // Each pick button cancels the page and names its value.
 TEST_F(StraniceTemeljneTrakeTest, ThePickButtons)
 {
