@@ -499,6 +499,12 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // The exchange file of the import, the imported beam and its plot.
     for (const char* file : {"beam.ps4", "demo-import-beam.dxf", "demo-import-beam.png"})
         expectedFiles.push_back(file);
+    // The retaining wall wizard: its seven pages, the wall placed and its plot.
+    for (const char* file :
+         {"demo-retaining-wall-page1.png", "demo-retaining-wall-page2.png", "demo-retaining-wall-page3.png",
+          "demo-retaining-wall-page4.png", "demo-retaining-wall-page5.png", "demo-retaining-wall-page6.png",
+          "demo-retaining-wall-page7.png", "demo-retaining-wall.dxf", "demo-retaining-wall.png"})
+        expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     EXPECT_EQ(Entiteti(folder / "start" / "demo-tsipka.dxf", "S4KOTA").size() + 1,
