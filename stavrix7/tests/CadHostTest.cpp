@@ -516,6 +516,12 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     for (const char* file :
          {"demo-s2000-positions.dxf", "demo-legacy-positions.dxf", "demo-legacy-positions.png"})
         expectedFiles.push_back(file);
+    // The retaining wall wizard: its seven pages, the wall placed and its plot.
+    for (const char* file :
+         {"demo-retaining-wall-page1.png", "demo-retaining-wall-page2.png", "demo-retaining-wall-page3.png",
+          "demo-retaining-wall-page4.png", "demo-retaining-wall-page5.png", "demo-retaining-wall-page6.png",
+          "demo-retaining-wall-page7.png", "demo-retaining-wall.dxf", "demo-retaining-wall.png"})
+        expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     // The imported slab: its meshes and its series in plan.

@@ -598,18 +598,18 @@ TEST_F(KomandaPotporniZidTest, TheStyleChosenOnPage7BecomesTheClassDefault)
     AKotiranjeInterface::Register(&NapraviZapisnik);
     const CString pre = CDefaultStilKoteEntiteta::Objekat().Daj(Sipka, (EPodRazredStilaKotiranja)0);
     // A style of the document's bar list other than the class default.
-    CString drugi;
+    const CString drugi = L"Druga kota sipke";
     {
         CBaseManager mgr;
-        const CDokument* d = CDokument::getR(mgr);
+        CDokument* d = CDokument::getW(mgr);
         ASSERT_TRUE(d);
-        const AConfigList* lista = d->GetStilKoteR().ConfigListR(Sipka);
+        AConfigList* lista = d->GetStilKoteW().ConfigListW(Sipka);
         ASSERT_TRUE(lista);
-        for (int i = 0; i < lista->Count() && drugi.IsEmpty(); ++i)
-            if (lista->Name(i) != pre) drugi = lista->Name(i);
+        ASSERT_TRUE(lista->Add(-1));
+        ASSERT_TRUE(lista->SetName(lista->Count() - 1, drugi));
         mgr.closeobj(d);
     }
-    ASSERT_FALSE(drugi.IsEmpty());
+    ASSERT_NE(pre, drugi);
     // Page 7 starts from the drawing's defaults; the bars' style is chosen there by name.
     W ulaz = m_ulaz;
     ulaz.PostaviKotePoduzneSipke(1);
