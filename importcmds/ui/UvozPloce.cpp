@@ -145,8 +145,9 @@ void PoplocajOblast(CPodaciZaImport const& podaci, CPodaciOblArm& oblast, SMesto
     bool uspeh = false;
     const CProracunOblasti proracun(uspeh, &ulaz);
     const CPoplOblastiSer popl(&ulaz, 0);
+    // The engine's texts are translated already ("$$" says so).
     for (CPoplOblastiSer::SPoruka const& p : popl.GetPoruke())
-        acutPrintf(L"\n%s\n", static_cast<const wchar_t*>(p.m_strPoruka));
+        acutPrintf(L"\n%s\n", gPyLang.Do(p.m_strPoruka));
     Dodaj(oblast.m_nZona == 0 ? gornje : donje, popl.GetArrId(), popl.GetMapPocPodataka());
     Dodaj(gornje, popl.GetArrIdPodeona(), popl.GetMapPocPodatakaPodeona());
 }

@@ -238,6 +238,22 @@ TEST_F(UvozPloceTest, MeshAreaTurnsOntoTheStrongerDirectionOfItsMesh)
     }
 }
 
+// What the engine reports goes to the command line in its own words, for each area it tiles.
+TEST_F(UvozPloceTest, EngineMessagesArePrintedInTheirOrder)
+{
+    m_podaci.m_nNacinDonje = 0;
+    m_podaci.PostaviTipSidrenja(L"C99/99");
+    Output();
+    ASSERT_EQ(1, m_podaci.MaterijalizujPlocu(J()));
+    const std::wstring izlaz = Output();
+    const std::wstring poruka = L"\nCelik ili beton za sidrenje ne postoji u propisu: C99/99\n";
+    const size_t prva = izlaz.find(poruka);
+    ASSERT_NE(std::wstring::npos, prva) << izlaz;
+    EXPECT_NE(std::wstring::npos, izlaz.find(poruka, prva + 1)) << izlaz;
+    EXPECT_EQ(std::wstring::npos, izlaz.find(L"$$")) << izlaz;
+    EXPECT_TRUE(Popis().serije.empty());
+}
+
 // Without typical meshes a mesh area gets none and one line naming its mesh; the run goes on.
 TEST_F(UvozPloceTest, EmptyTypicalMeshBaseLeavesTheMeshAreaBare)
 {
