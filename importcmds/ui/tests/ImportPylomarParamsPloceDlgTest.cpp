@@ -368,6 +368,70 @@ TEST_F(ImportPylomarParamsPloceDlgTest, MethodPerMeshSet)
     EXPECT_EQ(0, m_podaci.m_nizSkupovaDonje[1].DajMrezu());
 }
 
+// The methods chosen per set through "Podesavanje" stay in the record when the options dialog is
+// cancelled afterwards; the method dialog's Cancel leaves them.
+TEST_F(ImportPylomarParamsPloceDlgTest, MethodsPerSetStayAfterCancel)
+{
+    // Drives the options dialog and the method dialog it opens, each with its own step.
+    struct SVozac : ui::Driver
+    {
+        SVozac() : m_pre(ui::GetDriver()) { ui::SetDriver(this); }
+        ~SVozac() override { ui::SetDriver(m_pre); }
+        void OnDialog(CDialog& d) override
+        {
+            std::vector<std::function<void(CDialog&)>>& koraci =
+                d.GetTemplateId() == Dlg::IDD ? m_spolja : m_unutra;
+            if (koraci.empty()) return;
+            const auto k = koraci.front();
+            koraci.erase(koraci.begin());
+            k(d);
+            ui::test::Pump();
+        }
+        int OnMessageBox(const wchar_t*, const wchar_t*, UINT) override { return 0; }
+        ui::Driver* m_pre;
+        std::vector<std::function<void(CDialog&)>> m_spolja, m_unutra;
+    } vozac;
+    auto izbor = [](int dugme)
+    {
+        return [dugme](CDialog& d)
+        {
+            auto& g = static_cast<CIzborNacinaArmOblDlg&>(d).Grid();
+            g.SetItemText(1, 7, gPyLang.Do(L"Serija"));
+            g.SetItemText(2, 7, gPyLang.Do(L"Serija"));
+            Klik(d, dugme);
+        };
+    };
+    vozac.m_spolja.push_back(
+        [](CDialog& d)
+        {
+            Izaberi(d, Dlg::kNacinDonje, 2);
+            Klik(d, Dlg::kPodesavanjeDonje);
+            Klik(d, Dlg::kPodesavanjeDonje);
+            Klik(d, IDCANCEL);
+        });
+    vozac.m_unutra = {izbor(IDCANCEL), izbor(IDOK)};
+    CResourceScope scope((HINSTANCE)&kModul);
+    Dlg dlg;
+    dlg.m_pPodaci = &m_podaci;
+    ASSERT_EQ(IDCANCEL, (int)dlg.DoModal());
+    EXPECT_TRUE(vozac.m_unutra.empty());
+    EXPECT_EQ(0, m_podaci.m_nizSkupovaDonje[0].DajMrezu());
+    EXPECT_EQ(0, m_podaci.m_nizSkupovaDonje[1].DajMrezu());
+    EXPECT_EQ(0, m_podaci.m_nizSkupovaGornje[0].DajMrezu());
+}
+
+// A stored anchorage name is read up to 200 characters: a longer one matches no concrete.
+TEST_F(ImportPylomarParamsPloceDlgTest, LongStoredAnchorageNameMatchesNothing)
+{
+    const std::wstring dugo = std::wstring(L"C30/37") + std::wstring(250, L' ');
+    for (const std::wstring& zapamceno : {std::wstring(L"C30/37"), dugo})
+    {
+        CRegUtility().WriteText(L"Init", L"Default sidrenje", zapamceno.c_str(), 1 | 2, 1);
+        ASSERT_EQ(IDOK, Pokreni(nullptr));
+        EXPECT_EQ(zapamceno == dugo ? L"C20/25" : L"C30/37", std::wstring(m_dlg->DajTipSidrenja().GetString()));
+    }
+}
+
 // The slab options step: the areas' kinds told to the dialog, OK copying its choices into the
 // record, Cancel leaving it as it was.
 TEST_F(ImportPylomarParamsPloceDlgTest, SlabOptionsStep)
