@@ -164,15 +164,18 @@ void ZavrsiSerije(CPodaciZaImport const& podaci, SSerijeZone& gornje, SSerijeZon
 
 namespace
 {
-// The progress meter of a pass, the status bar restored however the pass ends.
+// The progress meter of the passes over n areas, started anew for each pass; the status bar is
+// restored however the passes end.
 struct SMerac
 {
-    SMerac(int n)
+    explicit SMerac(int n) : m_n(n) { Pocni(); }
+    ~SMerac() { acedRestoreStatusBar(); }
+    void Pocni() const
     {
         acedRestoreStatusBar();
-        acedSetStatusBarProgressMeter(gPyLang.Do(ZA_PREVOD(L"Import armature")), 0, n);
+        acedSetStatusBarProgressMeter(gPyLang.Do(ZA_PREVOD(L"Import armature")), 0, m_n);
     }
-    ~SMerac() { acedRestoreStatusBar(); }
+    int m_n;
 };
 
 // The method and the mesh set of an area's zone: 1 a mesh area, 0 a series area, -1 neither.
@@ -279,6 +282,11 @@ int CPodaciZaImport::MaterijalizujPlocu(CTransform const& J)
     std::vector<int> vrste(n), tipske(n, -1);
     for (int i = 0; i < n; ++i)
         vrste[i] = VrstaOblasti(*this, i);
+    const AcDbObjectId lejerGornje = StandardniLejerId(eslGornjaZona);
+    const AcDbObjectId lejerDonje = StandardniLejerId(eslDonjaZona);
+    const SMestoPloce mesto{m, t, J, oplata, CId(lejerGornje), CId(lejerDonje)};
+    SSerijeZone gornje, donje;
+    CPlanKreiranja plan;
     {
         SMerac merac(n);
         for (int i = 0; i < n; ++i)
@@ -287,25 +295,18 @@ int CPodaciZaImport::MaterijalizujPlocu(CTransform const& J)
             if (vrste[i] != 1) continue;
             CPodaciOblArm& o = m_nizOblasti[i];
             DopuniPodeonuMreze(o);
-            CKarakteristikeMreze kind;
-            kind.SetNaziv(o.DajNazivMreze());
-            kind.SetSipke1(o.m_dPrecnik1, o.m_dRazmak1);
-            kind.SetSipke2(o.m_dPrecnik2, o.m_dRazmak2);
-            tipske[i] = gBazaTipskihMreza.NagjiNajslicniju(kind);
+            CKarakteristikeMreze vrsta;
+            vrsta.SetNaziv(o.DajNazivMreze());
+            vrsta.SetSipke1(o.m_dPrecnik1, o.m_dRazmak1);
+            vrsta.SetSipke2(o.m_dPrecnik2, o.m_dRazmak2);
+            tipske[i] = gBazaTipskihMreza.NagjiNajslicniju(vrsta);
             // No typical mesh for it: the area keeps its bars and gets no meshes.
             if (tipske[i] >= 0 && tipske[i] < gBazaTipskihMreza.GetSize())
                 PrimeniTipskuMrezu(o, gBazaTipskihMreza.Get(tipske[i]));
         }
-    }
 
-    const AcDbObjectId lejerGornje = StandardniLejerId(eslGornjaZona);
-    const AcDbObjectId lejerDonje = StandardniLejerId(eslDonjaZona);
-    const SMestoPloce mesto{m, t, J, oplata, CId(lejerGornje), CId(lejerDonje)};
-    SSerijeZone gornje, donje;
-    CPlanKreiranja plan;
-    {
         CMrezeUvoza mreze(plan, oplata);
-        SMerac merac(n);
+        merac.Pocni();
         const CToler& tol = CToler::gDefltTol;
         for (int i = 0; i < n; ++i)
         {

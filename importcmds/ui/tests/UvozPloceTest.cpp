@@ -152,10 +152,10 @@ TEST_F(UvozPloceTest, ProgressMeterOfBothPasses)
                                                  std::to_wstring(c.b)
                         : c.kind == L"pos" ? c.kind + L" " + std::to_wstring(c.a)
                                            : c.kind);
-    const std::vector<std::wstring> prolaz = {L"restore", L"meter Import armature 0..2", L"pos 0", L"pos 1",
-                                              L"restore"};
-    std::vector<std::wstring> ocekivano = prolaz;
-    ocekivano.insert(ocekivano.end(), prolaz.begin(), prolaz.end());
+    const std::vector<std::wstring> ocekivano = {
+        L"restore", L"meter Import armature 0..2", L"pos 0", L"pos 1",
+        L"restore", L"meter Import armature 0..2", L"pos 0", L"pos 1",
+        L"restore"};
     EXPECT_EQ(ocekivano, zapis);
     // Method -1 for both zones: nothing is meshed or tiled.
     SPopis p = Popis();
