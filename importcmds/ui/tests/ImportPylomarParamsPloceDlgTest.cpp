@@ -1,6 +1,7 @@
 // The slab options dialog: its registry values with their defaults and limits, the splicing
 // modes with the lap field, the enabled controls by the areas present and the choices, the
 // bending codes, Enter from an edit, the method grid per mesh set, and the slab options step.
+#include "command/splicing/PodaciZaDlgNastavljanjeArm.h"
 #include "coresvc/RegUtility.h"
 #include "coresvc/Translator.h"
 #include "importcmds/exchange/ImportPylomar5.h"
@@ -289,6 +290,33 @@ TEST_F(ImportPylomarParamsPloceDlgTest, EnabledControls)
     EXPECT_TRUE(plan.odstupanje);
 }
 
+// The stock-bar settings button calls Command's hook when a module set it, and is inert without.
+TEST_F(ImportPylomarParamsPloceDlgTest, StockBarSettingsCallTheHook)
+{
+    static int pozivi = 0;
+    pozivi = 0;
+    // The settings cancelled: the configurations are not filled again.
+    int (*const kuka)() = []
+    {
+        ++pozivi;
+        return 2;
+    };
+    auto* const pre = CPodaciZaDlgNastavljanjeArm::m_gfnPocniDlgPodaciPlanaSecenja;
+    for (int (*postavljena)() : {static_cast<int (*)()>(nullptr), kuka})
+    {
+        CPodaciZaDlgNastavljanjeArm::m_gfnPocniDlgPodaciPlanaSecenja = postavljena;
+        ASSERT_EQ(IDCANCEL, Pokreni(
+                                [](Dlg& d)
+                                {
+                                    Klik(d, Dlg::kPlanSecenja);
+                                    Klik(d, Dlg::kNabavnaPodesavanje);
+                                },
+                                IDCANCEL));
+    }
+    CPodaciZaDlgNastavljanjeArm::m_gfnPocniDlgPodaciPlanaSecenja = pre;
+    EXPECT_EQ(1, pozivi);
+}
+
 // The default button pressed (as by Enter) while the focus is still in an edit: the typed value
 // counts though the edit never lost the focus.
 TEST_F(ImportPylomarParamsPloceDlgTest, EnterFromAnEditKeepsTheTypedValue)
@@ -428,7 +456,8 @@ TEST_F(ImportPylomarParamsPloceDlgTest, LongStoredAnchorageNameMatchesNothing)
     {
         CRegUtility().WriteText(L"Init", L"Default sidrenje", zapamceno.c_str(), 1 | 2, 1);
         ASSERT_EQ(IDOK, Pokreni(nullptr));
-        EXPECT_EQ(zapamceno == dugo ? L"C20/25" : L"C30/37", std::wstring(m_dlg->DajTipSidrenja().GetString()));
+        EXPECT_EQ(zapamceno == dugo ? L"C20/25" : L"C30/37",
+                  std::wstring(m_dlg->DajTipSidrenja().GetString()));
     }
 }
 
