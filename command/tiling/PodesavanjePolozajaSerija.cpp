@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <set>
 #include <unordered_map>
@@ -12,6 +13,7 @@
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/Serija.h"
+#include "entitystore/creation/Otvoreno.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Prava.h"
@@ -369,21 +371,37 @@ bool CPodesavanjePolozajaSerija::PocetniPodaci(CId id, CMapaPocPodataka const& m
 void CPodesavanjePolozajaSerija::SpajanjeSpojivih(CArray<CId, CId const&>& serije,
                                                   CMapaPocPodataka const& mapa, double S)
 {
-    for (int i = 0; i < serije.GetSize() - 1; ++i)
+    // Only constant series in plan of one position join: each position's series are paired in
+    // list order, as the whole list would pair them, and the others never compared.
+    std::map<CId, std::vector<int>> poPoziciji;
     {
-        CCuvaPocPodSerije pi;
-        if (!PocetniPodaci(serije[i], mapa, pi)) continue;
-        for (int j = i + 1; j < serije.GetSize(); ++j)
+        CBaseManager mgr(nullptr, etlLevel1);
+        for (int i = 0; i < serije.GetSize(); ++i)
+            if (TOtvoreno<const CKonstSerijaUosnovi> k{mgr, serije[i]})
+                poPoziciji[k->GetParent()].push_back(i);
+    }
+    std::vector<bool> spojena(serije.GetSize(), false);
+    for (auto& [pozicija, clanovi] : poPoziciji)
+        for (size_t a = 0; a + 1 < clanovi.size(); ++a)
         {
-            CCuvaPocPodSerije pj;
-            if (!PocetniPodaci(serije[j], mapa, pj)) continue;
-            if (SpojiDveSerijeAkoMoze(serije[i], serije[j], pi, pj, S))
+            const int i = clanovi[a];
+            CCuvaPocPodSerije pi;
+            if (!PocetniPodaci(serije[i], mapa, pi)) continue;
+            for (size_t b = a + 1; b < clanovi.size(); ++b)
             {
-                serije.RemoveAt(j);
-                j = i; // the grown series may take further partners
+                const int j = clanovi[b];
+                CCuvaPocPodSerije pj;
+                if (!PocetniPodaci(serije[j], mapa, pj)) continue;
+                if (SpojiDveSerijeAkoMoze(serije[i], serije[j], pi, pj, S))
+                {
+                    spojena[j] = true;
+                    clanovi.erase(clanovi.begin() + (long)b);
+                    b = a; // the grown series may take further partners
+                }
             }
         }
-    }
+    for (int i = serije.GetSize() - 1; i >= 0; --i)
+        if (spojena[i]) serije.RemoveAt(i);
 }
 
 int CPodesavanjePolozajaSerija::SpojiDveSerijeAkoMoze(CId prva, CId druga, CCuvaPocPodSerije const& p1,

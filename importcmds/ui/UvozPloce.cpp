@@ -145,8 +145,9 @@ void PoplocajOblast(CPodaciZaImport const& podaci, CPodaciOblArm& oblast, SMesto
     bool uspeh = false;
     const CProracunOblasti proracun(uspeh, &ulaz);
     const CPoplOblastiSer popl(&ulaz, 0);
+    // The engine's texts are translated already ("$$" says so).
     for (CPoplOblastiSer::SPoruka const& p : popl.GetPoruke())
-        acutPrintf(L"\n%s\n", static_cast<const wchar_t*>(p.m_strPoruka));
+        acutPrintf(L"\n%s\n", gPyLang.Do(p.m_strPoruka));
     Dodaj(oblast.m_nZona == 0 ? gornje : donje, popl.GetArrId(), popl.GetMapPocPodataka());
     Dodaj(gornje, popl.GetArrIdPodeona(), popl.GetMapPocPodatakaPodeona());
 }
@@ -163,15 +164,18 @@ void ZavrsiSerije(CPodaciZaImport const& podaci, SSerijeZone& gornje, SSerijeZon
 
 namespace
 {
-// The progress meter of a pass, the status bar restored however the pass ends.
+// The progress meter of the passes over n areas, started anew for each pass; the status bar is
+// restored however the passes end.
 struct SMerac
 {
-    SMerac(int n)
+    explicit SMerac(int n) : m_n(n) { Pocni(); }
+    ~SMerac() { acedRestoreStatusBar(); }
+    void Pocni() const
     {
         acedRestoreStatusBar();
-        acedSetStatusBarProgressMeter(gPyLang.Do(ZA_PREVOD(L"Import armature")), 0, n);
+        acedSetStatusBarProgressMeter(gPyLang.Do(ZA_PREVOD(L"Import armature")), 0, m_n);
     }
-    ~SMerac() { acedRestoreStatusBar(); }
+    int m_n;
 };
 
 // The method and the mesh set of an area's zone: 1 a mesh area, 0 a series area, -1 neither.
@@ -278,6 +282,11 @@ int CPodaciZaImport::MaterijalizujPlocu(CTransform const& J)
     std::vector<int> vrste(n), tipske(n, -1);
     for (int i = 0; i < n; ++i)
         vrste[i] = VrstaOblasti(*this, i);
+    const AcDbObjectId lejerGornje = StandardniLejerId(eslGornjaZona);
+    const AcDbObjectId lejerDonje = StandardniLejerId(eslDonjaZona);
+    const SMestoPloce mesto{m, t, J, oplata, CId(lejerGornje), CId(lejerDonje)};
+    SSerijeZone gornje, donje;
+    CPlanKreiranja plan;
     {
         SMerac merac(n);
         for (int i = 0; i < n; ++i)
@@ -286,25 +295,18 @@ int CPodaciZaImport::MaterijalizujPlocu(CTransform const& J)
             if (vrste[i] != 1) continue;
             CPodaciOblArm& o = m_nizOblasti[i];
             DopuniPodeonuMreze(o);
-            CKarakteristikeMreze kind;
-            kind.SetNaziv(o.DajNazivMreze());
-            kind.SetSipke1(o.m_dPrecnik1, o.m_dRazmak1);
-            kind.SetSipke2(o.m_dPrecnik2, o.m_dRazmak2);
-            tipske[i] = gBazaTipskihMreza.NagjiNajslicniju(kind);
+            CKarakteristikeMreze vrsta;
+            vrsta.SetNaziv(o.DajNazivMreze());
+            vrsta.SetSipke1(o.m_dPrecnik1, o.m_dRazmak1);
+            vrsta.SetSipke2(o.m_dPrecnik2, o.m_dRazmak2);
+            tipske[i] = gBazaTipskihMreza.NagjiNajslicniju(vrsta);
             // No typical mesh for it: the area keeps its bars and gets no meshes.
             if (tipske[i] >= 0 && tipske[i] < gBazaTipskihMreza.GetSize())
                 PrimeniTipskuMrezu(o, gBazaTipskihMreza.Get(tipske[i]));
         }
-    }
 
-    const AcDbObjectId lejerGornje = StandardniLejerId(eslGornjaZona);
-    const AcDbObjectId lejerDonje = StandardniLejerId(eslDonjaZona);
-    const SMestoPloce mesto{m, t, J, oplata, CId(lejerGornje), CId(lejerDonje)};
-    SSerijeZone gornje, donje;
-    CPlanKreiranja plan;
-    {
         CMrezeUvoza mreze(plan, oplata);
-        SMerac merac(n);
+        merac.Pocni();
         const CToler& tol = CToler::gDefltTol;
         for (int i = 0; i < n; ++i)
         {

@@ -1,6 +1,7 @@
 // The slab options dialog: its registry values with their defaults and limits, the splicing
 // modes with the lap field, the enabled controls by the areas present and the choices, the
 // bending codes, Enter from an edit, the method grid per mesh set, and the slab options step.
+#include "command/splicing/PodaciZaDlgNastavljanjeArm.h"
 #include "coresvc/RegUtility.h"
 #include "coresvc/Translator.h"
 #include "importcmds/exchange/ImportPylomar5.h"
@@ -289,6 +290,33 @@ TEST_F(ImportPylomarParamsPloceDlgTest, EnabledControls)
     EXPECT_TRUE(plan.odstupanje);
 }
 
+// The stock-bar settings button calls Command's hook when a module set it, and is inert without.
+TEST_F(ImportPylomarParamsPloceDlgTest, StockBarSettingsCallTheHook)
+{
+    static int pozivi = 0;
+    pozivi = 0;
+    // The settings cancelled: the configurations are not filled again.
+    int (*const kuka)() = []
+    {
+        ++pozivi;
+        return 2;
+    };
+    auto* const pre = CPodaciZaDlgNastavljanjeArm::m_gfnPocniDlgPodaciPlanaSecenja;
+    for (int (*postavljena)() : {static_cast<int (*)()>(nullptr), kuka})
+    {
+        CPodaciZaDlgNastavljanjeArm::m_gfnPocniDlgPodaciPlanaSecenja = postavljena;
+        ASSERT_EQ(IDCANCEL, Pokreni(
+                                [](Dlg& d)
+                                {
+                                    Klik(d, Dlg::kPlanSecenja);
+                                    Klik(d, Dlg::kNabavnaPodesavanje);
+                                },
+                                IDCANCEL));
+    }
+    CPodaciZaDlgNastavljanjeArm::m_gfnPocniDlgPodaciPlanaSecenja = pre;
+    EXPECT_EQ(1, pozivi);
+}
+
 // The default button pressed (as by Enter) while the focus is still in an edit: the typed value
 // counts though the edit never lost the focus.
 TEST_F(ImportPylomarParamsPloceDlgTest, EnterFromAnEditKeepsTheTypedValue)
@@ -366,6 +394,71 @@ TEST_F(ImportPylomarParamsPloceDlgTest, MethodPerMeshSet)
     EXPECT_EQ(L"Mesh", red1[7]);
     EXPECT_EQ(1, m_podaci.m_nizSkupovaDonje[0].DajMrezu());
     EXPECT_EQ(0, m_podaci.m_nizSkupovaDonje[1].DajMrezu());
+}
+
+// The methods chosen per set through "Podesavanje" stay in the record when the options dialog is
+// cancelled afterwards; the method dialog's Cancel leaves them.
+TEST_F(ImportPylomarParamsPloceDlgTest, MethodsPerSetStayAfterCancel)
+{
+    // Drives the options dialog and the method dialog it opens, each with its own step.
+    struct SVozac : ui::Driver
+    {
+        SVozac() : m_pre(ui::GetDriver()) { ui::SetDriver(this); }
+        ~SVozac() override { ui::SetDriver(m_pre); }
+        void OnDialog(CDialog& d) override
+        {
+            std::vector<std::function<void(CDialog&)>>& koraci =
+                d.GetTemplateId() == Dlg::IDD ? m_spolja : m_unutra;
+            if (koraci.empty()) return;
+            const auto k = koraci.front();
+            koraci.erase(koraci.begin());
+            k(d);
+            ui::test::Pump();
+        }
+        int OnMessageBox(const wchar_t*, const wchar_t*, UINT) override { return 0; }
+        ui::Driver* m_pre;
+        std::vector<std::function<void(CDialog&)>> m_spolja, m_unutra;
+    } vozac;
+    auto izbor = [](int dugme)
+    {
+        return [dugme](CDialog& d)
+        {
+            auto& g = static_cast<CIzborNacinaArmOblDlg&>(d).Grid();
+            g.SetItemText(1, 7, gPyLang.Do(L"Serija"));
+            g.SetItemText(2, 7, gPyLang.Do(L"Serija"));
+            Klik(d, dugme);
+        };
+    };
+    vozac.m_spolja.push_back(
+        [](CDialog& d)
+        {
+            Izaberi(d, Dlg::kNacinDonje, 2);
+            Klik(d, Dlg::kPodesavanjeDonje);
+            Klik(d, Dlg::kPodesavanjeDonje);
+            Klik(d, IDCANCEL);
+        });
+    vozac.m_unutra = {izbor(IDCANCEL), izbor(IDOK)};
+    CResourceScope scope((HINSTANCE)&kModul);
+    Dlg dlg;
+    dlg.m_pPodaci = &m_podaci;
+    ASSERT_EQ(IDCANCEL, (int)dlg.DoModal());
+    EXPECT_TRUE(vozac.m_unutra.empty());
+    EXPECT_EQ(0, m_podaci.m_nizSkupovaDonje[0].DajMrezu());
+    EXPECT_EQ(0, m_podaci.m_nizSkupovaDonje[1].DajMrezu());
+    EXPECT_EQ(0, m_podaci.m_nizSkupovaGornje[0].DajMrezu());
+}
+
+// A stored anchorage name is read up to 200 characters: a longer one matches no concrete.
+TEST_F(ImportPylomarParamsPloceDlgTest, LongStoredAnchorageNameMatchesNothing)
+{
+    const std::wstring dugo = std::wstring(L"C30/37") + std::wstring(250, L' ');
+    for (const std::wstring& zapamceno : {std::wstring(L"C30/37"), dugo})
+    {
+        CRegUtility().WriteText(L"Init", L"Default sidrenje", zapamceno.c_str(), 1 | 2, 1);
+        ASSERT_EQ(IDOK, Pokreni(nullptr));
+        EXPECT_EQ(zapamceno == dugo ? L"C20/25" : L"C30/37",
+                  std::wstring(m_dlg->DajTipSidrenja().GetString()));
+    }
 }
 
 // The slab options step: the areas' kinds told to the dialog, OK copying its choices into the

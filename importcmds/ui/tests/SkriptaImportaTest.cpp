@@ -150,4 +150,41 @@ TEST(SkriptaImportaTest, TheSlabIsImportedFromAScript)
     EXPECT_NE(std::string::npos, r[0].find("SERIJAOSNOVA', 'S4_GZ')")) << r[0];
     EXPECT_EQ("True False", r[1]);
 }
+
+// The lower zone per mesh set, its one set turned to bar series in the method grid: no meshes,
+// the lower series on "S4_DZ" beside the upper ones.
+TEST(SkriptaImportaTest, TheSlabsMeshSetChosenAsSeriesInTheGrid)
+{
+    CScratchFolder folder;
+    std::filesystem::copy_file(std::string(STV_BIN_DIR) + "/../slab.ps4", folder.Path() / "slab.ps4");
+    std::filesystem::copy_file(std::string(STV_SOURCE_DIR) + "/importcmds/ui/tests/imp_slab_sets.scr",
+                               folder.Path() / "imp_slab_sets.scr");
+    const std::string f = folder.Path().string();
+    int kod = -1;
+    const std::string out = RunProgram("cd '" + f + "' && STV_REGISTRY_DIR='" + f + "/registry' " +
+                                           STV_BIN_DIR + "/cadhost imp_slab_sets.scr 2>&1",
+                                       kod);
+    ASSERT_EQ(0, kod) << out;
+    EXPECT_NE(std::string::npos, out.find("Drawing saved: imp_slab_sets.dxf")) << out;
+    EXPECT_EQ(std::string::npos, out.find("Script line")) << out;
+    const std::vector<std::string> l = Redovi(folder.Path() / "imp_slab_sets.dxf");
+    std::map<std::string, int> vrste;
+    std::vector<std::string> slojevi;
+    Prebroj(l, vrste, slojevi);
+    EXPECT_EQ(0, vrste["S4MREZA"]);
+    // The series' layers, as their entities name them.
+    std::map<std::string, int> lejeri;
+    for (size_t i = 0; i + 1 < l.size(); ++i)
+    {
+        if (l[i] != "  0" || l[i + 1] != "S4KONSTSERIJAOSNOVA") continue;
+        for (size_t j = i + 2; j + 1 < l.size() && l[j] != "  0"; j += 2)
+            if (l[j] == "  8")
+            {
+                ++lejeri[l[j + 1]];
+                break;
+            }
+    }
+    EXPECT_GT(lejeri["S4_DZ"], 0);
+    EXPECT_GT(lejeri["S4_GZ"], 0);
+}
 } // namespace SkriptaImportaTests

@@ -152,10 +152,10 @@ TEST_F(UvozPloceTest, ProgressMeterOfBothPasses)
                                                  std::to_wstring(c.b)
                         : c.kind == L"pos" ? c.kind + L" " + std::to_wstring(c.a)
                                            : c.kind);
-    const std::vector<std::wstring> prolaz = {L"restore", L"meter Import armature 0..2", L"pos 0", L"pos 1",
-                                              L"restore"};
-    std::vector<std::wstring> ocekivano = prolaz;
-    ocekivano.insert(ocekivano.end(), prolaz.begin(), prolaz.end());
+    const std::vector<std::wstring> ocekivano = {
+        L"restore", L"meter Import armature 0..2", L"pos 0", L"pos 1",
+        L"restore", L"meter Import armature 0..2", L"pos 0", L"pos 1",
+        L"restore"};
     EXPECT_EQ(ocekivano, zapis);
     // Method -1 for both zones: nothing is meshed or tiled.
     SPopis p = Popis();
@@ -236,6 +236,22 @@ TEST_F(UvozPloceTest, MeshAreaTurnsOntoTheStrongerDirectionOfItsMesh)
         EXPECT_DOUBLE_EQ(c.ocekS2, o.m_dRazmak2);
         EXPECT_GT(Popis().mreze[L"S4_DZ"], 0);
     }
+}
+
+// What the engine reports goes to the command line in its own words, for each area it tiles.
+TEST_F(UvozPloceTest, EngineMessagesArePrintedInTheirOrder)
+{
+    m_podaci.m_nNacinDonje = 0;
+    m_podaci.PostaviTipSidrenja(L"C99/99");
+    Output();
+    ASSERT_EQ(1, m_podaci.MaterijalizujPlocu(J()));
+    const std::wstring izlaz = Output();
+    const std::wstring poruka = L"\nCelik ili beton za sidrenje ne postoji u propisu: C99/99\n";
+    const size_t prva = izlaz.find(poruka);
+    ASSERT_NE(std::wstring::npos, prva) << izlaz;
+    EXPECT_NE(std::wstring::npos, izlaz.find(poruka, prva + 1)) << izlaz;
+    EXPECT_EQ(std::wstring::npos, izlaz.find(L"$$")) << izlaz;
+    EXPECT_TRUE(Popis().serije.empty());
 }
 
 // Without typical meshes a mesh area gets none and one line naming its mesh; the run goes on.
