@@ -503,9 +503,10 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // The exchange file of the import, the imported beam and its plot.
     for (const char* file : {"beam.ps4", "demo-import-beam.dxf", "demo-import-beam.png"})
         expectedFiles.push_back(file);
-    // The legacy drawing, the drawing converted from it and the bar positions database's picture.
-    for (const char* file :
-         {"demo-s2000-positions.dxf", "demo-legacy-positions.dxf", "demo-legacy-positions.png"})
+    // The legacy drawing, the steel-mapping dialog's picture, the drawing converted from it and the
+    // bar positions database's picture.
+    for (const char* file : {"demo-s2000-positions.dxf", "demo-legacy-steels.png", "demo-legacy-positions.dxf",
+                             "demo-legacy-positions.png"})
         expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
