@@ -20,21 +20,21 @@ INT_PTR CDlgKonvPropisaProxy::DoModal()
     t.id = IDD;
     t.caption = gPyLang.Do(L"Konverzija propisa");
     t.style = WS_POPUP | WS_CAPTION | DS_MODALFRAME;
-    t.rect = {0, 0, 260, visina};
-    t.items.push_back(Stavka(L"Static", L"", kPoruka, 0, {5, 5, 250, 12}));
-    t.items.push_back(Stavka(L"Static", L"", kNaziv1, 0, {5, 25, 120, 12}));
-    t.items.push_back(Stavka(L"Static", L"", kNaziv2, 0, {135, 25, 120, 12}));
+    t.rect = {0, 0, 300, visina};
+    t.items.push_back(Stavka(L"Static", L"", kPoruka, 0, {5, 5, 290, 12}));
+    t.items.push_back(Stavka(L"Static", L"", kNaziv1, 0, {5, 25, 140, 12}));
+    t.items.push_back(Stavka(L"Static", L"", kNaziv2, 0, {150, 25, 145, 12}));
     for (int i = 0; i < redova; ++i)
     {
         const int y = 45 + 16 * i;
-        t.items.push_back(Stavka(L"Static", L"", kPrviCelik1 + i, 0, {5, y + 2, 120, 12}));
+        t.items.push_back(Stavka(L"Static", L"", kPrviCelik1 + i, 0, {5, y + 2, 140, 12}));
         t.items.push_back(Stavka(L"ComboBox", L"", kPrviIzbor + i, WS_TABSTOP | CBS_DROPDOWNLIST | WS_VSCROLL,
-                                 {135, y, 120, 100}));
+                                 {150, y, 145, 12}));
     }
     t.items.push_back(
-        Stavka(L"Button", L"OK", IDOK, WS_TABSTOP | BS_DEFPUSHBUTTON, {140, visina - 20, 54, 14}));
+        Stavka(L"Button", L"OK", IDOK, WS_TABSTOP | BS_DEFPUSHBUTTON, {180, visina - 20, 54, 14}));
     t.items.push_back(
-        Stavka(L"Button", L"Cancel", IDCANCEL, WS_TABSTOP | BS_PUSHBUTTON, {200, visina - 20, 54, 14}));
+        Stavka(L"Button", L"Cancel", IDCANCEL, WS_TABSTOP | BS_PUSHBUTTON, {240, visina - 20, 54, 14}));
     ui::RegisterDialogTemplates(AfxGetInstanceHandle(), &t, 1);
     return CDialog::DoModal();
 }

@@ -4,10 +4,14 @@
 #include "s3convert/convert/KonvertorGeometrije.h"
 #include "s3convert/convert/KonvertorPropisa.h"
 #include "s3convert/DbSys/PozicijaSipke.h"
+#include "s3convert/Series/SegFunc.h"
 #include "entitystore/Id.h"
 #include "entitystore/PozicijaSipke.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
+#include "geometryzvx/series/FunkcijaSegmenta.h"
+
+#include <utility>
 
 std::unique_ptr<APozicijaSipke> KonvertujPozicijuSipke(const ClPozicijaSipkeBase& stara,
                                                        const CKonvertorPropisa& propisi,
@@ -35,4 +39,28 @@ std::unique_ptr<APozicijaSipke> KonvertujPozicijuSipke(const ClPozicijaSipkeBase
     nova->SetStrOblArm(propisi.DajOblArm(stara.GetCelik(), stara.GetPrecnik()));
     nova->SetVidljiv(stara.GetVidljiv());
     return nova;
+}
+
+bool KonvertujFunkcijuSegmenta(const ClSegFunc& stara, int tipSerije, double duzinaLinije,
+                               CFunkcijaSegmenta& nova)
+{
+    double pocetak = 0, kraj = 0, gornji = 0, donji = 0, duzina = 0;
+    if (stara.IsConstant())
+    {
+        int rotira = 0;
+        double ugao = 0;
+        stara.GetParamsConstant(kraj, ugao, gornji, duzina, rotira);
+        pocetak = kraj;
+        donji = gornji;
+    }
+    else
+    {
+        double alfa = 0, beta = 0;
+        stara.GetParams(pocetak, alfa, kraj, beta, gornji, donji, duzina);
+    }
+    gornji = -gornji;
+    donji = -donji;
+    if (tipSerije == 1) std::swap(pocetak, kraj);
+    if (duzinaLinije != 0) duzina = duzinaLinije;
+    return nova.Init(pocetak, kraj, gornji, donji, duzina, CToler::gDefltTol) != 0;
 }

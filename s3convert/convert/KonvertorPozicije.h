@@ -13,3 +13,14 @@ class CKonvGreske;
 std::unique_ptr<APozicijaSipke> KonvertujPozicijuSipke(const ClPozicijaSipkeBase& stara,
                                                        const CKonvertorPropisa& propisi,
                                                        CKonvGreske& izvestaj);
+
+class CFunkcijaSegmenta;
+class ClSegFunc;
+
+// The current model's function of one legacy segment function of a variable position: the
+// first-bar and last-bar lengths as its start and end values (both the segment's length when it
+// keeps it), the paths' arc heights negated as its rises, the path chord as its length, or the
+// series line's length when it is not 0; start and end swapped for a stirrup series (kind 1).
+// False, the function unchanged, when the values make none.
+bool KonvertujFunkcijuSegmenta(const ClSegFunc& stara, int tipSerije, double duzinaLinije,
+                               CFunkcijaSegmenta& nova);

@@ -166,6 +166,8 @@ SOplata KonvertujOplatu(CPlanKreiranja& plan, std::vector<SPlaniranaOplata>& pla
     const CString ime = SmisliIme(naziv, zauzeta, planirane);
     auto nova = std::make_unique<COplata>();
     nova->SetNaziv(ime);
+    // The ordinal the document gives the formwork it adds: its place in the list.
+    nova->SetRedniBroj((int)(postojece.size() + planirane.size()));
     nova->SetKolicina(kolicina);
     nova->SetVidljiv(stara.GetVidljiv());
     rezultat.plan = plan.DodajOplatu(std::move(nova));

@@ -512,9 +512,10 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // The exchange file of the slab import, the imported slab and its plot.
     for (const char* file : {"slab.ps4", "demo-import-slab.dxf", "demo-import-slab.png"})
         expectedFiles.push_back(file);
-    // The legacy drawing, the drawing converted from it and the bar positions database's picture.
-    for (const char* file :
-         {"demo-s2000-positions.dxf", "demo-legacy-positions.dxf", "demo-legacy-positions.png"})
+    // The legacy drawing, the steel-mapping dialog's picture, the drawing converted from it and the
+    // bar positions database's picture.
+    for (const char* file : {"demo-s2000-positions.dxf", "demo-legacy-steels.png", "demo-legacy-positions.dxf",
+                             "demo-legacy-positions.png"})
         expectedFiles.push_back(file);
     // The retaining wall wizard: its seven pages, the wall placed and its plot.
     for (const char* file :

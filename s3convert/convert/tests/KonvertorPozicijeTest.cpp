@@ -8,11 +8,14 @@
 #include "s3convert/DbSys/LegacyRegistration.h"
 #include "s3convert/DbSys/PozicijaSipke.h"
 #include "s3convert/DbSys/S3BaseManager.h"
+#include "s3convert/Series/SegFunc.h"
+#include "s3convert/Config/LegacyTol.h"
 #include "entitystore/Id.h"
 #include "entitystore/Propis.h"
 #include "entitystore/PozicijaSipke.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
+#include "geometryzvx/series/FunkcijaSegmenta.h"
 #include "testkit/DokumentFixture.h"
 
 #include <gtest/gtest.h>
@@ -115,5 +118,68 @@ TEST_F(KonvertorPozicijeTest, NoHookAndFailures)
     EXPECT_EQ(m_propisi.DajCelik(9), dynamic_cast<const CPozicijaSipke&>(*van).GetStrCelik());
     ASSERT_TRUE(izvestaj.DajVrstu(CId(id), vrsta));
     EXPECT_EQ(ekgNepotpuno, vrsta);
+}
+
+namespace
+{
+// The legacy function of the quadrilateral P0 P1 P2 P3, path 0 an arc through its middle when
+// given.
+ClSegFunc Funkcija(AcGePoint3d p0, AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d p3,
+                   const AcGePoint3d* sredina0 = nullptr, const AcGePoint3d* sredina2 = nullptr)
+{
+    s3poly::ClGePolyline3d p;
+    sredina0 ? p.AppendSegment(AcGeCircArc3d(p0, *sredina0, p1)) : p.AppendSegment(AcGeLineSeg3d(p0, p1));
+    p.AppendSegment(AcGeLineSeg3d(p1, p2));
+    sredina2 ? p.AppendSegment(AcGeCircArc3d(p2, *sredina2, p3)) : p.AppendSegment(AcGeLineSeg3d(p2, p3));
+    p.AppendSegment(AcGeLineSeg3d(p3, p0));
+    ClSegFunc f;
+    EXPECT_EQ(1, f.SetFromPolyline(p));
+    return f;
+}
+} // namespace
+
+// A variable position's segment functions: a segment that keeps its length gives it at both
+// ends, one that changes gives the first bar's and the last bar's; the rises are the paths'
+// arc heights negated; a stirrup series swaps the ends, a series line gives the length; a
+// function of nothing makes none.
+TEST(FunkcijaSegmentaTest, FromTheLegacySegmentFunction)
+{
+    const AcGeTol stara = gLegacyTol;
+    SetUpLegacyTol();
+    const AcGePoint3d dole(5, -1, 0), gore(5, 4, 0);
+    const ClSegFunc pravougaonik = Funkcija({0, 0, 0}, {10, 0, 0}, {10, 5, 0}, {0, 5, 0});
+    const ClSegFunc trapez = Funkcija({0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 4, 0});
+    const ClSegFunc poLukovima = Funkcija({0, 0, 0}, {10, 0, 0}, {10, 5, 0}, {0, 5, 0}, &dole, &gore);
+    const struct
+    {
+        const char* naziv;
+        const ClSegFunc* funkcija;
+        int tipSerije;
+        double duzinaLinije;
+        double pocetak, kraj, gornji, donji, duzina;
+    } slucajevi[] = {
+        {"constant", &pravougaonik, 0, 0, 5, 5, 0, 0, 10},
+        {"changing", &trapez, 0, 0, 4, 8, 0, 0, 10},
+        {"changing, of a stirrup series", &trapez, 1, 0, 8, 4, 0, 0, 10},
+        {"changing, of a dot series", &trapez, 2, 0, 4, 8, 0, 0, 10},
+        {"along a series line", &trapez, 0, 25, 4, 8, 0, 0, 25},
+        {"constant along arcs", &poLukovima, 0, 0, 5, 5, 1, 1, 10},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.naziv);
+        CFunkcijaSegmenta f;
+        ASSERT_TRUE(KonvertujFunkcijuSegmenta(*c.funkcija, c.tipSerije, c.duzinaLinije, f));
+        EXPECT_NEAR(c.pocetak, f.GetDsp(), 1e-9);
+        EXPECT_NEAR(c.kraj, f.GetDsk(), 1e-9);
+        EXPECT_NEAR(c.gornji, f.GetFna(), 1e-9);
+        EXPECT_NEAR(c.donji, f.GetFnb(), 1e-9);
+        EXPECT_NEAR(c.duzina, f.GetL(), 1e-9);
+    }
+    CFunkcijaSegmenta f;
+    ASSERT_TRUE(KonvertujFunkcijuSegmenta(trapez, 0, 0, f));
+    EXPECT_FALSE(KonvertujFunkcijuSegmenta(ClSegFunc(), 0, 0, f));
+    EXPECT_NEAR(8, f.GetDsk(), 1e-9);
+    gLegacyTol = stara;
 }
 } // namespace KonvertorPozicijeTests

@@ -216,6 +216,8 @@ protected:
         {
             TOtvoreno<const COplata> o(mgr, niz->DajId(i));
             if (!o) continue;
+            // Each formwork's ordinal is its place in the list.
+            EXPECT_EQ(i, o->GetRedniBroj());
             SNova s{o->GetNaziv().GetString(), o->GetKolicina(), {}};
             std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayR(0));
             for (int j = 0; j < pozicije->BrojElemenata(); ++j)
@@ -249,7 +251,7 @@ TEST_F(LegacyPozicijeCrtezTest, TheWriterMakesTheCommittedDrawing)
 // Opened, the drawing is legacy; converted, its two formworks come with their positions under
 // their own numbers, steels mapped onto the regulation, diameters and hooks; the second is the
 // current one; the report says it went well and nothing legacy is left. Saved and read again,
-// the converted drawing holds the same.
+// the converted drawing holds the same and opens without repairs.
 TEST_F(LegacyPozicijeCrtezTest, OpenedConvertedSavedAndReadAgain)
 {
     AcDbDatabase db(false);
@@ -294,6 +296,9 @@ TEST_F(LegacyPozicijeCrtezTest, OpenedConvertedSavedAndReadAgain)
     AcDbDatabase opet(false);
     ASSERT_EQ(Acad::eOk, DxfDrawingReader(opet).read(Tekst(db), &zasto)) << zasto;
     acdbHostApplicationServices()->setWorkingDatabase(&opet);
+    host::ClearCommandLineOutput();
+    ASSERT_TRUE(CDokument::InitDocument(&opet));
+    EXPECT_EQ(L"", host::CommandLineOutput());
     int tekucaOpet = -1;
     EXPECT_EQ(nove, Nove(tekucaOpet));
     EXPECT_EQ(tekuca, tekucaOpet);
