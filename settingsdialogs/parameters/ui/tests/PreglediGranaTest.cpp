@@ -6,6 +6,7 @@
 #include "settingsdialogs/parameters/ui/PregledMontArm.h"
 #include "settingsdialogs/parameters/ui/PregledMreze.h"
 #include "settingsdialogs/parameters/ui/PregledPreseka.h"
+#include "settingsdialogs/parameters/ui/PregledSerije.h"
 #include "settingsdialogs/parameters/ui/StraniceParametara.h"
 
 #include "entitystore/BazaTipskihMreza.h"
@@ -48,10 +49,11 @@ public:
     using CEditWithCmndGC::SetRazmera;
     void Draw() override
     {
-        if (crtac) crtac(GetGC(), CPage::EPageID(0));
+        if (crtac) crtac(GetGC(), strana);
         if (model) model->Crtaj(GetGC());
     }
     Crtac crtac = nullptr;
+    CPage::EPageID strana = CPage::EPageID(0);
     sp::CPregledMreze* model = nullptr;
 };
 
@@ -336,5 +338,42 @@ TEST_F(PreglediGranaTest, TheLabelsDrawTheirPixels)
             Red(d, L"cancel");
         });
     EXPECT_GT(Piksela(Path("simbol.png"), RGB(255, 0, 0)), 20);
+}
+
+// The fishbone pages draw the three kinds in the fishbone colour: the line across the bars alone,
+// with a dash at each bar, with a circle at each; the frame page frames series 1, the one series
+// it draws, in the frame colour; the other pages frame nothing.
+TEST_F(PreglediGranaTest, TheSeriesSamplesDrawTheirFishbonesAndFrames)
+{
+    CEntityPropertyDataSet& s = gEntDrawSett.getW();
+    s.m_SerijaUOsnovi.m_RibljaKost.m_nBoja = s.m_SerijaUPoduznomPreseku.m_RibljaKost.m_nBoja =
+        s.m_SerijaUPoprecnomPreseku.m_RibljaKost.m_nBoja = 40;
+    s.m_SerijaUOsnovi.m_BojaOkvira.m_nBoja = 30;
+    const struct
+    {
+        Crtac crtac;
+        CPage::EPageID strana;
+        size_t linija, krugova, okvira;
+    } slucajevi[] = {
+        // Plan: 13 bars with the plain fishbone, 5 with dashes, 5 with circles.
+        {&sp::CrtajPregledSerijeUOsnovi, sp::kSerijaUOsnoviRibljaKost, 1 + 1 + 5 + 1, 5, 0},
+        {&sp::CrtajPregledSerijeUOsnovi, sp::kSerijaUOsnoviSipka, 0, 0, 0},
+        {&sp::CrtajPregledSerijeUOsnovi, sp::kSerijaUOsnoviOkvir, 0, 0, 4},
+        // Sections: four series of 8 bars, the fishbone off, plain, with dashes, with circles.
+        {&sp::CrtajPregledSerijeUPoduznomPreseku, sp::kSerijaUPoduznomPresekuSipka, 1 + 1 + 8 + 1, 8, 0},
+        {&sp::CrtajPregledSerijeUPoprecnomPreseku, sp::kSerijaUPoprecnomPresekuSipka, 1 + 1 + 8 + 1, 8, 0},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(int(c.strana));
+        pregled.strana = c.strana;
+        size_t linija = 0, krugova = 0;
+        const auto pozivi = Pozivi(c.crtac);
+        for (const auto& p : Perom(pozivi, AcedGetRGB(40)))
+            (p.points.size() == 2 ? linija : krugova) += 1;
+        EXPECT_EQ(c.linija, linija);
+        EXPECT_EQ(c.krugova, krugova);
+        EXPECT_EQ(c.okvira, Perom(pozivi, AcedGetRGB(30)).size());
+    }
 }
 } // namespace PreglediGranaTests
