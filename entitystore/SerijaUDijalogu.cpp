@@ -5,7 +5,11 @@
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/Luk2d.h"
 #include "gfxcontext/CmndGfxContext.h"
+#include "gfxcontext/CrtezMedjukoteSerije.h"
 #include "gfxcontext/CrtezSipke.h"
+#include "geometryzvx/series/PodaciMedjukoteSerije.h"
+#include "settings/TumacJezikaKote_Serija.h"
+#include "entitystore/PozicijaSipke.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/primitives/Toler.h"
@@ -172,20 +176,68 @@ void CKonstSerijaUosnovi::CrtajSeUdijalogu(CGfxContext* gc, const CPodaciZaDCCrt
                                  gEntDrawSett.getR().m_SerijaUOsnovi.m_RibljaKost);
 }
 
+namespace
+{
+// The intermediate dimensions of a series in a section drawn into a preview, as its style asks:
+// for each segment the two label rows of the style's intermediate dimension at the segment's
+// dimension point, and with the linked switch the leader to the segment.
+void NacrtajMedjukote(CGfxContext* gc, const CLinijaSerije& linija, EtipSerije tip,
+                      const CPodaciStilaKote_SerijaUPreseku& stil, const epgKotnaLinija& kotnaLinija,
+                      const epgTekstKote& tekstKote, const APozicijaSipke* pozicija)
+{
+    auto* cmndGc = dynamic_cast<CCmndGfxContext*>(gc);
+    const int nacin = stil.m_stilOznake.m_nMedjukota;
+    if (!cmndGc || nacin == 0) return;
+    OCArray<CPodaciMedjukoteSerije> zapisi;
+    linija.GetPodatkeZaMedjukote(linija, zapisi, tip, CToler::gDefltTol);
+    const int n = zapisi.GetSize();
+    if ((nacin == 2 && n < 2) || (nacin == 3 && n != 1)) return;
+    const double metara = CDokument::s_dDialogContext_KolikoJeMetaraACADUnit;
+    CTumacJezikaKote_Serija tumac;
+    tumac.m_nPozicija = pozicija ? pozicija->GetRedniBroj() : -1;
+    tumac.m_sOznakaObostrano = stil.m_strObostrano;
+    tumac.m_FormatDuzine = stil.m_formatDuzine;
+    tumac.m_FormatRazmaka = stil.m_formatRazmaka;
+    tumac.m_FormatPozicije = tekstKote.m_FormatPozicije;
+    for (int i = 0; i < n; ++i)
+    {
+        const CPodaciMedjukoteSerije& z = zapisi[i];
+        if (z.m_PravacTeksta.Duzina() <= 0) continue;
+        tumac.m_nBrojKomada = z.m_nBrojSipki;
+        tumac.m_dDuzinaSerije = z.m_dDuzinaSegmenta * metara;
+        tumac.m_arrRazmaci.RemoveAll();
+        tumac.m_arrRazmaci.Add(z.m_dRazmak * metara);
+        CCrtezMedjukoteSerije kota;
+        kota.m_pKotnaLinija = &kotnaLinija;
+        kota.m_pTekstKote = &tekstKote;
+        kota.m_dRazmera = metara;
+        kota.m_tPocetak = z.m_TackaKote;
+        kota.m_tSimbol = kota.m_tReferentna = z.m_TackaNaSegmentu;
+        kota.m_vPravac = z.m_PravacTeksta.Normal(CToler::gDefltTol);
+        kota.m_bCrtajLiniju = stil.m_stilOznake.m_bPovezanaMedjukota;
+        tumac.DajNizOznacenihTekstova(stil.m_medjukota.m_prviFormat, kota.m_nizTekstovaGore, nullptr);
+        tumac.DajNizOznacenihTekstova(stil.m_medjukota.m_drugiFormat, kota.m_nizTekstovaDole, nullptr);
+        kota.Crtaj(cmndGc);
+    }
+}
+} // namespace
+
 void CKonstSerijaUpoduznomPreseku::CrtajSeUdijalogu(CGfxContext* gc,
                                                     const CPodaciZaDCCrtanjeKSPod& podaci) const
 {
     CrtajUDijalogu(gc, podaci, podaci.m_svojstva.m_TekstKote.m_FontPozicije.m_dVisina > 0);
-    if (podaci.m_pStil)
-        CrtajRibljuKostUDijalogu(gc, podaci.m_pStil->m_stilOznake.m_nRibljaKost,
-                                 podaci.m_svojstva.m_RibljaKost);
+    if (!podaci.m_pStil) return;
+    CrtajRibljuKostUDijalogu(gc, podaci.m_pStil->m_stilOznake.m_nRibljaKost, podaci.m_svojstva.m_RibljaKost);
+    NacrtajMedjukote(gc, GetLinijaSerije(), TipSerije(), *podaci.m_pStil, podaci.m_svojstva.m_KotnaLinija,
+                     podaci.m_svojstva.m_TekstKote, podaci.m_pPozicija);
 }
 
 void CKonstSerijaUpoprecnomPreseku::CrtajSeUdijalogu(CGfxContext* gc,
                                                      const CPodaciZaDCCrtanjeKSPop& podaci) const
 {
     CrtajUDijalogu(gc, podaci, podaci.m_svojstva.m_TekstKote.m_FontPozicije.m_dVisina > 0);
-    if (podaci.m_pStil)
-        CrtajRibljuKostUDijalogu(gc, podaci.m_pStil->m_stilOznake.m_nRibljaKost,
-                                 podaci.m_svojstva.m_RibljaKost);
+    if (!podaci.m_pStil) return;
+    CrtajRibljuKostUDijalogu(gc, podaci.m_pStil->m_stilOznake.m_nRibljaKost, podaci.m_svojstva.m_RibljaKost);
+    NacrtajMedjukote(gc, GetLinijaSerije(), TipSerije(), *podaci.m_pStil, podaci.m_svojstva.m_KotnaLinija,
+                     podaci.m_svojstva.m_TekstKote, podaci.m_pPozicija);
 }

@@ -342,7 +342,8 @@ TEST_F(PreglediGranaTest, TheLabelsDrawTheirPixels)
 
 // The fishbone pages draw the three kinds in the fishbone colour: the line across the bars alone,
 // with a dash at each bar, with a circle at each; the frame page frames series 1, the one series
-// it draws, in the frame colour; the other pages frame nothing.
+// it draws, in the frame colour; the other pages frame nothing. The section samples label each
+// series' segment with its intermediate dimension.
 TEST_F(PreglediGranaTest, TheSeriesSamplesDrawTheirFishbonesAndFrames)
 {
     CEntityPropertyDataSet& s = gEntDrawSett.getW();
@@ -353,15 +354,16 @@ TEST_F(PreglediGranaTest, TheSeriesSamplesDrawTheirFishbonesAndFrames)
     {
         Crtac crtac;
         CPage::EPageID strana;
-        size_t linija, krugova, okvira;
+        size_t linija, krugova, okvira, medjukota;
     } slucajevi[] = {
         // Plan: 13 bars with the plain fishbone, 5 with dashes, 5 with circles.
-        {&sp::CrtajPregledSerijeUOsnovi, sp::kSerijaUOsnoviRibljaKost, 1 + 1 + 5 + 1, 5, 0},
-        {&sp::CrtajPregledSerijeUOsnovi, sp::kSerijaUOsnoviSipka, 0, 0, 0},
-        {&sp::CrtajPregledSerijeUOsnovi, sp::kSerijaUOsnoviOkvir, 0, 0, 4},
+        {&sp::CrtajPregledSerijeUOsnovi, sp::kSerijaUOsnoviRibljaKost, 1 + 1 + 5 + 1, 5, 0, 0},
+        {&sp::CrtajPregledSerijeUOsnovi, sp::kSerijaUOsnoviSipka, 0, 0, 0, 0},
+        {&sp::CrtajPregledSerijeUOsnovi, sp::kSerijaUOsnoviOkvir, 0, 0, 4, 0},
         // Sections: four series of 8 bars, the fishbone off, plain, with dashes, with circles.
-        {&sp::CrtajPregledSerijeUPoduznomPreseku, sp::kSerijaUPoduznomPresekuSipka, 1 + 1 + 8 + 1, 8, 0},
-        {&sp::CrtajPregledSerijeUPoprecnomPreseku, sp::kSerijaUPoprecnomPresekuSipka, 1 + 1 + 8 + 1, 8, 0},
+        // Each of the four with its intermediate dimension: the spacing and the 8 bars.
+        {&sp::CrtajPregledSerijeUPoduznomPreseku, sp::kSerijaUPoduznomPresekuSipka, 1 + 1 + 8 + 1, 8, 0, 4},
+        {&sp::CrtajPregledSerijeUPoprecnomPreseku, sp::kSerijaUPoprecnomPresekuSipka, 1 + 1 + 8 + 1, 8, 0, 4},
     };
     for (const auto& c : slucajevi)
     {
@@ -374,6 +376,11 @@ TEST_F(PreglediGranaTest, TheSeriesSamplesDrawTheirFishbonesAndFrames)
         EXPECT_EQ(c.linija, linija);
         EXPECT_EQ(c.krugova, krugova);
         EXPECT_EQ(c.okvira, Perom(pozivi, AcedGetRGB(30)).size());
+        const std::wstring t = Tekstovi(pozivi);
+        size_t medjukota = 0;
+        for (size_t at = t.find(L"|8|"); at != std::wstring::npos; at = t.find(L"|8|", at + 1))
+            ++medjukota;
+        EXPECT_EQ(c.medjukota, medjukota) << std::string(t.begin(), t.end());
     }
 }
 } // namespace PreglediGranaTests
