@@ -156,8 +156,8 @@ public:
 
     CKonstSerijaUosnovi() = default;
     EtipSerije TipSerije() const override { return eKonstSerijaUOsnovi; }
-    // Draws the series never added to a drawing into a dialog preview.
-    // The style's fishbone is drawn across the bars; a series with its frame flag gets its frame.
+    // Draws the series never added to a drawing into a dialog preview; with the record's style
+    // marks the style's fishbone across the bars. A series with its frame flag gets its frame.
     void CrtajSeUdijalogu(CGfxContext* gc, const CPodaciZaDCCrtanjeKSO& podaci) const;
 
     // A parameter outside 0..1 is ignored.
@@ -419,7 +419,7 @@ public:
     CKonstSerijaUpoduznomPreseku() = default;
     EtipSerije TipSerije() const override { return eKonstSerijaUPoduznomPreseku; }
     // Draws the series never added to a drawing into a dialog preview.
-    // With the style's fishbone across the bars.
+    // With the record's style marks, the style's fishbone and intermediate dimensions.
     void CrtajSeUdijalogu(CGfxContext* gc, const CPodaciZaDCCrtanjeKSPod& podaci) const;
     // The position's bent canonical bar, turned by the angle about z (and by pi about x with
     // OkoYose), carried onto each bar segment: its direction, the plane normal and their cross
@@ -444,7 +444,7 @@ public:
     CKonstSerijaUpoprecnomPreseku() = default;
     EtipSerije TipSerije() const override { return eKonstSerijaUPoprecnomPreseku; }
     // Draws the series never added to a drawing into a dialog preview.
-    // With the style's fishbone across the bars.
+    // With the record's style marks, the style's fishbone and intermediate dimensions.
     void CrtajSeUdijalogu(CGfxContext* gc, const CPodaciZaDCCrtanjeKSPop& podaci) const;
     // Made from the record of a constant plan series cut across (NapraviIzPreseka).
     bool NapraviKSPop(int delimicno, const CKonstSerijaUosnovi& serija,

@@ -171,7 +171,7 @@ void ASerija::CrtajRibljuKostUDijalogu(CGfxContext* gc, int vrsta, const epgRibl
 void CKonstSerijaUosnovi::CrtajSeUdijalogu(CGfxContext* gc, const CPodaciZaDCCrtanjeKSO& podaci) const
 {
     CrtajUDijalogu(gc, podaci);
-    if (podaci.m_pStil)
+    if (podaci.m_pStil && podaci.m_bOznakeStila)
         CrtajRibljuKostUDijalogu(gc, podaci.m_pStil->m_stilOznake.m_nRibljaKost,
                                  gEntDrawSett.getR().m_SerijaUOsnovi.m_RibljaKost);
 }
@@ -226,7 +226,7 @@ void CKonstSerijaUpoduznomPreseku::CrtajSeUdijalogu(CGfxContext* gc,
                                                     const CPodaciZaDCCrtanjeKSPod& podaci) const
 {
     CrtajUDijalogu(gc, podaci, podaci.m_svojstva.m_TekstKote.m_FontPozicije.m_dVisina > 0);
-    if (!podaci.m_pStil) return;
+    if (!podaci.m_pStil || !podaci.m_bOznakeStila) return;
     CrtajRibljuKostUDijalogu(gc, podaci.m_pStil->m_stilOznake.m_nRibljaKost, podaci.m_svojstva.m_RibljaKost);
     NacrtajMedjukote(gc, GetLinijaSerije(), TipSerije(), *podaci.m_pStil, podaci.m_svojstva.m_KotnaLinija,
                      podaci.m_svojstva.m_TekstKote, podaci.m_pPozicija);
@@ -236,7 +236,7 @@ void CKonstSerijaUpoprecnomPreseku::CrtajSeUdijalogu(CGfxContext* gc,
                                                      const CPodaciZaDCCrtanjeKSPop& podaci) const
 {
     CrtajUDijalogu(gc, podaci, podaci.m_svojstva.m_TekstKote.m_FontPozicije.m_dVisina > 0);
-    if (!podaci.m_pStil) return;
+    if (!podaci.m_pStil || !podaci.m_bOznakeStila) return;
     CrtajRibljuKostUDijalogu(gc, podaci.m_pStil->m_stilOznake.m_nRibljaKost, podaci.m_svojstva.m_RibljaKost);
     NacrtajMedjukote(gc, GetLinijaSerije(), TipSerije(), *podaci.m_pStil, podaci.m_svojstva.m_KotnaLinija,
                      podaci.m_svojstva.m_TekstKote, podaci.m_pPozicija);

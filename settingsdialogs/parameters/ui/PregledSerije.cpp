@@ -154,6 +154,7 @@ void CrtajPregledSerijeUOsnovi(CCmndGfxContext* gc, CPage::EPageID strana)
 
     gc->SetZoomAllUpdateStatus(1);
     CPodaciZaDCCrtanjeKSO crtanje(&podaci.stil, &pozicija, 0);
+    crtanje.m_bOznakeStila = 1;
     crtanje.m_crBojaReprezenta = AcedGetRGB(g.m_BojaReprezenta.m_nBoja);
     if (strana == kSerijaUOsnoviReprezent) crtanje.m_crBoja = crtanje.m_crBojaReprezenta;
     serije[0].CrtajSeUdijalogu(gc, crtanje);
@@ -303,7 +304,9 @@ void CrtajPregledSerijeUPreseku(CCmndGfxContext* gc, const SVrstaPreseka<Serija,
         o.m_nMedjukota = 1;
         o.m_bPovezanaMedjukota = 1;
         o.m_nRibljaKost = i;
-        serije[i]->CrtajSeUdijalogu(gc, Podaci(&stilovi[i], &pozicija, 0));
+        Podaci crtanje(&stilovi[i], &pozicija, 0);
+        crtanje.m_bOznakeStila = 1;
+        serije[i]->CrtajSeUdijalogu(gc, crtanje);
     }
 }
 } // namespace
