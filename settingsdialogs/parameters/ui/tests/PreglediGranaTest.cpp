@@ -277,7 +277,23 @@ TEST_F(PreglediGranaTest, TheMeshSampleShowsTheTiledSheetsTheRepresentativeAndTh
         EXPECT_NE(std::wstring::npos, Tekstovi(pozivi).find(tip.GetNaziv().GetString()));
         // The sample's extents, widened by 5 %, hold the section line and the plan.
         EXPECT_TRUE(Sadrzi(gabarit, 0, -3) && Sadrzi(gabarit, 3 * B, L));
+        // The section's label text 1.5 above the line, its leader to the line at B.
+        EXPECT_TRUE(model.KotaPreseka().m_tPocetak == CTacka(B, -1.5, 0));
+        EXPECT_TRUE(model.KotaPreseka().m_tSimbol == CTacka(B, -3, 0));
     }
+    // The style was copied when the model was made: a drawing without mesh styles changes
+    // nothing.
+    const std::wstring pre = Tekstovi(Pozivi(nullptr, &model));
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        ASSERT_TRUE(d);
+        AConfigList* lista = d->GetStilKoteW().ConfigListW(Mreza);
+        while (lista->Count() > 0)
+            lista->Remove(0);
+        mgr.closeobj(d);
+    }
+    EXPECT_EQ(pre, Tekstovi(Pozivi(nullptr, &model)));
 }
 
 // Each mesh page tiles its model once, when the dialog builds its tree; paints and page changes
