@@ -345,6 +345,8 @@ TEST_F(PreglediGranaTest, EachMeshPageTilesItsModelOnceWhenTheDialogOpens)
 // A text of a preview draws pixels of its colour: the faces are found in the fonts folder.
 TEST_F(PreglediGranaTest, TheLabelsDrawTheirPixels)
 {
+    if (!std::filesystem::exists(Path("shell/FONTS/LiberationSans-Regular.ttf")))
+        GTEST_SKIP() << "the system has no Liberation Sans";
     gEntDrawSett.getW().m_SimbolPreseka.m_Odrediste.m_Font.m_nBoja = 1;
     Param(
         [&](CDlgEntityDrawSettings& d)
