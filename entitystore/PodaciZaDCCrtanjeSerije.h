@@ -61,6 +61,9 @@ public:
     unsigned long m_crBojaReprezenta = kBezBoje;
     // The bar symbol inside the series: drawn when set.
     int m_bSimbolSipke = 1;
+    // The marks the style asks of a constant series (its fishbone and, in a section, its
+    // intermediate dimensions): drawn while set.
+    int m_bOznakeStila = 0;
     // The two label switches of the preview: the position number is written while the first is
     // set.
     int m_bOznaka1 = 1;

@@ -23,6 +23,7 @@ class CDuz;
 class CGabarit2d;
 class CPodaciVagjenjePresekaPloce;
 class CTransform;
+class epgRibljaKost;
 
 class ENTITYSTORE_API ASerija : public AInstanca
 {
@@ -114,6 +115,10 @@ protected:
     // colour, else the settings' bar colour. A command context draws the bars as bar drawings.
     // Without saTekstom the position number is not written.
     void CrtajUDijalogu(CGfxContext* gc, const CPodaciZaDCCrtanjeSerije& podaci, bool saTekstom = true) const;
+    // The fishbone of a preview across the bars: 1 the line from the first to the last bar, 2
+    // with a short dash at each bar, 3 with a small circle at each; 0 nothing. Its sizes are
+    // paper sizes at the preview's scale.
+    void CrtajRibljuKostUDijalogu(CGfxContext* gc, int vrsta, const epgRibljaKost& kost) const;
     // The bar colour of the kind's settings.
     int BojaIzPodesavanja() const;
     // The display switches Prikaz of a series that came with version 2 of its level: a
@@ -151,11 +156,9 @@ public:
 
     CKonstSerijaUosnovi() = default;
     EtipSerije TipSerije() const override { return eKonstSerijaUOsnovi; }
-    // Draws the series never added to a drawing into a dialog preview.
-    void CrtajSeUdijalogu(CGfxContext* gc, const CPodaciZaDCCrtanjeKSO& podaci) const
-    {
-        CrtajUDijalogu(gc, podaci);
-    }
+    // Draws the series never added to a drawing into a dialog preview; with the record's style
+    // marks the style's fishbone across the bars. A series with its frame flag gets its frame.
+    void CrtajSeUdijalogu(CGfxContext* gc, const CPodaciZaDCCrtanjeKSO& podaci) const;
 
     // A parameter outside 0..1 is ignored.
     double GetParamPresekRepPoc() const { return m_dParamPresekRep[0]; }
@@ -416,10 +419,8 @@ public:
     CKonstSerijaUpoduznomPreseku() = default;
     EtipSerije TipSerije() const override { return eKonstSerijaUPoduznomPreseku; }
     // Draws the series never added to a drawing into a dialog preview.
-    void CrtajSeUdijalogu(CGfxContext* gc, const CPodaciZaDCCrtanjeKSPod& podaci) const
-    {
-        CrtajUDijalogu(gc, podaci, podaci.m_svojstva.m_TekstKote.m_FontPozicije.m_dVisina > 0);
-    }
+    // With the record's style marks, the style's fishbone and intermediate dimensions.
+    void CrtajSeUdijalogu(CGfxContext* gc, const CPodaciZaDCCrtanjeKSPod& podaci) const;
     // The position's bent canonical bar, turned by the angle about z (and by pi about x with
     // OkoYose), carried onto each bar segment: its direction, the plane normal and their cross
     // product.
@@ -443,10 +444,8 @@ public:
     CKonstSerijaUpoprecnomPreseku() = default;
     EtipSerije TipSerije() const override { return eKonstSerijaUPoprecnomPreseku; }
     // Draws the series never added to a drawing into a dialog preview.
-    void CrtajSeUdijalogu(CGfxContext* gc, const CPodaciZaDCCrtanjeKSPop& podaci) const
-    {
-        CrtajUDijalogu(gc, podaci, podaci.m_svojstva.m_TekstKote.m_FontPozicije.m_dVisina > 0);
-    }
+    // With the record's style marks, the style's fishbone and intermediate dimensions.
+    void CrtajSeUdijalogu(CGfxContext* gc, const CPodaciZaDCCrtanjeKSPop& podaci) const;
     // Made from the record of a constant plan series cut across (NapraviIzPreseka).
     bool NapraviKSPop(int delimicno, const CKonstSerijaUosnovi& serija,
                       const CPodaciVagjenjePresekaPloce& podaci, OCArray<CGabarit2d>& gabariti,

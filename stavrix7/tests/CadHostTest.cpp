@@ -497,10 +497,10 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     for (const char* file : {"demo-pad-page1.png", "demo-pad-page2.png", "demo-pad-page3.png",
                              "demo-pad-page4.png", "demo-pad-footing.dxf", "demo-pad-footing.png"})
         expectedFiles.push_back(file);
-    // The drawing parameters: the dialog's picture, its bar preview, the drawing saved after OK and
-    // its plot.
-    for (const char* file : {"demo-parameters-dialog.png", "demo-parameters-bars.png", "demo-parameters.dxf",
-                             "demo-parameters.png"})
+    // The drawing parameters: the dialog's picture, its bar and mesh previews, the drawing saved
+    // after OK and its plot.
+    for (const char* file : {"demo-parameters-dialog.png", "demo-parameters-bars.png", "demo-parameters-mesh.png",
+                             "demo-parameters.dxf", "demo-parameters.png"})
         expectedFiles.push_back(file);
     // The exchange file of the import, the imported beam and its plot.
     for (const char* file : {"beam.ps4", "demo-import-beam.dxf", "demo-import-beam.png"})

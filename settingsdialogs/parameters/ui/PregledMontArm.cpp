@@ -1,4 +1,5 @@
 #include "settingsdialogs/parameters/ui/PregledMontArm.h"
+#include "settingsdialogs/parameters/ui/PodrazumevaniStil.h"
 
 #include "entitystore/BaseManager.h"
 #include "entitystore/CelikItem.h"
@@ -226,21 +227,10 @@ void CrtajPregledMontArm(CCmndGfxContext* gc, CPage::EPageID)
         const CDokument* d = CDokument::getR(mgr);
         if (!d) return;
         CPropis::GetTekuciCelikIOblArm(celik, oblikovanje);
-        const CDokumentStilKote& stilovi = d->GetStilKoteR();
-        nazivStila = stilovi.DajDefaultNazivStila(MontArm, 0);
+        nazivStila = d->GetStilKoteR().DajDefaultNazivStila(MontArm, 0);
         m = d->GetKolikoJeMetaraACADUnit();
-        // The default style, else the first; an empty list gives no label.
-        if (const AConfigList* lista = stilovi.ConfigListR(MontArm))
-        {
-            int i = lista->Find(nazivStila);
-            if (i < 0) i = 0;
-            if (i < lista->Count())
-                if (const auto* s = dynamic_cast<const CPodaciStilaKote_MontArm*>(lista->DataR(i)))
-                {
-                    stil = *s;
-                    imaStil = true;
-                }
-        }
+        // An empty list gives no label.
+        imaStil = PodrazumevaniStil(*d, EKlasaStilaKotiranja::MontArm, stil);
         mgr.closeobj(d);
     }
     const SUzorciMontArm uzorci(celik, oblikovanje, nazivStila, m);

@@ -1,4 +1,5 @@
 #include "settingsdialogs/parameters/ui/PregledMreze.h"
+#include "settingsdialogs/parameters/ui/PodrazumevaniStil.h"
 
 #include "entitystore/BaseManager.h"
 #include "entitystore/BazaTipskihMreza.h"
@@ -218,13 +219,7 @@ CPregledMreze::CPregledMreze()
     CBaseManager mgr(nullptr, etlLevel1);
     if (const CDokument* d = CDokument::getR(mgr))
     {
-        const CDokumentStilKote& stilovi = d->GetStilKoteR();
-        if (const AConfigList* lista = stilovi.ConfigListR(Mreza); lista && lista->Count() > 0)
-        {
-            const int i = std::max(0, lista->Find(stilovi.DajDefaultNazivStila(Mreza, 0)));
-            if (const auto* stil = dynamic_cast<const CPodaciStilaKote_Mreza*>(lista->DataR(i)))
-                m_stil = *stil;
-        }
+        PodrazumevaniStil(*d, EKlasaStilaKotiranja::Mreza, m_stil);
         mgr.closeobj(d);
     }
 }

@@ -41,6 +41,7 @@ public:
     const CPoliLinija2d& LinijaPreseka() const { return m_linijaPreseka; }
     const CGabarit2d& Gabarit() const { return m_gabarit; }
     const epgTekstKote& RadniTekst() const { return m_radniTekst; }
+    const CCrtezKoteSipkeStd& KotaPreseka() const { return m_kotaPreseka; }
 
 private:
     double m_dRazmera = 1.0;

@@ -1,4 +1,5 @@
 #include "settingsdialogs/parameters/ui/PregledPreseka.h"
+#include "settingsdialogs/parameters/ui/PodrazumevaniStil.h"
 
 #include "entitystore/BaseManager.h"
 #include "entitystore/CelikItem.h"
@@ -23,20 +24,6 @@ namespace sp
 {
 namespace
 {
-// A copy of the default style of the class in the drawing (a default name the list lacks gives
-// its first style); false without a document or a style.
-template <class Stil> bool PodrazumevaniStil(EKlasaStilaKotiranja klasa, Stil& stil, const CDokument* d)
-{
-    const CDokumentStilKote& stilovi = d->GetStilKoteR();
-    const AConfigList* lista = stilovi.ConfigListR(klasa);
-    if (!lista || lista->Count() <= 0) return false;
-    const int i = std::max(0, lista->Find(stilovi.DajDefaultNazivStila(klasa, 0)));
-    const auto* s = dynamic_cast<const Stil*>(lista->DataR(i));
-    if (!s) return false;
-    stil = *s;
-    return true;
-}
-
 // What the cross-section label reads of the drawing.
 struct SPodaciPreseka
 {
@@ -56,7 +43,7 @@ bool Procitaj(SPodaciPreseka& p)
         p.celik = c->GetNaziv();
         if (const COblikovanjeArmatureItem* o = c->GetOblArmExampleZaSipke()) p.oblikovanje = o->GetNaziv();
     }
-    const bool ima = PodrazumevaniStil(PoprecniPresek, p.stil, d);
+    const bool ima = PodrazumevaniStil(*d, EKlasaStilaKotiranja::PoprecniPresek, p.stil);
     mgr.closeobj(d);
     return ima;
 }
@@ -125,7 +112,7 @@ void CrtajPregledSimbolaPreseka(CCmndGfxContext* gc, CPage::EPageID)
         const CDokument* d = CDokument::getR(mgr);
         if (d)
         {
-            ima = PodrazumevaniStil(SimbolPreseka, stil, d);
+            ima = PodrazumevaniStil(*d, EKlasaStilaKotiranja::SimbolPreseka, stil);
             mgr.closeobj(d);
         }
     }

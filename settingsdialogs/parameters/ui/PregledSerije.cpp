@@ -1,4 +1,5 @@
 #include "settingsdialogs/parameters/ui/PregledSerije.h"
+#include "settingsdialogs/parameters/ui/PodrazumevaniStil.h"
 #include "settingsdialogs/parameters/ui/StraniceParametara.h"
 
 #include "entitystore/BaseManager.h"
@@ -50,23 +51,15 @@ bool Procitaj(SPodaciSerije& p)
     bool procitano = false;
     const CPropis& propis = d->GetPropis();
     const CCelikItem* celik = propis.GetCelikExample();
-    const CDokumentStilKote& stilovi = d->GetStilKoteR();
-    const AConfigList* lista = stilovi.ConfigListR(SerijaUOsnovi);
-    if (celik && lista && lista->Count() > 0)
+    if (celik && PodrazumevaniStil(*d, EKlasaStilaKotiranja::SerijaUOsnovi, p.stil))
     {
-        // A default name the list lacks gives its first style.
-        const int i = std::max(0, lista->Find(stilovi.DajDefaultNazivStila(SerijaUOsnovi, 0)));
-        if (const auto* stil = dynamic_cast<const CPodaciStilaKote_SerijaUOsnovi*>(lista->DataR(i)))
-        {
-            p.stil = *stil;
-            p.kuke = celik->GetKuka() != 0;
-            p.celik = celik->GetNaziv();
-            if (const COblikovanjeArmatureItem* sipka = celik->GetOblArmExampleZaSipke())
-                p.oblikovanje = sipka->GetNaziv();
-            p.oznakaUzengije = propis.GetCelikOznakaZaUzengijuUKotiStr();
-            p.metara = d->GetKolikoJeMetaraACADUnit();
-            procitano = true;
-        }
+        p.kuke = celik->GetKuka() != 0;
+        p.celik = celik->GetNaziv();
+        if (const COblikovanjeArmatureItem* sipka = celik->GetOblArmExampleZaSipke())
+            p.oblikovanje = sipka->GetNaziv();
+        p.oznakaUzengije = propis.GetCelikOznakaZaUzengijuUKotiStr();
+        p.metara = d->GetKolikoJeMetaraACADUnit();
+        procitano = true;
     }
     mgr.closeobj(d);
     return procitano;
@@ -154,6 +147,7 @@ void CrtajPregledSerijeUOsnovi(CCmndGfxContext* gc, CPage::EPageID strana)
 
     gc->SetZoomAllUpdateStatus(1);
     CPodaciZaDCCrtanjeKSO crtanje(&podaci.stil, &pozicija, 0);
+    crtanje.m_bOznakeStila = 1;
     crtanje.m_crBojaReprezenta = AcedGetRGB(g.m_BojaReprezenta.m_nBoja);
     if (strana == kSerijaUOsnoviReprezent) crtanje.m_crBoja = crtanje.m_crBojaReprezenta;
     serije[0].CrtajSeUdijalogu(gc, crtanje);
@@ -232,19 +226,12 @@ void CrtajPregledSerijeUPreseku(CCmndGfxContext* gc, const SVrstaPreseka<Serija,
         if (!d) return;
         bool procitano = false;
         const CCelikItem* c = d->GetPropis().GetCelikExample();
-        const CDokumentStilKote& stilovi = d->GetStilKoteR();
-        const AConfigList* lista = stilovi.ConfigListR(v.klasa);
-        if (c && lista && lista->Count() > 0)
+        if (c && PodrazumevaniStil(*d, v.klasa, s0))
         {
-            const int i = std::max(0, lista->Find(stilovi.DajDefaultNazivStila(v.klasa, 0)));
-            if (const auto* stil = dynamic_cast<const Stil*>(lista->DataR(i)))
-            {
-                s0 = *stil;
-                celik = c->GetNaziv();
-                if (const COblikovanjeArmatureItem* u = c->GetOblArmExampleZaUzengije())
-                    oblikovanje = u->GetNaziv();
-                procitano = true;
-            }
+            celik = c->GetNaziv();
+            if (const COblikovanjeArmatureItem* u = c->GetOblArmExampleZaUzengije())
+                oblikovanje = u->GetNaziv();
+            procitano = true;
         }
         mgr.closeobj(d);
         if (!procitano) return;
@@ -303,7 +290,9 @@ void CrtajPregledSerijeUPreseku(CCmndGfxContext* gc, const SVrstaPreseka<Serija,
         o.m_nMedjukota = 1;
         o.m_bPovezanaMedjukota = 1;
         o.m_nRibljaKost = i;
-        serije[i]->CrtajSeUdijalogu(gc, Podaci(&stilovi[i], &pozicija, 0));
+        Podaci crtanje(&stilovi[i], &pozicija, 0);
+        crtanje.m_bOznakeStila = 1;
+        serije[i]->CrtajSeUdijalogu(gc, crtanje);
     }
 }
 } // namespace

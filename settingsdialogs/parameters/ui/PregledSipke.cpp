@@ -1,4 +1,5 @@
 #include "settingsdialogs/parameters/ui/PregledSipke.h"
+#include "settingsdialogs/parameters/ui/PodrazumevaniStil.h"
 
 #include "entitystore/BaseManager.h"
 #include "entitystore/CelikItem.h"
@@ -137,26 +138,9 @@ bool ProcitajPodatkePregledaSipke(SPodaciPregledaSipke& podaci)
         podaci.oznakaUzengije = propis.GetCelikOznakaZaUzengijuUKotiStr();
         podaci.sipka = *celik->GetOblArmExampleZaSipke();
         podaci.uzengija = *celik->GetOblArmExampleZaUzengije();
-        const CDokumentStilKote& stilovi = d->GetStilKoteR();
-        if (const AConfigList* lista = stilovi.ConfigListR(0); lista && lista->Count() > 0)
-        {
-            // A default name the list lacks gives its first style.
-            const int i = std::max(0, lista->Find(stilovi.DajDefaultNazivStila(0, 0)));
-            if (const auto* stil = dynamic_cast<const CPodaciStilaKote_Sipka*>(lista->DataR(i)))
-            {
-                podaci.stil = *stil;
-                podaci.imaStil = true;
-            }
-        }
-        if (const AConfigList* lista = stilovi.ConfigListR(5); lista && lista->Count() > 0)
-        {
-            const int i = std::max(0, lista->Find(stilovi.DajDefaultNazivStila(5, 0)));
-            if (const auto* stil = dynamic_cast<const CPodaciStilaKote_Specifikator*>(lista->DataR(i)))
-            {
-                podaci.specifikator = *stil;
-                podaci.imaSpecifikator = true;
-            }
-        }
+        podaci.imaStil = PodrazumevaniStil(*d, EKlasaStilaKotiranja::Sipka, podaci.stil);
+        podaci.imaSpecifikator =
+            PodrazumevaniStil(*d, EKlasaStilaKotiranja::Specifikator, podaci.specifikator);
         procitano = true;
     }
     mgr.closeobj(d);

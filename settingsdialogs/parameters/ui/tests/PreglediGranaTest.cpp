@@ -6,6 +6,7 @@
 #include "settingsdialogs/parameters/ui/PregledMontArm.h"
 #include "settingsdialogs/parameters/ui/PregledMreze.h"
 #include "settingsdialogs/parameters/ui/PregledPreseka.h"
+#include "settingsdialogs/parameters/ui/PregledSerije.h"
 #include "settingsdialogs/parameters/ui/StraniceParametara.h"
 
 #include "entitystore/BazaTipskihMreza.h"
@@ -48,10 +49,11 @@ public:
     using CEditWithCmndGC::SetRazmera;
     void Draw() override
     {
-        if (crtac) crtac(GetGC(), CPage::EPageID(0));
+        if (crtac) crtac(GetGC(), strana);
         if (model) model->Crtaj(GetGC());
     }
     Crtac crtac = nullptr;
+    CPage::EPageID strana = CPage::EPageID(0);
     sp::CPregledMreze* model = nullptr;
 };
 
@@ -275,7 +277,23 @@ TEST_F(PreglediGranaTest, TheMeshSampleShowsTheTiledSheetsTheRepresentativeAndTh
         EXPECT_NE(std::wstring::npos, Tekstovi(pozivi).find(tip.GetNaziv().GetString()));
         // The sample's extents, widened by 5 %, hold the section line and the plan.
         EXPECT_TRUE(Sadrzi(gabarit, 0, -3) && Sadrzi(gabarit, 3 * B, L));
+        // The section's label text 1.5 above the line, its leader to the line at B.
+        EXPECT_TRUE(model.KotaPreseka().m_tPocetak == CTacka(B, -1.5, 0));
+        EXPECT_TRUE(model.KotaPreseka().m_tSimbol == CTacka(B, -3, 0));
     }
+    // The style was copied when the model was made: a drawing without mesh styles changes
+    // nothing.
+    const std::wstring pre = Tekstovi(Pozivi(nullptr, &model));
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        ASSERT_TRUE(d);
+        AConfigList* lista = d->GetStilKoteW().ConfigListW(Mreza);
+        while (lista->Count() > 0)
+            lista->Remove(0);
+        mgr.closeobj(d);
+    }
+    EXPECT_EQ(pre, Tekstovi(Pozivi(nullptr, &model)));
 }
 
 // Each mesh page tiles its model once, when the dialog builds its tree; paints and page changes
@@ -327,6 +345,8 @@ TEST_F(PreglediGranaTest, EachMeshPageTilesItsModelOnceWhenTheDialogOpens)
 // A text of a preview draws pixels of its colour: the faces are found in the fonts folder.
 TEST_F(PreglediGranaTest, TheLabelsDrawTheirPixels)
 {
+    if (!std::filesystem::exists(Path("shell/FONTS/LiberationSans-Regular.ttf")))
+        GTEST_SKIP() << "the system has no Liberation Sans";
     gEntDrawSett.getW().m_SimbolPreseka.m_Odrediste.m_Font.m_nBoja = 1;
     Param(
         [&](CDlgEntityDrawSettings& d)
@@ -336,5 +356,49 @@ TEST_F(PreglediGranaTest, TheLabelsDrawTheirPixels)
             Red(d, L"cancel");
         });
     EXPECT_GT(Piksela(Path("simbol.png"), RGB(255, 0, 0)), 20);
+}
+
+// The fishbone pages draw the three kinds in the fishbone colour: the line across the bars alone,
+// with a dash at each bar, with a circle at each; the frame page frames series 1, the one series
+// it draws, in the frame colour; the other pages frame nothing. The section samples label each
+// series' segment with its intermediate dimension.
+TEST_F(PreglediGranaTest, TheSeriesSamplesDrawTheirFishbonesAndFrames)
+{
+    CEntityPropertyDataSet& s = gEntDrawSett.getW();
+    s.m_SerijaUOsnovi.m_RibljaKost.m_nBoja = s.m_SerijaUPoduznomPreseku.m_RibljaKost.m_nBoja =
+        s.m_SerijaUPoprecnomPreseku.m_RibljaKost.m_nBoja = 40;
+    s.m_SerijaUOsnovi.m_BojaOkvira.m_nBoja = 30;
+    const struct
+    {
+        Crtac crtac;
+        CPage::EPageID strana;
+        size_t linija, krugova, okvira, medjukota;
+    } slucajevi[] = {
+        // Plan: 13 bars with the plain fishbone, 5 with dashes, 5 with circles.
+        {&sp::CrtajPregledSerijeUOsnovi, sp::kSerijaUOsnoviRibljaKost, 1 + 1 + 5 + 1, 5, 0, 0},
+        {&sp::CrtajPregledSerijeUOsnovi, sp::kSerijaUOsnoviSipka, 0, 0, 0, 0},
+        {&sp::CrtajPregledSerijeUOsnovi, sp::kSerijaUOsnoviOkvir, 0, 0, 4, 0},
+        // Sections: four series of 8 bars, the fishbone off, plain, with dashes, with circles.
+        // Each of the four with its intermediate dimension: the spacing and the 8 bars.
+        {&sp::CrtajPregledSerijeUPoduznomPreseku, sp::kSerijaUPoduznomPresekuSipka, 1 + 1 + 8 + 1, 8, 0, 4},
+        {&sp::CrtajPregledSerijeUPoprecnomPreseku, sp::kSerijaUPoprecnomPresekuSipka, 1 + 1 + 8 + 1, 8, 0, 4},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(int(c.strana));
+        pregled.strana = c.strana;
+        size_t linija = 0, krugova = 0;
+        const auto pozivi = Pozivi(c.crtac);
+        for (const auto& p : Perom(pozivi, AcedGetRGB(40)))
+            (p.points.size() == 2 ? linija : krugova) += 1;
+        EXPECT_EQ(c.linija, linija);
+        EXPECT_EQ(c.krugova, krugova);
+        EXPECT_EQ(c.okvira, Perom(pozivi, AcedGetRGB(30)).size());
+        const std::wstring t = Tekstovi(pozivi);
+        size_t medjukota = 0;
+        for (size_t at = t.find(L"|8|"); at != std::wstring::npos; at = t.find(L"|8|", at + 1))
+            ++medjukota;
+        EXPECT_EQ(c.medjukota, medjukota) << std::string(t.begin(), t.end());
+    }
 }
 } // namespace PreglediGranaTests
