@@ -74,6 +74,9 @@ AKotiranjeInterface* BezInterfejsa()
 
 std::vector<SKotaOplatePotpornogZida> gKoteOplate;
 
+// The message box of a formwork without room, as the script run reports it.
+const char kNemaMesta[] = "[MessageBox] Greska\nU tekucoj oplati nema dovoljno mesta za nove pozicije";
+
 class KomandaPotporniZidTest : public StranicePotpornogZidaFixture
 {
 protected:
@@ -541,7 +544,9 @@ TEST_F(KomandaPotporniZidTest, AFormworkShortOfNumbersShowsTheMessageAndKeepsWha
     // Six free bar numbers for seven positions: no bar, no position; the outline stays.
     ASSERT_NO_FATAL_FAILURE(Zauzmi(6));
     const std::vector<CId> pre = Pozicije();
+    testing::internal::CaptureStderr();
     Pokreni(&m_ulaz, SaTackom(Strane()));
+    EXPECT_NE(std::string::npos, testing::internal::GetCapturedStderr().find(kNemaMesta));
     EXPECT_EQ(pre, Pozicije());
     EXPECT_GT(Linije(), 0u);
     EXPECT_EQ(1u, Wizardi().size());
@@ -553,7 +558,9 @@ TEST_F(KomandaPotporniZidTest, AFormworkShortOfMeshNumbersKeepsTheBars)
     ASSERT_NO_FATAL_FAILURE(Zauzmi(3, true));
     const std::vector<CId> preMreza = PozicijeMreza();
     const W ulaz = SaMrezama();
+    testing::internal::CaptureStderr();
     Pokreni(&ulaz, SaTackom(Strane()));
+    EXPECT_NE(std::string::npos, testing::internal::GetCapturedStderr().find(kNemaMesta));
     EXPECT_EQ(preMreza, PozicijeMreza());
     const std::vector<CId> w = Wizardi();
     ASSERT_EQ(1u, w.size());
