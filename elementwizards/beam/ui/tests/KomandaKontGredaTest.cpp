@@ -2,6 +2,7 @@
 // a measure asked from a page, cancel on a page and at the placement, the beam written into the
 // current formwork, a full formwork, editing the stored input.
 #include "elementwizards/beam/OplataGrede.h"
+#include "elementwizards/framework/ui/tests/KomandaWizarda.h"
 #include "elementwizards/beam/tests/GredaFixture.h"
 #include "elementwizards/beam/ui/KomandaKontGreda.h"
 #include "elementwizards/beam/ui/PreseciKontGrede.h"
@@ -157,25 +158,7 @@ protected:
     // The entities of model space of the class name.
     static std::vector<AcDbObjectId> UModelu(const wchar_t* klasa = nullptr)
     {
-        std::vector<AcDbObjectId> ids;
-        AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-        AcDbBlockTable* t = nullptr;
-        db->getBlockTable(t, AcDb::kForRead);
-        AcDbBlockTableRecord* m = nullptr;
-        t->getAt(ACDB_MODEL_SPACE, m, AcDb::kForRead);
-        AcDbBlockTableRecordIterator* it = nullptr;
-        m->newIterator(it);
-        for (; !it->done(); it->step())
-        {
-            AcDbEntity* e = nullptr;
-            if (it->getEntity(e, AcDb::kForRead) != Acad::eOk) continue;
-            if (!klasa || std::wstring(e->isA()->name()) == klasa) ids.push_back(e->objectId());
-            e->close();
-        }
-        delete it;
-        m->close();
-        t->close();
-        return ids;
+        return komanda_wizarda::UModelu(klasa);
     }
 
     HINSTANCE m_preModul = nullptr;

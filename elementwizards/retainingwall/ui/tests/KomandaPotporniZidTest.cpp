@@ -6,6 +6,7 @@
 // before on every way out.
 #include "elementwizards/retainingwall/ui/KomandaPotporniZid.h"
 #include "elementwizards/framework/ui/KomandeWizarda.h"
+#include "elementwizards/framework/ui/tests/KomandaWizarda.h"
 #include "elementwizards/retainingwall/ui/PotporniZid1Dlg.h"
 #include "elementwizards/retainingwall/ui/tests/StranicePotpornogZidaFixture.h"
 #include "command/core/KotiranjeInterface.h"
@@ -48,6 +49,7 @@ namespace KomandaPotporniZidTests
 namespace
 {
 using W = CWizardPotporniZid;
+using namespace komanda_wizarda;
 
 // The dimensioning interface of the tests: the entities it was asked for, in order.
 std::vector<CId> gKotirani;
@@ -71,6 +73,9 @@ AKotiranjeInterface* BezInterfejsa()
 }
 
 std::vector<SKotaOplatePotpornogZida> gKoteOplate;
+
+// The message box of a formwork without room, as the script run reports it.
+const char kNemaMesta[] = "[MessageBox] Greska\nU tekucoj oplati nema dovoljno mesta za nove pozicije";
 
 class KomandaPotporniZidTest : public StranicePotpornogZidaFixture
 {
@@ -96,24 +101,10 @@ protected:
         StranicePotpornogZidaFixture::TearDown();
     }
 
-    // The command on the input answered by the lines: the script used up without a failure, the
-    // resource stack as deep as before, the large-coordinate check on.
-    void Pokreni(const W* ulaz, const std::vector<std::wstring>& linije)
+    // The command on the input answered by the lines.
+    static void Pokreni(const W* ulaz, const std::vector<std::wstring>& linije)
     {
-        host::ScriptDriver skript;
-        ui::Driver* pre = ui::GetDriver();
-        ui::SetDriver(&skript);
-        host::Input().Clear();
-        for (const std::wstring& l : linije)
-            host::Input().Push(l.c_str());
-        const int dubina = ui::ResourceModuleDepth();
-        KomandaPotporniZid(ulaz);
-        EXPECT_EQ(dubina, ui::ResourceModuleDepth());
-        ui::SetDriver(pre);
-        EXPECT_FALSE(host::Input().Failed()) << os::WideToUtf8(host::Input().Failure());
-        EXPECT_TRUE(host::Input().Empty());
-        host::Input().Clear();
-        EXPECT_EQ(0, CProveraVelikihKoordinata::m_bIskljuciProveru);
+        komanda_wizarda::Pokreni([ulaz] { KomandaPotporniZid(ulaz); }, linije);
     }
     static std::wstring Dijalog(int strana) { return L"dialog " + std::to_wstring(26022 + strana); }
     // Forward through the seven pages.
@@ -133,37 +124,7 @@ protected:
         return l;
     }
 
-    static CId DokumentId()
-    {
-        CBaseManager mgr;
-        CId id;
-        CDokument::exists(mgr, id);
-        return id;
-    }
-    static std::vector<CId> Lista(const CId& vlasnik, int lista, bool entiteti)
-    {
-        CBaseManager mgr;
-        S4Object* o = mgr.getobjR(vlasnik);
-        const auto* sadrzalac = dynamic_cast<const AArxSadrzalac*>(o);
-        std::vector<CId> ids;
-        std::unique_ptr<AIdArray> a;
-        if (sadrzalac)
-            a.reset(entiteti ? (AIdArray*)sadrzalac->EntityArrayR(lista) : sadrzalac->ObjectArrayR(lista));
-        for (int i = 0; a && i < a->BrojElemenata(); ++i)
-            ids.push_back(a->DajId(i));
-        a.reset();
-        if (o) mgr.closeobj(o);
-        return ids;
-    }
-    static std::vector<CId> Wizardi() { return Lista(DokumentId(), 1, false); }
-    static CId TekucaOplata()
-    {
-        CBaseManager mgr;
-        TOtvoreno<const CDokument> d(mgr, DokumentId());
-        return d ? d->GetTekucaOplata() : CId();
-    }
-    static std::vector<CId> Pozicije() { return Lista(TekucaOplata(), 0, false); }
-    static std::vector<CId> PozicijeMreza() { return Lista(TekucaOplata(), 1, false); }
+    static std::vector<CId> PozicijeMreza() { return Pozicije(true); }
 
     // What the current formwork's new positions hold.
     struct SSadrzaj
@@ -205,58 +166,7 @@ protected:
         }
         return s;
     }
-    // The entities of model space of the class name (all without one).
-    static std::vector<AcDbObjectId> UModelu(const wchar_t* klasa = nullptr)
-    {
-        std::vector<AcDbObjectId> ids;
-        AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-        AcDbBlockTable* t = nullptr;
-        db->getBlockTable(t, AcDb::kForRead);
-        AcDbBlockTableRecord* m = nullptr;
-        t->getAt(ACDB_MODEL_SPACE, m, AcDb::kForRead);
-        AcDbBlockTableRecordIterator* it = nullptr;
-        m->newIterator(it);
-        for (; !it->done(); it->step())
-        {
-            AcDbEntity* e = nullptr;
-            if (it->getEntity(e, AcDb::kForRead) != Acad::eOk) continue;
-            if (!klasa || std::wstring(e->isA()->name()) == klasa) ids.push_back(e->objectId());
-            e->close();
-        }
-        delete it;
-        m->close();
-        t->close();
-        return ids;
-    }
     static size_t Linije() { return UModelu(L"AcDbPolyline").size(); }
-    // Takes every bar (mesh) number of the current formwork but the last slobodnih.
-    static void Zauzmi(int slobodnih, bool mreze = false)
-    {
-        CBaseManager mgr;
-        auto* o = static_cast<COplata*>(mgr.getobjW(TekucaOplata()));
-        ASSERT_TRUE(o);
-        std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayW(mreze ? 1 : 0));
-        const int najvise = mreze ? COplata::m_cnMaxPozMrezaPoOplati : COplata::m_cnMaxPozPoOplati;
-        for (int broj = 1; broj <= najvise - slobodnih; ++broj)
-        {
-            S4Object* p = nullptr;
-            if (mreze)
-            {
-                auto* m = new CPozicijaMreze;
-                m->SetRedniBroj(broj);
-                p = m;
-            }
-            else
-            {
-                auto* b = new CPozicijaSipke;
-                ASSERT_TRUE(b->SetRedniBr(broj));
-                p = b;
-            }
-            ASSERT_FALSE(lista->DodajNovi(p, mgr).IsNull());
-        }
-        lista.reset();
-        mgr.closeobj(o);
-    }
     static const W& Sacuvan(const CId& id, CBaseManager& mgr, TOtvoreno<const CWizard>& w)
     {
         w = TOtvoreno<const CWizard>(mgr, id);
@@ -634,7 +544,9 @@ TEST_F(KomandaPotporniZidTest, AFormworkShortOfNumbersShowsTheMessageAndKeepsWha
     // Six free bar numbers for seven positions: no bar, no position; the outline stays.
     ASSERT_NO_FATAL_FAILURE(Zauzmi(6));
     const std::vector<CId> pre = Pozicije();
+    testing::internal::CaptureStderr();
     Pokreni(&m_ulaz, SaTackom(Strane()));
+    EXPECT_NE(std::string::npos, testing::internal::GetCapturedStderr().find(kNemaMesta));
     EXPECT_EQ(pre, Pozicije());
     EXPECT_GT(Linije(), 0u);
     EXPECT_EQ(1u, Wizardi().size());
@@ -646,7 +558,9 @@ TEST_F(KomandaPotporniZidTest, AFormworkShortOfMeshNumbersKeepsTheBars)
     ASSERT_NO_FATAL_FAILURE(Zauzmi(3, true));
     const std::vector<CId> preMreza = PozicijeMreza();
     const W ulaz = SaMrezama();
+    testing::internal::CaptureStderr();
     Pokreni(&ulaz, SaTackom(Strane()));
+    EXPECT_NE(std::string::npos, testing::internal::GetCapturedStderr().find(kNemaMesta));
     EXPECT_EQ(preMreza, PozicijeMreza());
     const std::vector<CId> w = Wizardi();
     ASSERT_EQ(1u, w.size());

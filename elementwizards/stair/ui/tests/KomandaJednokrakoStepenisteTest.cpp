@@ -4,6 +4,7 @@
 // whole run; the resource stack and the large-coordinate check as before on every way out.
 #include "elementwizards/stair/ui/KomandaJednokrakoStepeniste.h"
 #include "elementwizards/framework/ui/KomandeWizarda.h"
+#include "elementwizards/framework/ui/tests/KomandaWizarda.h"
 #include "elementwizards/stair/ui/StranicaStepenista.h"
 #include "elementwizards/stair/ui/tests/StraniceStepenistaFixture.h"
 #include "entitystore/ArxSadrzalac.h"
@@ -39,6 +40,7 @@ namespace KomandaJednokrakoStepenisteTests
 namespace
 {
 using W = CWizardJednokrakoStepeniste;
+using namespace komanda_wizarda;
 
 class KomandaJednokrakoStepenisteTest : public StraniceStepenistaFixture
 {
@@ -58,24 +60,10 @@ protected:
         StraniceStepenistaFixture::TearDown();
     }
 
-    // The command on the input answered by the lines: the script used up without a failure, the
-    // resource stack as deep as before, the large-coordinate check on.
-    void Pokreni(const W* ulaz, const std::vector<std::wstring>& linije)
+    // The command on the input answered by the lines.
+    static void Pokreni(const W* ulaz, const std::vector<std::wstring>& linije)
     {
-        host::ScriptDriver skript;
-        ui::Driver* pre = ui::GetDriver();
-        ui::SetDriver(&skript);
-        host::Input().Clear();
-        for (const std::wstring& l : linije)
-            host::Input().Push(l.c_str());
-        const int dubina = ui::ResourceModuleDepth();
-        KomandaJednokrakoStepeniste(ulaz);
-        EXPECT_EQ(dubina, ui::ResourceModuleDepth());
-        ui::SetDriver(pre);
-        EXPECT_FALSE(host::Input().Failed()) << os::WideToUtf8(host::Input().Failure());
-        EXPECT_TRUE(host::Input().Empty());
-        host::Input().Clear();
-        EXPECT_EQ(0, CProveraVelikihKoordinata::m_bIskljuciProveru);
+        komanda_wizarda::Pokreni([ulaz] { KomandaJednokrakoStepeniste(ulaz); }, linije);
     }
     // Forward through all five pages.
     static std::vector<std::wstring> Strane()
@@ -93,37 +81,6 @@ protected:
         l.push_back(L"pt 100,50");
         return l;
     }
-
-    static CId DokumentId()
-    {
-        CBaseManager mgr;
-        CId id;
-        CDokument::exists(mgr, id);
-        return id;
-    }
-    static std::vector<CId> Lista(const CId& vlasnik, int lista, bool entiteti)
-    {
-        CBaseManager mgr;
-        S4Object* o = mgr.getobjR(vlasnik);
-        const auto* sadrzalac = dynamic_cast<const AArxSadrzalac*>(o);
-        std::vector<CId> ids;
-        std::unique_ptr<AIdArray> a;
-        if (sadrzalac)
-            a.reset(entiteti ? (AIdArray*)sadrzalac->EntityArrayR(lista) : sadrzalac->ObjectArrayR(lista));
-        for (int i = 0; a && i < a->BrojElemenata(); ++i)
-            ids.push_back(a->DajId(i));
-        a.reset();
-        if (o) mgr.closeobj(o);
-        return ids;
-    }
-    static std::vector<CId> Wizardi() { return Lista(DokumentId(), 1, false); }
-    static CId TekucaOplata()
-    {
-        CBaseManager mgr;
-        TOtvoreno<const CDokument> d(mgr, DokumentId());
-        return d ? d->GetTekucaOplata() : CId();
-    }
-    static std::vector<CId> Pozicije() { return Lista(TekucaOplata(), 0, false); }
 
     // What the current formwork's positions hold.
     struct SSadrzaj
@@ -164,46 +121,6 @@ protected:
         }
         return s;
     }
-    // The entities of model space of the class name (all without one).
-    static std::vector<AcDbObjectId> UModelu(const wchar_t* klasa = nullptr)
-    {
-        std::vector<AcDbObjectId> ids;
-        AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-        AcDbBlockTable* t = nullptr;
-        db->getBlockTable(t, AcDb::kForRead);
-        AcDbBlockTableRecord* m = nullptr;
-        t->getAt(ACDB_MODEL_SPACE, m, AcDb::kForRead);
-        AcDbBlockTableRecordIterator* it = nullptr;
-        m->newIterator(it);
-        for (; !it->done(); it->step())
-        {
-            AcDbEntity* e = nullptr;
-            if (it->getEntity(e, AcDb::kForRead) != Acad::eOk) continue;
-            if (!klasa || std::wstring(e->isA()->name()) == klasa) ids.push_back(e->objectId());
-            e->close();
-        }
-        delete it;
-        m->close();
-        t->close();
-        return ids;
-    }
-    // Takes every number of the current formwork but the last slobodnih.
-    static void Zauzmi(int slobodnih)
-    {
-        CBaseManager mgr;
-        auto* o = static_cast<COplata*>(mgr.getobjW(TekucaOplata()));
-        ASSERT_TRUE(o);
-        std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayW(0));
-        for (int broj = 1; broj <= COplata::m_cnMaxPozPoOplati - slobodnih; ++broj)
-        {
-            auto* p = new CPozicijaSipke;
-            ASSERT_TRUE(p->SetRedniBr(broj));
-            ASSERT_FALSE(lista->DodajNovi(p, mgr).IsNull());
-        }
-        lista.reset();
-        mgr.closeobj(o);
-    }
-
     HINSTANCE m_preModul = nullptr;
     W m_ulaz;
 };
