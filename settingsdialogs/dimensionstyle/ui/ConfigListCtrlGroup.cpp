@@ -130,6 +130,10 @@ void CConfigListCtrlGroup::Init()
     okvir.bottom = okvir.top + visina * (okvir.Height() / visina) + 5;
     mesto->SetWindowPos(nullptr, 0, 0, okvir.Width(), okvir.Height(), SWP_NOMOVE | SWP_NOZORDER);
     m_grid.Create(okvir, roditelj, m_nIdGrida, stil);
+    // In the placeholder's place among its siblings, just before it: above the frame around it,
+    // and the window its id finds.
+    m_grid.SetWindowPos(mesto, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    mesto->SetWindowPos(&m_grid, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 
     m_grid.SetColumnCount(3);
     m_grid.SetFixedRowCount(0);
