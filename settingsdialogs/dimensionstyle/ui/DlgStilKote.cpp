@@ -466,10 +466,12 @@ void CDlgStilKote::InitGroupsGrid()
     ScreenToClient(&okvir);
     const DWORD stil = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP;
     m_gridGrupa.Create(okvir, this, kGrupe, stil);
-    const int visina = std::max(m_gridGrupa.GetDefCellHeight(), 1);
+    // Rows high enough for the tick.
+    const int visina = std::max(m_gridGrupa.GetDefCellHeight(), SlikeStilova::kVisinaReda);
     m_gridGrupa.DestroyWindow();
     okvir.bottom = okvir.top + visina * (okvir.Height() / visina) + 5;
     m_gridGrupa.Create(okvir, this, kGrupe, stil);
+    m_gridGrupa.SetDefCellHeight(visina);
     // In the placeholder's place among its siblings, just before it: above the frame around it,
     // and the window its id finds.
     m_gridGrupa.SetWindowPos(mesto, 0, 0, okvir.Width(), okvir.Height(), SWP_NOMOVE | SWP_NOACTIVATE);
@@ -512,6 +514,11 @@ int CDlgStilKote::RefreshGroupsGrid()
         const bool tekuca = bit >= 0 && bit < 32 && (tekuce & (1u << bit));
         if (tekuca && prva < 0) prva = k;
         m_gridGrupa.SetItemImage(red, 0, tekuca ? kSlikaTekuce : -1);
+        if (CGridCellBase* slika = m_gridGrupa.GetCell(red, 0))
+        {
+            slika->SetMargin(0);
+            slika->SetFormat(DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        }
         m_gridGrupa.SetItemText(red, 1, niz[k].DajNazivSkupine());
         m_gridGrupa.SetItemFormat(red, 1, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
         m_gridGrupa.SetItemFgColour(red, 1, CLR_DEFAULT);

@@ -325,6 +325,12 @@ TEST_F(StiloviTest, SKotaShowsEveryPageOpensOnTheLastOneWithItsDefaultAndKeepsEa
             ASSERT_TRUE(d.Birac().GetCurrentPage());
             EXPECT_EQ(ss::kSerijaUOsnovi, d.Birac().GetCurrentPage()->GetPageID());
             EXPECT_EQ(1, d.Lista().DajTekucuKonfiguraciju()) << "the default B";
+            // Both grids show the module's style images.
+            for (CGridCtrl* grid : {static_cast<CGridCtrl*>(&d.Lista().GetGrid()), &d.GridGrupa()})
+            {
+                ASSERT_TRUE(grid->GetImageList());
+                EXPECT_EQ(5, grid->GetImageList()->GetImageCount());
+            }
             // C on the series page, then the bar page shows its default S2 and its own rows.
             EXPECT_TRUE(d.Lista().PostaviTekucuKonfiguraciju(2));
             Red(d, L"item 17061 0");
