@@ -27,6 +27,7 @@
 #include "uicontrols/MarkedTextCell.h"
 #include "uicontrols/grid/GridCellCheck.h"
 #include "ui/Driver.h"
+#include "ui/Paint.h"
 #include "ui/TestDriver.h"
 
 #include <gtest/gtest.h>
@@ -331,6 +332,14 @@ TEST_F(StiloviTest, SKotaShowsEveryPageOpensOnTheLastOneWithItsDefaultAndKeepsEa
                 ASSERT_TRUE(grid->GetImageList());
                 EXPECT_EQ(5, grid->GetImageList()->GetImageCount());
             }
+            // A, in use, shows its paper clip whole in its row.
+            RECT rc{};
+            ASSERT_TRUE(d.Lista().GetGrid().GetCellRect(0, 0, &rc));
+            int spajalica = 0;
+            for (int y = rc.top; y < rc.bottom; ++y)
+                for (int x = rc.left; x < rc.right; ++x)
+                    spajalica += ui::test::GetPixel(d.Lista().GetGrid().m_hWnd, x, y) == RGB(96, 96, 96);
+            EXPECT_GT(spajalica, 30);
             // C on the series page, then the bar page shows its default S2 and its own rows.
             EXPECT_TRUE(d.Lista().PostaviTekucuKonfiguraciju(2));
             Red(d, L"item 17061 0");
