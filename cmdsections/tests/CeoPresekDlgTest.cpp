@@ -1246,6 +1246,8 @@ TEST_F(CeoPresekDlgTest, TheCalculatorOpensAndAStylesDialogWithoutChoiceChangesN
                            EXPECT_EQ(1, otvoren);
                            Klik(d, IDCANCEL);
                        });
+    // The styles dialog, left with Cancel: no choice.
+    vozac.ExpectDialog(17012, [](CDialog& stilovi) { stilovi.EndDialog(IDCANCEL); });
     vozac.ExpectDialog(CKalkulacijaSipkiDlg::IDD,
                        [&](CDialog& kalkulator)
                        {

@@ -315,8 +315,8 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
                              "demo-beam-wizard.png", "demo-beam-edit.dxf", "demo-beam-edit.png"})
         expectedFiles.push_back(file);
     // The column wizard: its two pages, the scheme drawn and its plot.
-    for (const char* file :
-         {"demo-column-page1.png", "demo-column-page2.png", "demo-column-scheme.dxf", "demo-column-scheme.png"})
+    for (const char* file : {"demo-column-page1.png", "demo-column-page2.png", "demo-column-scheme.dxf",
+                             "demo-column-scheme.png"})
         expectedFiles.push_back(file);
     // The report window's pictures: one sheet, the wider tree pane, then two sheets.
     for (const char* file : {"demo-report.png", "demo-report-wider-tree.png", "demo-report-two-pages.png"})
@@ -486,7 +486,8 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     for (const char* file : {"demo-column.dxf", "demo-column.png"})
         expectedFiles.push_back(file);
     // The functionality dialog's picture, the series made with its spacing rounding and its plot.
-    for (const char* file : {"demo-functionality-dialog.png", "demo-functionality.dxf", "demo-functionality.png"})
+    for (const char* file :
+         {"demo-functionality-dialog.png", "demo-functionality.dxf", "demo-functionality.png"})
         expectedFiles.push_back(file);
     // The stair wizard: its five pages, the drawing and its plot.
     for (const char* file :
@@ -522,6 +523,10 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
          {"demo-retaining-wall-page1.png", "demo-retaining-wall-page2.png", "demo-retaining-wall-page3.png",
           "demo-retaining-wall-page4.png", "demo-retaining-wall-page5.png", "demo-retaining-wall-page6.png",
           "demo-retaining-wall-page7.png", "demo-retaining-wall.dxf", "demo-retaining-wall.png"})
+        expectedFiles.push_back(file);
+    // SKota's replacement of a style: the dialog's picture, the drawing and its plot.
+    for (const char* file :
+         {"demo-dimstyle-replace-dialog.png", "demo-dimstyle-replaced.dxf", "demo-dimstyle-replaced.png"})
         expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);

@@ -125,11 +125,17 @@ void CConfigListCtrlGroup::Init()
     roditelj->ScreenToClient(&okvir);
     const DWORD stil = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP;
     m_grid.Create(okvir, roditelj, 9001, stil);
-    const int visina = std::max(m_grid.GetDefCellHeight(), 1);
+    // Rows high enough for the status images.
+    const int visina = std::max(m_grid.GetDefCellHeight(), SlikeStilova::kVisinaReda);
     m_grid.DestroyWindow();
     okvir.bottom = okvir.top + visina * (okvir.Height() / visina) + 5;
     mesto->SetWindowPos(nullptr, 0, 0, okvir.Width(), okvir.Height(), SWP_NOMOVE | SWP_NOZORDER);
     m_grid.Create(okvir, roditelj, m_nIdGrida, stil);
+    m_grid.SetDefCellHeight(visina);
+    // In the placeholder's place among its siblings, just before it: above the frame around it,
+    // and the window its id finds.
+    m_grid.SetWindowPos(mesto, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    mesto->SetWindowPos(&m_grid, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 
     m_grid.SetColumnCount(3);
     m_grid.SetFixedRowCount(0);
@@ -197,6 +203,7 @@ void CConfigListCtrlGroup::FillGrid()
             i, 0, (lista.Origin(i) != coDocument ? 1 : 0) + (lista.RefStatus(i) == crsReferenced ? 0 : 2));
         m_grid.SetItemFormat(i, 0, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
         PostaviStanje(m_grid, i, 0, true);
+        if (CGridCellBase* slika = m_grid.GetCell(i, 0)) slika->SetMargin(0);
 
         m_grid.SetCellType(i, 1, RUNTIME_CLASS(CMarkedTextCell));
         m_grid.SetItemText(i, 1, lista.Name(i));

@@ -67,8 +67,8 @@ EKlasaStilaKotiranja CDlgStilKote::ClassOfPageId(int id)
 void CDlgStilKote::RegistrujResurse(HINSTANCE modul)
 {
     CSablonDijaloga s(IDD, ZA_PREVOD(L"Stilovi kotiranja"), 615, 407, 60);
-    s.DodajKombo(kStrane, 7, 7, 150);
-    s.DodajDugme(kStranaDugme, L"$$btn", 162, 6, 58, 14);
+    s.DodajKombo(kStrane, 7, 7, 128);
+    s.DodajDugme(kStranaDugme, L"$$btn", 139, 6, 81, 14);
     s.DodajGrupu(ZA_PREVOD(L"Konfiguracija"), 7, 24, 213, 186);
     s.Dodaj({L"Static", L"", kLista, WS_CHILD, 0, RECT{13, 36, 178, 168}});
     s.DodajDugme(kDodaj, ZA_PREVOD(L"Dodaj"), 196, 36, 18, 15);
@@ -78,12 +78,12 @@ void CDlgStilKote::RegistrujResurse(HINSTANCE modul)
     s.Dodaj({L"Static", L"", kOkvir, WS_CHILD, 0, RECT{228, 22, 196, 352}});
     s.DodajPregled(kPregled, 430, 7, 178, 367);
     s.DodajGrupu(ZA_PREVOD(L"Grupe"), 7, 214, 213, 100);
-    s.Dodaj({L"Static", L"", kGrupeMesto, WS_CHILD, 0, RECT{13, 226, 150, 82}});
-    s.DodajDugme(kGrupaDodaj, L"", 168, 226, 18, 15);
-    s.DodajDugme(kGrupaBrisi, L"", 190, 226, 18, 15);
-    s.DodajDugme(kGrupaGore, L"", 168, 244, 18, 15);
-    s.DodajDugme(kGrupaDole, L"", 190, 244, 18, 15);
-    s.DodajDugme(kGrupaTekuca, ZA_PREVOD(L"Postavi za tekuce"), 166, 292, 50, 14);
+    s.Dodaj({L"Static", L"", kGrupeMesto, WS_CHILD, 0, RECT{13, 226, 170, 66}});
+    s.DodajDugme(kGrupaDodaj, L"", 196, 226, 18, 15);
+    s.DodajDugme(kGrupaBrisi, L"", 196, 244, 18, 15);
+    s.DodajDugme(kGrupaGore, L"", 196, 262, 18, 15);
+    s.DodajDugme(kGrupaDole, L"", 196, 280, 18, 15);
+    s.DodajDugme(kGrupaTekuca, ZA_PREVOD(L"Postavi za tekuce"), 13, 296, 100, 14);
     s.DodajGrupu(L"", 7, 318, 213, 58, kZamenaOkvir);
     s.DodajTekst(kZamenaOpis,
                  ZA_PREVOD(L"Zamena stila kotiranja svim entitetima koji koriste izabrani stil kotiranja."),
@@ -98,7 +98,8 @@ void CDlgStilKote::RegistrujResurse(HINSTANCE modul)
 
 CDlgStilKote::CDlgStilKote(CWnd* parent)
     : CDialog(IDD, parent), m_manager(this), m_birac(kStrane, kStranaDugme), m_naslov(m_birac),
-      m_pregled(&m_birac), m_lista(kLista, kDodaj, kBrisi, kSnimi, this, this)
+      m_pregled(&m_birac), m_lista(kLista, kDodaj, kBrisi, kSnimi, this, this),
+      m_groups(DajSkupinePodesavanja())
 {
     m_manager.RegisterAddPageNotification(&m_birac, true);
     m_manager.RegisterAttributeChangedNotification(&m_pregled, true);
@@ -465,11 +466,16 @@ void CDlgStilKote::InitGroupsGrid()
     ScreenToClient(&okvir);
     const DWORD stil = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP;
     m_gridGrupa.Create(okvir, this, kGrupe, stil);
-    const int visina = std::max(m_gridGrupa.GetDefCellHeight(), 1);
+    // Rows high enough for the tick.
+    const int visina = std::max(m_gridGrupa.GetDefCellHeight(), SlikeStilova::kVisinaReda);
     m_gridGrupa.DestroyWindow();
     okvir.bottom = okvir.top + visina * (okvir.Height() / visina) + 5;
     m_gridGrupa.Create(okvir, this, kGrupe, stil);
-    m_gridGrupa.SetWindowPos(nullptr, 0, 0, okvir.Width(), okvir.Height(), SWP_NOMOVE | SWP_NOZORDER);
+    m_gridGrupa.SetDefCellHeight(visina);
+    // In the placeholder's place among its siblings, just before it: above the frame around it,
+    // and the window its id finds.
+    m_gridGrupa.SetWindowPos(mesto, 0, 0, okvir.Width(), okvir.Height(), SWP_NOMOVE | SWP_NOACTIVATE);
+    mesto->SetWindowPos(&m_gridGrupa, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     m_gridGrupa.SetColumnCount(2);
     m_gridGrupa.SetFixedRowCount(1);
     m_gridGrupa.SetFixedColumnCount(1);
@@ -508,6 +514,11 @@ int CDlgStilKote::RefreshGroupsGrid()
         const bool tekuca = bit >= 0 && bit < 32 && (tekuce & (1u << bit));
         if (tekuca && prva < 0) prva = k;
         m_gridGrupa.SetItemImage(red, 0, tekuca ? kSlikaTekuce : -1);
+        if (CGridCellBase* slika = m_gridGrupa.GetCell(red, 0))
+        {
+            slika->SetMargin(0);
+            slika->SetFormat(DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        }
         m_gridGrupa.SetItemText(red, 1, niz[k].DajNazivSkupine());
         m_gridGrupa.SetItemFormat(red, 1, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
         m_gridGrupa.SetItemFgColour(red, 1, CLR_DEFAULT);

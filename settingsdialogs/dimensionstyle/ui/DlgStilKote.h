@@ -23,11 +23,11 @@
 
 #include <vector>
 
-class SETTINGSDIALOGS_API CDlgStilKote : public CDialog,
-                                         public APageFrameProvider,
-                                         public AConfigListCtrlGroupNotificationHandler,
-                                         public APoznavalacKlaseStilaKotiranja,
-                                         public ASelectPageNotificationClient
+class CDlgStilKote : public CDialog,
+                     public APageFrameProvider,
+                     public AConfigListCtrlGroupNotificationHandler,
+                     public APoznavalacKlaseStilaKotiranja,
+                     public ASelectPageNotificationClient
 {
     DECLARE_DYNAMIC(CDlgStilKote)
 

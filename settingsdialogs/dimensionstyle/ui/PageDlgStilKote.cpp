@@ -200,10 +200,10 @@ void CPageDlgStilKote::RegistrujSablon(HINSTANCE modul)
         }
     }
     // The options share the fourth frame's place.
-    s.DodajPotvrdu(kSpajanje, L"$$Check1", 8, 141, 90, BS_AUTOCHECKBOX);
+    s.DodajPotvrdu(kSpajanje, L"$$Check1", 8, 134, 180, BS_AUTOCHECKBOX);
     s.Dodaj(
-        {L"Button", L"$$Check2", kNx1UN, WS_CHILD | WS_TABSTOP | BS_AUTOCHECKBOX, 0, RECT{20, 153, 80, 10}});
-    s.DodajPotvrdu(kRavnanje, L"$$Check3", 104, 141, 88, BS_AUTOCHECKBOX);
+        {L"Button", L"$$Check2", kNx1UN, WS_CHILD | WS_TABSTOP | BS_AUTOCHECKBOX, 0, RECT{20, 146, 168, 10}});
+    s.DodajPotvrdu(kRavnanje, L"$$Check3", 8, 158, 180, BS_AUTOCHECKBOX);
     s.DodajTekst(kObostranoNatpis, L"$$Static", 4, 174, 124);
     s.DodajPolje(kObostrano, 132, 172, 60);
     s.DodajGrupu(L"$$Static", 2, 188, 192, 28, kOpisOkvir);

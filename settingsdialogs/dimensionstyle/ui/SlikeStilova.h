@@ -9,6 +9,8 @@ namespace SlikeStilova
 constexpr UINT kBitmap = 17012;
 constexpr int kStrana = 28;
 constexpr int kBroj = 5;
+// The row height of the grids that show the images whole: the image and a pixel above and below.
+constexpr int kVisinaReda = kStrana + 2;
 constexpr COLORREF kProvidna = 0x000000FF;
 
 // The images in their order: a style used by entities that exists only in the drawing, used,

@@ -34,6 +34,8 @@ public:
     void Update(bool uKontrolu);
     EJezikStilaKote DajJezik() const { return m_edit.DajFormat().DajJezik(); }
     // Another language: the edit emptied in it, the menu of its codes, a bound field emptied.
+    // To show a field in another language without losing its template, unbind it first, as
+    // gfnShowTemplatePair does; a dialog that embeds the group goes through that function.
     void PostaviJezik(EJezikStilaKote jezik);
     void Enable(int omoguci);
     // Shown and enabled, or hidden and disabled.

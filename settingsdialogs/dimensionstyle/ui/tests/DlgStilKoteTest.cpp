@@ -27,6 +27,7 @@
 #include "uicontrols/MarkedTextCell.h"
 #include "uicontrols/grid/GridCellCheck.h"
 #include "ui/Driver.h"
+#include "ui/Paint.h"
 #include "ui/TestDriver.h"
 
 #include <gtest/gtest.h>
@@ -288,6 +289,11 @@ TEST_F(StiloviTest, PickAnswersTheRowOfTheWrittenListAndCancelAndForeignClassesA
     const std::vector<std::wstring> posle = UCrtezu(SerijaUOsnovi);
     ASSERT_EQ(4u, posle.size());
     EXPECT_EQ(3, red);
+    // The settings file lists the style added.
+    const AConfigList* globalna = GlobalConfigListStilKote(SerijaUOsnovi);
+    EXPECT_EQ(4, globalna->Count());
+    EXPECT_GE(globalna->Find(posle[3].c_str()), 0);
+    EXPECT_TRUE(std::filesystem::exists(Path("local/Stavrix7.$skso")));
     EXPECT_EQ((std::vector<std::wstring>{L"A", L"B", L"C"}),
               std::vector<std::wstring>(posle.begin(), posle.begin() + 3));
 
@@ -320,6 +326,20 @@ TEST_F(StiloviTest, SKotaShowsEveryPageOpensOnTheLastOneWithItsDefaultAndKeepsEa
             ASSERT_TRUE(d.Birac().GetCurrentPage());
             EXPECT_EQ(ss::kSerijaUOsnovi, d.Birac().GetCurrentPage()->GetPageID());
             EXPECT_EQ(1, d.Lista().DajTekucuKonfiguraciju()) << "the default B";
+            // Both grids show the module's style images.
+            for (CGridCtrl* grid : {static_cast<CGridCtrl*>(&d.Lista().GetGrid()), &d.GridGrupa()})
+            {
+                ASSERT_TRUE(grid->GetImageList());
+                EXPECT_EQ(5, grid->GetImageList()->GetImageCount());
+            }
+            // A, in use, shows its paper clip whole in its row.
+            RECT rc{};
+            ASSERT_TRUE(d.Lista().GetGrid().GetCellRect(0, 0, &rc));
+            int spajalica = 0;
+            for (int y = rc.top; y < rc.bottom; ++y)
+                for (int x = rc.left; x < rc.right; ++x)
+                    spajalica += ui::test::GetPixel(d.Lista().GetGrid().m_hWnd, x, y) == RGB(96, 96, 96);
+            EXPECT_GT(spajalica, 30);
             // C on the series page, then the bar page shows its default S2 and its own rows.
             EXPECT_TRUE(d.Lista().PostaviTekucuKonfiguraciju(2));
             Red(d, L"item 17061 0");
@@ -535,19 +555,28 @@ TEST_F(StiloviTest, GroupsAreAddedRenamedMovedMadeCurrentAndDeletedAndOKSavesThe
         niz.Add(g);
     }
     DajSkupinePodesavanja().PostaviNizSkupina(niz);
-    DajSkupinePodesavanja().PostaviTekuceSkupine(1u << 1);
+    DajSkupinePodesavanja().PostaviTekuceSkupine((1u << 0) | (1u << 1));
     SKota(
         [this](CDlgStilKote& d)
         {
             HWND tekuca = ::GetDlgItem(d.m_hWnd, CDlgStilKote::kGrupaTekuca);
-            EXPECT_EQ(2, d.GroupRow()) << "the first current group";
+            EXPECT_EQ(1, d.GroupRow()) << "the first current group";
+            EXPECT_EQ(CDlgStilKote::kIstaknuta, d.GridGrupa().GetItemBkColour(1, 1));
+            EXPECT_EQ(RGB(255, 255, 255), d.GridGrupa().GetItemBkColour(2, 1));
+            for (int red : {1, 2})
+                EXPECT_EQ(CDlgStilKote::kSlikaTekuce, d.GridGrupa().GetItemImage(red, 0)) << red;
             EXPECT_EQ(L"Ukloni tekuce", Tekst(tekuca));
-            EXPECT_EQ(CDlgStilKote::kIstaknuta, d.GridGrupa().GetItemBkColour(2, 1));
-            EXPECT_EQ(CDlgStilKote::kSlikaTekuce, d.GridGrupa().GetItemImage(2, 0));
-            EXPECT_EQ(-1, d.GridGrupa().GetItemImage(1, 0));
+            // "Ukloni tekuce" clears the other current group's bit too.
             Red(d, L"click 17011");
             EXPECT_EQ(0u, d.Skupine().DajTekuceSkupine());
+            EXPECT_EQ(-1, d.GridGrupa().GetItemImage(2, 0));
             EXPECT_EQ(L"Postavi za tekuce", Tekst(tekuca));
+            // "Postavi za tekuce" makes exactly the highlighted group current.
+            d.SelectGroupRow(2);
+            EXPECT_EQ(2, d.GroupRow());
+            Red(d, L"click 17011");
+            EXPECT_EQ(1u << 1, d.Skupine().DajTekuceSkupine());
+            EXPECT_EQ(L"Ukloni tekuce", Tekst(tekuca));
 
             // A new group: empty name, the lowest free bit, highlighted.
             Red(d, L"click 17007");
@@ -595,9 +624,26 @@ TEST_F(StiloviTest, GroupsAreAddedRenamedMovedMadeCurrentAndDeletedAndOKSavesThe
         });
     EXPECT_TRUE(std::filesystem::exists(Path("local/Stavrix7.$grc")));
     ASSERT_EQ(2, DajSkupinePodesavanja().DajNizSkupina().GetSize());
-    EXPECT_EQ(0u, DajSkupinePodesavanja().DajTekuceSkupine());
+    EXPECT_EQ(1u << 1, DajSkupinePodesavanja().DajTekuceSkupine());
     CSkupinePodesavanja procitane;
     EXPECT_EQ(2, procitane.DajNizSkupina().GetSize()) << "read back from the file";
+    // OK on the bar page wrote the other classes' files too.
+    const AConfigList* serije = GlobalConfigListStilKote(SerijaUOsnovi);
+    std::vector<std::wstring> imena;
+    for (int i = 0; i < serije->Count(); ++i)
+        imena.emplace_back(serije->Name(i).GetString());
+    EXPECT_EQ((std::vector<std::wstring>{L"A", L"B", L"C"}), imena);
+    EXPECT_TRUE(std::filesystem::exists(Path("local/Stavrix7.$skso")));
+}
+
+TEST_F(StiloviTest, AGroupsFileThatCannotBeWrittenIsToldByItsName)
+{
+    std::filesystem::create_directories(Path("local/Stavrix7.$grc"));
+    SKota([](CDlgStilKote& d) { Red(d, L"ok"); });
+    ASSERT_EQ(1u, m_vozac.poruke.size());
+    EXPECT_NE(std::wstring::npos, m_vozac.poruke[0].first.find(L"Grupe podesavanja nisu snimljene u fajl:"));
+    EXPECT_NE(std::wstring::npos, m_vozac.poruke[0].first.find(L"Stavrix7.$grc"));
+    EXPECT_TRUE(std::filesystem::is_directory(Path("local/Stavrix7.$grc")));
 }
 
 TEST_F(StiloviTest, GroupButtonsFollowTheCountAndCancelDropsTheGroupEdits)
