@@ -244,10 +244,12 @@ endfunction()
 # STV_BIN_DIR and the source tree as STV_SOURCE_DIR. CTest runs the program in STV_TEST_SHARDS
 # parts (<name>.0, <name>.1, ...), each a share of its tests in one process: starting a process
 # per test cost twenty times the tests themselves. Each run goes through cmake/TestRun.sh: a fresh
-# temporary folder (STV_TEST_DIR) holds the registry store, so tests never reach the user's own
-# store nor share one with another run; the ENVIRONMENT variables are set on top ("@TMP@" names
-# that folder). The store starts with "Path"/"LocalPath" naming the folder's "local": libraries
-# that write their settings files as they unload write them there.
+# temporary folder (STV_TEST_DIR) holds the registry store and the home folder, so tests never
+# reach the user's own store, settings or home nor share them with another run; the ENVIRONMENT
+# variables are set on top ("@TMP@" names that folder). The store starts with "Path"/"LocalPath"
+# naming the folder's "local": libraries that write their settings files as they unload write
+# them there. A test program started by hand goes through the same script from its first
+# instruction (testkit/start/SopstveniFolderi.cpp, given the command below).
 set(STV_TEST_SHARDS 4)
 find_program(STV_SHELL sh REQUIRED)
 set(STV_TEST_SEED ${CMAKE_BINARY_DIR}/tests/seed)
@@ -267,8 +269,21 @@ function(stv_test name)
     stv_test_pch(${name})
     # The modules translate through the product's dictionary, which they look for beside them.
     add_dependencies(${name} Stavrix7Dictionary)
-    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
-        "${STV_SHELL};${CMAKE_SOURCE_DIR}/cmake/TestRun.sh;STV_TEST_SEED=${STV_TEST_SEED};${ARG_ENVIRONMENT}")
+    set(run ${STV_SHELL} ${CMAKE_SOURCE_DIR}/cmake/TestRun.sh STV_TEST_SEED=${STV_TEST_SEED} ${ARG_ENVIRONMENT})
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${run}")
+    set(items "")
+    foreach(item ${run})
+        string(REPLACE "\\" "\\\\" item "${item}")
+        string(REPLACE "\"" "\\\"" item "${item}")
+        string(APPEND items "    \"${item}\",\n")
+    endforeach()
+    set(start ${CMAKE_BINARY_DIR}/tests/start/${name}.cpp)
+    file(GENERATE OUTPUT ${start} CONTENT
+        "// Written by stv_test: the command that starts ${name} in a folder of its own.\nextern const char* const gStvPokretanjeTesta[];\nconst char* const gStvPokretanjeTesta[] = {\n${items}    nullptr,\n};\n")
+    target_sources(${name} PRIVATE ${start})
+    set_source_files_properties(${start} TARGET_DIRECTORY ${name} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON
+        SKIP_PRECOMPILE_HEADERS ON)
+    target_link_libraries(${name} PRIVATE stvtestfolders)
     math(EXPR last "${STV_TEST_SHARDS} - 1")
     foreach(shard RANGE ${last})
         add_test(NAME ${name}.${shard} COMMAND ${name} WORKING_DIRECTORY ${ARG_DIR})

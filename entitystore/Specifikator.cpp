@@ -570,8 +570,50 @@ void CSpecifikator::NacrtajTablicu(AcGiWorldDraw* wd, OCArray<CTacka>* tacke,
     if (wd) Iscrtaj(wd, p, CTransform(), wd->subEntityTraits().color(), wd->subEntityTraits().color(), 1.0);
 }
 
+bool CSpecifikator::DajJeSlika() const
+{
+    const double s = m_transform.GetScale();
+    return !m_bSaTablicom && std::isfinite(s) && s > 0 && std::fabs(s - 1) > 1e-9;
+}
+
+bool CSpecifikator::SlikaUCrtezu(CPoliLinija3d& slika) const
+{
+    slika = CPoliLinija3d();
+    CBaseManager mgr(Crtez(*this), etlLevel1);
+    const S4Entity* e = mgr.getentR(m_idEntitet);
+    auto* instanca = dynamic_cast<const AInstanca*>(e);
+    if (!instanca)
+    {
+        mgr.closeent(e);
+        return false;
+    }
+    const auto* pozicija = dynamic_cast<const APozicijaSipke*>(mgr.getobjR(instanca->GetParent()));
+    CGeometrijaSipke g;
+    if (GetKanonskuGeometriju(g, instanca, pozicija))
+    {
+        Savij(g, dynamic_cast<const CMrezaUPreseku*>(instanca) ? nullptr : pozicija, GetPrikazZaobljen(),
+              m_transform);
+        slika = g.GetPoliLinija3d();
+    }
+    mgr.closeobj(pozicija);
+    mgr.closeent(instanca);
+    return slika.BrojCvorova() > 0;
+}
+
 bool CSpecifikator::UglaviOkvira(CTacka uglovi[4]) const
 {
+    if (DajJeSlika())
+    {
+        CPoliLinija3d slika;
+        if (!SlikaUCrtezu(slika)) return false;
+        const CGabarit& g = slika.GetGabarit();
+        const CTacka a = g.GetMinTeme(), b = g.GetMaxTeme();
+        uglovi[0] = a;
+        uglovi[1] = CTacka(b.GetX(), a.GetY(), a.GetZ());
+        uglovi[2] = CTacka(b.GetX(), b.GetY(), a.GetZ());
+        uglovi[3] = CTacka(a.GetX(), b.GetY(), a.GetZ());
+        return true;
+    }
     SRaspored r;
     if (!DajRaspored(r)) return false;
     const CTacka u[4] = {CTacka(), CTacka(r.sirina, 0, 0), CTacka(r.sirina, r.visina, 0),
@@ -612,6 +654,22 @@ void CSpecifikator::Crtaj(AcGiWorldDraw* wd, bool samoOkvir) const
                                                    : boje.m_nBojaSpecifikatoraSipke;
     const int bojaTeksta =
         DajJeLiSopstvenaBojaTekstaKote() ? DajSopstvenuBojuTekstaKote() : boje.m_Font.m_nBoja;
+    const bool leader = !CTacka(m_tUmetanje).IsEqual(CTacka(m_tKrajPokazivaca), CToler::gDefltTol);
+    if (DajJeSlika())
+    {
+        CPoliLinija3d slika;
+        if (!SlikaUCrtezu(slika)) return;
+        wd->subEntityTraits().setColor((Adesk::UInt16)bojaLinija);
+        if (samoOkvir)
+        {
+            CTacka u[4];
+            if (UglaviOkvira(u)) TekstUCrtezu::Linija(wd, {u[0], u[1], u[2], u[3], u[0]});
+            return;
+        }
+        CGeometrijaSipke(slika).worldDraw(wd, 1);
+        if (leader) TekstUCrtezu::Linija(wd, {CTacka(m_tUmetanje), CTacka(m_tKrajPokazivaca)});
+        return;
+    }
     SPrimitivi p;
     const CTransform plasman = BezRazmere(m_transform);
     CTransform T = r.uSopstvene;
@@ -652,8 +710,7 @@ void CSpecifikator::Crtaj(AcGiWorldDraw* wd, bool samoOkvir) const
         slika.Transformisi(T);
         CGeometrijaSipke(slika).worldDraw(wd, 1);
     }
-    if (!CTacka(m_tUmetanje).IsEqual(CTacka(m_tKrajPokazivaca), CToler::gDefltTol))
-        TekstUCrtezu::Linija(wd, {CTacka(m_tUmetanje), CTacka(m_tKrajPokazivaca)});
+    if (leader) TekstUCrtezu::Linija(wd, {CTacka(m_tUmetanje), CTacka(m_tKrajPokazivaca)});
 }
 
 Adesk::Boolean CSpecifikator::Nacrtaj(AcGiWorldDraw* wd)
@@ -671,11 +728,6 @@ int CSpecifikator::DajGabarit(CGabarit& gabarit, int flag) const
 {
     SRaspored r;
     if (!DajRaspored(r)) return 1;
-    const CTransform plasman = BezRazmere(m_transform);
-    CTransform T = r.uSopstvene;
-    T.DodajTransform(plasman);
-    SPrimitivi p;
-    if (m_bSaTablicom) Tablica(*this, r.tablica, r.P, r.l, kC, r.razmera, r.W, p);
     bool prazan = true;
     auto dodaj = [&](const CTacka& t)
     {
@@ -685,6 +737,26 @@ int CSpecifikator::DajGabarit(CGabarit& gabarit, int flag) const
             gabarit.ProsiriZaTacku(t);
         prazan = false;
     };
+    auto pokazivac = [&]
+    {
+        if (flag != 1) return;
+        dodaj(CTacka(m_tUmetanje));
+        dodaj(CTacka(m_tKrajPokazivaca));
+    };
+    if (DajJeSlika())
+    {
+        CPoliLinija3d slika;
+        if (!SlikaUCrtezu(slika)) return 1;
+        dodaj(slika.GetGabarit().GetMinTeme());
+        dodaj(slika.GetGabarit().GetMaxTeme());
+        pokazivac();
+        return 0;
+    }
+    const CTransform plasman = BezRazmere(m_transform);
+    CTransform T = r.uSopstvene;
+    T.DodajTransform(plasman);
+    SPrimitivi p;
+    if (m_bSaTablicom) Tablica(*this, r.tablica, r.P, r.l, kC, r.razmera, r.W, p);
     for (const CTacka& u :
          {CTacka(), CTacka(r.sirina, 0, 0), CTacka(r.sirina, r.visina, 0), CTacka(0, r.visina, 0)})
         dodaj(Transformisana(u, plasman));
@@ -700,11 +772,7 @@ int CSpecifikator::DajGabarit(CGabarit& gabarit, int flag) const
         dodaj(g.GetMinTeme());
         dodaj(g.GetMaxTeme());
     }
-    if (flag == 1)
-    {
-        dodaj(CTacka(m_tUmetanje));
-        dodaj(CTacka(m_tKrajPokazivaca));
-    }
+    pokazivac();
     return 0;
 }
 

@@ -104,9 +104,13 @@ public:
 
     // Places the specifier's own coordinates in the drawing. Its scale is the bar picture's
     // (callers fit a picture to a cell with it); the frame, texts and table keep the text height
-    // of the specifier's style whatever the scale.
+    // of the specifier's style whatever the scale. A plain specifier placed with a scale other
+    // than 1 (a wizard's label table that shows the bar's shape) draws the bar's picture: the
+    // canonical geometry, bent as its position draws it, under the whole transform, in place of
+    // its frame and label rows. Without a scale it draws its frame and rows.
     const CTransform& GetTransform() const { return m_transform; }
     void SetTransform(const CTransform& transform) { m_transform = transform; }
+    bool DajJeSlika() const;
     // The leader runs from the insertion point (on the labelled entity) to its end on the frame.
     CTacka DajTackuUmetanja() const { return CTacka(m_tUmetanje); }
     CTacka DajKrajPokazivaca() const { return CTacka(m_tKrajPokazivaca); }
@@ -237,8 +241,12 @@ protected:
     ZAPIS_NIVOA(CSpecifikator, AReferenca)
 
 private:
-    // The frame's four corners in the drawing (lower-left, lower-right, upper-right, upper-left).
+    // The frame's four corners in the drawing (lower-left, lower-right, upper-right, upper-left);
+    // a picture's are those of its extents.
     bool UglaviOkvira(CTacka uglovi[4]) const;
+    // The picture of a plain specifier placed with a scale, in the drawing; false when its entity
+    // gives none.
+    bool SlikaUCrtezu(CPoliLinija3d& slika) const;
     void Crtaj(AcGiWorldDraw* wd, bool samoOkvir) const;
 
     CId m_idEntitet;

@@ -645,12 +645,12 @@ TEST_F(SpecifikatorCrtezTest, APlainSpecifierDrawsItsFrameLabelAndLeader)
     mgr.closeent(s);
 }
 
-// A transform that also scales (a wizard fitting a bar picture to a table cell) places the frame
-// and its label, and leaves their size to the style: the texts keep their height, the frame its
-// size, the extents and the leader's end follow; plain and with a table alike.
+// A transform that also scales places a table's frame and its label, and leaves their size to
+// the style: the texts keep their height, the frame its size, the extents and the leader's end
+// follow. (A plain specifier so placed draws the bar's picture instead: below.)
 TEST_F(SpecifikatorCrtezTest, AScaledTransformPlacesTheFrameButKeepsItsSizeAndTextHeight)
 {
-    for (int saTablicom : {0, 1})
+    for (int saTablicom : {1})
     {
         SCOPED_TRACE(saTablicom);
         SUlaz ulaz;
@@ -705,6 +705,119 @@ TEST_F(SpecifikatorCrtezTest, AScaledTransformPlacesTheFrameButKeepsItsSizeAndTe
         mgr.closeent(s1);
         mgr.closeent(s2);
     }
+}
+
+// A plain specifier placed with a scale (a wizard fitting a bar's shape to a table cell) draws
+// the bar's picture under its whole transform, in the specifier colour of its bar or stirrup,
+// with neither frame nor label rows; its extents are the picture's and its leader ends on the
+// middle of the picture's box side nearest to its start. Scale 1 keeps the frame and rows.
+TEST_F(SpecifikatorCrtezTest, APlainSpecifierPlacedWithAScaleDrawsTheBarsPictureUnderItsTransform)
+{
+    const CId uzengija = Pozicija(5, {CTacka(-20, -10, 0), CTacka(20, -10, 0), CTacka(20, 10, 0),
+                                      CTacka(-20, 10, 0), CTacka(-20, -10, 0)});
+    {
+        CBaseManager mgr(&m_db);
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(uzengija));
+        p->SetUzengija(1);
+        mgr.closeobj(p);
+    }
+    const CId stremen = Sipka(uzengija);
+    const double pi = std::numbers::pi;
+    const struct
+    {
+        const char* naziv;
+        CId entitet;
+        double skala, ugao;
+        CVektor pomak;
+        int boja;
+        std::vector<CTacka> cvorovi; // of the position's polyline, in its own coordinates
+    } slucajevi[] = {
+        {"a bent bar enlarged",
+         m_sipka,
+         3,
+         0,
+         CVektor(100, 50, 0),
+         3,
+         {CTacka(0, 0, 0), CTacka(200, 0, 0), CTacka(200, 100, 0)}},
+        {"a bent bar reduced and turned",
+         m_sipka,
+         0.25,
+         pi / 2,
+         CVektor(-30, 10, 0),
+         3,
+         {CTacka(0, 0, 0), CTacka(200, 0, 0), CTacka(200, 100, 0)}},
+        {"a stirrup just above 1",
+         stremen,
+         1.001,
+         0,
+         CVektor(5, 5, 0),
+         4,
+         {CTacka(-20, -10, 0), CTacka(20, -10, 0), CTacka(20, 10, 0), CTacka(-20, 10, 0),
+          CTacka(-20, -10, 0)}},
+        {"a stirrup just below 1",
+         stremen,
+         0.999,
+         pi,
+         CVektor(0, 0, 0),
+         4,
+         {CTacka(-20, -10, 0), CTacka(20, -10, 0), CTacka(20, 10, 0), CTacka(-20, 10, 0),
+          CTacka(-20, -10, 0)}},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.naziv);
+        auto spec = Napravi(c.entitet);
+        ASSERT_TRUE(spec);
+        CTransform T;
+        T.Skaliraj(CTacka(), c.skala);
+        T.Rotiraj(CTacka(), CVektor::zVektor, c.ugao);
+        T.Transliraj(c.pomak);
+        spec->SetTransform(T);
+        EXPECT_TRUE(spec->DajJeSlika());
+        CGabarit ocekivan;
+        std::vector<CTacka> cvorovi;
+        for (const CTacka& t : c.cvorovi)
+        {
+            cvorovi.push_back(Transformisana(t, T));
+            ocekivan.ProsiriZaTacku(cvorovi.back());
+        }
+        CGabarit g;
+        ASSERT_EQ(0, spec->DajGabarit(g, 0));
+        EXPECT_TRUE(Blizu(ocekivan.GetMinTeme(), g.GetMinTeme()));
+        EXPECT_TRUE(Blizu(ocekivan.GetMaxTeme(), g.GetMaxTeme()));
+        // The leader from below the picture ends on the middle of its lower side.
+        CTacka ispod(ocekivan.GetMinTeme().GetX() + ocekivan.GetDeltaX() / 2,
+                     ocekivan.GetMinTeme().GetY() - 40, 0);
+        spec->SetDefaultKote(&ispod);
+        EXPECT_TRUE(Blizu(CTacka(ispod.GetX(), ocekivan.GetMinTeme().GetY(), 0), spec->DajKrajPokazivaca()));
+        ASSERT_EQ(0, spec->DajGabarit(g, 1));
+        EXPECT_NEAR(ispod.GetY(), g.GetMinTeme().GetY(), 1e-9);
+
+        const CId id = Dodaj(spec.release());
+        const auto svi = Primitivi(id);
+        EXPECT_TRUE(Vrste(svi, Primitiv::kText).empty());
+        // The picture's lines, then the leader.
+        const auto linije = Vrste(svi, Primitiv::kPolyline);
+        ASSERT_GE(linije.size(), 2u);
+        std::vector<CTacka> nacrtani;
+        for (size_t i = 0; i + 1 < linije.size(); ++i)
+        {
+            EXPECT_EQ(c.boja, linije[i].color);
+            for (const AcGePoint3d& t : linije[i].points)
+                if (nacrtani.empty() || !Blizu(nacrtani.back(), CTacka(t))) nacrtani.push_back(CTacka(t));
+        }
+        ASSERT_EQ(cvorovi.size(), nacrtani.size());
+        for (size_t i = 0; i < cvorovi.size(); ++i)
+            EXPECT_TRUE(Blizu(cvorovi[i], nacrtani[i])) << i;
+        EXPECT_TRUE(Blizu(ispod, CTacka(linije.back().points.front())));
+    }
+    // Placed without a scale, the same specifier is its frame and label again.
+    auto spec = Napravi(stremen);
+    ASSERT_TRUE(spec);
+    EXPECT_FALSE(spec->DajJeSlika());
+    const auto svi = Primitivi(Dodaj(spec.release()));
+    EXPECT_EQ(1u, Vrste(svi, Primitiv::kText).size());
+    EXPECT_EQ(5u, Vrste(svi, Primitiv::kPolyline).size()); // four sides and the leader
 }
 
 // Turned or mirrored, the label still faces the viewer, reads by the readable-text limits (none

@@ -17,6 +17,7 @@
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/primitives/Tacka.h"
 #include "host/AcDbText.h"
+#include "host/AcGiWorldDraw.h"
 #include "host/DbSymbolTable.h"
 #include "settings/DefaultStilKoteEntiteta.h"
 #include "settings/KonfigListaStilaKote_SerijaUPoduznomPreseku.h"
@@ -26,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -705,6 +707,67 @@ TEST_F(UzengijeCelijeTest, TheStirrupLabelTakesTheFormatsOfTheDefaultSeriesStyle
         EXPECT_EQ(decimala + 1, t.oznake[0].formatRazmaka.m_iBrojDecimala);
     }
     podrazumevani.Postavi(EKlasaStilaKotiranja::SerijaUPoduznomPreseku, staro, razred);
+}
+
+// Written to the drawing, the specifiers of every stirrup cell (each section class, with and
+// without ties, the hoop) show the stirrup's shape, scaled to the cell, and lie inside it:
+// x from 0.44 W to 0.66 W, y from the row's top down by H; none writes a text.
+TEST_F(UzengijeCelijeTest, TheStirrupCellsSpecifiersShowTheShapeInsideTheCell)
+{
+    const double W = 0.17 * m_m->m_dFaktor, H = 0.04 * m_m->m_dFaktor;
+    const struct
+    {
+        int tip; // -1: the hoop of a circular section
+        bool veze;
+        int specifikatora;
+    } slucajevi[] = {{0, false, 1}, {1, false, 1}, {1, true, 2},  {2, false, 2}, {3, false, 2},
+                     {4, false, 2}, {4, true, 3},  {5, false, 2}, {6, false, 2}, {-1, false, 1}};
+    // The specifiers of the cases before.
+    std::set<AcDbObjectId> vidjeni;
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message() << "type " << c.tip << (c.veze ? " with ties" : ""));
+        STabelaStuba t;
+        if (c.tip < 0)
+        {
+            Presek(7, 0.5, 8);
+            Obruc(t);
+        }
+        else
+        {
+            Presek(c.tip, 0.6, 0.4);
+            m_etaza.m_pPresek->m_bSArmatura = c.veze;
+            Celija(c.tip, t);
+        }
+        Upisi(t);
+        int specifikatora = 0;
+        ZaSvakiEntitetModela(m_db,
+                             [&](AcDbEntity* e)
+                             {
+                                 auto* s = dynamic_cast<CSpecifikator*>(e);
+                                 if (!s || !vidjeni.insert(e->objectId()).second) return;
+                                 ++specifikatora;
+                                 EXPECT_TRUE(s->DajJeSlika());
+                                 CGabarit g;
+                                 ASSERT_EQ(0, s->DajGabarit(g, 0));
+                                 EXPECT_GE(g.GetMinTeme().GetX(), 0.44 * W - 1e-6);
+                                 EXPECT_LE(g.GetMaxTeme().GetX(), 0.66 * W + 1e-6);
+                                 EXPECT_GE(g.GetMinTeme().GetY(), -H - 1e-6);
+                                 EXPECT_LE(g.GetMaxTeme().GetY(), 1e-6);
+                                 // The shape fills its room: wider or higher than a tenth of the cell.
+                                 EXPECT_TRUE(g.GetDeltaX() > 0.022 * W || g.GetDeltaY() > 0.1 * H);
+                                 AcGiWorldDraw wd;
+                                 s->subWorldDrawZaNaredbuSpecCeleOplate(&wd, 1);
+                                 int linija = 0;
+                                 for (const auto& p : wd.geometry().primitives())
+                                 {
+                                     EXPECT_NE(AcGiWorldGeometry::Primitive::kText, p.kind);
+                                     linija += p.kind == AcGiWorldGeometry::Primitive::kPolyline;
+                                 }
+                                 EXPECT_GT(linija, 0);
+                             });
+        EXPECT_EQ(c.specifikatora, specifikatora);
+    }
 }
 } // namespace
 } // namespace UzengijeStubaTests

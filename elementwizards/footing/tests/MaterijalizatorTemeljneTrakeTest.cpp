@@ -375,18 +375,24 @@ TEST_F(MaterijalizatorTemeljneTrakeTest, TopBarsOfTheSideView)
 }
 
 // The factory footing placed at the origin, saved: the DXF kept beside the tests (a changed
-// creation shows here first; the file written is named on a difference), but for the document's
-// object, which holds the settings the process read.
+// creation shows here first; the file written is named on a difference).
 TEST_F(MaterijalizatorTemeljneTrakeTest, TheFactoryFootingSavesAsItsFixture)
 {
     CWizardTemeljnaTraka w = Traka();
     ASSERT_TRUE(Napravi(w));
     ASSERT_EQ(Acad::eOk, m_db.dxfOut(WidePath("traka.dxf")));
+    const auto procitaj = [](const std::filesystem::path& fajl)
+    {
+        std::ifstream ulaz(fajl, std::ios::binary);
+        std::stringstream tekst;
+        tekst << ulaz.rdbuf();
+        return tekst.str();
+    };
     const std::filesystem::path fiksni =
         std::filesystem::path(STV_SOURCE_DIR) / "elementwizards/footing/tests/strip-footing-factory.dxf";
-    const std::string dobijen = DxfBezDokumenta(Path("traka.dxf"));
+    const std::string dobijen = procitaj(Path("traka.dxf"));
     ASSERT_FALSE(dobijen.empty());
-    EXPECT_TRUE(dobijen == DxfBezDokumenta(fiksni)) << "written: " << Path("traka.dxf");
+    EXPECT_TRUE(dobijen == procitaj(fiksni)) << "written: " << Path("traka.dxf");
 }
 
 // The same input made twice shares its stored copy; a changed one gets its own.

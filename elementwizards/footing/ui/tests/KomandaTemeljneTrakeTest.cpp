@@ -3,7 +3,6 @@
 // page, and the placement jig.
 #include "elementwizards/footing/MaterijalizatorTemeljneTrake.h"
 #include "elementwizards/footing/WizardTemeljnaTraka.h"
-#include "elementwizards/footing/tests/EntitetiModela.h"
 #include "elementwizards/footing/ui/DlgTemeljnaTrakaOplata.h"
 #include "elementwizards/footing/ui/JigTemeljnaTraka.h"
 #include "elementwizards/footing/ui/KomandeTemelja.h"
@@ -58,6 +57,14 @@ protected:
     CWizardTemeljnaTraka m_w;
 };
 
+std::string Procitaj(const std::filesystem::path& fajl)
+{
+    std::ifstream ulaz(fajl, std::ios::binary);
+    std::stringstream tekst;
+    tekst << ulaz.rdbuf();
+    return tekst.str();
+}
+
 // The chooser and the four pages forward.
 const std::initializer_list<const wchar_t*> kStrane = {
     L"dialog 26005", L"item 26119 1", L"ok",          L"dialog 26014", L"click 26000", L"dialog 26015",
@@ -104,10 +111,7 @@ TEST_F(KomandaTemeljneTrakeTest, ARunCreatesTheFootingAndCancelNothing)
     // Written instead when the records are (never in CI), for a person to read.
     if (const char* snimi = std::getenv("STV_SNIMI_UZORKE"); snimi && std::string(snimi) == "1")
         std::filesystem::copy_file(dxf, kept, std::filesystem::copy_options::overwrite_existing);
-    // The document's object carries the settings the process read at its start.
-    const std::string crtez = DxfBezDokumenta(dxf);
-    EXPECT_FALSE(crtez.empty());
-    EXPECT_TRUE(crtez == DxfBezDokumenta(kept)) << "written: " << dxf;
+    EXPECT_TRUE(Procitaj(dxf) == Procitaj(kept)) << "written: " << dxf;
     std::string greske;
     if (AuditWithIndependentReader(dxf.string(), greske))
     {
