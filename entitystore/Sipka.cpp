@@ -5,6 +5,7 @@
 #include "settings/EntityDrawSettings.h"
 #include "host/AcGiWorldDraw.h"
 
+#include <cmath>
 #include <mutex>
 #include <string>
 
@@ -97,6 +98,54 @@ int ASipka::BojaIzPodesavanja() const
 namespace
 {
 std::mutex gNacrtane;
+
+// Whether the transform keeps lengths and angles (a move, a turn, a mirror): a stroke's points
+// moved under it are then those the moved geometry draws itself.
+bool Kruta(const CTransform& t)
+{
+    for (int c = 0; c < 3; ++c)
+        if (t.GetKoef(3, c) != 0) return false;
+    if (t.GetKoef(3, 3) != 1) return false;
+    for (int i = 0; i < 3; ++i)
+        for (int j = i; j < 3; ++j)
+        {
+            double skalar = 0;
+            for (int r = 0; r < 3; ++r)
+                skalar += t.GetKoef(r, i) * t.GetKoef(r, j);
+            if (std::fabs(skalar - (i == j ? 1.0 : 0.0)) > 1e-12) return false;
+        }
+    return true;
+}
+
+AcGePoint3d Pomeri(const AcGePoint3d& p, const CTransform& t)
+{
+    CTacka q(p);
+    q.Transformisi(t);
+    return q.GetAcGePoint();
+}
+} // namespace
+
+std::shared_ptr<std::vector<ASipka::SNacrtana::SPotez>> ASipka::Potezi(const CGeometrijaSipke& geometrija)
+{
+    // One recording a thread, its room kept from bar to bar.
+    thread_local AcGiWorldDraw snimak;
+    snimak.clear();
+    geometrija.worldDraw(&snimak, 1);
+    auto potezi = std::make_shared<std::vector<SNacrtana::SPotez>>();
+    potezi->reserve(snimak.geometry().primitives().size());
+    for (const AcGiWorldGeometry::Primitive& p : snimak.geometry().primitives())
+    {
+        using P = AcGiWorldGeometry::Primitive;
+        // Each segment a line or an arc under a marker of its own, as the polyline draws them.
+        const bool luk = p.kind == P::kCircularArc && p.points.size() == 3 && p.arcType == kAcGiArcSimple;
+        const bool duz =
+            p.kind == P::kPolyline && p.points.size() == 2 && !p.hasNormal && p.baseSubEntMarker == -1;
+        if ((!luk && !duz) || p.selectionMarker == 0) return nullptr;
+        SNacrtana::SPotez potez{
+            luk, {p.points[0], p.points[1], luk ? p.points[2] : AcGePoint3d()}, p.selectionMarker};
+        potezi->push_back(potez);
+    }
+    return potezi;
 }
 
 std::shared_ptr<const std::vector<ASipka::SNacrtana::SPotez>> ASipka::PoteziZaCrtanje() const
@@ -117,27 +166,34 @@ std::shared_ptr<const std::vector<ASipka::SNacrtana::SPotez>> ASipka::PoteziZaCr
             n.pecatPravila == pravila && n.pecatSipke == changeStamp())
             return n.potezi;
     }
-    // The bar is drawn bent: hooks at its ends and rounded corners.
-    CGeometrijaSipke geometrija;
-    DajSavijenuGeometriju(geometrija, nullptr);
-    geometrija.Transformisi(m_transform);
-    // One recording a thread, its room kept from bar to bar.
-    thread_local AcGiWorldDraw snimak;
-    snimak.clear();
-    geometrija.worldDraw(&snimak, 1);
-    auto potezi = std::make_shared<std::vector<SNacrtana::SPotez>>();
-    potezi->reserve(snimak.geometry().primitives().size());
-    for (const AcGiWorldGeometry::Primitive& p : snimak.geometry().primitives())
+    std::shared_ptr<std::vector<SNacrtana::SPotez>> potezi;
+    if (pravila && Kruta(m_transform))
     {
-        using P = AcGiWorldGeometry::Primitive;
-        // Each segment a line or an arc under a marker of its own, as the polyline draws them.
-        const bool luk = p.kind == P::kCircularArc && p.points.size() == 3 && p.arcType == kAcGiArcSimple;
-        const bool duz =
-            p.kind == P::kPolyline && p.points.size() == 2 && !p.hasNormal && p.baseSubEntMarker == -1;
-        if ((!luk && !duz) || p.selectionMarker == 0) return nullptr;
-        SNacrtana::SPotez potez{
-            luk, {p.points[0], p.points[1], luk ? p.points[2] : AcGePoint3d()}, p.selectionMarker};
-        potezi->push_back(potez);
+        // The position's strokes in its own frame, the last position's on each thread (a
+        // position's bars mostly come one after another), each bar's moved under its transform:
+        // the hooks' arcs are not made again for every bar.
+        thread_local SNacrtana svojeg;
+        if (!svojeg.potezi || svojeg.pozicija != pozicija || svojeg.pecatPozicije != pecatPozicije ||
+            svojeg.pecatPravila != pravila)
+        {
+            CGeometrijaSipke geometrija;
+            DajSavijenuGeometriju(geometrija, nullptr);
+            svojeg = SNacrtana{pozicija, pecatPozicije, pravila, 0, Potezi(geometrija)};
+        }
+        if (!svojeg.potezi) return nullptr;
+        potezi = std::make_shared<std::vector<SNacrtana::SPotez>>(*svojeg.potezi);
+        for (SNacrtana::SPotez& p : *potezi)
+            for (int k = 0; k < (p.luk ? 3 : 2); ++k)
+                p.t[k] = Pomeri(p.t[k], m_transform);
+    }
+    else
+    {
+        // The bar is drawn bent: hooks at its ends and rounded corners.
+        CGeometrijaSipke geometrija;
+        DajSavijenuGeometriju(geometrija, nullptr);
+        geometrija.Transformisi(m_transform);
+        potezi = Potezi(geometrija);
+        if (!potezi) return nullptr;
     }
     if (pravila)
     {

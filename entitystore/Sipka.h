@@ -116,6 +116,9 @@ private:
     // The strokes drawn: the kept ones while their stamps hold (never while the bar or its
     // position is open for writing or out of a drawing), else made and kept anew.
     std::shared_ptr<const std::vector<SNacrtana::SPotez>> PoteziZaCrtanje() const;
+    // The lines and arcs the geometry draws, each with its marker; none when it draws anything
+    // else.
+    static std::shared_ptr<std::vector<SNacrtana::SPotez>> Potezi(const CGeometrijaSipke& geometrija);
     mutable CNacrtana m_nacrtana;
     CTransform m_transform;
     int m_nTipPokazivaca[2] = {tpBezSimbola, tpBezSimbola};

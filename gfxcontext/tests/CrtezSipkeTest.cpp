@@ -2,11 +2,11 @@
 // of its buffer.
 #include "gfxcontext/CrtezSipke.h"
 #include "testkit/CmndPreview.h"
+#include "testkit/KrutaPomeranja.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Krug2d.h"
-#include "geometryzvx/primitives/Ravan.h"
 #include "geometryzvx/primitives/Gabarit.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Toler.h"
@@ -538,17 +538,6 @@ TEST_F(CrtezSipkeTest, ABentBarsChordsMovedAreItsMovedGeometryCut)
     l.DodajSegment(CDuz(CTacka(160, 40, 0), CTacka(160, 90, 0)), TPL_KRAJ, 0, CToler::gDefltTol);
     const CGeometrijaSipke savijeno(l);
     const double savedAngle = GetUgaoPodeleLukova();
-    CTransform daleko, okrenut, uProstoru, ogledalo;
-    daleko.Transliraj(CVektor(1e6, -3e5, 0));
-    okrenut.Rotiraj(CTacka(100, 80, 0), CVektor(0, 0, 1), 0.7);
-    okrenut.Transliraj(CVektor(-4321.5, 876.25, 0));
-    uProstoru.Rotiraj(CTacka(10, 20, 30), CVektor(1, 2, 3), 1.1);
-    int greska = 0;
-    ogledalo.Simetrija(CRavan(CTacka(100, 0, 0), CVektor(1, 0.3, 0), greska));
-    ASSERT_EQ(greska, 0);
-    ogledalo.Transliraj(CVektor(250, 130, 0));
-    const std::pair<const char*, CTransform> transforms[] = {
-        {"far", daleko}, {"turned in plan", okrenut}, {"turned in space", uProstoru}, {"mirrored", ogledalo}};
     // The points of the polylines drawn in one colour.
     auto tacke = [](std::vector<gfx::SOutputCall> const& calls, COLORREF boja)
     {
@@ -560,7 +549,7 @@ TEST_F(CrtezSipkeTest, ABentBarsChordsMovedAreItsMovedGeometryCut)
         return points;
     };
     for (int chords : {72, 18, 120})
-        for (const auto& [ime, t] : transforms)
+        for (const auto& [ime, t] : KrutaPomeranja())
         {
             SCOPED_TRACE(std::string(ime) + " " + std::to_string(chords));
             ASSERT_TRUE(SetUgaoPodeleLukova(chords));
