@@ -6,6 +6,7 @@
 #include "host/AcGiWorldDraw.h"
 
 #include <cmath>
+#include <iterator>
 #include <mutex>
 #include <string>
 
@@ -148,8 +149,10 @@ std::shared_ptr<std::vector<ASipka::SNacrtana::SPotez>> ASipka::Potezi(const CGe
     return potezi;
 }
 
-std::shared_ptr<const std::vector<ASipka::SNacrtana::SPotez>> ASipka::PoteziZaCrtanje() const
+std::shared_ptr<const std::vector<ASipka::SNacrtana::SPotez>>
+ASipka::PoteziZaCrtanje(const CTransform*& pomeranje) const
 {
+    pomeranje = nullptr;
     const APozicijaSipke* pozicija = Pozicija();
     uint64_t pravila = 0, pecatPozicije = 0;
     if (pozicija && database() && pozicija->database() && !isWriteEnabled() && !pozicija->isWriteEnabled())
@@ -169,19 +172,30 @@ std::shared_ptr<const std::vector<ASipka::SNacrtana::SPotez>> ASipka::PoteziZaCr
     std::shared_ptr<std::vector<SNacrtana::SPotez>> potezi;
     if (pravila && Kruta(m_transform))
     {
-        // The position's strokes in its own frame, the last position's on each thread (a
-        // position's bars mostly come one after another), each bar's moved under its transform:
-        // the hooks' arcs are not made again for every bar.
-        thread_local SNacrtana svojeg;
-        if (!svojeg.potezi || svojeg.pozicija != pozicija || svojeg.pecatPozicije != pecatPozicije ||
-            svojeg.pecatPravila != pravila)
+        // The strokes of the last positions drawn on this thread, in their own frames: a bar of
+        // one of them draws them moved under its transform, the hooks' arcs not made again. The
+        // first bar of a position keeps its own moved copy, for a drawing whose positions take
+        // turns past these few.
+        struct SPozicije
         {
-            CGeometrijaSipke geometrija;
-            DajSavijenuGeometriju(geometrija, nullptr);
-            svojeg = SNacrtana{pozicija, pecatPozicije, pravila, 0, Potezi(geometrija)};
-        }
-        if (!svojeg.potezi) return nullptr;
-        potezi = std::make_shared<std::vector<SNacrtana::SPotez>>(*svojeg.potezi);
+            SNacrtana unosi[16];
+            size_t sledeci = 0;
+        };
+        thread_local SPozicije pozicije;
+        for (const SNacrtana& u : pozicije.unosi)
+            if (u.potezi && u.pozicija == pozicija && u.pecatPozicije == pecatPozicije &&
+                u.pecatPravila == pravila)
+            {
+                pomeranje = &m_transform;
+                return u.potezi;
+            }
+        CGeometrijaSipke geometrija;
+        DajSavijenuGeometriju(geometrija, nullptr);
+        std::shared_ptr<const std::vector<SNacrtana::SPotez>> svoji = Potezi(geometrija);
+        if (!svoji) return nullptr;
+        pozicije.unosi[pozicije.sledeci++ % std::size(pozicije.unosi)] =
+            SNacrtana{pozicija, pecatPozicije, pravila, 0, svoji};
+        potezi = std::make_shared<std::vector<SNacrtana::SPotez>>(*svoji);
         for (SNacrtana::SPotez& p : *potezi)
             for (int k = 0; k < (p.luk ? 3 : 2); ++k)
                 p.t[k] = Pomeri(p.t[k], m_transform);
@@ -205,7 +219,8 @@ std::shared_ptr<const std::vector<ASipka::SNacrtana::SPotez>> ASipka::PoteziZaCr
 
 Adesk::Boolean ASipka::Nacrtaj(AcGiWorldDraw* wd)
 {
-    const auto potezi = PoteziZaCrtanje();
+    const CTransform* pomeranje = nullptr;
+    const auto potezi = PoteziZaCrtanje(pomeranje);
     int boja = GetSopstvenaBoja() >= 0 ? GetSopstvenaBoja() : BojaIzPodesavanja();
     wd->subEntityTraits().setColor((Adesk::UInt16)boja);
     if (!potezi)
@@ -219,10 +234,14 @@ Adesk::Boolean ASipka::Nacrtaj(AcGiWorldDraw* wd)
     for (const SNacrtana::SPotez& p : *potezi)
     {
         wd->subEntityTraits().setSelectionMarker(p.marker);
+        AcGePoint3d t[3] = {p.t[0], p.t[1], p.t[2]};
+        if (pomeranje)
+            for (int k = 0; k < (p.luk ? 3 : 2); ++k)
+                t[k] = Pomeri(t[k], *pomeranje);
         if (p.luk)
-            wd->geometry().circularArc(p.t[0], p.t[1], p.t[2], kAcGiArcSimple);
+            wd->geometry().circularArc(t[0], t[1], t[2], kAcGiArcSimple);
         else
-            wd->geometry().polyline(2, p.t);
+            wd->geometry().polyline(2, t);
     }
     return true;
 }
