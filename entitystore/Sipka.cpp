@@ -5,6 +5,8 @@
 #include "settings/EntityDrawSettings.h"
 #include "host/AcGiWorldDraw.h"
 
+#include <cmath>
+#include <iterator>
 #include <mutex>
 #include <string>
 
@@ -97,30 +99,35 @@ int ASipka::BojaIzPodesavanja() const
 namespace
 {
 std::mutex gNacrtane;
+
+// Whether the transform keeps lengths and angles (a move, a turn, a mirror): a stroke's points
+// moved under it are then those the moved geometry draws itself.
+bool Kruta(const CTransform& t)
+{
+    for (int c = 0; c < 3; ++c)
+        if (t.GetKoef(3, c) != 0) return false;
+    if (t.GetKoef(3, 3) != 1) return false;
+    for (int i = 0; i < 3; ++i)
+        for (int j = i; j < 3; ++j)
+        {
+            double skalar = 0;
+            for (int r = 0; r < 3; ++r)
+                skalar += t.GetKoef(r, i) * t.GetKoef(r, j);
+            if (std::fabs(skalar - (i == j ? 1.0 : 0.0)) > 1e-12) return false;
+        }
+    return true;
 }
 
-std::shared_ptr<const std::vector<ASipka::SNacrtana::SPotez>> ASipka::PoteziZaCrtanje() const
+AcGePoint3d Pomeri(const AcGePoint3d& p, const CTransform& t)
 {
-    const APozicijaSipke* pozicija = Pozicija();
-    uint64_t pravila = 0, pecatPozicije = 0;
-    if (pozicija && database() && pozicija->database() && !isWriteEnabled() && !pozicija->isWriteEnabled())
-    {
-        pravila = SDokumentSavijanja::Pecat(pozicija->database());
-        pecatPozicije = pozicija->PecatSadrzaja();
-    }
-    if (!pecatPozicije) pravila = 0;
-    SNacrtana& n = m_nacrtana.m;
-    if (pravila)
-    {
-        std::lock_guard zakljucan(gNacrtane);
-        if (n.potezi && n.pozicija == pozicija && n.pecatPozicije == pecatPozicije &&
-            n.pecatPravila == pravila && n.pecatSipke == changeStamp())
-            return n.potezi;
-    }
-    // The bar is drawn bent: hooks at its ends and rounded corners.
-    CGeometrijaSipke geometrija;
-    DajSavijenuGeometriju(geometrija, nullptr);
-    geometrija.Transformisi(m_transform);
+    CTacka q(p);
+    q.Transformisi(t);
+    return q.GetAcGePoint();
+}
+} // namespace
+
+std::shared_ptr<std::vector<ASipka::SNacrtana::SPotez>> ASipka::Potezi(const CGeometrijaSipke& geometrija)
+{
     // One recording a thread, its room kept from bar to bar.
     thread_local AcGiWorldDraw snimak;
     snimak.clear();
@@ -139,6 +146,69 @@ std::shared_ptr<const std::vector<ASipka::SNacrtana::SPotez>> ASipka::PoteziZaCr
             luk, {p.points[0], p.points[1], luk ? p.points[2] : AcGePoint3d()}, p.selectionMarker};
         potezi->push_back(potez);
     }
+    return potezi;
+}
+
+std::shared_ptr<const std::vector<ASipka::SNacrtana::SPotez>>
+ASipka::PoteziZaCrtanje(const CTransform*& pomeranje) const
+{
+    pomeranje = nullptr;
+    const APozicijaSipke* pozicija = Pozicija();
+    uint64_t pravila = 0, pecatPozicije = 0;
+    if (pozicija && database() && pozicija->database() && !isWriteEnabled() && !pozicija->isWriteEnabled())
+    {
+        pravila = SDokumentSavijanja::Pecat(pozicija->database());
+        pecatPozicije = pozicija->PecatSadrzaja();
+    }
+    if (!pecatPozicije) pravila = 0;
+    SNacrtana& n = m_nacrtana.m;
+    if (pravila)
+    {
+        std::lock_guard zakljucan(gNacrtane);
+        if (n.potezi && n.pozicija == pozicija && n.pecatPozicije == pecatPozicije &&
+            n.pecatPravila == pravila && n.pecatSipke == changeStamp())
+            return n.potezi;
+    }
+    std::shared_ptr<std::vector<SNacrtana::SPotez>> potezi;
+    if (pravila && Kruta(m_transform))
+    {
+        // The strokes of the last positions drawn on this thread, in their own frames: a bar of
+        // one of them draws them moved under its transform, the hooks' arcs not made again. The
+        // first bar of a position keeps its own moved copy, for a drawing whose positions take
+        // turns past these few.
+        struct SPozicije
+        {
+            SNacrtana unosi[16];
+            size_t sledeci = 0;
+        };
+        thread_local SPozicije pozicije;
+        for (const SNacrtana& u : pozicije.unosi)
+            if (u.potezi && u.pozicija == pozicija && u.pecatPozicije == pecatPozicije &&
+                u.pecatPravila == pravila)
+            {
+                pomeranje = &m_transform;
+                return u.potezi;
+            }
+        CGeometrijaSipke geometrija;
+        DajSavijenuGeometriju(geometrija, nullptr);
+        std::shared_ptr<const std::vector<SNacrtana::SPotez>> svoji = Potezi(geometrija);
+        if (!svoji) return nullptr;
+        pozicije.unosi[pozicije.sledeci++ % std::size(pozicije.unosi)] =
+            SNacrtana{pozicija, pecatPozicije, pravila, 0, svoji};
+        potezi = std::make_shared<std::vector<SNacrtana::SPotez>>(*svoji);
+        for (SNacrtana::SPotez& p : *potezi)
+            for (int k = 0; k < (p.luk ? 3 : 2); ++k)
+                p.t[k] = Pomeri(p.t[k], m_transform);
+    }
+    else
+    {
+        // The bar is drawn bent: hooks at its ends and rounded corners.
+        CGeometrijaSipke geometrija;
+        DajSavijenuGeometriju(geometrija, nullptr);
+        geometrija.Transformisi(m_transform);
+        potezi = Potezi(geometrija);
+        if (!potezi) return nullptr;
+    }
     if (pravila)
     {
         std::lock_guard zakljucan(gNacrtane);
@@ -149,7 +219,8 @@ std::shared_ptr<const std::vector<ASipka::SNacrtana::SPotez>> ASipka::PoteziZaCr
 
 Adesk::Boolean ASipka::Nacrtaj(AcGiWorldDraw* wd)
 {
-    const auto potezi = PoteziZaCrtanje();
+    const CTransform* pomeranje = nullptr;
+    const auto potezi = PoteziZaCrtanje(pomeranje);
     int boja = GetSopstvenaBoja() >= 0 ? GetSopstvenaBoja() : BojaIzPodesavanja();
     wd->subEntityTraits().setColor((Adesk::UInt16)boja);
     if (!potezi)
@@ -163,10 +234,14 @@ Adesk::Boolean ASipka::Nacrtaj(AcGiWorldDraw* wd)
     for (const SNacrtana::SPotez& p : *potezi)
     {
         wd->subEntityTraits().setSelectionMarker(p.marker);
+        AcGePoint3d t[3] = {p.t[0], p.t[1], p.t[2]};
+        if (pomeranje)
+            for (int k = 0; k < (p.luk ? 3 : 2); ++k)
+                t[k] = Pomeri(t[k], *pomeranje);
         if (p.luk)
-            wd->geometry().circularArc(p.t[0], p.t[1], p.t[2], kAcGiArcSimple);
+            wd->geometry().circularArc(t[0], t[1], t[2], kAcGiArcSimple);
         else
-            wd->geometry().polyline(2, p.t);
+            wd->geometry().polyline(2, t);
     }
     return true;
 }

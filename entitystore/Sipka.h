@@ -115,7 +115,11 @@ private:
     };
     // The strokes drawn: the kept ones while their stamps hold (never while the bar or its
     // position is open for writing or out of a drawing), else made and kept anew.
-    std::shared_ptr<const std::vector<SNacrtana::SPotez>> PoteziZaCrtanje() const;
+    // pomeranje is set when the strokes are the position's, in its frame, to be moved under it.
+    std::shared_ptr<const std::vector<SNacrtana::SPotez>> PoteziZaCrtanje(const CTransform*& pomeranje) const;
+    // The lines and arcs the geometry draws, each with its marker; none when it draws anything
+    // else.
+    static std::shared_ptr<std::vector<SNacrtana::SPotez>> Potezi(const CGeometrijaSipke& geometrija);
     mutable CNacrtana m_nacrtana;
     CTransform m_transform;
     int m_nTipPokazivaca[2] = {tpBezSimbola, tpBezSimbola};

@@ -14,6 +14,7 @@
 #include "settings/EntityDrawSettings.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace
@@ -199,17 +200,23 @@ void CCrtezSipke::Crtaj(CCmndGfxContext* gc) const
     SSavijena vlastita;
     if (!m_pSavijena) Savij(vlastita);
     SSavijena const& savijena = m_pSavijena ? *m_pSavijena : vlastita;
-    CGeometrijaSipke W(savijena.savijena);
     OCArray<int> const& mapa = savijena.mapa;
     OCArray<int> const& mapaSegmenata = m_pMapaSegmenata ? *m_pMapaSegmenata : mapa;
-    W.Transformisi(m_transform);
+    const bool tetive = savijena.ugaoTetiva == GetUgaoPodeleLukova() && savijena.savijena.GetTip() == tgsPoli;
+    // The bent geometry is moved whole only where more than its chords and end nodes are drawn.
+    std::optional<CGeometrijaSipke> W;
+    if (!tetive || m_bPokazivacUSvojojBoji || NavojIliSpojnica(m_eZavrsetakPocetka) ||
+        NavojIliSpojnica(m_eZavrsetakKraja))
+    {
+        W.emplace(savijena.savijena);
+        W->Transformisi(m_transform);
+    }
     const int prethodni = gc->SetZoomAllUpdateStatus(status);
 
-    CPoliLinija3d const& poli = W.GetPoliLinija3d();
     if (m_bPokazivacUSvojojBoji)
     {
         const CAnalizatorModifikovanePoliLinije3d delovi(
-            poli, &mapaSegmenata, CAnalizatorModifikovanePoliLinije3d::pOdvojiPokazivace);
+            W->GetPoliLinija3d(), &mapaSegmenata, CAnalizatorModifikovanePoliLinije3d::pOdvojiPokazivace);
         if (delovi.m_iSredina >= 0) gc->Polyline3d(delovi.m_PoliSredina, CGfxContext::Plain);
         pgLinija olovka = m_olovka;
         olovka.m_crBoja = (COLORREF)m_bojaPokazivaca;
@@ -217,7 +224,7 @@ void CCrtezSipke::Crtaj(CCmndGfxContext* gc) const
         if (delovi.m_iPocetak >= 0) gc->Polyline3d(delovi.m_PoliPocetak, CGfxContext::Plain);
         if (delovi.m_iKraj >= 0) gc->Polyline3d(delovi.m_PoliKraj, CGfxContext::Plain);
     }
-    else if (savijena.ugaoTetiva == GetUgaoPodeleLukova() && W.GetTip() == tgsPoli)
+    else if (tetive)
     {
         thread_local std::vector<CTacka> tacke;
         tacke = savijena.tetive;
@@ -226,18 +233,35 @@ void CCrtezSipke::Crtaj(CCmndGfxContext* gc) const
         gc->Polyline3d(tacke.data(), (int)tacke.size(), CGfxContext::Plain);
     }
     else
-        gc->DrawGeometrijaSipke(W, CGfxContext::Plain);
+        gc->DrawGeometrijaSipke(*W, CGfxContext::Plain);
 
-    _NacrtajOznakuKraja(gc, poli, true, m_ePokazivacPocetka, k);
-    _NacrtajNavojSpojnicu(gc, W, true, m_eZavrsetakPocetka, m_ePokazivacPocetka, k);
-    _NacrtajNavojSpojnicu(gc, W, false, m_eZavrsetakKraja, m_ePokazivacKraja, k);
+    // An end's node and the one next to it, moved as the whole geometry moves its nodes.
+    CPoliLinija3d const& cvorovi = (W ? *W : savijena.savijena).GetPoliLinija3d();
+    const auto oznaka = [&](bool naPocetku, int pokazivac)
+    {
+        const int n = cvorovi.BrojCvorova();
+        if (n < 2) return;
+        CTacka P0 = cvorovi.GetCvor(naPocetku ? 0 : n - 1), P1 = cvorovi.GetCvor(naPocetku ? 1 : n - 2);
+        if (!W)
+        {
+            P0.Transformisi(m_transform);
+            P1.Transformisi(m_transform);
+        }
+        _NacrtajOznakuKraja(gc, P0, P1, pokazivac, k);
+    };
+    oznaka(true, m_ePokazivacPocetka);
+    if (W)
+    {
+        _NacrtajNavojSpojnicu(gc, *W, true, m_eZavrsetakPocetka, m_ePokazivacPocetka, k);
+        _NacrtajNavojSpojnicu(gc, *W, false, m_eZavrsetakKraja, m_ePokazivacKraja, k);
+    }
     if (m_nSlojSipke)
     {
         CGeometrijaSipke U(savijena.prava);
         U.Transformisi(m_transform);
         NacrtajSimvolSloja(gc, k, U);
     }
-    _NacrtajOznakuKraja(gc, poli, false, m_ePokazivacKraja, k);
+    oznaka(false, m_ePokazivacKraja);
     gc->SetZoomAllUpdateStatus(prethodni);
 }
 
@@ -257,16 +281,12 @@ void CCrtezSipke::_NacrtajNavojSpojnicu(CCmndGfxContext* gc, CGeometrijaSipke co
     Nacrtaj(gc, poli);
 }
 
-void CCrtezSipke::_NacrtajOznakuKraja(CCmndGfxContext* gc, CPoliLinija3d const& poli, bool naPocetku,
-                                      int pokazivac, double k) const
+void CCrtezSipke::_NacrtajOznakuKraja(CCmndGfxContext* gc, CTacka const& P0, CTacka const& P1, int pokazivac,
+                                      double k) const
 {
-    const int n = poli.BrojCvorova();
-    if (n < 2) return;
     CEntPrDataSet_Sipka const& sett = Podesavanja();
-    CTacka const& P0 = poli.GetCvor(naPocetku ? 0 : n - 1);
     if (pokazivac >= 5 && pokazivac <= 8)
     {
-        CTacka const& P1 = poli.GetCvor(naPocetku ? 1 : n - 2);
         const CTacka tacka = P0 + (P0 - P1);
         CNizOznacenihTekstova niz;
         niz.Add(COznaceniTekst(m_dRazmera == 1.0 ? CString(L"1") : CString(L" "), true));

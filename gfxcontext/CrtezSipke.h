@@ -82,7 +82,8 @@ public:
 
 private:
     void NacrtajSimvolSloja(CCmndGfxContext* gc, double k, CGeometrijaSipke const& geometrija) const;
-    void _NacrtajOznakuKraja(CCmndGfxContext* gc, CPoliLinija3d const& poli, bool naPocetku, int pokazivac,
+    // The mark of the end P0, P1 the node next to it.
+    void _NacrtajOznakuKraja(CCmndGfxContext* gc, CTacka const& P0, CTacka const& P1, int pokazivac,
                              double k) const;
     void _NacrtajNavojSpojnicu(CCmndGfxContext* gc, CGeometrijaSipke const& geometrija, bool naPocetku,
                                int zavrsetak, int pokazivac, double k) const;

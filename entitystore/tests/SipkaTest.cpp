@@ -1,6 +1,7 @@
 // The bar's bent geometry before its transform, with the map of its segments, and the pointer
 // kind of each end choice of the splicing dialog.
 #include "CrtezTest.h"
+#include "testkit/KrutaPomeranja.h"
 #include "testkit/PoliLinijaIzTacaka.h"
 #include "entitystore/DokumentSavijanja.h"
 #include "entitystore/Oplata.h"
@@ -16,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace SipkaTests
 {
@@ -45,6 +47,49 @@ protected:
         const CId id = std::unique_ptr<AEntityIdArray>(w->EntityArrayW(0))->DodajNovi(s, mgr);
         mgr.closeobj(w);
         return id;
+    }
+
+    // The position of the bar; none when the bar cannot be read.
+    CId Pozicija(const CId& sipka)
+    {
+        CBaseManager mgr(&m_db);
+        auto* s = dynamic_cast<ASipka*>(mgr.getentR(sipka));
+        const CId poz = s ? CId(s->GetParent()) : CId();
+        mgr.closeent(s);
+        return poz;
+    }
+    // The bar's drawing made afresh: its bent geometry moved under its transform and drawn.
+    std::vector<AcGiWorldGeometry::Primitive> Sveze(const CId& id)
+    {
+        CBaseManager mgr(&m_db);
+        auto* s = dynamic_cast<ASipka*>(mgr.getentR(id));
+        AcGiWorldDraw wd;
+        if (s)
+        {
+            CGeometrijaSipke g;
+            s->DajSavijenuGeometriju(g, nullptr);
+            g.Transformisi(s->GetTransform());
+            g.worldDraw(&wd, 1);
+        }
+        mgr.closeent(s);
+        return wd.geometry().primitives();
+    }
+    // Number for number.
+    static bool Isti(const std::vector<AcGiWorldGeometry::Primitive>& a,
+                     const std::vector<AcGiWorldGeometry::Primitive>& b)
+    {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i)
+        {
+            if (a[i].kind != b[i].kind || a[i].points.size() != b[i].points.size() ||
+                a[i].selectionMarker != b[i].selectionMarker || a[i].bulges != b[i].bulges)
+                return false;
+            for (size_t k = 0; k < a[i].points.size(); ++k)
+                if (a[i].points[k].x != b[i].points[k].x || a[i].points[k].y != b[i].points[k].y ||
+                    a[i].points[k].z != b[i].points[k].z)
+                    return false;
+        }
+        return true;
     }
 
     int m_nPozicija = 0;
@@ -109,36 +154,8 @@ TEST_F(SipkaTest, TheKeptDrawingIsTheFreshOneAfterEachChange)
         Primitivi(id);
         return Primitivi(id);
     };
-    const auto sveze = [&](const CId& id)
-    {
-        CBaseManager mgr(&m_db);
-        auto* s = dynamic_cast<ASipka*>(mgr.getentR(id));
-        AcGiWorldDraw wd;
-        if (s)
-        {
-            CGeometrijaSipke g;
-            s->DajSavijenuGeometriju(g, nullptr);
-            g.Transformisi(s->GetTransform());
-            g.worldDraw(&wd, 1);
-        }
-        mgr.closeent(s);
-        return wd.geometry().primitives();
-    };
-    const auto isti = [](const std::vector<P>& a, const std::vector<P>& b)
-    {
-        if (a.size() != b.size()) return false;
-        for (size_t i = 0; i < a.size(); ++i)
-        {
-            if (a[i].kind != b[i].kind || a[i].points.size() != b[i].points.size() ||
-                a[i].selectionMarker != b[i].selectionMarker || a[i].bulges != b[i].bulges)
-                return false;
-            for (size_t k = 0; k < a[i].points.size(); ++k)
-                if (a[i].points[k].x != b[i].points[k].x || a[i].points[k].y != b[i].points[k].y ||
-                    a[i].points[k].z != b[i].points[k].z)
-                    return false;
-        }
-        return true;
-    };
+    const auto sveze = [&](const CId& id) { return Sveze(id); };
+    const auto isti = [](const std::vector<P>& a, const std::vector<P>& b) { return Isti(a, b); };
     const auto pozicija = [&](const CId& sipka, auto&& izmena)
     {
         CBaseManager mgr(&m_db);
@@ -253,6 +270,36 @@ TEST_F(SipkaTest, TheKeptDrawingIsTheFreshOneAfterEachChange)
         d->SetKolikoJeMetaraACADUnit(0.01);
         mgr.closeobj(d);
     }
+}
+
+// The bars of one position drawn one after another, each under a transform of its own (moved
+// far, turned in plan, turned in space, mirrored, scaled), draw each what it makes afresh, number
+// for number, the first time and from what they kept.
+TEST_F(SipkaTest, TheBarsOfAPositionEachDrawTheirOwnFreshDrawing)
+{
+    const CId prva = Sipka(etkKuka, etkKuka);
+    const CId poz = Pozicija(prva);
+    CBaseManager mgr(&m_db);
+    std::vector<CTransform> pomeranja;
+    for (const auto& [ime, t] : KrutaPomeranja())
+        pomeranja.push_back(t);
+    pomeranja.emplace_back().Skaliraj(CTacka(5, 5, 0), 2.5);
+    std::vector<CId> sipke{prva};
+    for (const CTransform& t : pomeranja)
+    {
+        auto* nova = new CSipka;
+        nova->SetTransform(t);
+        auto* w = static_cast<APozicijaSipke*>(mgr.getobjW(poz));
+        sipke.push_back(std::unique_ptr<AEntityIdArray>(w->EntityArrayW(0))->DodajNovi(nova, mgr));
+        mgr.closeobj(w);
+    }
+    for (int krug = 0; krug < 2; ++krug)
+        for (size_t i = 0; i < sipke.size(); ++i)
+        {
+            const std::vector<AcGiWorldGeometry::Primitive> crtano = Primitivi(sipke[i]);
+            ASSERT_FALSE(crtano.empty()) << i;
+            EXPECT_TRUE(Isti(crtano, Sveze(sipke[i]))) << krug << " " << i;
+        }
 }
 
 // The stamp of a position's record and that of the drawing's bending rules stay across a write
@@ -435,16 +482,13 @@ TEST_F(SipkaTest, ABarIsAStirrupByItsPosition)
     {
         SCOPED_TRACE(uzengija);
         const CId id = Sipka(etkSlobodan, etkSlobodan);
+        const CId pozicija = Pozicija(id);
         CBaseManager mgr(&m_db);
-        auto* s = dynamic_cast<ASipka*>(mgr.getentR(id));
-        ASSERT_TRUE(s);
-        const CId pozicija = s->GetParent();
-        mgr.closeent(s);
         auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjW(pozicija));
         ASSERT_TRUE(p);
         p->SetUzengija(uzengija);
         mgr.closeobj(p);
-        s = dynamic_cast<ASipka*>(mgr.getentR(id));
+        auto* s = dynamic_cast<ASipka*>(mgr.getentR(id));
         ASSERT_TRUE(s);
         EXPECT_EQ(uzengija, s->JeUzengija());
         mgr.closeent(s);

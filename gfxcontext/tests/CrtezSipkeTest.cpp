@@ -2,11 +2,11 @@
 // of its buffer.
 #include "gfxcontext/CrtezSipke.h"
 #include "testkit/CmndPreview.h"
+#include "testkit/KrutaPomeranja.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Krug2d.h"
-#include "geometryzvx/primitives/Ravan.h"
 #include "geometryzvx/primitives/Gabarit.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Toler.h"
@@ -521,39 +521,35 @@ TEST_F(CrtezSipkeTest, ABendingMadeBeforeDrawsAsTheDrawingsOwn)
     }
 }
 
-// A bar with bends and hooks is drawn as its bending's chords moved under its transform: the
-// same pixels as its bent geometry moved and cut into chords there, for a bar far from the
-// origin, turned in plan, turned in space and mirrored, and at other division angles.
+// A bar with bends and hooks is drawn as its bending's chords moved under its transform, its end
+// circles about its moved ends: the same pixels as its bent geometry moved and cut into chords
+// there, for a bar far from the origin, turned in plan, turned in space and mirrored, and at
+// other division angles.
 TEST_F(CrtezSipkeTest, ABentBarsChordsMovedAreItsMovedGeometryCut)
 {
+    CEntPrDataSet_Sipka& sett = gEntDrawSett.getW().m_Sipka;
+    const CEntPrDataSet_Sipka saved = sett;
+    sett.m_Boja.m_Tacka.m_bSopstvenaBoja = 1;
+    sett.m_Boja.m_Tacka.m_nBoja = 3;
+    sett.m_Boja.m_Tacka.m_dVelicina = 0.001;
     CPoliLinija3d l;
     l.DodajSegment(CDuz(CTacka(40, 120, 0), CTacka(40, 40, 0)), TPL_KRAJ, 0, CToler::gDefltTol);
     l.DodajSegment(CDuz(CTacka(40, 40, 0), CTacka(160, 40, 0)), TPL_KRAJ, 0, CToler::gDefltTol);
     l.DodajSegment(CDuz(CTacka(160, 40, 0), CTacka(160, 90, 0)), TPL_KRAJ, 0, CToler::gDefltTol);
     const CGeometrijaSipke savijeno(l);
     const double savedAngle = GetUgaoPodeleLukova();
-    CTransform daleko, okrenut, uProstoru, ogledalo;
-    daleko.Transliraj(CVektor(1e6, -3e5, 0));
-    okrenut.Rotiraj(CTacka(100, 80, 0), CVektor(0, 0, 1), 0.7);
-    okrenut.Transliraj(CVektor(-4321.5, 876.25, 0));
-    uProstoru.Rotiraj(CTacka(10, 20, 30), CVektor(1, 2, 3), 1.1);
-    int greska = 0;
-    ogledalo.Simetrija(CRavan(CTacka(100, 0, 0), CVektor(1, 0.3, 0), greska));
-    ASSERT_EQ(greska, 0);
-    ogledalo.Transliraj(CVektor(250, 130, 0));
-    const std::pair<const char*, CTransform> transforms[] = {
-        {"far", daleko}, {"turned in plan", okrenut}, {"turned in space", uProstoru}, {"mirrored", ogledalo}};
-    auto bar = [](std::vector<gfx::SOutputCall> const& calls)
+    // The points of the polylines drawn in one colour.
+    auto tacke = [](std::vector<gfx::SOutputCall> const& calls, COLORREF boja)
     {
         std::vector<std::pair<long, long>> points;
         for (gfx::SOutputCall const& call : calls)
-            if (call.name == "Polyline")
+            if (call.name == "Polyline" && call.pen.lopnColor == boja)
                 for (POINT const& p : call.points)
                     points.emplace_back(p.x, p.y);
         return points;
     };
     for (int chords : {72, 18, 120})
-        for (const auto& [ime, t] : transforms)
+        for (const auto& [ime, t] : KrutaPomeranja())
         {
             SCOPED_TRACE(std::string(ime) + " " + std::to_string(chords));
             ASSERT_TRUE(SetUgaoPodeleLukova(chords));
@@ -565,6 +561,8 @@ TEST_F(CrtezSipkeTest, ABentBarsChordsMovedAreItsMovedGeometryCut)
             crtez.m_dDuzinaKuke = 20;
             crtez.m_dPoluprecnikSavijanja = 8;
             crtez.m_dPoluprecnikSipke = 1;
+            crtez.m_ePokazivacPocetka = 9;
+            crtez.m_ePokazivacKraja = 9;
             crtez.m_transform = t;
             CCrtezSipke::SSavijena savijena;
             crtez.Savij(savijena);
@@ -574,24 +572,48 @@ TEST_F(CrtezSipkeTest, ABentBarsChordsMovedAreItsMovedGeometryCut)
             const CGabarit& g = pomerena.GetPoliLinija3d().GetGabarit();
             Gc()->SetWorldWindow(CGabarit2d(CTacka2d(g.GetMinTeme().GetX(), g.GetMinTeme().GetY()),
                                             CTacka2d(g.GetMaxTeme().GetX(), g.GetMaxTeme().GetY())));
-            const auto made =
-                bar(OutputCallsOfPass(*preview,
-                                      [&]()
-                                      {
-                                          Gc()->SelectPen(crtez.m_olovka);
-                                          Gc()->DrawGeometrijaSipke(pomerena, CGfxContext::Plain);
-                                      }));
-            ASSERT_GT(made.size(), 8u);
-            EXPECT_EQ(bar(Pass(crtez, Gc())), made);
+            CPoliLinija3d const& moved = pomerena.GetPoliLinija3d();
+            const auto made = OutputCallsOfPass(
+                *preview,
+                [&]()
+                {
+                    Gc()->SelectPen(crtez.m_olovka);
+                    Gc()->DrawGeometrijaSipke(pomerena, CGfxContext::Plain);
+                    pgLinija pen;
+                    pen.m_crBoja = AcedGetRGB(3);
+                    Gc()->SelectPen(pen);
+                    for (int i : {0, moved.BrojCvorova() - 1})
+                    {
+                        CTacka const& end = moved.GetCvor(i);
+                        CPoliLinija3d krug(
+                            CPoliLinija2d(CKrug2d(CTacka2d(end.GetX(), end.GetY()), 10), CToler::gDefltTol),
+                            CToler::gDefltTol);
+                        CTransform up;
+                        up.Transliraj(CVektor(0, 0, end.GetZ()));
+                        krug.Transformisi(up);
+                        Gc()->Polyline3d(krug, CGfxContext::Plain);
+                    }
+                });
+            const COLORREF barColour = crtez.m_olovka.m_crBoja, circleColour = AcedGetRGB(3);
+            ASSERT_NE(barColour, circleColour);
+            ASSERT_GT(tacke(made, barColour).size(), 8u);
+            ASSERT_GT(tacke(made, circleColour).size(), 16u);
+            auto isti = [&](std::vector<gfx::SOutputCall> const& drawn)
+            {
+                EXPECT_EQ(tacke(drawn, barColour), tacke(made, barColour));
+                EXPECT_EQ(tacke(drawn, circleColour), tacke(made, circleColour));
+            };
+            isti(Pass(crtez, Gc()));
             crtez.m_pSavijena = &savijena;
-            EXPECT_EQ(bar(Pass(crtez, Gc())), made);
+            isti(Pass(crtez, Gc()));
             // A bending made at another angle is cut anew.
             ASSERT_TRUE(SetUgaoPodeleLukova(chords == 18 ? 120 : 18));
             crtez.Savij(savijena);
             ASSERT_TRUE(SetUgaoPodeleLukova(chords));
-            EXPECT_EQ(bar(Pass(crtez, Gc())), made);
+            isti(Pass(crtez, Gc()));
         }
     SetUgaoPodeleLukova(savedAngle);
+    sett = saved;
 }
 
 // One bending serves two drawings only of the same geometry object bent alike: any field of the
