@@ -14,6 +14,27 @@
 ACRX_DEFINE_MEMBERS(AcDbEntity)
 ACRX_DEFINE_MEMBERS(AcDbCurve)
 
+Acad::ErrorStatus AcDbEntity::getGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
+                                            AcDbIntArray& geomIds) const
+{
+    return subGetGripPoints(points, osnapModes, geomIds);
+}
+
+Acad::ErrorStatus AcDbEntity::moveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
+{
+    return subMoveGripPointsAt(indices, offset);
+}
+
+Acad::ErrorStatus AcDbEntity::subGetGripPoints(AcGePoint3dArray&, AcDbIntArray&, AcDbIntArray&) const
+{
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d&)
+{
+    return indices.isEmpty() ? Acad::eOk : Acad::eInvalidIndex;
+}
+
 Acad::ErrorStatus AcDbEntity::getStretchPoints(AcGePoint3dArray&) const
 {
     return Acad::eOk;

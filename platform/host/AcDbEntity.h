@@ -75,6 +75,14 @@ public:
     // no point.
     virtual Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const;
 
+    // The grip points (world) appended to points, with the snap modes and geometry ids of
+    // each where the entity gives them. The host's default: none.
+    Acad::ErrorStatus getGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
+                                    AcDbIntArray& geomIds) const;
+    // Moves the grips at those indices (into getGripPoints' points) by offset. The default has
+    // none: eInvalidIndex for any index, eOk for none.
+    Acad::ErrorStatus moveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset);
+
     // The points a stretch may move, appended to points (world). The host's default: none.
     virtual Acad::ErrorStatus getStretchPoints(AcGePoint3dArray& points) const;
     // Moves the stretch points at those indices (into getStretchPoints' points) by offset. The
@@ -93,6 +101,9 @@ public:
 protected:
     // Draws nothing; true when the drawing is finished.
     virtual Adesk::Boolean subWorldDraw(AcGiWorldDraw*) { return true; }
+    virtual Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
+                                               AcDbIntArray& geomIds) const;
+    virtual Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset);
     Acad::ErrorStatus writeOpenRefusal() const override;
     // eInvalidInput when a number the entity would save is not finite.
     Acad::ErrorStatus writeCloseRefusal() const override;

@@ -25,10 +25,16 @@ public:
     virtual void GetGeometry(s3poly::ClGePolyline3d& geometry) const = 0;
     // The drawn shape placed by the entity matrix.
     virtual void GetDisplayGeometry(s3poly::ClGePolyline3d& geometry) const;
+    // The drawn shape segment by segment, and its outline of the width carried into the drawing
+    // (none below the point tolerance, for an explode or a proxy image, or of one vertex).
+    virtual Adesk::Boolean DrawWithWidth(AcGiWorldDraw* wd, double width);
 
     void TransformMatrix(const AcGeMatrix3d& xform) override;
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
     Acad::ErrorStatus GetExtents(AcGePoint3d& lower, AcGePoint3d& upper) const override;
+    // The drawn shape, once per model-space insertion of a block that holds the entity (through
+    // the insertion's transform), else once as it stands.
+    void DrawToDC(ClWorldDC& dc, const SLegacyDrawData& data) const override;
     // Each segment of the drawn shape with its selection marker 1, 2, ...
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override;
 
@@ -52,15 +58,29 @@ public:
     // replaced by its chord, then that stretch. Each piece is the shape of a copy of this entity,
     // appended to curves (the caller owns them). eInvalidInput for another count of parameters
     // or one off the shape.
-    Acad::ErrorStatus getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curves) const;
+    virtual Acad::ErrorStatus getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curves) const;
     // A circle always, a spiral never, a polyline whose ends meet.
     bool isClosed() const;
     bool isPeriodic() const;
+
+    // Towards a world point: the start or the end of the shape goes to it; a spiral cannot be
+    // extended (eNotApplicable).
+    virtual Acad::ErrorStatus extend(Adesk::Boolean extendStart, const AcGePoint3d& toPoint);
+    // Extending to a parameter is not supported (eNotApplicable).
+    virtual Acad::ErrorStatus extend(double newParam);
 
     // Version 1: the polyline's own record after the entity base.
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 protected:
+    // A polyline's vertices; a circle's centre and seam; a spiral's two axis points.
+    Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
+                                       AcDbIntArray& geomIds) const override;
+    // All grips together move the entity's matrix; else the moved vertices, a circle's centre
+    // (the whole ring) or seam (the ring through it), a spiral's axis point. A shape that cannot
+    // take the move answers eInvalidInput, unchanged.
+    Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+
     s3poly::ClGePolyline3d m_Geometry;
 };

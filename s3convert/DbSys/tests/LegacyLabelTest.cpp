@@ -2,6 +2,8 @@
 // versions it refuses), the label leaving with its last bar, and the tick on a bar for leaders
 // at every angle to it.
 #include "s3convert/DbSys/ClS3App.h"
+#include "s3convert/DbSys/EdReactor.h"
+#include "host/AcDbIdMapping.h"
 #include "s3convert/DbSys/KotaSipke.h"
 #include "s3convert/DbSys/LegacyRegistration.h"
 #include "testkit/DodajUModel.h"
@@ -254,6 +256,39 @@ TEST(ClKotaSipkeTickTest, LeaderAtEveryAngleToTheBar)
     EXPECT_FALSE(ClKotaSipke::TickLine(kota, kota, AcGeVector3d(1, 0, 0), 0.5, a, b));
     EXPECT_FALSE(ClKotaSipke::TickLine(AcGePoint3d(), kota, AcGeVector3d(), 0.5, a, b));
     EXPECT_TRUE(a.isEqualTo(AcGePoint3d(7, 7, 7)));
+}
+
+// A write-block keeps a written label with the written copies of its bars and drops one none of
+// whose bars was written: erased, and out of the mapping.
+TEST_F(LegacyLabelTest, AWriteBlockDropsALabelWithoutItsBars)
+{
+    SetUpLines();
+    const AcDbObjectId kopijaA = DodajUModel(m_crtez, new AcDbLine(AcGePoint3d(), AcGePoint3d(2, 0, 0)));
+    auto labela = [&](std::vector<AcDbObjectId> ids)
+    {
+        auto* k = new ClKotaSipke;
+        k->SetSegments(ids);
+        return DodajUModel(m_crtez, k);
+    };
+    const AcDbObjectId obe = labela({m_a, m_b}), samoB = labela({m_b});
+    const AcDbObjectId kopijaObe = labela({}), kopijaSamoB = labela({});
+    AcDbIdMapping mapa;
+    mapa.assign(AcDbIdPair(m_a, kopijaA, true));
+    mapa.assign(AcDbIdPair(obe, kopijaObe, true));
+    mapa.assign(AcDbIdPair(samoB, kopijaSamoB, true));
+    LegacyEdReactor().otherWblock(nullptr, mapa, nullptr);
+    ClKotaSipke* k = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(k, kopijaObe, AcDb::kForRead));
+    EXPECT_EQ(std::vector<AcDbObjectId>{kopijaA}, k->GetSegments());
+    k->close();
+    AcDbIdPair par(samoB, AcDbObjectId(), false);
+    EXPECT_FALSE(mapa.compute(par));
+    par.setKey(obe);
+    EXPECT_TRUE(mapa.compute(par));
+    AcDbObject* o = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(o, kopijaSamoB, AcDb::kForRead, true));
+    EXPECT_TRUE(o->isErased());
+    o->close();
 }
 } // namespace
 } // namespace LegacyLabelTests
