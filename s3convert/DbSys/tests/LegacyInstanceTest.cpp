@@ -15,6 +15,7 @@
 #include "host/Arx.h"
 #include "host/DbDatabase.h"
 #include "host/DbSymbolTable.h"
+#include "host/ge/AcGeLineSeg3d.h"
 #include "host/HostAppServices.h"
 
 #include <gtest/gtest.h>
@@ -513,6 +514,92 @@ TEST_F(LegacyInstanceTest, ChangePozicija)
     EXPECT_EQ(1, p->GetReprezenti().Contains(idR));
     EXPECT_EQ(2, p->GetPieceCount(0));
     p->close();
+}
+
+// An instance given a new shape gives it to its position, in the position's frame, and to the
+// other instances, each in its own frame; a change that leaves the shape as it was changes
+// nothing.
+TEST_F(LegacyInstanceTest, AChangedInstanceReshapesThePosition)
+{
+    const AcDbObjectId pozicija = Pozicija(1);
+    ClInstanca* menja = Dodaj<ClInstanca>(pozicija);
+    ClInstanca* druga = Dodaj<ClInstanca>(pozicija);
+    ClGePolyline3d pomerena = Duz(100);
+    pomerena.SetLCS(AcGeMatrix3d::rotation(0.5, AcGeVector3d(0, 0, 1)));
+    druga->SetGeometry(pomerena);
+    const AcDbObjectId idDruge = druga->objectId();
+    druga->close();
+    menja->SetBrojKomada(2); // the shape stays
+    menja->close();
+    ClPozicijaSipke* p = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(p, pozicija, AcDb::kForRead));
+    EXPECT_TRUE(p->GetGeometry().IsEqual(Duz(100)));
+    const AcGeMatrix3d okvirPozicije = p->GetGeometry().GetLCS();
+    const AcDbObjectId idMenja = p->GetInstance().GetAt(0);
+    p->close();
+
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(menja, idMenja, AcDb::kForWrite));
+    ClGePolyline3d l = Duz(100);
+    l.AppendPoint(AcGePoint3d(100, 40, 0));
+    l.SetLCS(AcGeMatrix3d::rotation(1.0, AcGeVector3d(0, 0, 1)));
+    menja->SetGeometry(l);
+    menja->close();
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(p, pozicija, AcDb::kForRead));
+    EXPECT_TRUE(p->GetGeometry().IsEqual(l));
+    EXPECT_TRUE(p->GetGeometry().GetLCS().isEqualTo(okvirPozicije));
+    p->close();
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(druga, idDruge, AcDb::kForRead));
+    ClGePolyline3d njen;
+    druga->GetStoredGeometry(njen);
+    druga->close();
+    EXPECT_TRUE(njen.IsEqual(l));
+    EXPECT_TRUE(njen.GetLCS().isEqualTo(pomerena.GetLCS()));
+}
+
+// While a drawn bar of its position lies on a locked layer, an instance refuses grip moves,
+// splits and extends.
+TEST_F(LegacyInstanceTest, EditingRefusedOnALockedPosition)
+{
+    const AcDbObjectId pozicija = Pozicija(1);
+    ClInstanca* e = Dodaj<ClInstanca>(pozicija);
+    AcDbIntArray prva;
+    prva.append(0);
+    const AcGeVector3d pomak(0, 5, 0);
+    AcGeDoubleArray param;
+    param.append(50);
+    AcDbVoidPtrArray delovi;
+    auto izmene = [&]
+    {
+        // In this order: the extended bar still runs along x.
+        return std::vector<Acad::ErrorStatus>{e->extend(true, AcGePoint3d(-10, 0, 0)),
+                                              e->getSplitCurves(param, delovi),
+                                              e->moveGripPointsAt(prva, pomak)};
+    };
+    for (Acad::ErrorStatus es : izmene())
+        EXPECT_EQ(Acad::eOk, es);
+    EXPECT_EQ(2, delovi.length());
+    for (int i = 0; i < delovi.length(); ++i)
+        delete static_cast<AcDbObject*>(delovi[i]);
+    delovi.removeAll();
+
+    AcDbLayerTable* slojevi = nullptr;
+    ASSERT_EQ(Acad::eOk, m_db.getLayerTable(slojevi, AcDb::kForWrite));
+    auto* sloj = new AcDbLayerTableRecord;
+    sloj->setName(L"K");
+    AcDbObjectId idSloja;
+    slojevi->add(idSloja, sloj);
+    sloj->close();
+    slojevi->close();
+    ClReprezent* r = Dodaj<ClReprezent>(pozicija);
+    r->setLayer(L"K");
+    r->close();
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(sloj, idSloja, AcDb::kForWrite));
+    sloj->setIsLocked(true);
+    sloj->close();
+    for (Acad::ErrorStatus es : izmene())
+        EXPECT_EQ(Acad::eInvalidInput, es);
+    EXPECT_EQ(0, delovi.length());
+    e->close();
 }
 } // namespace
 } // namespace LegacyInstanceTests
