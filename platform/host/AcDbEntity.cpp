@@ -35,6 +35,22 @@ Acad::ErrorStatus AcDbEntity::subMoveGripPointsAt(const AcDbIntArray& indices, c
     return indices.isEmpty() ? Acad::eOk : Acad::eInvalidIndex;
 }
 
+Acad::ErrorStatus AcDbEntity::getOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::LongPtr gsSelectionMark,
+                                             const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                             const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                             AcDbIntArray& geomIds) const
+{
+    return subGetOsnapPoints(osnapMode, gsSelectionMark, pickPoint, lastPoint, viewXform, snapPoints,
+                             geomIds);
+}
+
+Acad::ErrorStatus AcDbEntity::subGetOsnapPoints(AcDb::OsnapMode, Adesk::LongPtr, const AcGePoint3d&,
+                                                const AcGePoint3d&, const AcGeMatrix3d&, AcGePoint3dArray&,
+                                                AcDbIntArray&) const
+{
+    return Acad::eOk;
+}
+
 Acad::ErrorStatus AcDbEntity::getStretchPoints(AcGePoint3dArray&) const
 {
     return Acad::eOk;

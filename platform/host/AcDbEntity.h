@@ -4,6 +4,7 @@
 #pragma once
 
 #include "host/AcCmColor.h"
+#include "host/AcDbOsnapMode.h"
 #include "host/DbObject.h"
 #include "host/ge/AcGePoint3d.h"
 
@@ -83,6 +84,13 @@ public:
     // none: eInvalidIndex for any index, eOk for none.
     Acad::ErrorStatus moveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset);
 
+    // The snap points of the mode on the sub-entity that the pick hit (its selection marker),
+    // appended to snapPoints (world). The host's default: none.
+    Acad::ErrorStatus getOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::LongPtr gsSelectionMark,
+                                     const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                     const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                     AcDbIntArray& geomIds) const;
+
     // The points a stretch may move, appended to points (world). The host's default: none.
     virtual Acad::ErrorStatus getStretchPoints(AcGePoint3dArray& points) const;
     // Moves the stretch points at those indices (into getStretchPoints' points) by offset. The
@@ -104,6 +112,10 @@ protected:
     virtual Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
                                                AcDbIntArray& geomIds) const;
     virtual Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset);
+    virtual Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::LongPtr gsSelectionMark,
+                                                const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                                const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                                AcDbIntArray& geomIds) const;
     Acad::ErrorStatus writeOpenRefusal() const override;
     // eInvalidInput when a number the entity would save is not finite.
     Acad::ErrorStatus writeCloseRefusal() const override;

@@ -202,6 +202,40 @@ void ClInstancaBase::GetGeometry(s3poly::ClGePolyline3d& geometry) const
     AddEndHook(geometry);
 }
 
+Acad::ErrorStatus ClInstancaBase::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::LongPtr gsSelectionMark,
+                                                    const AcGePoint3d& pickPoint,
+                                                    const AcGePoint3d& lastPoint,
+                                                    const AcGeMatrix3d& viewXform,
+                                                    AcGePoint3dArray& snapPoints, AcDbIntArray& geomIds) const
+{
+    // The shape as drawn, counting what rounding and the two ends add.
+    s3poly::ClGePolyline3d oblik = m_Geometry;
+    AcDbIntArray lukovi;
+    if (m_PrikazZaobljen)
+        if (const ClPozicijaSipkeBase* pozicija = OtvoriPoziciju())
+        {
+            s3poly::ClGePolyline3d zaobljena;
+            pozicija->GetPlacedGeometry(zaobljena, m_Geometry, &lukovi);
+            Zatvori(pozicija);
+            oblik = zaobljena;
+        }
+    const int segmenata = oblik.GetSegmentCount();
+    AddStartHook(oblik);
+    const int naPocetku = oblik.GetSegmentCount() - segmenata;
+    int s = (int)gsSelectionMark - 1 - naPocetku;
+    if (s < 0 || s >= segmenata) return Acad::eOk;
+    int ranijih = 0;
+    for (int i = 0; i < lukovi.length(); ++i)
+    {
+        if (lukovi[i] == s) return Acad::eOk;
+        if (lukovi[i] < s) ++ranijih;
+    }
+    s -= ranijih;
+    s3poly::ClGePolyline3d svet;
+    GetWorldGeometry(svet);
+    return svet.GetOsnapPoints(osnapMode, s + 1, pickPoint, lastPoint, viewXform, snapPoints, geomIds);
+}
+
 int ClInstancaBase::AddEndMark(s3poly::ClGePolyline3d& poly, int atStart) const
 {
     if (!(atStart ? m_PokazivacPocetak : m_PokazivacKraj)) return 1;

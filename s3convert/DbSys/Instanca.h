@@ -88,6 +88,13 @@ public:
     void DrawSpiralLabel(AcGiWorldDraw* wd, const s3poly::ClGePolyline3d& stored, const AcGeVector3d& offset,
                          int number, const wchar_t* text, const AcGeMatrix3d& matrix) const;
 
+    // A pick on a hook, an end mark or a bend that rounding put in snaps as the host does (to
+    // nothing); a pick on any other drawn segment snaps on the stored segment it stands for.
+    Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::LongPtr gsSelectionMark,
+                                        const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                        const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                        AcDbIntArray& geomIds) const override;
+
     // Version 3 to 6; older versions keep the creation values of the later fields. The
     // dependent ids are dropped.
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;

@@ -274,6 +274,17 @@ bool Hvataljke(const s3poly::ClGePolyline3d& g, AcGePoint3dArray& points)
 }
 } // namespace
 
+Acad::ErrorStatus S3DbPoly::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::LongPtr gsSelectionMark,
+                                              const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                              const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                              AcDbIntArray& geomIds) const
+{
+    s3poly::ClGePolyline3d prikaz;
+    GetDisplayGeometry(prikaz);
+    return prikaz.GetOsnapPoints(osnapMode, (int)gsSelectionMark, pickPoint, lastPoint, viewXform, snapPoints,
+                                 geomIds);
+}
+
 Acad::ErrorStatus S3DbPoly::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&, AcDbIntArray&) const
 {
     Hvataljke(World(*this), points);

@@ -77,6 +77,11 @@ protected:
     // A polyline's vertices; a circle's centre and seam; a spiral's two axis points.
     Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
                                        AcDbIntArray& geomIds) const override;
+    // The snap points of the drawn segment the pick hit.
+    Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::LongPtr gsSelectionMark,
+                                        const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                        const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                        AcDbIntArray& geomIds) const override;
     // All grips together move the entity's matrix; else the moved vertices, a circle's centre
     // (the whole ring) or seam (the ring through it), a spiral's axis point. A shape that cannot
     // take the move answers eInvalidInput, unchanged.

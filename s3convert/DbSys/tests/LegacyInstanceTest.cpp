@@ -601,5 +601,86 @@ TEST_F(LegacyInstanceTest, EditingRefusedOnALockedPosition)
     EXPECT_EQ(0, delovi.length());
     e->close();
 }
+
+// The end snaps of a picked segment: the end mark and a bend put in by rounding give none,
+// every other drawn segment those of the stored segment it stands for.
+TEST_F(LegacyInstanceTest, SnapsOnTheStoredSegments)
+{
+    ClInstanca* e = Dodaj<ClInstanca>(Pozicija(1));
+    ClGePolyline3d l = Duz(100);
+    l.AppendPoint(AcGePoint3d(100, 40, 0));
+    e->SetGeometry(l);
+    e->SetPokazivacPocetak(1);
+    const std::vector<AcGePoint3d> prvi{{0, 0, 0}, {100, 0, 0}}, drugi{{100, 0, 0}, {100, 40, 0}}, nista;
+    const struct
+    {
+        int zaobljen, marker;
+        const std::vector<AcGePoint3d>& tacke;
+    } redovi[] = {
+        {0, 1, nista}, {0, 2, prvi}, {0, 3, drugi}, {0, 4, nista}, {0, 0, nista},
+        {1, 1, nista}, {1, 2, prvi}, {1, 3, nista}, {1, 4, drugi}, {1, 5, nista},
+    };
+    for (const auto& r : redovi)
+    {
+        SCOPED_TRACE(testing::Message() << r.zaobljen << " " << r.marker);
+        e->SetPrikazZaobljen(r.zaobljen);
+        AcGePoint3dArray tacke;
+        AcDbIntArray ids;
+        ASSERT_EQ(Acad::eOk, e->getOsnapPoints(AcDb::kOsModeEnd, r.marker, AcGePoint3d(), AcGePoint3d(),
+                                               AcGeMatrix3d(), tacke, ids));
+        ASSERT_EQ((int)r.tacke.size(), tacke.length());
+        for (int i = 0; i < tacke.length(); ++i)
+            EXPECT_TRUE(tacke[i].isEqualTo(r.tacke[(size_t)i])) << i;
+    }
+    e->close();
+}
+
+// A spiral whose label is shown draws, in the label colour, a line beside its axis shifted by
+// the label offset, a stroke from each end back to the axis, and its label text with the
+// pitch; with the label switched off only the spiral.
+TEST_F(LegacyInstanceTest, SpiralLabel)
+{
+    const AcDbObjectId pozicija = Pozicija(3);
+    ClGePolyline3d spirala;
+    ASSERT_EQ(
+        1, spirala.MakeSpiral(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0), 15, 10, AcGeVector3d(0, 0, 1)));
+    ClPozicijaSipke* p = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(p, pozicija, AcDb::kForWrite));
+    p->SetGeometry(spirala);
+    p->close();
+    ClInstanca* e = Dodaj<ClInstanca>(pozicija);
+    e->SetGeometry(spirala);
+    e->SetPomakOznake(AcGeVector3d(0, 20, 0));
+    const Adesk::UInt16 boja = (Adesk::UInt16)ClSettings::GetValue(7, 0);
+    const double h = ClS3App::GetDrawingScale(&m_db) * ClSettings::ScaleTextHeight(1.0);
+    for (int prikaz : {1, 0})
+    {
+        SCOPED_TRACE(prikaz);
+        e->SetPrikazOznake(prikaz);
+        AcGiWorldDraw wd;
+        ASSERT_TRUE(e->worldDraw(&wd));
+        std::vector<std::vector<AcGePoint3d>> linije;
+        std::wstring tekst;
+        for (const auto& pr : wd.geometry().primitives())
+        {
+            if (pr.kind == AcGiWorldGeometry::Primitive::kPolyline && pr.color == boja)
+                linije.push_back(pr.points);
+            if (pr.kind == AcGiWorldGeometry::Primitive::kText) tekst += pr.text;
+        }
+        if (!prikaz)
+        {
+            EXPECT_TRUE(linije.empty());
+            EXPECT_TRUE(tekst.empty());
+            continue;
+        }
+        ASSERT_EQ(3u, linije.size());
+        EXPECT_TRUE(linije[0][0].isEqualTo(AcGePoint3d(0, 20, 0)));
+        EXPECT_TRUE(linije[0][1].isEqualTo(AcGePoint3d(100, 20, 0)));
+        EXPECT_TRUE(linije[1][1].isEqualTo(AcGePoint3d(0, 20 - h, 0)));
+        EXPECT_TRUE(linije[2][1].isEqualTo(AcGePoint3d(100, 20 - h, 0)));
+        EXPECT_NE(std::wstring::npos, tekst.find(L"(t = 10)")) << tekst;
+    }
+    e->close();
+}
 } // namespace
 } // namespace LegacyInstanceTests
