@@ -248,3 +248,68 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer)
     if (m_layer.empty() || m_linetype.empty()) return filer->setFilerStatus(Acad::eInvalidDxfCode);
     return filer->filerStatus();
 }
+
+Acad::ErrorStatus AcDbCurve::getStartParam(double&) const
+{
+    return Acad::eNotApplicable;
+}
+Acad::ErrorStatus AcDbCurve::getEndParam(double&) const
+{
+    return Acad::eNotApplicable;
+}
+Acad::ErrorStatus AcDbCurve::getPointAtParam(double, AcGePoint3d&) const
+{
+    return Acad::eNotApplicable;
+}
+Acad::ErrorStatus AcDbCurve::getParamAtPoint(const AcGePoint3d&, double&) const
+{
+    return Acad::eNotApplicable;
+}
+Acad::ErrorStatus AcDbCurve::getDistAtParam(double, double&) const
+{
+    return Acad::eNotApplicable;
+}
+Acad::ErrorStatus AcDbCurve::getParamAtDist(double, double&) const
+{
+    return Acad::eNotApplicable;
+}
+Acad::ErrorStatus AcDbCurve::getDistAtPoint(const AcGePoint3d&, double&) const
+{
+    return Acad::eNotApplicable;
+}
+Acad::ErrorStatus AcDbCurve::getPointAtDist(double, AcGePoint3d&) const
+{
+    return Acad::eNotApplicable;
+}
+Acad::ErrorStatus AcDbCurve::getFirstDeriv(double, AcGeVector3d&) const
+{
+    return Acad::eNotApplicable;
+}
+Acad::ErrorStatus AcDbCurve::getFirstDeriv(const AcGePoint3d&, AcGeVector3d&) const
+{
+    return Acad::eNotApplicable;
+}
+Acad::ErrorStatus AcDbCurve::getClosestPointTo(const AcGePoint3d&, AcGePoint3d&) const
+{
+    return Acad::eNotApplicable;
+}
+Acad::ErrorStatus AcDbCurve::getOffsetCurves(double, AcArray<void*>&) const
+{
+    return Acad::eNotApplicable;
+}
+Acad::ErrorStatus AcDbCurve::getSplitCurves(const AcArray<double>&, AcArray<void*>&) const
+{
+    return Acad::eNotApplicable;
+}
+Acad::ErrorStatus AcDbCurve::getArea(double&) const
+{
+    return Acad::eNotApplicable;
+}
+Acad::ErrorStatus AcDbCurve::extend(double)
+{
+    return Acad::eNotApplicable;
+}
+Acad::ErrorStatus AcDbCurve::extend(Adesk::Boolean, const AcGePoint3d&)
+{
+    return Acad::eNotApplicable;
+}

@@ -131,12 +131,33 @@ private:
     int m_graphicsModified = 0;
 };
 
+// The host's curve protocol. Each curve answers what it can; the defaults answer
+// eNotApplicable, and not closed nor periodic.
 class AcDbCurve : public AcDbEntity
 {
 public:
     ACRX_DECLARE_MEMBERS(AcDbCurve)
+    virtual bool isClosed() const { return false; }
+    virtual bool isPeriodic() const { return false; }
+    virtual Acad::ErrorStatus getStartParam(double& param) const;
+    virtual Acad::ErrorStatus getEndParam(double& param) const;
     virtual Acad::ErrorStatus getStartPoint(AcGePoint3d& p) const = 0;
     virtual Acad::ErrorStatus getEndPoint(AcGePoint3d& p) const = 0;
+    virtual Acad::ErrorStatus getPointAtParam(double param, AcGePoint3d& p) const;
+    virtual Acad::ErrorStatus getParamAtPoint(const AcGePoint3d& p, double& param) const;
+    virtual Acad::ErrorStatus getDistAtParam(double param, double& dist) const;
+    virtual Acad::ErrorStatus getParamAtDist(double dist, double& param) const;
+    virtual Acad::ErrorStatus getDistAtPoint(const AcGePoint3d& p, double& dist) const;
+    virtual Acad::ErrorStatus getPointAtDist(double dist, AcGePoint3d& p) const;
+    virtual Acad::ErrorStatus getFirstDeriv(double param, AcGeVector3d& deriv) const;
+    virtual Acad::ErrorStatus getFirstDeriv(const AcGePoint3d& p, AcGeVector3d& deriv) const;
+    virtual Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& given, AcGePoint3d& onCurve) const;
+    // New curves appended to curves, which the caller deletes.
+    virtual Acad::ErrorStatus getOffsetCurves(double offsetDist, AcArray<void*>& curves) const;
+    virtual Acad::ErrorStatus getSplitCurves(const AcArray<double>& params, AcArray<void*>& curves) const;
+    virtual Acad::ErrorStatus getArea(double& area) const;
+    virtual Acad::ErrorStatus extend(double newParam);
+    virtual Acad::ErrorStatus extend(Adesk::Boolean extendStart, const AcGePoint3d& toPoint);
 };
 
 inline Acad::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& entity, AcDbObjectId id, AcDb::OpenMode mode,

@@ -42,32 +42,32 @@ public:
     // along it from its start.
     Acad::ErrorStatus getStartPoint(AcGePoint3d& p) const override;
     Acad::ErrorStatus getEndPoint(AcGePoint3d& p) const override;
-    Acad::ErrorStatus getStartParam(double& param) const;
-    Acad::ErrorStatus getEndParam(double& param) const;
-    Acad::ErrorStatus getDistAtParam(double param, double& dist) const;
-    Acad::ErrorStatus getParamAtDist(double dist, double& param) const;
-    Acad::ErrorStatus getPointAtParam(double param, AcGePoint3d& p) const;
-    Acad::ErrorStatus getPointAtDist(double dist, AcGePoint3d& p) const;
-    Acad::ErrorStatus getDistAtPoint(const AcGePoint3d& p, double& dist) const;
-    Acad::ErrorStatus getParamAtPoint(const AcGePoint3d& p, double& param) const;
-    Acad::ErrorStatus getFirstDeriv(double param, AcGeVector3d& deriv) const;
-    Acad::ErrorStatus getFirstDeriv(const AcGePoint3d& p, AcGeVector3d& deriv) const;
-    Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& given, AcGePoint3d& onCurve) const;
-    Acad::ErrorStatus getArea(double& area) const;
+    Acad::ErrorStatus getStartParam(double& param) const override;
+    Acad::ErrorStatus getEndParam(double& param) const override;
+    Acad::ErrorStatus getDistAtParam(double param, double& dist) const override;
+    Acad::ErrorStatus getParamAtDist(double dist, double& param) const override;
+    Acad::ErrorStatus getPointAtParam(double param, AcGePoint3d& p) const override;
+    Acad::ErrorStatus getPointAtDist(double dist, AcGePoint3d& p) const override;
+    Acad::ErrorStatus getDistAtPoint(const AcGePoint3d& p, double& dist) const override;
+    Acad::ErrorStatus getParamAtPoint(const AcGePoint3d& p, double& param) const override;
+    Acad::ErrorStatus getFirstDeriv(double param, AcGeVector3d& deriv) const override;
+    Acad::ErrorStatus getFirstDeriv(const AcGePoint3d& p, AcGeVector3d& deriv) const override;
+    Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& given, AcGePoint3d& onCurve) const override;
+    Acad::ErrorStatus getArea(double& area) const override;
     // One parameter cuts the shape in two; two give the shape with the stretch between them
     // replaced by its chord, then that stretch. Each piece is the shape of a copy of this entity,
     // appended to curves (the caller owns them). eInvalidInput for another count of parameters
     // or one off the shape.
-    virtual Acad::ErrorStatus getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curves) const;
+    Acad::ErrorStatus getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curves) const override;
     // A circle always, a spiral never, a polyline whose ends meet.
-    bool isClosed() const;
-    bool isPeriodic() const;
+    bool isClosed() const override;
+    bool isPeriodic() const override;
 
     // Towards a world point: the start or the end of the shape goes to it; a spiral cannot be
     // extended (eNotApplicable).
-    virtual Acad::ErrorStatus extend(Adesk::Boolean extendStart, const AcGePoint3d& toPoint);
+    Acad::ErrorStatus extend(Adesk::Boolean extendStart, const AcGePoint3d& toPoint) override;
     // Extending to a parameter is not supported (eNotApplicable).
-    virtual Acad::ErrorStatus extend(double newParam);
+    Acad::ErrorStatus extend(double newParam) override;
 
     // Version 1: the polyline's own record after the entity base.
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;

@@ -73,6 +73,13 @@ TEST_F(LegacyPolyTest, CurveQuestionsOnTheShapeInTheDrawing)
     EXPECT_DOUBLE_EQ(5.0, d);
     ASSERT_EQ(Acad::eOk, e.getParamAtDist(5.0, d));
     EXPECT_DOUBLE_EQ(5.0, d);
+    // The same answers through the host's curve protocol.
+    const AcDbCurve& kriva = e;
+    ASSERT_EQ(Acad::eOk, kriva.getEndParam(d));
+    EXPECT_DOUBLE_EQ(15.0, d);
+    AcGePoint3d najbliza;
+    ASSERT_EQ(Acad::eOk, kriva.getClosestPointTo(AcGePoint3d(105, 40, 0), najbliza));
+    EXPECT_TRUE(najbliza.isEqualTo(AcGePoint3d(105, 50, 0)));
 
     const struct
     {
