@@ -7,10 +7,13 @@
 #include "s3convert/DbSys/FiLib.h"
 #include "s3convert/DbSys/PozicijaSipke.h"
 #include "s3convert/DbSys/IdArray.h"
+#include "s3convert/DbSys/Instanca.h"
+#include "s3convert/DbSys/KotaSipkeString.h"
 #include "s3convert/DbSys/KotaSipke.h"
 #include "s3convert/DbSys/S3DbEntity.h"
 #include "s3convert/DbSys/S3DbObject.h"
 #include "s3convert/DbSys/S3DbPoly.h"
+#include "s3convert/DbSys/SpecifikatorBase.h"
 #include "s3convert/GePoly/GePoly3d.h"
 #include "s3convert/Series/SegFunc.h"
 #include "s3convert/Series/SegSer.h"
@@ -144,6 +147,40 @@ public:
         }
         return es;
     }
+};
+
+// The drawn bars, their specifier base among them. A record that reads is shaped, counted and
+// labelled outside any drawing: without their position they have no hooks nor bar data.
+template <class T> class CLegacyCrtanaSipka : public T
+{
+public:
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* f) override
+    {
+        const Acad::ErrorStatus es = T::dwgInFields(f);
+        if (es == Acad::eOk)
+        {
+            s3poly::ClGePolyline3d g;
+            this->GetGeometry(g);
+            this->GetKolicina(1);
+            ClKotaSipkeString oznaka;
+            this->FillLabelString(oznaka);
+            oznaka.Format();
+        }
+        return es;
+    }
+};
+class CLegacySpecifikator : public ClSpecifikatorBase
+{
+public:
+    int IsVisible() const override { return 1; }
+    int IsShownByFilter() const override { return 1; }
+    int AddStartHook(s3poly::ClGePolyline3d&) const override { return 1; }
+    int AddEndHook(s3poly::ClGePolyline3d&) const override { return 1; }
+    int GetTipKukePocetak() const override { return 0; }
+    int GetTipKukeKraj() const override { return 0; }
+    AcDbObjectId ChangePozicija(const AcDbObjectId&, int) override { return m_ParentId; }
+    AcDbObjectId GetEntityId() const override { return AcDbObjectId(); }
+    void SetEntityId(const AcDbObjectId&) override {}
 };
 
 // The legacy polyline's record. A record that reads must also measure and walk: its segments
@@ -445,6 +482,25 @@ std::vector<SRecordCase> LegacyRecords()
             cases, "segment-function",
             {{"segment-function-fan.dwg", std::string(f.bytes().begin(), f.bytes().end())}});
     }
+    // The drawn bars over the polyline entity of a line and two arcs: the instance of versions 3
+    // (no text) and 5 (no label switch), the representative of version 4 (no offset nor sides)
+    // with hook kinds 1 and 0, and the specifier base.
+    auto sipka = [&](int verzija)
+    {
+        std::string b = entitet4 + I32(1) + DvaLuka() + I32(verzija);
+        if (verzija >= 6) b += I32(1);
+        if (verzija >= 5) b += Prazno(24) + I32(1);
+        if (verzija >= 4) b += "R" + Prazno(63);
+        for (int32_t v : {0, 0, 3, 1, 0, 1, 0})
+            b += I32(v);
+        return b + prazanNiz;
+    };
+    AddLegacyCases<SLegacyObjekat<CLegacyCrtanaSipka<ClInstanca>>>(
+        cases, "instance", {{"instance-v3.dwg", sipka(3) + I32(1)}, {"instance-v5.dwg", sipka(5) + I32(1)}});
+    AddLegacyCases<SLegacyObjekat<CLegacyCrtanaSipka<ClReprezent>>>(
+        cases, "representative", {{"representative-v4.dwg", sipka(4) + I32(1) + I32(1) + I32(0)}});
+    AddLegacyCases<SLegacyObjekat<CLegacyCrtanaSipka<CLegacySpecifikator>>>(
+        cases, "specifier-base", {{"specifier-base-six.dwg", sipka(6) + I32(1)}});
     return cases;
 }
 } // namespace fuzz

@@ -51,7 +51,7 @@ public:
 
     AcDb::Poly3dType polyType() const;
     Acad::ErrorStatus setPolyType(AcDb::Poly3dType type);
-    bool isClosed() const { return (m_flags & 1) != 0; }
+    bool isClosed() const override { return (m_flags & 1) != 0; }
     Acad::ErrorStatus makeClosed();
     Acad::ErrorStatus makeOpen();
     // Takes a new vertex: at once into the drawing of a polyline open for writing there (owned

@@ -28,18 +28,18 @@ public:
     Acad::ErrorStatus getStartPoint(AcGePoint3d& p) const override;
     Acad::ErrorStatus getEndPoint(AcGePoint3d& p) const override;
     // The parameter is the angle; the end parameter is not below the start one.
-    Acad::ErrorStatus getStartParam(double& param) const;
-    Acad::ErrorStatus getEndParam(double& param) const;
-    Acad::ErrorStatus getPointAtParam(double param, AcGePoint3d& p) const;
+    Acad::ErrorStatus getStartParam(double& param) const override;
+    Acad::ErrorStatus getEndParam(double& param) const override;
+    Acad::ErrorStatus getPointAtParam(double param, AcGePoint3d& p) const override;
     // Moves, turns, mirrors and scales uniformly; another scaling is refused (eInvalidInput).
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
     // A parameter beyond the end parameter becomes the end angle, one before the start parameter
     // the start angle; one in between, or one that would close the circle, is refused
     // (eInvalidInput).
-    Acad::ErrorStatus extend(double newParam);
+    Acad::ErrorStatus extend(double newParam) override;
     // The start or end angle becomes that of a point on the arc's circle; a point off it is
     // refused (eInvalidInput).
-    Acad::ErrorStatus extend(Adesk::Boolean extendStart, const AcGePoint3d& toPoint);
+    Acad::ErrorStatus extend(Adesk::Boolean extendStart, const AcGePoint3d& toPoint) override;
     // End points: both ends; middle: the point at the middle angle; centre: the centre; any other
     // mode adds nothing. The marker, pick point, last point and view change nothing.
     Acad::ErrorStatus getOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::LongPtr gsSelectionMark,

@@ -14,6 +14,43 @@
 ACRX_DEFINE_MEMBERS(AcDbEntity)
 ACRX_DEFINE_MEMBERS(AcDbCurve)
 
+Acad::ErrorStatus AcDbEntity::getGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
+                                            AcDbIntArray& geomIds) const
+{
+    return subGetGripPoints(points, osnapModes, geomIds);
+}
+
+Acad::ErrorStatus AcDbEntity::moveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
+{
+    return subMoveGripPointsAt(indices, offset);
+}
+
+Acad::ErrorStatus AcDbEntity::subGetGripPoints(AcGePoint3dArray&, AcDbIntArray&, AcDbIntArray&) const
+{
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d&)
+{
+    return indices.isEmpty() ? Acad::eOk : Acad::eInvalidIndex;
+}
+
+Acad::ErrorStatus AcDbEntity::getOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::LongPtr gsSelectionMark,
+                                             const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                             const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                             AcDbIntArray& geomIds) const
+{
+    return subGetOsnapPoints(osnapMode, gsSelectionMark, pickPoint, lastPoint, viewXform, snapPoints,
+                             geomIds);
+}
+
+Acad::ErrorStatus AcDbEntity::subGetOsnapPoints(AcDb::OsnapMode, Adesk::LongPtr, const AcGePoint3d&,
+                                                const AcGePoint3d&, const AcGeMatrix3d&, AcGePoint3dArray&,
+                                                AcDbIntArray&) const
+{
+    return Acad::eOk;
+}
+
 Acad::ErrorStatus AcDbEntity::getStretchPoints(AcGePoint3dArray&) const
 {
     return Acad::eOk;
@@ -210,4 +247,69 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer)
     }
     if (m_layer.empty() || m_linetype.empty()) return filer->setFilerStatus(Acad::eInvalidDxfCode);
     return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbCurve::getStartParam(double&) const
+{
+    return Acad::eNotApplicable;
+}
+Acad::ErrorStatus AcDbCurve::getEndParam(double&) const
+{
+    return Acad::eNotApplicable;
+}
+Acad::ErrorStatus AcDbCurve::getPointAtParam(double, AcGePoint3d&) const
+{
+    return Acad::eNotApplicable;
+}
+Acad::ErrorStatus AcDbCurve::getParamAtPoint(const AcGePoint3d&, double&) const
+{
+    return Acad::eNotApplicable;
+}
+Acad::ErrorStatus AcDbCurve::getDistAtParam(double, double&) const
+{
+    return Acad::eNotApplicable;
+}
+Acad::ErrorStatus AcDbCurve::getParamAtDist(double, double&) const
+{
+    return Acad::eNotApplicable;
+}
+Acad::ErrorStatus AcDbCurve::getDistAtPoint(const AcGePoint3d&, double&) const
+{
+    return Acad::eNotApplicable;
+}
+Acad::ErrorStatus AcDbCurve::getPointAtDist(double, AcGePoint3d&) const
+{
+    return Acad::eNotApplicable;
+}
+Acad::ErrorStatus AcDbCurve::getFirstDeriv(double, AcGeVector3d&) const
+{
+    return Acad::eNotApplicable;
+}
+Acad::ErrorStatus AcDbCurve::getFirstDeriv(const AcGePoint3d&, AcGeVector3d&) const
+{
+    return Acad::eNotApplicable;
+}
+Acad::ErrorStatus AcDbCurve::getClosestPointTo(const AcGePoint3d&, AcGePoint3d&) const
+{
+    return Acad::eNotApplicable;
+}
+Acad::ErrorStatus AcDbCurve::getOffsetCurves(double, AcArray<void*>&) const
+{
+    return Acad::eNotApplicable;
+}
+Acad::ErrorStatus AcDbCurve::getSplitCurves(const AcArray<double>&, AcArray<void*>&) const
+{
+    return Acad::eNotApplicable;
+}
+Acad::ErrorStatus AcDbCurve::getArea(double&) const
+{
+    return Acad::eNotApplicable;
+}
+Acad::ErrorStatus AcDbCurve::extend(double)
+{
+    return Acad::eNotApplicable;
+}
+Acad::ErrorStatus AcDbCurve::extend(Adesk::Boolean, const AcGePoint3d&)
+{
+    return Acad::eNotApplicable;
 }

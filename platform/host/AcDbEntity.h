@@ -4,6 +4,7 @@
 #pragma once
 
 #include "host/AcCmColor.h"
+#include "host/AcDbOsnapMode.h"
 #include "host/DbObject.h"
 #include "host/ge/AcGePoint3d.h"
 
@@ -75,6 +76,21 @@ public:
     // no point.
     virtual Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const;
 
+    // The grip points (world) appended to points, with the snap modes and geometry ids of
+    // each where the entity gives them. The host's default: none.
+    Acad::ErrorStatus getGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
+                                    AcDbIntArray& geomIds) const;
+    // Moves the grips at those indices (into getGripPoints' points) by offset. The default has
+    // none: eInvalidIndex for any index, eOk for none.
+    Acad::ErrorStatus moveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset);
+
+    // The snap points of the mode on the sub-entity that the pick hit (its selection marker),
+    // appended to snapPoints (world). The host's default: none.
+    Acad::ErrorStatus getOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::LongPtr gsSelectionMark,
+                                     const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                     const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                     AcDbIntArray& geomIds) const;
+
     // The points a stretch may move, appended to points (world). The host's default: none.
     virtual Acad::ErrorStatus getStretchPoints(AcGePoint3dArray& points) const;
     // Moves the stretch points at those indices (into getStretchPoints' points) by offset. The
@@ -93,6 +109,13 @@ public:
 protected:
     // Draws nothing; true when the drawing is finished.
     virtual Adesk::Boolean subWorldDraw(AcGiWorldDraw*) { return true; }
+    virtual Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
+                                               AcDbIntArray& geomIds) const;
+    virtual Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset);
+    virtual Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::LongPtr gsSelectionMark,
+                                                const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                                const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                                AcDbIntArray& geomIds) const;
     Acad::ErrorStatus writeOpenRefusal() const override;
     // eInvalidInput when a number the entity would save is not finite.
     Acad::ErrorStatus writeCloseRefusal() const override;
@@ -108,12 +131,33 @@ private:
     int m_graphicsModified = 0;
 };
 
+// The host's curve protocol. Each curve answers what it can; the defaults answer
+// eNotApplicable, and not closed nor periodic.
 class AcDbCurve : public AcDbEntity
 {
 public:
     ACRX_DECLARE_MEMBERS(AcDbCurve)
+    virtual bool isClosed() const { return false; }
+    virtual bool isPeriodic() const { return false; }
+    virtual Acad::ErrorStatus getStartParam(double& param) const;
+    virtual Acad::ErrorStatus getEndParam(double& param) const;
     virtual Acad::ErrorStatus getStartPoint(AcGePoint3d& p) const = 0;
     virtual Acad::ErrorStatus getEndPoint(AcGePoint3d& p) const = 0;
+    virtual Acad::ErrorStatus getPointAtParam(double param, AcGePoint3d& p) const;
+    virtual Acad::ErrorStatus getParamAtPoint(const AcGePoint3d& p, double& param) const;
+    virtual Acad::ErrorStatus getDistAtParam(double param, double& dist) const;
+    virtual Acad::ErrorStatus getParamAtDist(double dist, double& param) const;
+    virtual Acad::ErrorStatus getDistAtPoint(const AcGePoint3d& p, double& dist) const;
+    virtual Acad::ErrorStatus getPointAtDist(double dist, AcGePoint3d& p) const;
+    virtual Acad::ErrorStatus getFirstDeriv(double param, AcGeVector3d& deriv) const;
+    virtual Acad::ErrorStatus getFirstDeriv(const AcGePoint3d& p, AcGeVector3d& deriv) const;
+    virtual Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& given, AcGePoint3d& onCurve) const;
+    // New curves appended to curves, which the caller deletes.
+    virtual Acad::ErrorStatus getOffsetCurves(double offsetDist, AcArray<void*>& curves) const;
+    virtual Acad::ErrorStatus getSplitCurves(const AcArray<double>& params, AcArray<void*>& curves) const;
+    virtual Acad::ErrorStatus getArea(double& area) const;
+    virtual Acad::ErrorStatus extend(double newParam);
+    virtual Acad::ErrorStatus extend(Adesk::Boolean extendStart, const AcGePoint3d& toPoint);
 };
 
 inline Acad::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& entity, AcDbObjectId id, AcDb::OpenMode mode,

@@ -23,10 +23,10 @@ public:
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
     // The parameter is the distance from the start. A parameter beyond the end moves the end to
     // it, one before the start moves the start; one in between is refused (eInvalidInput).
-    Acad::ErrorStatus extend(double newParam);
+    Acad::ErrorStatus extend(double newParam) override;
     // Moves the start or the end to a point on the line through it; another point is refused
     // (eInvalidInput).
-    Acad::ErrorStatus extend(Adesk::Boolean extendStart, const AcGePoint3d& toPoint);
+    Acad::ErrorStatus extend(Adesk::Boolean extendStart, const AcGePoint3d& toPoint) override;
     // End points: both ends; middle: the midpoint; any other mode adds nothing. The marker, pick
     // point, last point and view change nothing.
     Acad::ErrorStatus getOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::LongPtr gsSelectionMark,

@@ -38,7 +38,7 @@ public:
                                   double startWidth = -1.0, double endWidth = -1.0,
                                   Adesk::Int32 vertexIdentifier = 0);
     unsigned numVerts() const { return (unsigned)m_vertices.size(); }
-    bool isClosed() const { return m_closed; }
+    bool isClosed() const override { return m_closed; }
     void setClosed(bool closed) { m_closed = closed; }
     double elevation() const { return m_elevation; }
     void setElevation(double elevation) { m_elevation = elevation; }
@@ -64,12 +64,12 @@ public:
     // rounded with an arc of radius |d| about the vertex. A closed polyline whose offset crosses
     // itself gives each loop that keeps its direction and its distance, possibly none.
     // eInvalidInput for a zero distance or a polyline without a segment.
-    Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const;
+    Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const override;
 
     // The area enclosed by the vertices and their arcs, an open polyline closed by the chord
     // from its last vertex to its first; positive. eDegenerateGeometry with fewer than two
     // vertices.
-    Acad::ErrorStatus getArea(double& area) const;
+    Acad::ErrorStatus getArea(double& area) const override;
 
     Acad::ErrorStatus getStartPoint(AcGePoint3d& p) const override;
     Acad::ErrorStatus getEndPoint(AcGePoint3d& p) const override;

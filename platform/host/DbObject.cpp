@@ -174,6 +174,19 @@ Acad::ErrorStatus AcDbObject::close()
         std::vector<AcDbObjectReactor*> reactors = m_reactors;
         for (AcDbObjectReactor* reactor : reactors)
             reactor->modified(this);
+        const std::vector<AcDbObjectId> persistent = m_persistentReactors;
+        for (const AcDbObjectId& id : persistent)
+        {
+            AcDbObject* reactor = id.object();
+            if (!reactor || reactor->m_erased || reactor == this) continue;
+            if (reactor->m_openCount > 0)
+                reactor->modified(this);
+            else if (AcDbObject* opened = nullptr; acdbOpenObject(opened, id, AcDb::kForRead) == Acad::eOk)
+            {
+                opened->modified(this);
+                opened->close();
+            }
+        }
         if (m_database && !m_database->reactors().empty())
         {
             TellDatabaseReactors(m_database,

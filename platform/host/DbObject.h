@@ -143,6 +143,9 @@ public:
     // A persistent reactor is told that the object was erased (or brought back). It is open for
     // reading while it is told unless it was open already; upgradeOpen makes it writable.
     virtual void erased(const AcDbObject* /*dbObj*/, bool /*erasing*/) {}
+    // A persistent reactor is told, the same way, that the object was changed: after a close
+    // that ends a write, once the transient reactors were told.
+    virtual void modified(const AcDbObject* /*dbObj*/) {}
 
     // Filing: each class writes its base's data first, then its own; a read answers the
     // filer's status (or eInvalidDxfCode / eMakeMeProxy for data it cannot take).

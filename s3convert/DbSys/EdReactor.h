@@ -9,8 +9,9 @@ class ClEdReactor : public AcEditorReactor
 public:
     // A copy that would clone a legacy entity is abandoned (status 131).
     void beginDeepCloneXlation(AcDbIdMapping& idMap, Acad::ErrorStatus* status) override;
-    // The legacy text styles "S3TS2" and "S3TS1" go with the legacy objects into the other
-    // drawing.
+    // A written bar label keeps the written copies of its bars, and one none of whose bars was
+    // written is dropped, as is every specifier; the legacy text styles "S3TS2" and "S3TS1" go
+    // with the legacy objects into the other drawing.
     void otherWblock(AcDbDatabase* to, AcDbIdMapping& idMap, AcDbDatabase* from) override;
 };
 

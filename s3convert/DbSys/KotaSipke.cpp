@@ -1,6 +1,14 @@
 #include "s3convert/DbSys/KotaSipke.h"
 
+#include "classlib/CStringArray.h"
+#include "host/AcGiWorldDraw.h"
+#include "s3convert/Config/ClSettings.h"
 #include "s3convert/Config/LegacyCheck.h"
+#include "s3convert/DbSys/ClS3App.h"
+#include "s3convert/DbSys/Instanca.h"
+#include "s3convert/DbSys/KotaSipkeString.h"
+#include "s3convert/DbSys/PozicijaSipke.h"
+#include "s3convert/GePoly/DrawKota.h"
 #include "s3convert/DbSys/LegacyRecord.h"
 #include "s3convert/DbSys/S3DbObject.h"
 #include "s3convert/GePoly/GePoly3d.h"
@@ -82,6 +90,108 @@ bool ClKotaSipke::TickLine(const AcGePoint3d& tekst, const AcGePoint3d& kota, Ac
     return true;
 }
 
+AcGeVector3d ClKotaSipke::TekstBlok(AcGiWorldDraw* wd) const
+{
+    AcDbIntArray brojevi;
+    CStringArray tekstovi;
+    for (size_t i = 0; i < m_ids.size(); ++i)
+    {
+        if (!IsEntityVisible((int)i)) continue;
+        ClInstancaBase* sipka = nullptr;
+        if (acdbOpenObject(sipka, m_ids[i], AcDb::kForRead) != Acad::eOk) continue;
+        ClKotaSipkeString oznaka;
+        sipka->FillLabelString(oznaka);
+        oznaka.Format();
+        AcDbObject* o = nullptr;
+        ClPozicijaSipkeBase* pozicija = nullptr;
+        if (sipka->OpenParent(o) == Acad::eOk)
+        {
+            pozicija = dynamic_cast<ClPozicijaSipkeBase*>(o);
+            if (pozicija) brojevi.append(pozicija->GetRedniBroj());
+            o->close();
+        }
+        if (!pozicija)
+            LegacyHostCallFailed(L"DbSys\\KotaSipke", __LINE__, Acad::eNotThatKindOfClass);
+        else
+            tekstovi.Add(oznaka.GetText());
+        sipka->close();
+    }
+    AcGeVector3d velicina(0, 0, 0);
+    if (brojevi.isEmpty()) return velicina;
+    AcGePoint3d sidro = AcGePoint3d(m_ptTekst).transformBy(m_Matrix);
+    AcGeVector3d smer = AcGeVector3d(m_vSmer).transformBy(m_Matrix), z(0, 0, 1);
+    if (smer.isZeroLength()) return velicina;
+    s3poly::DrawDimensionTextParts(wd, brojevi, L"S3TS1", (Adesk::UInt16)ClSettings::GetValue(8, 0),
+                                   (Adesk::UInt16)ClSettings::GetValue(10, 0), tekstovi, L"S3TS2",
+                                   (Adesk::UInt16)ClSettings::GetValue(9, 0),
+                                   ClS3App::GetDrawingScale(database()), s3poly::GetSystemCharset(),
+                                   s3poly::kKotaStart, s3poly::kKotaEnd, &sidro, &smer, &z, false, &velicina);
+    return velicina;
+}
+
+AcGeVector3d ClKotaSipke::GetTekstExtents() const
+{
+    return TekstBlok(nullptr);
+}
+
+AcGePoint3d ClKotaSipke::GetTekstEnd() const
+{
+    AcGeVector3d smer = m_vSmer;
+    if (!smer.isZeroLength()) smer.normalize();
+    return m_ptTekst + smer * GetTekstExtents().x;
+}
+
+namespace
+{
+// The direction of the bar's shape in the drawing at the point: its segment's line, or its
+// arc's tangent; false where the point lies on none.
+bool SmerUTacki(const S3DbPoly& sipka, const AcGePoint3d& p, AcGeVector3d& d)
+{
+    s3poly::ClGePolyline3d g;
+    sipka.GetWorldGeometry(g);
+    const int n = g.FindSegmentOfPoint(p, s3poly::GetGlobalTolerance());
+    if (n < 0) return false;
+    AcGePoint3d a, m, b;
+    if (g.IsArcSegment(n))
+    {
+        if (!g.SGetAtArc(n, a, m, b)) return false;
+        const AcGeCircArc3d luk(a, m, b);
+        d = luk.normal().crossProduct(p - luk.center());
+        return true;
+    }
+    if (!g.SGetAt(n, a, b)) return false;
+    d = b - a;
+    return true;
+}
+} // namespace
+
+Adesk::Boolean ClKotaSipke::subWorldDraw(AcGiWorldDraw* wd)
+{
+    if (!IsVisible()) return true;
+    TekstBlok(wd);
+    wd->subEntityTraits().setColor((Adesk::UInt16)ClSettings::GetValue(7, 0));
+    const AcGePoint3d tekst = AcGePoint3d(m_ptTekst).transformBy(m_Matrix);
+    const AcGePoint3d kota = AcGePoint3d(m_ptKota).transformBy(m_Matrix);
+    const AcGePoint3d ispod[2] = {tekst, AcGePoint3d(GetTekstEnd()).transformBy(m_Matrix)};
+    const AcGePoint3d vodja[2] = {tekst, kota};
+    wd->geometry().polyline(2, ispod);
+    wd->geometry().polyline(2, vodja);
+    const double h = ClS3App::GetDrawingScale(database()) * ClSettings::ScaleTextHeight(1.0) * 0.5;
+    for (const AcDbObjectId& id : m_ids)
+    {
+        S3DbPoly* sipka = nullptr;
+        if (acdbOpenObject(sipka, id, AcDb::kForRead) != Acad::eOk) continue;
+        AcGeVector3d d;
+        const bool naSipki = SmerUTacki(*sipka, kota, d);
+        sipka->close();
+        AcGePoint3d a, b;
+        if (!naSipki || !TickLine(tekst, kota, d, h, a, b)) continue;
+        const AcGePoint3d crtica[2] = {a, b};
+        wd->geometry().polyline(2, crtica);
+    }
+    return true;
+}
+
 int ClKotaSipke::IsEntityVisible(int index) const
 {
     if (index < 0 || (size_t)index >= m_ids.size()) return 0;
@@ -152,6 +262,17 @@ void ClKotaSipke::erased(const AcDbObject* dbObj, bool erasing)
     assertWriteEnabled();
     m_ids.erase(std::find(m_ids.begin(), m_ids.end(), dbObj->objectId()));
     if (m_ids.empty()) erase();
+    if (!bioPisiv) downgradeOpen();
+}
+
+void ClKotaSipke::modified(const AcDbObject* dbObj)
+{
+    if (!dynamic_cast<const ClInstancaBase*>(dbObj) ||
+        std::find(m_ids.begin(), m_ids.end(), dbObj->objectId()) == m_ids.end())
+        return;
+    const bool bioPisiv = isWriteEnabled();
+    if (!bioPisiv && upgradeOpen() != Acad::eOk) return;
+    recordGraphicsModified();
     if (!bioPisiv) downgradeOpen();
 }
 

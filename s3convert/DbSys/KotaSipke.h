@@ -32,6 +32,15 @@ public:
     static bool TickLine(const AcGePoint3d& tekst, const AcGePoint3d& kota, AcGeVector3d d, double h,
                          AcGePoint3d& start, AcGePoint3d& end);
 
+    // The width and height of the text block: the label texts and position numbers of the shown
+    // labelled bars, in list order; zero without any.
+    AcGeVector3d GetTekstExtents() const;
+    // The text start moved along the text direction by the block's width.
+    AcGePoint3d GetTekstEnd() const;
+    // While shown: the text block, a line under it, the leader to the label point and a tick on
+    // each labelled bar there.
+    Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override;
+
     // Moves the label's frame in the drawing.
     void TransformMatrix(const AcGeMatrix3d& xform) override;
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
@@ -48,6 +57,8 @@ public:
 
     // A labelled entity erased leaves the list; the label whose list empties erases itself.
     void erased(const AcDbObject* dbObj, bool erasing) override;
+    // A labelled drawn bar changed: the label is drawn anew.
+    void modified(const AcDbObject* dbObj) override;
 
     // Version 1 only. The write-block filer writes no ids: the copy's list is rebuilt by the
     // editor reactor.
@@ -57,6 +68,9 @@ public:
     Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 private:
+    // The block drawn (or measured without a world draw); its size.
+    AcGeVector3d TekstBlok(AcGiWorldDraw* wd) const;
+
     AcGePoint3d m_ptTekst;
     AcGeVector3d m_vSmer;
     AcGePoint3d m_ptKota;

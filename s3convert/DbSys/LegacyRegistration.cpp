@@ -10,11 +10,13 @@
 #include "s3convert/DbSys/EdReactor.h"
 #include "s3convert/DbSys/FiLib.h"
 #include "s3convert/DbSys/IdArray.h"
+#include "s3convert/DbSys/Instanca.h"
 #include "s3convert/DbSys/KotaSipke.h"
 #include "s3convert/DbSys/PozicijaSipke.h"
 #include "s3convert/DbSys/S3DbEntity.h"
 #include "s3convert/DbSys/S3DbPoly.h"
 #include "s3convert/DbSys/S3DbObject.h"
+#include "s3convert/DbSys/SpecifikatorBase.h"
 #include "s3convert/kernel/KernelGeometry.h"
 
 #include <cwchar>
@@ -59,6 +61,10 @@ const SLegacyKlasa kOsnovneKlase[] = {
     {L"ClId", L"S3DbObject", L"DXFID", &ClId::rxInit},
     {L"S3DbEntity", L"AcDbCurve", nullptr, &S3DbEntity::rxInit},
     {L"S3DbPoly", L"S3DbEntity", nullptr, &S3DbPoly::rxInit},
+    {L"ClInstancaBase", L"S3DbPoly", nullptr, &ClInstancaBase::rxInit},
+    {L"ClInstanca", L"ClInstancaBase", L"DXFINSTANCA", &ClInstanca::rxInit},
+    {L"ClReprezent", L"ClInstancaBase", L"DXFREPREZENT", &ClReprezent::rxInit},
+    {L"ClSpecifikatorBase", L"ClInstancaBase", nullptr, &ClSpecifikatorBase::rxInit},
     {L"ClKotaSipke", L"S3DbEntity", L"DXFKOTASIPKE", &ClKotaSipke::rxInit},
 };
 

@@ -4,6 +4,8 @@
 #include "s3convert/Config/LegacyCheck.h"
 #include "s3convert/DbSys/ClOplata.h"
 #include "s3convert/DbSys/ClS3App.h"
+#include "s3convert/DbSys/Instanca.h"
+#include "s3convert/DbSys/KotaSipkeString.h"
 #include "s3convert/DbSys/LegacyRecord.h"
 #include "s3convert/DbSys/S3DbEntity.h"
 
@@ -98,10 +100,14 @@ int ClPozicijaSipkeBase::Kuka(s3poly::ClGePolyline3d& poly, int atStart) const
     if (!GetStandard(standard)) return 0;
     SPodaciKuke kuka;
     standard.GetPodaciKuke(kuka, m_nCelik, GetPrecnik(), m_bUzengija);
+    return AddHookTo(poly, atStart, kuka, atStart ? m_nKukaPocetakParam : m_nKukaKrajParam);
+}
+
+int ClPozicijaSipkeBase::AddHookTo(s3poly::ClGePolyline3d& poly, int atStart, const SPodaciKuke& kuka,
+                                   int side)
+{
     s3poly::ClGePolyline3d ishod;
-    if (!poly.AddHook(ishod, atStart, kuka.m_R, kuka.m_Ugao, kuka.m_L, kuka.m_d,
-                      atStart ? m_nKukaPocetakParam : m_nKukaKrajParam))
-        return 0;
+    if (!poly.AddHook(ishod, atStart, kuka.m_R, kuka.m_Ugao, kuka.m_L, kuka.m_d, side)) return 0;
     poly = ishod;
     return 1;
 }
@@ -126,9 +132,30 @@ s3poly::ClGePolyline3d& ClPozicijaSipkeBase::GetPlacedGeometry(s3poly::ClGePolyl
     return placing.RoundCorners(out, r, GetPrecnik(), arcs);
 }
 
-int ClPozicijaSipkeBase::GetPieceCount(int) const
+void ClPozicijaSipkeBase::GetBarData(ClKotaSipkeString& label) const
 {
-    return 0;
+    label.SetPozicija(m_nRedniBroj);
+    label.SetCelik(m_nCelik);
+    label.SetFi(GetFi());
+    label.SetUzengija(m_bUzengija);
+    if (m_Geometrija.GetType() == s3poly::ClGePolyline3d::typeSpirala)
+        label.SetT(m_Geometrija.GetSpiralPitch());
+    ClStandard standard;
+    label.SetTip(GetStandard(standard) ? standard.GetStandard() : 0);
+}
+
+int ClPozicijaSipkeBase::GetPieceCount(int flag) const
+{
+    int komada = 0;
+    for (const ClIdArray* niz : Deca())
+        for (const AcDbObjectId& id : niz->Ids())
+        {
+            ClInstancaBase* dete = nullptr;
+            if (acdbOpenObject(dete, id, AcDb::kForRead) != Acad::eOk) continue;
+            komada += dete->GetKolicina(flag);
+            dete->close();
+        }
+    return komada;
 }
 
 std::vector<const ClIdArray*> ClPozicijaSipkeBase::Deca() const
@@ -296,6 +323,37 @@ ClIdArray* ClPozicijaSipke::GetChildrenArray(AcRxClass* childClass)
 void ClPozicijaSipke::SetChildrenParent()
 {
     ClPozicijaSipkeBase::SetChildrenParent();
+}
+
+void ClPozicijaSipke::modified(const AcDbObject* dbObj)
+{
+    const auto* instanca = dynamic_cast<const ClInstancaBase*>(dbObj);
+    if (!instanca || !m_Instance.Contains(dbObj->objectId())) return;
+    s3poly::ClGePolyline3d oblik;
+    instanca->GetStoredGeometry(oblik);
+    if (oblik.IsEqual(m_Geometrija)) return;
+    const bool bioPisiv = isWriteEnabled();
+    if (!bioPisiv && upgradeOpen() != Acad::eOk) return;
+    oblik.SetLCS(m_Geometrija.GetLCS());
+    assertWriteEnabled();
+    m_Geometrija = oblik;
+    const AcDbObjectId izmenjena = dbObj->objectId();
+    for (const AcDbObjectId& id : std::vector<AcDbObjectId>(m_Instance.Ids()))
+    {
+        if (id == izmenjena) continue;
+        ClInstancaBase* druga = nullptr;
+        if (acdbOpenObject(druga, id, AcDb::kForRead) != Acad::eOk) continue;
+        s3poly::ClGePolyline3d njen;
+        druga->GetStoredGeometry(njen);
+        const bool razlikuje = !njen.IsEqual(m_Geometrija);
+        druga->close();
+        if (!razlikuje || acdbOpenObject(druga, id, AcDb::kForWrite) != Acad::eOk) continue;
+        s3poly::ClGePolyline3d novi = m_Geometrija;
+        novi.SetLCS(njen.GetLCS());
+        druga->SetGeometry(novi);
+        druga->close();
+    }
+    if (!bioPisiv) downgradeOpen();
 }
 
 Acad::ErrorStatus ClPozicijaSipke::subErase(bool erasing)

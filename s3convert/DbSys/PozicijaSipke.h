@@ -9,6 +9,8 @@
 #include "s3convert/DbSys/S3DbObject.h"
 #include "s3convert/GePoly/GePoly3d.h"
 
+class ClKotaSipkeString;
+
 // The base of the mesh positions: a class version after the object base, nothing more.
 class ClPozicijaMrezeBase : public S3DbObject
 {
@@ -63,6 +65,9 @@ public:
     // polyline unchanged) when it cannot be added or the standard cannot be had.
     int GetGeometryWithStartHook(s3poly::ClGePolyline3d& poly) const;
     int GetGeometryWithEndHook(s3poly::ClGePolyline3d& poly) const;
+    // A hook of that shape at one end, to the other side when side is not 0; 0 with the polyline
+    // unchanged when it cannot be built.
+    static int AddHookTo(s3poly::ClGePolyline3d& poly, int atStart, const SPodaciKuke& hook, int side);
     // The placing polyline with a fillet of the bend radius at its corners.
     s3poly::ClGePolyline3d& GetPlacedGeometry(s3poly::ClGePolyline3d& out,
                                               const s3poly::ClGePolyline3d& placing,
@@ -73,7 +78,12 @@ public:
         return GetPlacedGeometry(out, placing);
     }
 
-    // The bars the children stand for; the child classes answer their own counts.
+    // Number, steel, diameter, stirrup flag, a spiral's pitch and last the label style of the
+    // drawing's standard (0 when the root does not open).
+    void GetBarData(ClKotaSipkeString& label) const;
+
+    // The bars the drawn children stand for, each asked with the flag; children that do not
+    // open count nothing.
     virtual int GetPieceCount(int flag) const;
     virtual double GetLength() const { return 0.0; }
     virtual double GetTotalLength() const { return 0.0; }
@@ -131,6 +141,9 @@ public:
 
     ClIdArray* GetChildrenArray(AcRxClass* childClass) override;
     void SetChildrenParent() override;
+    // An instance whose shape changed gives the position its shape (the position keeps its own
+    // frame), and every other instance takes it in its own frame.
+    void modified(const AcDbObject* dbObj) override;
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

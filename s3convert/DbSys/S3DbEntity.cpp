@@ -45,6 +45,20 @@ void S3DbEntity::CopyEntityData(const S3DbEntity& other)
     m_ParentId = other.m_ParentId;
 }
 
+void S3DbEntity::DrawToDC(ClWorldDC&, const SLegacyDrawData&) const {}
+
+Acad::ErrorStatus S3DbEntity::getStretchPoints(AcGePoint3dArray& points) const
+{
+    AcDbIntArray snapovi, geometrija;
+    return getGripPoints(points, snapovi, geometrija);
+}
+
+Acad::ErrorStatus S3DbEntity::moveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
+{
+    assertWriteEnabled();
+    return subMoveGripPointsAt(indices, offset);
+}
+
 void S3DbEntity::TransformMatrix(const AcGeMatrix3d& xform)
 {
     m_Matrix = xform * m_Matrix;

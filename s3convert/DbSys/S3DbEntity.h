@@ -11,6 +11,9 @@
 
 #include <cstdint>
 
+class ClWorldDC;
+struct SLegacyDrawData;
+
 class S3DbEntity : public AcDbCurve
 {
 public:
@@ -57,7 +60,7 @@ public:
     // Repairs the links to the parent: an erased entity is passed over; one whose parent does
     // not open is erased; a parent missing among the persistent reactors is added. Each repair
     // is told on the command line.
-    void CheckParentLinks();
+    virtual void CheckParentLinks();
     // The drawings told of hidden entities are forgotten (at the module's clean-up).
     static void ForgetHiddenWarnings();
     // An entity whose block is erased erases itself.
@@ -65,8 +68,19 @@ public:
     // False for an entity without a layer (or whose layer does not open).
     virtual bool IsOnFrozenOrLockedLayer() const;
     virtual bool IsOnLayerOff() const;
+    // Draws the entity into a legacy drawing context; the base draws nothing.
+    virtual void DrawToDC(ClWorldDC& dc, const SLegacyDrawData& data) const;
     // The lower and upper corner of the entity's box in the drawing.
     virtual Acad::ErrorStatus GetExtents(AcGePoint3d& lower, AcGePoint3d& upper) const = 0;
+
+    // A stretch moves the grips: the stretch points are the grip points, and their move is the
+    // entity's own grip move.
+    Acad::ErrorStatus getStretchPoints(AcGePoint3dArray& points) const override;
+    Acad::ErrorStatus moveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+    Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
+    {
+        return moveStretchPointsAt(indices, offset);
+    }
 
     // Versions 2 to 4; below 4 the entity is dated 24 August 1997, 17:00 local time, version 2
     // is shown.

@@ -1,8 +1,11 @@
 #include "s3convert/DbSys/S3DbPoly.h"
 
+#include "host/AcDbBlockReference.h"
+#include "s3convert/Common/WorldDC.h"
 #include "s3convert/DbSys/LegacyRecord.h"
 
 #include <algorithm>
+#include <vector>
 
 ACRX_DEFINE_MEMBERS(S3DbPoly)
 
@@ -71,11 +74,40 @@ Acad::ErrorStatus S3DbPoly::GetExtents(AcGePoint3d& lower, AcGePoint3d& upper) c
     return Acad::eOk;
 }
 
+void S3DbPoly::DrawToDC(ClWorldDC& dc, const SLegacyDrawData& data) const
+{
+    s3poly::ClGePolyline3d prikaz;
+    GetDisplayGeometry(prikaz);
+    AcDbObjectIdArray reference;
+    if (!CollectModelSpaceReferences(this, reference))
+    {
+        dc.DrawPolyline(prikaz, data.m_nColour, data.m_dWidth);
+        return;
+    }
+    for (int i = 0; i < reference.length(); ++i)
+    {
+        AcDbBlockReference* umetak = nullptr;
+        if (acdbOpenObject(umetak, reference[i], AcDb::kForRead) != Acad::eOk) continue;
+        s3poly::ClGePolyline3d uModelu = prikaz;
+        uModelu.transformBy(umetak->blockTransform());
+        umetak->close();
+        dc.DrawPolyline(uModelu, data.m_nColour, data.m_dWidth);
+    }
+}
+
 Adesk::Boolean S3DbPoly::subWorldDraw(AcGiWorldDraw* wd)
 {
     s3poly::ClGePolyline3d prikaz;
     GetDisplayGeometry(prikaz);
     prikaz.DrawSegments(wd, 1);
+    return true;
+}
+
+Adesk::Boolean S3DbPoly::DrawWithWidth(AcGiWorldDraw* wd, double width)
+{
+    s3poly::ClGePolyline3d prikaz;
+    GetDisplayGeometry(prikaz);
+    prikaz.DrawWithWidth(wd, ScaleValue(width), 1);
     return true;
 }
 
@@ -188,6 +220,121 @@ Acad::ErrorStatus S3DbPoly::getSplitCurves(const AcGeDoubleArray& params, AcDbVo
         kopije[i]->m_Geometry = delovi[i];
         curves.append(kopije[i]);
     }
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus S3DbPoly::extend(Adesk::Boolean extendStart, const AcGePoint3d& toPoint)
+{
+    if (IsSpiral()) return Acad::eNotApplicable;
+    assertWriteEnabled();
+    return m_Geometry.ExtendToPoint(extendStart ? 1 : 0,
+                                    AcGePoint3d(toPoint).transformBy(m_Matrix.inverse()));
+}
+
+Acad::ErrorStatus S3DbPoly::extend(double)
+{
+    return Acad::eNotApplicable;
+}
+
+namespace
+{
+AcGeMatrix3d Pomak(const AcGeVector3d& v)
+{
+    AcGeMatrix3d m;
+    m.entry[0][3] = v.x;
+    m.entry[1][3] = v.y;
+    m.entry[2][3] = v.z;
+    return m;
+}
+
+// The grips of the shape in the drawing: the vertices of a polyline, the centre and seam of a
+// circle, the two axis points of a spiral; false for a circle or spiral that does not fit its
+// type.
+bool Hvataljke(const s3poly::ClGePolyline3d& g, AcGePoint3dArray& points)
+{
+    AcGePoint3d a, b;
+    AcGeVector3d normala;
+    double x = 0, y = 0;
+    switch (g.GetType())
+    {
+    case s3poly::ClGePolyline3d::typeKrug:
+        if (!g.GetCircleData(a, b, x, normala)) return false;
+        break;
+    case s3poly::ClGePolyline3d::typeSpirala:
+        if (!g.GetSpiralData(a, b, x, y, normala)) return false;
+        break;
+    default:
+        for (int i = 0; i < g.GetVertexCount(); ++i)
+            if (g.PGetAt(i, a)) points.append(a);
+        return true;
+    }
+    points.append(a);
+    points.append(b);
+    return true;
+}
+} // namespace
+
+Acad::ErrorStatus S3DbPoly::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::LongPtr gsSelectionMark,
+                                              const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                              const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                              AcDbIntArray& geomIds) const
+{
+    s3poly::ClGePolyline3d prikaz;
+    GetDisplayGeometry(prikaz);
+    return prikaz.GetOsnapPoints(osnapMode, (int)gsSelectionMark, pickPoint, lastPoint, viewXform, snapPoints,
+                                 geomIds);
+}
+
+Acad::ErrorStatus S3DbPoly::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&, AcDbIntArray&) const
+{
+    Hvataljke(World(*this), points);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus S3DbPoly::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset)
+{
+    assertWriteEnabled();
+    const int tip = m_Geometry.GetType();
+    const int hvataljki = tip == s3poly::ClGePolyline3d::typePoliLinija ? m_Geometry.GetVertexCount() : 2;
+    std::vector<bool> pomerena((size_t)hvataljki, false);
+    for (int i = 0; i < indices.length(); ++i)
+    {
+        if (indices[i] < 0 || indices[i] >= hvataljki) return Acad::eInvalidIndex;
+        pomerena[(size_t)indices[i]] = true;
+    }
+    if (indices.isEmpty()) return Acad::eOk;
+    if (std::find(pomerena.begin(), pomerena.end(), false) == pomerena.end())
+    {
+        m_Matrix = Pomak(offset) * m_Matrix;
+        return Acad::eOk;
+    }
+    const AcGeVector3d pomak = AcGeVector3d(offset).transformBy(m_Matrix.inverse());
+    s3poly::ClGePolyline3d nova = m_Geometry;
+    AcGePoint3d a, b;
+    AcGeVector3d normala;
+    double x = 0, y = 0;
+    switch (tip)
+    {
+    case s3poly::ClGePolyline3d::typeKrug:
+        if (pomerena[0])
+        {
+            nova.transformBy(Pomak(pomak));
+            break;
+        }
+        if (!nova.GetCircleData(a, b, x, normala) || !nova.MakeCircle(a, b + pomak, x, normala))
+            return Acad::eInvalidInput;
+        break;
+    case s3poly::ClGePolyline3d::typeSpirala:
+        if (!nova.GetSpiralData(a, b, x, y, normala)) return Acad::eInvalidInput;
+        if (!nova.MakeSpiral(pomerena[0] ? a + pomak : a, pomerena[1] ? b + pomak : b, x, y, normala))
+            return Acad::eInvalidInput;
+        break;
+    default:
+        for (size_t i = 0; i < pomerena.size(); ++i)
+            if (pomerena[i] && (!nova.PGetAt((int)i, a) || !nova.PSetAt((int)i, a + pomak)))
+                return Acad::eInvalidInput;
+    }
+    m_Geometry = nova;
     return Acad::eOk;
 }
 

@@ -1,7 +1,15 @@
 // The legacy bar dimension label: its record (the ids left out of a write-block, the counts and
 // versions it refuses), the label leaving with its last bar, and the tick on a bar for leaders
 // at every angle to it.
+#include "s3convert/Config/ClSettings.h"
+#include "s3convert/DbSys/ClOplata.h"
 #include "s3convert/DbSys/ClS3App.h"
+#include "s3convert/DbSys/Instanca.h"
+#include "s3convert/DbSys/PozicijaSipke.h"
+#include "host/AcGiWorldDraw.h"
+#include "host/HostAppServices.h"
+#include "s3convert/DbSys/EdReactor.h"
+#include "host/AcDbIdMapping.h"
 #include "s3convert/DbSys/KotaSipke.h"
 #include "s3convert/DbSys/LegacyRegistration.h"
 #include "testkit/DodajUModel.h"
@@ -254,6 +262,114 @@ TEST(ClKotaSipkeTickTest, LeaderAtEveryAngleToTheBar)
     EXPECT_FALSE(ClKotaSipke::TickLine(kota, kota, AcGeVector3d(1, 0, 0), 0.5, a, b));
     EXPECT_FALSE(ClKotaSipke::TickLine(AcGePoint3d(), kota, AcGeVector3d(), 0.5, a, b));
     EXPECT_TRUE(a.isEqualTo(AcGePoint3d(7, 7, 7)));
+}
+
+// A write-block keeps a written label with the written copies of its bars and drops one none of
+// whose bars was written: erased, and out of the mapping.
+TEST_F(LegacyLabelTest, AWriteBlockDropsALabelWithoutItsBars)
+{
+    SetUpLines();
+    const AcDbObjectId kopijaA = DodajUModel(m_crtez, new AcDbLine(AcGePoint3d(), AcGePoint3d(2, 0, 0)));
+    auto labela = [&](std::vector<AcDbObjectId> ids)
+    {
+        auto* k = new ClKotaSipke;
+        k->SetSegments(ids);
+        return DodajUModel(m_crtez, k);
+    };
+    const AcDbObjectId obe = labela({m_a, m_b}), samoB = labela({m_b});
+    const AcDbObjectId kopijaObe = labela({}), kopijaSamoB = labela({});
+    AcDbIdMapping mapa;
+    mapa.assign(AcDbIdPair(m_a, kopijaA, true));
+    mapa.assign(AcDbIdPair(obe, kopijaObe, true));
+    mapa.assign(AcDbIdPair(samoB, kopijaSamoB, true));
+    LegacyEdReactor().otherWblock(nullptr, mapa, nullptr);
+    ClKotaSipke* k = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(k, kopijaObe, AcDb::kForRead));
+    EXPECT_EQ(std::vector<AcDbObjectId>{kopijaA}, k->GetSegments());
+    k->close();
+    AcDbIdPair par(samoB, AcDbObjectId(), false);
+    EXPECT_FALSE(mapa.compute(par));
+    par.setKey(obe);
+    EXPECT_TRUE(mapa.compute(par));
+    AcDbObject* o = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(o, kopijaSamoB, AcDb::kForRead, true));
+    EXPECT_TRUE(o->isErased());
+    o->close();
+}
+
+// A shown label draws its bars' texts as one block at the text point, the line under it to its
+// end, the leader to the label point and a tick on each labelled bar there; a changed bar has
+// it drawn anew.
+TEST_F(LegacyLabelTest, DrawsItsBlockLeaderAndTicks)
+{
+    ASSERT_EQ(1, RegisterLegacyClasses(&gLegacyAppData, nullptr));
+    AcDbDatabase* stari = acdbHostApplicationServices()->workingDatabase();
+    acdbHostApplicationServices()->setWorkingDatabase(&m_crtez);
+    AcDbObject* o = nullptr;
+    ASSERT_EQ(Acad::eOk, ClS3App::OpenRoot(o, AcDb::kForWrite, true, &m_crtez));
+    const AcDbObjectId idOplate = static_cast<ClS3App*>(o)->GetOplate().GetAt(0);
+    o->close();
+    ClOplata* oplata = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(oplata, idOplate, AcDb::kForWrite));
+    auto* pozicija = new ClPozicijaSipke;
+    pozicija->SetRedniBroj(4);
+    ASSERT_EQ(Acad::eOk, oplata->GetChildrenArray(ClPozicijaSipkeBase::desc())->Append(pozicija));
+    oplata->close();
+    auto* sipka = new ClReprezent;
+    s3poly::ClGePolyline3d g;
+    g.AppendPoint(AcGePoint3d(0, 0, 0));
+    g.AppendPoint(AcGePoint3d(100, 0, 0));
+    sipka->SetGeometry(g);
+    sipka->SetBrojKomada(5);
+    ASSERT_EQ(Acad::eOk, pozicija->GetChildrenArray(ClReprezent::desc())->AppendEntity(sipka));
+    pozicija->close();
+    const AcDbObjectId idSipke = sipka->objectId();
+    sipka->close();
+
+    auto* k = new ClKotaSipke;
+    k->SetTekstPoint(AcGePoint3d(50, 30, 0));
+    k->SetSmer(AcGeVector3d(1, 0, 0));
+    k->SetKotaPoint(AcGePoint3d(50, 0, 0));
+    k->SetSegments({idSipke});
+    const AcDbObjectId idKote = DodajUModel(m_crtez, k);
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(k, idKote, AcDb::kForRead));
+    const AcGeVector3d velicina = k->GetTekstExtents();
+    EXPECT_GT(velicina.x, 0);
+    EXPECT_GT(velicina.y, 0);
+    EXPECT_TRUE(k->GetTekstEnd().isEqualTo(AcGePoint3d(50 + velicina.x, 30, 0)));
+    AcGiWorldDraw wd;
+    ASSERT_TRUE(k->worldDraw(&wd));
+    bool tekst = false;
+    std::vector<std::vector<AcGePoint3d>> linije;
+    for (const auto& p : wd.geometry().primitives())
+    {
+        if (p.kind == AcGiWorldGeometry::Primitive::kText && p.text.find(L"5") != std::wstring::npos)
+            tekst = true;
+        if (p.kind == AcGiWorldGeometry::Primitive::kPolyline && p.color == ClSettings::GetValue(7, 0))
+            linije.push_back(p.points);
+    }
+    EXPECT_TRUE(tekst);
+    ASSERT_EQ(3u, linije.size());
+    EXPECT_TRUE(linije[0][1].isEqualTo(k->GetTekstEnd()));
+    EXPECT_TRUE(linije[1][1].isEqualTo(AcGePoint3d(50, 0, 0)));
+    // The leader stands at a right angle to the bar: the tick halves the angle between them.
+    const AcGeVector3d crtica = linije[2][1] - linije[2][0];
+    const double h = ClS3App::GetDrawingScale(&m_crtez) * ClSettings::ScaleTextHeight(1.0) * 0.5;
+    EXPECT_NEAR(2 * h, crtica.length(), 1e-9);
+    EXPECT_NEAR(std::fabs(crtica.x), std::fabs(crtica.y), 1e-9);
+    EXPECT_TRUE((linije[2][0] + crtica * 0.5).isEqualTo(AcGePoint3d(50, 0, 0)));
+    const int pre = k->graphicsModifiedCount();
+    k->close();
+
+    // The bar changed: the label is drawn anew.
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(sipka, idSipke, AcDb::kForWrite));
+    sipka->addPersistentReactor(idKote);
+    sipka->SetBrojKomada(6);
+    sipka->close();
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(k, idKote, AcDb::kForRead));
+    EXPECT_GT(k->graphicsModifiedCount(), pre);
+    k->close();
+    acdbHostApplicationServices()->setWorkingDatabase(stari);
 }
 } // namespace
 } // namespace LegacyLabelTests

@@ -2,6 +2,10 @@
 // its box, and its record.
 #include "s3convert/DbSys/LegacyRegistration.h"
 #include "s3convert/DbSys/S3DbPoly.h"
+#include "s3convert/Common/WorldDC.h"
+#include "host/AcDbBlockReference.h"
+#include "host/DbDatabase.h"
+#include "host/DbSymbolTable.h"
 #include "host/Arx.h"
 #include "host/ge/AcGeLineSeg3d.h"
 
@@ -69,6 +73,13 @@ TEST_F(LegacyPolyTest, CurveQuestionsOnTheShapeInTheDrawing)
     EXPECT_DOUBLE_EQ(5.0, d);
     ASSERT_EQ(Acad::eOk, e.getParamAtDist(5.0, d));
     EXPECT_DOUBLE_EQ(5.0, d);
+    // The same answers through the host's curve protocol.
+    const AcDbCurve& kriva = e;
+    ASSERT_EQ(Acad::eOk, kriva.getEndParam(d));
+    EXPECT_DOUBLE_EQ(15.0, d);
+    AcGePoint3d najbliza;
+    ASSERT_EQ(Acad::eOk, kriva.getClosestPointTo(AcGePoint3d(105, 40, 0), najbliza));
+    EXPECT_TRUE(najbliza.isEqualTo(AcGePoint3d(105, 50, 0)));
 
     const struct
     {
@@ -217,6 +228,147 @@ TEST_F(LegacyPolyTest, RecordVersions)
     s3poly::ClGePolyline3d g;
     prekinut.GetStoredGeometry(g);
     EXPECT_EQ(0, g.GetSegmentCount());
+}
+
+// A drawing context that keeps the first vertex of each polyline drawn.
+class CZapisniDC : public ClWorldDC
+{
+public:
+    void DrawLine(const AcGePoint3d&, const AcGePoint3d&, int, double) override {}
+    void DrawPolyline(const s3poly::ClGePolyline3d& poly, int colour, double width) override
+    {
+        AcGePoint3d p;
+        poly.PGetAt(0, p);
+        m_pocetci.push_back(p);
+        m_boja = colour;
+        m_sirina = width;
+    }
+    void DrawSegment(const s3poly::ClGePolyline3d&, int, int, double) override {}
+    void DrawSegmentMark(const s3poly::ClGePolyline3d&, int, int) override {}
+    void DrawPoint(const AcGePoint3d&, int, int) override {}
+    void DrawCircle(const AcGePoint3d&, const AcGeVector3d&, double, int, int) override {}
+    void DrawRectangle(const AcGePoint3d&, const AcGePoint3d&, int, int, int) override {}
+    void DrawText(const AcGePoint3d&, const AcGeVector3d&, const AcGeVector3d&, const wchar_t*,
+                  const AcGiTextStyle&, int) override
+    {
+    }
+    AcGeVector2d GetTextExtent(const wchar_t*, const AcGiTextStyle&) override { return AcGeVector2d(); }
+    bool IsScreenDC() const override { return false; }
+    bool IsAcadDC() const override { return false; }
+    AcGeVector2d GetOffset() const override { return AcGeVector2d(); }
+
+    std::vector<AcGePoint3d> m_pocetci;
+    int m_boja = 0;
+    double m_sirina = -1;
+};
+
+// Drawn into a legacy context once as it stands in model space, once per insertion of its
+// block into model space (none where the block is nowhere inserted), moved by each insertion.
+TEST_F(LegacyPolyTest, DrawnToAContextOncePerInsertion)
+{
+    AcDbDatabase db;
+    AcDbBlockTable* t = nullptr;
+    ASSERT_EQ(Acad::eOk, db.getBlockTable(t, AcDb::kForWrite));
+    auto* blok = new AcDbBlockTableRecord;
+    blok->setName(L"B");
+    t->add(blok);
+    const AcDbObjectId idBloka = blok->objectId();
+    AcDbBlockTableRecord* model = nullptr;
+    t->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite);
+    t->close();
+    auto* uBloku = new CPoly;
+    auto* uModelu = new CPoly;
+    for (CPoly* e : {uBloku, uModelu})
+        L(*e);
+    AcDbObjectId id;
+    ASSERT_EQ(Acad::eOk, blok->appendAcDbEntity(id, uBloku));
+    ASSERT_EQ(Acad::eOk, model->appendAcDbEntity(id, uModelu));
+    blok->close();
+    const SLegacyDrawData podaci{3, 0.5};
+    CZapisniDC nijednom;
+    uBloku->DrawToDC(nijednom, podaci);
+    EXPECT_TRUE(nijednom.m_pocetci.empty());
+    for (double x : {1000.0, 2000.0})
+    {
+        auto* ref = new AcDbBlockReference(AcGePoint3d(x, 0, 0), idBloka);
+        ASSERT_EQ(Acad::eOk, model->appendAcDbEntity(id, ref));
+        ref->close();
+    }
+    model->close();
+    CZapisniDC dc;
+    uBloku->DrawToDC(dc, podaci);
+    ASSERT_EQ(2u, dc.m_pocetci.size());
+    EXPECT_TRUE(dc.m_pocetci[0].isEqualTo(AcGePoint3d(1100, 50, 0)));
+    EXPECT_TRUE(dc.m_pocetci[1].isEqualTo(AcGePoint3d(2100, 50, 0)));
+    EXPECT_EQ(3, dc.m_boja);
+    EXPECT_DOUBLE_EQ(0.5, dc.m_sirina);
+    CZapisniDC jednom;
+    uModelu->DrawToDC(jednom, podaci);
+    ASSERT_EQ(1u, jednom.m_pocetci.size());
+    EXPECT_TRUE(jednom.m_pocetci[0].isEqualTo(AcGePoint3d(100, 50, 0)));
+    uBloku->close();
+    uModelu->close();
+}
+
+// The grips of a polyline (its vertices), a circle (centre and seam) and a spiral (its axis
+// points), in the drawing; all of them moved together move the frame alone, some of them the
+// shape; a stretch is the same move.
+TEST_F(LegacyPolyTest, Grips)
+{
+    const AcGeVector3d z(0, 0, 1), pomak(0, 3, 0);
+    s3poly::ClGePolyline3d krug, spirala;
+    ASSERT_EQ(1, krug.MakeCircle(AcGePoint3d(0, 0, 0), AcGePoint3d(20, 0, 0), 0, z));
+    ASSERT_EQ(1, spirala.MakeSpiral(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0), 15, 10, z));
+    const struct
+    {
+        const char* ime;
+        s3poly::ClGePolyline3d oblik;
+        std::vector<AcGePoint3d> hvataljke;
+    } oblici[] = {
+        {"polyline", {}, {{100, 50, 0}, {110, 50, 0}, {110, 55, 0}}},
+        {"circle", krug, {{100, 50, 0}, {120, 50, 0}}},
+        {"spiral", spirala, {{100, 50, 0}, {200, 50, 0}}},
+    };
+    for (const auto& o : oblici)
+    {
+        SCOPED_TRACE(o.ime);
+        CPoly e;
+        L(e);
+        if (o.oblik.GetVertexCount()) e.SetGeometry(o.oblik);
+        AcGePoint3dArray tacke;
+        AcDbIntArray modovi, ids;
+        ASSERT_EQ(Acad::eOk, e.getGripPoints(tacke, modovi, ids));
+        ASSERT_EQ((int)o.hvataljke.size(), tacke.length());
+        for (int i = 0; i < tacke.length(); ++i)
+            EXPECT_TRUE(tacke[i].isEqualTo(o.hvataljke[(size_t)i])) << i;
+        AcGePoint3dArray istezanje;
+        ASSERT_EQ(Acad::eOk, e.getStretchPoints(istezanje));
+        EXPECT_EQ(tacke.length(), istezanje.length());
+
+        // All together: the frame moves, the shape stays.
+        s3poly::ClGePolyline3d pre, posle;
+        e.GetStoredGeometry(pre);
+        AcDbIntArray sve;
+        for (int i = 0; i < tacke.length(); ++i)
+            sve.append(i);
+        ASSERT_EQ(Acad::eOk, e.moveGripPointsAt(sve, pomak));
+        e.GetStoredGeometry(posle);
+        EXPECT_TRUE(posle.IsEqual(pre));
+        EXPECT_DOUBLE_EQ(53.0, e.GetMatrix().entry[1][3]);
+
+        // The last grip alone, by a stretch: it moves, the first stays.
+        AcDbIntArray poslednja;
+        poslednja.append(tacke.length() - 1);
+        ASSERT_EQ(Acad::eOk, e.moveStretchPointsAt(poslednja, pomak));
+        AcGePoint3dArray nove;
+        e.getGripPoints(nove, modovi, ids);
+        ASSERT_EQ(tacke.length(), nove.length());
+        EXPECT_TRUE(nove[0].isEqualTo(tacke[0] + pomak));
+        EXPECT_TRUE(nove[nove.length() - 1].isEqualTo(tacke[tacke.length() - 1] + pomak * 2));
+        AcDbIntArray izvan;
+        izvan.append(tacke.length());
+        EXPECT_EQ(Acad::eInvalidIndex, e.moveGripPointsAt(izvan, pomak));
+    }
 }
 } // namespace
 } // namespace LegacyPolyTests

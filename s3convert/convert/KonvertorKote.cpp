@@ -1,0 +1,116 @@
+#include "s3convert/convert/KonvertorKote.h"
+
+#include "s3convert/convert/KonverzijaBaze.h"
+#include "s3convert/convert/KonvertorGeometrije.h"
+#include "s3convert/DbSys/Instanca.h"
+#include "s3convert/DbSys/KotaSipke.h"
+#include "s3convert/DbSys/SpecifikatorBase.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/DokumentStilKote.h"
+#include "entitystore/Id.h"
+#include "entitystore/Instanca.h"
+#include "entitystore/Referenca.h"
+#include "entitystore/creation/PlanKreiranja.h"
+
+namespace
+{
+// The document's default style name of the class.
+CString PodrazumevaniStil(CBaseManager& mgr, int klasa)
+{
+    const CDokument* d = CDokument::getR(mgr);
+    if (!d) return CString();
+    const CString stil = d->GetStilKoteR().DajDefaultNazivStila(klasa, 0);
+    mgr.closeobj(d);
+    return stil;
+}
+
+// The dimension style class of an instance; false for another entity or one without a class.
+bool Klasa(const S4Entity* e, EKlasaStilaKotiranja& klasa)
+{
+    const auto* instanca = dynamic_cast<const AInstanca*>(e);
+    return instanca && instanca->KlasaStilaKotiranja(&klasa);
+}
+} // namespace
+
+SKonvertovanaKota KonvertujKotu(const ClKotaSipke& stara, CBaseManager& mgr, const CPlanKreiranja& plan,
+                                const MapaIdova& entiteti)
+{
+    SKonvertovanaKota rezultat;
+    rezultat.tacka = AcGePoint3d(stara.GetKotaPoint()).transformBy(stara.GetMatrix());
+    std::vector<CId> postojeci;
+    bool imaKlasu = false;
+    EKlasaStilaKotiranja prva{};
+    auto prihvati = [&](bool ima, EKlasaStilaKotiranja klasa)
+    {
+        if (!ima || (imaKlasu && klasa != prva)) return false;
+        if (!imaKlasu) prva = klasa, imaKlasu = true;
+        return true;
+    };
+    for (const AcDbObjectId& id : stara.GetSegments())
+    {
+        EKlasaStilaKotiranja klasa{};
+        int indeks = -1;
+        CId novi;
+        if (entiteti.LookupPlan(CId(id), indeks))
+        {
+            const bool ima = Klasa(plan.Entitet(indeks), klasa);
+            if (prihvati(ima, klasa)) rezultat.planirani.push_back(indeks);
+        }
+        else if (entiteti.Lookup(CId(id), novi) && !novi.IsNull())
+        {
+            const S4Entity* e = mgr.getentR(novi);
+            const bool ima = Klasa(e, klasa);
+            if (e) mgr.closeent(e);
+            if (prihvati(ima, klasa)) postojeci.push_back(novi);
+        }
+    }
+    if (!imaKlasu) return rezultat;
+    auto kota = std::make_unique<CKota>();
+    kota->SetKlasaStilaKotiranja(prva);
+    kota->SetStilKotiranja(PodrazumevaniStil(mgr, prva));
+    kota->SetPolozajTeksta(AcGePoint3d(stara.GetTekstPoint()).transformBy(stara.GetMatrix()));
+    kota->SetPravacTeksta(AcGeVector3d(stara.GetSmer()).transformBy(stara.GetMatrix()));
+    for (const CId& id : postojeci)
+        kota->AddEntity(id, rezultat.tacka);
+    rezultat.kota = std::move(kota);
+    return rezultat;
+}
+
+SNovaKota NapraviKotuEntiteta(const S3DbEntity& stara, CBaseManager& mgr)
+{
+    SNovaKota rezultat;
+    const auto* sipka = dynamic_cast<const ClInstancaBase*>(&stara);
+    if (!sipka || dynamic_cast<const ClSpecifikatorBase*>(&stara)) return rezultat;
+    s3poly::ClGePolyline3d oblik;
+    sipka->GetStoredGeometry(oblik);
+    const CKonvertovanaGeometrija geometrija(oblik);
+    if (!geometrija.Uspela() || geometrija.GetGeometrija().GetTip() != tgsSpirala) return rezultat;
+    const CGeometrijaSipke& g = geometrija.GetGeometrija();
+    const AcGePoint3d sredina = g.GetSredinuOseSpirale().GetAcGePoint();
+    auto kota = std::make_unique<CKota>();
+    kota->SetPolozajTeksta(sredina + sipka->GetPomakOznake());
+    kota->SetPravacTeksta(g.GetKrajOseSpirale().GetAcGePoint() - g.GetPocetakOseSpirale().GetAcGePoint());
+    kota->SetKlasaStilaKotiranja((EKlasaStilaKotiranja)0);
+    kota->SetStilKotiranja(PodrazumevaniStil(mgr, 0));
+    kota->transformBy(sipka->GetMatrix());
+    if (!stara.layerId().isNull()) kota->setLayer(stara.layerId());
+    // The attachment point lies on the new bar, which the entity matrix placed too.
+    rezultat.tacka = AcGePoint3d(sredina).transformBy(sipka->GetMatrix());
+    rezultat.kota = std::move(kota);
+    return rezultat;
+}
+
+bool DodajKotuEntiteta(SNovaKota& kota, const CId& entitet, CBaseManager& mgr, const wchar_t* blok)
+{
+    std::unique_ptr<CKota> nova = std::move(kota.kota);
+    if (!nova || entitet.IsNull()) return true;
+    nova->AddEntity(entitet, kota.tacka);
+    CId id;
+    CKota* dodata = nova.get();
+    if (!mgr.addent(id, dodata, blok)) return false;
+    nova.release();
+    dodata->ManageLinkToEntity(&mgr, true);
+    mgr.closeent(dodata);
+    return !id.IsNull();
+}
