@@ -11,6 +11,8 @@
 #include <vector>
 
 class ClKotaMrezeString;
+class CTreeCtrl;
+typedef struct _TREEITEM* HTREEITEM;
 
 class ClPozicijaMreze : public ClPozicijaMrezeBase
 {
@@ -65,6 +67,11 @@ public:
     int IsAnyChildFrozenOrLocked() const;
     // "ClPozicijaMreze [<handle>], No = <number>, <day month year>" in the C locale.
     CString GetTreeText() const;
+    // The tree text as the last item under parent (with " stat: " and the host's text when the
+    // position cannot be made writable), its data the position's handle; under it "M" and
+    // "MUP" with an "Opening Error: " item for each mesh or mesh in section that does not open
+    // (the others give their own entries). The item. In the tree window's floor.
+    HTREEITEM AddToTree(CTreeCtrl* tree, HTREEITEM parent);
 
     // An erased child leaves its list.
     void erased(const AcDbObject* dbObj, bool erasing) override;
