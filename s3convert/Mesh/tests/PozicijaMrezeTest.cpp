@@ -402,6 +402,35 @@ TEST_F(PozicijaMrezeTest, ErasingThePositionErasesItsChildrenAndUndoBringsThemBa
     EXPECT_EQ(2, ids.length());
 }
 
+TEST_F(PozicijaMrezeTest, AnErasedChildLeavesItsListAndOnlyMeshClassesHaveOne)
+{
+    const AcDbObjectId a = Linija(), b = Linija(), c = Linija();
+    const AcDbObjectId id = Dodaj(0, PozicijaZapis(1, 4, "", 0, {a, b}, {c}));
+    for (const AcDbObjectId& dete : {b, c})
+    {
+        AcDbObject* o = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(o, dete, AcDb::kForWrite));
+        o->addPersistentReactor(id);
+        o->close();
+    }
+    Obrisi(b);
+    Obrisi(c);
+    ClPozicijaMreze* p = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(p, id, AcDb::kForWrite));
+    AcDbObjectIdArray mreze;
+    p->GetMeshIds(mreze);
+    ASSERT_EQ(1, mreze.length());
+    EXPECT_EQ(a, mreze[0]);
+    AcDbObjectIdArray uPreseku;
+    p->GetMeshInSectionIds(uPreseku);
+    EXPECT_EQ(0, uPreseku.length());
+    host::ClearCommandLineOutput();
+    EXPECT_EQ(nullptr, p->GetChildrenArray(ClOplata::desc()));
+    EXPECT_EQ(nullptr, p->GetChildrenArray(nullptr));
+    EXPECT_NE(std::wstring::npos, host::CommandLineOutput().find(L"!Mesh\\PozicijaMreze@"));
+    p->close();
+}
+
 // The time zone pinned for a test, the old one back after it.
 class CZona
 {
