@@ -3,6 +3,7 @@
 // formworks, the label data and the tree text.
 #include "s3convert/DbSys/ClOplata.h"
 #include "s3convert/DbSys/ClS3App.h"
+#include "s3convert/Config/LegacyTol.h"
 #include "s3convert/DbSys/LegacyRegistration.h"
 #include "s3convert/Mesh/KotaMrezeString.h"
 #include "s3convert/Mesh/PozicijaMreze.h"
@@ -11,6 +12,8 @@
 #include "host/AcDbLine.h"
 #include "host/Arx.h"
 #include "host/DbDatabase.h"
+#include "host/DbSymbolTable.h"
+#include "s3convert/DbSys/S3DbPoly.h"
 #include "host/HostAppServices.h"
 
 #include <gtest/gtest.h>
@@ -429,6 +432,90 @@ TEST_F(PozicijaMrezeTest, AnErasedChildLeavesItsListAndOnlyMeshClassesHaveOne)
     EXPECT_EQ(nullptr, p->GetChildrenArray(nullptr));
     EXPECT_NE(std::wstring::npos, host::CommandLineOutput().find(L"!Mesh\\PozicijaMreze@"));
     p->close();
+}
+
+// A legacy entity as a child of a position.
+class CDete : public S3DbPoly
+{
+public:
+    void SetArraysOwner() override {}
+    void GetGeometry(s3poly::ClGePolyline3d& g) const override { GetStoredGeometry(g); }
+};
+
+TEST_F(PozicijaMrezeTest, AChildOnAFrozenOrLockedLayerIsFound)
+{
+    AcDbLayerTable* slojevi = nullptr;
+    ASSERT_EQ(Acad::eOk, m_db.getLayerTable(slojevi, AcDb::kForWrite));
+    for (const wchar_t* ime : {L"Z", L"K"})
+    {
+        auto* z = new AcDbLayerTableRecord;
+        z->setName(ime);
+        z->setIsFrozen(ime[0] == L'Z');
+        z->setIsLocked(ime[0] == L'K');
+        ASSERT_EQ(Acad::eOk, slojevi->add(z));
+        z->close();
+    }
+    slojevi->close();
+    auto dete = [&](const wchar_t* sloj)
+    {
+        const AcDbObjectId id = DodajUModel(m_db, new CDete);
+        AcDbEntity* e = nullptr;
+        EXPECT_EQ(Acad::eOk, acdbOpenObject(e, id, AcDb::kForWrite));
+        EXPECT_EQ(Acad::eOk, e->setLayer(sloj));
+        e->close();
+        return id;
+    };
+    const AcDbObjectId obicno = dete(L"0"), zamrznuto = dete(L"Z"), zakljucano = dete(L"K"),
+                       obrisano = dete(L"Z");
+    Obrisi(obrisano);
+    const struct
+    {
+        const char* sta;
+        std::vector<AcDbObjectId> mreze, uPreseku;
+        int odgovor;
+    } slucajevi[] = {
+        {"none", {}, {}, 0},
+        {"on layer 0", {obicno, Linija()}, {obicno}, 0},
+        {"a mesh on a frozen layer", {obicno, zamrznuto}, {}, 1},
+        {"a mesh in section on a locked layer", {obicno}, {zakljucano}, 1},
+        {"an erased child on a frozen layer", {obrisano}, {obrisano}, 0},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.sta);
+        ClPozicijaMreze p;
+        ASSERT_EQ(Acad::eOk, Procitaj(p, PozicijaZapis(1, 4, "", 0, s.mreze, s.uPreseku), &m_db));
+        EXPECT_EQ(s.odgovor, p.IsAnyChildFrozenOrLocked());
+    }
+}
+
+TEST(TipskaMrezaTest, IsotropyWithinTheModuleToleranceAndExactEquality)
+{
+    SetUpLegacyTol();
+    const struct
+    {
+        double d2, e2;
+        int izotropna;
+    } slucajevi[] = {
+        {4.0, 10.0, 1},     {4.00005, 10.0, 1}, {3.99995, 10.00005, 1},
+        {4.00015, 10.0, 0}, {4.0, 9.99985, 0},  {4.0, 25.0, 0},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message() << s.d2 << " " << s.e2);
+        TipskaMreza t;
+        t.SetValues({4.0, 10.0, s.d2, s.e2, 215, 455, 15, 75, 1.38});
+        EXPECT_EQ(s.izotropna, t.IsIzotropna());
+        EXPECT_EQ(s.izotropna, ClTipMreze(t, 1).IsIzotropna());
+    }
+    TipskaMreza a, b;
+    b.SetNaziv(L"r-126");
+    EXPECT_FALSE(a == b);
+    b.Copy(a);
+    EXPECT_TRUE(a == b);
+    b.SetValues({4, 10, 4, 25, 215, 455, 15, 75, 1.3800000001});
+    EXPECT_FALSE(a == b);
+    EXPECT_FALSE(ClTipMreze(a, 1) == ClTipMreze(a, 2));
 }
 
 // The time zone pinned for a test, the old one back after it.
