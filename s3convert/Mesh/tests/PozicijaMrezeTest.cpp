@@ -26,6 +26,7 @@
 #include <numbers>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace PozicijaMrezeTests
@@ -427,6 +428,22 @@ TEST_F(PozicijaMrezeTest, AnErasedChildLeavesItsListAndOnlyMeshClassesHaveOne)
     AcDbObjectIdArray uPreseku;
     p->GetMeshInSectionIds(uPreseku);
     EXPECT_EQ(0, uPreseku.length());
+    // The mesh classes (as the drawing's classes name them) and a class derived from a mesh.
+    std::vector<AcRxClass*> nove;
+    for (const auto& [ime, roditelj] :
+         {std::pair{L"ClMreza", L"S3DbPoly"}, std::pair{L"ClMrezaUPreseku", L"S3DbPoly"},
+          std::pair{L"ClMrezaProba", L"ClMreza"}})
+        if (!acrxFindClass(ime))
+            nove.push_back(newAcRxClass(ime, roditelj, 0, 0, 0, nullptr, nullptr, nullptr));
+    acrxBuildClassHierarchy();
+    ASSERT_NE(nullptr, p->GetChildrenArray(acrxFindClass(L"ClMreza")));
+    EXPECT_EQ(1, p->GetChildrenArray(acrxFindClass(L"ClMreza"))->GetCount());
+    ASSERT_NE(nullptr, p->GetChildrenArray(acrxFindClass(L"ClMrezaProba")));
+    EXPECT_EQ(1, p->GetChildrenArray(acrxFindClass(L"ClMrezaProba"))->GetCount());
+    ASSERT_NE(nullptr, p->GetChildrenArray(acrxFindClass(L"ClMrezaUPreseku")));
+    EXPECT_EQ(0, p->GetChildrenArray(acrxFindClass(L"ClMrezaUPreseku"))->GetCount());
+    for (auto k = nove.rbegin(); k != nove.rend(); ++k)
+        deleteAcRxClass(*k);
     host::ClearCommandLineOutput();
     EXPECT_EQ(nullptr, p->GetChildrenArray(ClOplata::desc()));
     EXPECT_EQ(nullptr, p->GetChildrenArray(nullptr));
