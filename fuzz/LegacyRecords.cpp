@@ -15,6 +15,8 @@
 #include "s3convert/DbSys/S3DbPoly.h"
 #include "s3convert/DbSys/SpecifikatorBase.h"
 #include "s3convert/GePoly/GePoly3d.h"
+#include "s3convert/Mesh/PozicijaMreze.h"
+#include "s3convert/Mesh/TipMreze.h"
 #include "s3convert/Series/SegFunc.h"
 #include "s3convert/Series/SegSer.h"
 
@@ -501,6 +503,54 @@ std::vector<SRecordCase> LegacyRecords()
         cases, "representative", {{"representative-v4.dwg", sipka(4) + I32(1) + I32(1) + I32(0)}});
     AddLegacyCases<SLegacyObjekat<CLegacyCrtanaSipka<CLegacySpecifikator>>>(
         cases, "specifier-base", {{"specifier-base-six.dwg", sipka(6) + I32(1)}});
+    // The mesh types and the mesh positions: the typical mesh, a position's entry of one type,
+    // and a position of two types with its child lists. A type that reads equals its copy; a
+    // position that reads equals itself and answers its isotropy.
+    struct STipskaMreza
+    {
+        TipskaMreza tip;
+        Acad::ErrorStatus WriteToDWG(AcDbDwgFiler* f) const { return tip.dwgOutFields(f); }
+        Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* f)
+        {
+            const Acad::ErrorStatus es = tip.dwgInFields(f);
+            if (es == Acad::eOk)
+                fuzz::Check(tip.IsIzotropna() >= 0 && tip == TipskaMreza(tip), "a type read is not itself");
+            return es;
+        }
+    };
+    struct STipMreze
+    {
+        ClTipMreze tip;
+        Acad::ErrorStatus WriteToDWG(AcDbDwgFiler* f) const { return tip.dwgOutFields(f); }
+        Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* f) { return tip.dwgInFields(f); }
+    };
+    struct SPozicijaMreze : SLegacyObjekat<ClPozicijaMreze>
+    {
+        Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* f)
+        {
+            const Acad::ErrorStatus es = SLegacyObjekat<ClPozicijaMreze>::ReadFromDWG(f);
+            if (es == Acad::eOk)
+            {
+                fuzz::Check(o->IsEqualTo(*o) == 1, "a position read differs from itself");
+                o->AreAllTypesIsotropic();
+            }
+            return es;
+        }
+    };
+    AddLegacyCases<STipskaMreza>(cases, "mesh-type", {});
+    AddLegacyCases<STipMreze>(cases, "mesh-type-entry", {});
+    std::string dvaTipa = objekat2 + I32(1) + I32(1) + I32(4) + I32(0) + I32(1);
+    for (double v : {215.0, 455.0, 15.0, 75.0})
+        dvaTipa.append(reinterpret_cast<const char*>(&v), 8);
+    dvaTipa += I32(2);
+    for (int i = 0; i < 2; ++i)
+    {
+        AcDbDwgFiler f;
+        ClTipMreze(TipskaMreza(), i + 1).dwgOutFields(&f);
+        dvaTipa.append(f.bytes().begin(), f.bytes().end());
+    }
+    dvaTipa += I32(1) + Prazno(8) + I32(1) + Prazno(8) + I32(0) + prazanNiz;
+    AddLegacyCases<SPozicijaMreze>(cases, "mesh-position-types", {{"mesh-position-two-types.dwg", dvaTipa}});
     return cases;
 }
 } // namespace fuzz

@@ -103,6 +103,19 @@ enum TextVertMode : int
 };
 } // namespace AcDb
 
+namespace AcDb
+{
+// Which operands of an entity intersection run on past their ends (a line unbounded, an arc
+// its whole circle).
+enum Intersect
+{
+    kOnBothOperands = 0,
+    kExtendThis = 1,
+    kExtendArg = 2,
+    kExtendBoth = 3,
+};
+} // namespace AcDb
+
 namespace Adesk
 {
 typedef int8_t Int8;

@@ -97,6 +97,24 @@ public:
     // default has none: eInvalidIndex for any index, eOk for none.
     virtual Acad::ErrorStatus moveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset);
 
+    // The points where this entity meets other, in world coordinates, appended to points (each
+    // once); the markers name the selected segments of either. The host's entities answer for
+    // lines, arcs, circles and lightweight polylines (a polyline is not extended); another
+    // entity answers through its own override, and eNotApplicable when it has none.
+    Acad::ErrorStatus intersectWith(const AcDbEntity* other, AcDb::Intersect kind, AcGePoint3dArray& points,
+                                    Adesk::LongPtr thisMarker = 0, Adesk::LongPtr otherMarker = 0) const
+    {
+        return subIntersectWith(other, kind, points, thisMarker, otherMarker);
+    }
+    // The same where the projections of both onto the plane meet (points on the plane); an arc
+    // whose plane is not parallel to it is passed over.
+    Acad::ErrorStatus intersectWith(const AcDbEntity* other, AcDb::Intersect kind, const AcGePlane& projPlane,
+                                    AcGePoint3dArray& points, Adesk::LongPtr thisMarker = 0,
+                                    Adesk::LongPtr otherMarker = 0) const
+    {
+        return subIntersectWith(other, kind, projPlane, points, thisMarker, otherMarker);
+    }
+
     // The host's defaults: not planar, and no plane (eNotApplicable).
     virtual Adesk::Boolean isPlanar() const { return false; }
     virtual Acad::ErrorStatus getPlane(AcGePlane&, AcDb::Planarity&) const { return Acad::eNotApplicable; }
@@ -116,6 +134,13 @@ protected:
                                                 const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
                                                 const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
                                                 AcDbIntArray& geomIds) const;
+    virtual Acad::ErrorStatus subIntersectWith(const AcDbEntity* other, AcDb::Intersect kind,
+                                               AcGePoint3dArray& points, Adesk::LongPtr thisMarker,
+                                               Adesk::LongPtr otherMarker) const;
+    virtual Acad::ErrorStatus subIntersectWith(const AcDbEntity* other, AcDb::Intersect kind,
+                                               const AcGePlane& projPlane, AcGePoint3dArray& points,
+                                               Adesk::LongPtr thisMarker, Adesk::LongPtr otherMarker) const;
+
     Acad::ErrorStatus writeOpenRefusal() const override;
     // eInvalidInput when a number the entity would save is not finite.
     Acad::ErrorStatus writeCloseRefusal() const override;

@@ -69,6 +69,16 @@ public:
     // Extending to a parameter is not supported (eNotApplicable).
     Acad::ErrorStatus extend(double newParam) override;
 
+    // The host's intersection with the whole shape (marker 0 or below: the stored shape in the
+    // drawing) or with segment marker - 1 of the drawn shape (eInvalidInput past its last
+    // segment), through a temporary host curve.
+    Acad::ErrorStatus subIntersectWith(const AcDbEntity* other, AcDb::Intersect kind,
+                                       AcGePoint3dArray& points, Adesk::LongPtr thisMarker,
+                                       Adesk::LongPtr otherMarker) const override;
+    Acad::ErrorStatus subIntersectWith(const AcDbEntity* other, AcDb::Intersect kind,
+                                       const AcGePlane& projPlane, AcGePoint3dArray& points,
+                                       Adesk::LongPtr thisMarker, Adesk::LongPtr otherMarker) const override;
+
     // Version 1: the polyline's own record after the entity base.
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
