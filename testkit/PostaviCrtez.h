@@ -24,6 +24,22 @@ inline bool PostaviCrtez(AcDbDatabase& db)
     return CDokument::InitDocument(&db);
 }
 
+// One working drawing with a document for the whole benchmark program, made at the first call.
+inline void PostaviRadniCrtez()
+{
+    static AcDbDatabase* crtez = []
+    {
+        void* modul = dlopen("EntityStore.so", RTLD_NOW | RTLD_NOLOAD);
+        auto dajInterfejs = modul ? (TvGetDllInterfaceFn)dlsym(modul, "TvGetDllInterface") : nullptr;
+        if (dajInterfejs) dajInterfejs()->Setup(nullptr);
+        auto* db = new AcDbDatabase;
+        CDokument::InitDocument(db);
+        acdbHostApplicationServices()->setWorkingDatabase(db);
+        return db;
+    }();
+    (void)crtez;
+}
+
 // Each round on a new working drawing, made and let go untimed: krug(db) starts and ends with the
 // timing paused. The benchmark stops, skipped, without a drawing or when krug returns false.
 template <class F> void UNovomCrtezu(benchmark::State& st, F&& krug)

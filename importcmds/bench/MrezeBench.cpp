@@ -17,6 +17,7 @@
 #include "host/HostAppServices.h"
 #include "importcmds/convert/OblastZaMreze.h"
 #include "importcmds/convert/OplataZaImport.h"
+#include "testkit/PostaviCrtez.h"
 #include "tvdll/TvDllInterface.h"
 
 #include <benchmark/benchmark.h>
@@ -31,12 +32,7 @@ CId OplataZaMreze()
 {
     static const CId id = []
     {
-        void* modul = dlopen("EntityStore.so", RTLD_NOW | RTLD_NOLOAD);
-        auto dajInterfejs = modul ? (TvGetDllInterfaceFn)dlsym(modul, "TvGetDllInterface") : nullptr;
-        if (dajInterfejs) dajInterfejs()->Setup(nullptr);
-        auto* db = new AcDbDatabase;
-        CDokument::InitDocument(db);
-        acdbHostApplicationServices()->setWorkingDatabase(db);
+        PostaviRadniCrtez();
         CId oplata;
         return NapraviOplatuZaImport(oplata);
     }();

@@ -15,6 +15,7 @@
 #include "host/HostAppServices.h"
 #include "importcmds/convert/OplataZaImport.h"
 #include "importcmds/exchange/ImportPylomar5.h"
+#include "testkit/PostaviCrtez.h"
 #include "tvdll/TvDllInterface.h"
 
 #include <benchmark/benchmark.h>
@@ -27,12 +28,7 @@ CId Oplata()
 {
     static const CId id = []
     {
-        void* modul = dlopen("EntityStore.so", RTLD_NOW | RTLD_NOLOAD);
-        auto dajInterfejs = modul ? (TvGetDllInterfaceFn)dlsym(modul, "TvGetDllInterface") : nullptr;
-        if (dajInterfejs) dajInterfejs()->Setup(nullptr);
-        auto* db = new AcDbDatabase;
-        CDokument::InitDocument(db);
-        acdbHostApplicationServices()->setWorkingDatabase(db);
+        PostaviRadniCrtez();
         CId oplata;
         return NapraviOplatuZaImport(oplata);
     }();

@@ -9,6 +9,7 @@
 #include "entitystore/Poplocavanje.h"
 #include "host/DbDatabase.h"
 #include "host/HostAppServices.h"
+#include "testkit/PostaviCrtez.h"
 #include "tvdll/TvDllInterface.h"
 
 #include <benchmark/benchmark.h>
@@ -19,17 +20,7 @@ namespace
 {
 void OtvaranjeParametara(benchmark::State& state)
 {
-    static AcDbDatabase* crtez = []
-    {
-        void* modul = dlopen("EntityStore.so", RTLD_NOW | RTLD_NOLOAD);
-        auto dajInterfejs = modul ? (TvGetDllInterfaceFn)dlsym(modul, "TvGetDllInterface") : nullptr;
-        if (dajInterfejs) dajInterfejs()->Setup(nullptr);
-        auto* db = new AcDbDatabase;
-        CDokument::InitDocument(db);
-        acdbHostApplicationServices()->setWorkingDatabase(db);
-        return db;
-    }();
-    (void)crtez;
+    PostaviRadniCrtez();
     // Without a driver the dialog is painted once and ends with Cancel.
     const size_t pre = CPoplocavanje::gm_svaPoplocavanja.size();
     for (auto _ : state)

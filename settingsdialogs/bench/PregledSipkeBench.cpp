@@ -9,6 +9,7 @@
 #include "gfxcontext/EditWithCmndGC.h"
 #include "host/DbDatabase.h"
 #include "host/HostAppServices.h"
+#include "testkit/PostaviCrtez.h"
 #include "tvdll/TvDllInterface.h"
 #include "ui/CWnd.h"
 #include "ui/Paint.h"
@@ -27,17 +28,7 @@ public:
 
 void PregledSipke(benchmark::State& state)
 {
-    static AcDbDatabase* crtez = []
-    {
-        void* modul = dlopen("EntityStore.so", RTLD_NOW | RTLD_NOLOAD);
-        auto dajInterfejs = modul ? (TvGetDllInterfaceFn)dlsym(modul, "TvGetDllInterface") : nullptr;
-        if (dajInterfejs) dajInterfejs()->Setup(nullptr);
-        auto* db = new AcDbDatabase;
-        CDokument::InitDocument(db);
-        acdbHostApplicationServices()->setWorkingDatabase(db);
-        return db;
-    }();
-    (void)crtez;
+    PostaviRadniCrtez();
     CWnd roditelj;
     roditelj.CreateEx(0, L"Dialog", L"", WS_POPUP | WS_VISIBLE, 0, 0, 420, 320, nullptr, nullptr);
     CPregled pregled;

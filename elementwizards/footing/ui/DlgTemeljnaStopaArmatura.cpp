@@ -14,17 +14,10 @@
 
 namespace
 {
-// The edits of a bar-shape group: the picture button, the labels and edits of h1, l1, h2, l2.
-struct SOblik
-{
-    int slika;
-    int oznake[4];
-    int editi[4];
-};
-constexpr SOblik kGrupaOblika1{26072, {26065, 26067, 26069, 26071}, {26064, 26066, 26068, 26070}};
-constexpr SOblik kGrupaOblika2{26107, {26100, 26102, 26104, 26106}, {26099, 26101, 26103, 26105}};
+constexpr SOblikTemelja kGrupaOblika1{26072, {26065, 26067, 26069, 26071}, {26064, 26066, 26068, 26070}};
+constexpr SOblikTemelja kGrupaOblika2{26107, {26100, 26102, 26104, 26106}, {26099, 26101, 26103, 26105}};
 
-COblikSipkeCtrlGroup Grupa(const SOblik& o, double maxKuka, double maxVisina, double d,
+COblikSipkeCtrlGroup Grupa(const SOblikTemelja& o, double maxKuka, double maxVisina, double d,
                            CPodaciOblikSipke* oblik, AOblikSipkeCtrlGroupNotificationHandler* handler)
 {
     return COblikSipkeCtrlGroup(o.slika, o.oznake[0], o.oznake[1], o.oznake[2], o.oznake[3], o.editi[0],
@@ -71,7 +64,7 @@ void CDlgTemeljnaStopaArmatura::RegistrujResurse(HINSTANCE module)
     {
         int grupa;
         const wchar_t* naziv;
-        const SOblik* oblik;
+        const SOblikTemelja* oblik;
         int kuke[2];
         int procentualno;
         const int* serija;
@@ -95,16 +88,10 @@ void CDlgTemeljnaStopaArmatura::RegistrujResurse(HINSTANCE module)
          {L"$$Y1 = ", L"$$Y2 = ", L"$$Y3 = "},
          {kFi[3], kFi[4], kFi[5]}},
     };
-    const wchar_t* const mere[4] = {L"$$h1 = ", L"$$l1 = ", L"$$h2 = ", L"$$l2 = "};
     int y0 = 48;
     for (const auto& sm : smerovi)
     {
-        s.DodajDugme(sm.oblik->slika, L"", 12, y0 + 10, 44, 34);
-        for (int i = 0; i < 4; ++i)
-        {
-            s.DodajTekst(sm.oblik->oznake[i], mere[i], 62 + (i % 2) * 78, y0 + 12 + (i / 2) * 16, 26);
-            s.DodajPolje(sm.oblik->editi[i], 90 + (i % 2) * 78, y0 + 10 + (i / 2) * 16);
-        }
+        s.DodajOblik(*sm.oblik, y0);
         s.DodajDugme(sm.kuke[0], L"", 220, y0 + 10, 20, 16);
         s.DodajDugme(sm.kuke[1], L"", 244, y0 + 10, 20, 16);
         s.DodajPotvrdu(sm.procentualno, ZA_PREVOD(L"Procentualno"), 212, y0 + 30, 78, BS_AUTOCHECKBOX);

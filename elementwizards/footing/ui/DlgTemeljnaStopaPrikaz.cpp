@@ -10,33 +10,29 @@
 
 namespace
 {
-// The check boxes and the flags they show.
-struct SPrekidac
-{
-    int id;
-    bool CWizardTemeljnaStopa::*polje;
-};
-constexpr SPrekidac kPrekidaci[] = {
-    {CDlgTemeljnaStopaPrikaz::kPrikazi, &CWizardTemeljnaStopa::m_bPrikaziOplatu},
-    {CDlgTemeljnaStopaPrikaz::kKoteOplate, &CWizardTemeljnaStopa::m_bKoteOplate},
-    {CDlgTemeljnaStopaPrikaz::kArmatura, &CWizardTemeljnaStopa::m_bArmatura},
-    {CDlgTemeljnaStopaPrikaz::kKoteOsnove, &CWizardTemeljnaStopa::m_bKoteSerijeUOsnovi},
-    {CDlgTemeljnaStopaPrikaz::kReprezent, &CWizardTemeljnaStopa::m_bReprezent},
-    {CDlgTemeljnaStopaPrikaz::kPunPrikaz, &CWizardTemeljnaStopa::m_bPunPrikaz},
-    {CDlgTemeljnaStopaPrikaz::kHorizontalni, &CWizardTemeljnaStopa::m_bHorizontalniPresek},
-    {CDlgTemeljnaStopaPrikaz::kVertikalni, &CWizardTemeljnaStopa::m_bVertikalniPresek},
-    {CDlgTemeljnaStopaPrikaz::kKotePreseka, &CWizardTemeljnaStopa::m_bKoteSerijeUPreseku},
-    {CDlgTemeljnaStopaPrikaz::kKoteSipke, &CWizardTemeljnaStopa::m_bKotePoduzneSipke},
+using D = CDlgTemeljnaStopaPrikaz;
+using W = CWizardTemeljnaStopa;
+
+constexpr SPrekidacTemelja<W> kPrekidaci[] = {
+    {D::kPrikazi, &W::m_bPrikaziOplatu},
+    {D::kKoteOplate, &W::m_bKoteOplate},
+    {D::kArmatura, &W::m_bArmatura},
+    {D::kKoteOsnove, &W::m_bKoteSerijeUOsnovi},
+    {D::kReprezent, &W::m_bReprezent},
+    {D::kPunPrikaz, &W::m_bPunPrikaz},
+    {D::kHorizontalni, &W::m_bHorizontalniPresek},
+    {D::kVertikalni, &W::m_bVertikalniPresek},
+    {D::kKotePreseka, &W::m_bKoteSerijeUPreseku},
+    {D::kKoteSipke, &W::m_bKotePoduzneSipke},
 };
 } // namespace
 
 CDlgTemeljnaStopaPrikaz::CDlgTemeljnaStopaPrikaz(CConfigSetTemeljnaStopa* skupovi, CWnd* parent)
-    : CStranicaTemelja(IDD, parent, L" - (4/4)", false, true, false), m_pWizard(&skupovi->getW()),
-      m_preview(m_pWizard), m_cfgGroup(kSkupovi, kSnimi, kBrisi, skupovi, this),
-      m_stilovi{{kStilOplate, &CWizardTemeljnaStopa::m_strStilKoteOplate},
-                {kStilOsnove, &CWizardTemeljnaStopa::m_strStilKoteSerijeUOsnovi},
-                {kStilPreseka, &CWizardTemeljnaStopa::m_strStilKoteSerijeUPreseku},
-                {kStilSipke, &CWizardTemeljnaStopa::m_strStilKotePoduzneSipke}}
+    : CStranicaPrikazaTemelja(IDD, parent, false, skupovi, kPrekidaci,
+                              {{kStilOplate, &W::m_strStilKoteOplate},
+                               {kStilOsnove, &W::m_strStilKoteSerijeUOsnovi},
+                               {kStilPreseka, &W::m_strStilKoteSerijeUPreseku},
+                               {kStilSipke, &W::m_strStilKotePoduzneSipke}})
 {
 }
 
@@ -66,115 +62,46 @@ void CDlgTemeljnaStopaPrikaz::RegistrujResurse(HINSTANCE module)
     s.Zavrsi(module, 226, true, true);
 }
 
-void CDlgTemeljnaStopaPrikaz::DoDataExchange(CDataExchange* dx)
+void CDlgTemeljnaStopaPrikaz::PopuniStilove()
 {
-    CStranicaTemelja::DoDataExchange(dx);
-    m_cfgGroup.DoDataExchange(dx);
-    DDX_Control(dx, kPregled, m_preview);
-    for (SStil& s : m_stilovi)
-        DDX_Control(dx, s.id, Kombo(s));
-}
-
-void CDlgTemeljnaStopaPrikaz::PopuniStiloveOplate()
-{
-    m_stilovi[0].podrazumevani = PopuniStiloveHosta(Kombo(m_stilovi[0]), &m_idoviStilova);
-}
-
-void CDlgTemeljnaStopaPrikaz::PopuniStilove(SStil& s, int klasa)
-{
-    std::vector<CString> imena;
-    s.podrazumevani = StiloviKlase(klasa, imena);
-    PopuniKombo(Kombo(s), imena);
-}
-
-BOOL CDlgTemeljnaStopaPrikaz::OnInitDialog()
-{
-    PocniStranicu();
-    m_pWizard->ProveriNazive();
-    m_cfgGroup.OnInitDialog();
-    PopuniStiloveOplate();
-    PopuniStilove(m_stilovi[1], (int)EKlasaStilaKotiranja::SerijaUOsnovi);
-    PopuniStilove(m_stilovi[2], (int)EKlasaStilaKotiranja::SerijaUPoprecnomPreseku);
-    PopuniStilove(m_stilovi[3], (int)EKlasaStilaKotiranja::Sipka);
-    Prikazi();
-    m_preview.m_nNacinPrikaza = 3;
-    m_preview.SetZoomAllGabarit(1);
-    return TRUE;
-}
-
-void CDlgTemeljnaStopaPrikaz::Prikazi()
-{
-    CWizardTemeljnaStopa& w = *m_pWizard;
-    for (const SPrekidac& p : kPrekidaci)
-        CheckDlgButton(p.id, w.*p.polje ? BST_CHECKED : BST_UNCHECKED);
-    for (SStil& s : m_stilovi)
-        IzaberiStil(Kombo(s), s.podrazumevani, w.*s.polje);
-    Omoguci();
+    m_stilovi[0].podrazumevani = PopuniStiloveHosta(m_cbStilovi[0], &m_idoviStilova);
+    const EKlasaStilaKotiranja klase[] = {EKlasaStilaKotiranja::SerijaUOsnovi,
+                                          EKlasaStilaKotiranja::SerijaUPoprecnomPreseku,
+                                          EKlasaStilaKotiranja::Sipka};
+    for (int i = 1; i < 4; ++i)
+    {
+        std::vector<CString> imena;
+        m_stilovi[i].podrazumevani = StiloviKlase((int)klase[i - 1], imena);
+        PopuniKombo(m_cbStilovi[i], imena);
+    }
 }
 
 void CDlgTemeljnaStopaPrikaz::Omoguci()
 {
     const CWizardTemeljnaStopa& w = *m_pWizard;
-    const auto omoguci = [&](int id, bool da)
-    {
-        if (CWnd* c = GetDlgItem(id)) c->EnableWindow(da);
-    };
     const bool presek = w.m_bHorizontalniPresek || w.m_bVertikalniPresek;
-    omoguci(kKoteOplate, w.m_bPrikaziOplatu);
-    omoguci(kStilOplate, w.m_bPrikaziOplatu && w.m_bKoteOplate);
+    OmoguciKontrolu(kKoteOplate, w.m_bPrikaziOplatu);
+    OmoguciKontrolu(kStilOplate, w.m_bPrikaziOplatu && w.m_bKoteOplate);
     for (int id : {(int)kKoteOsnove, (int)kReprezent, (int)kPunPrikaz})
-        omoguci(id, w.m_bArmatura);
-    omoguci(kStilOsnove, w.m_bArmatura && w.m_bKoteSerijeUOsnovi);
-    omoguci(kKotePreseka, presek);
-    omoguci(kKoteSipke, presek);
-    omoguci(kStilPreseka, presek && w.m_bKoteSerijeUPreseku);
-    omoguci(kStilSipke, presek && w.m_bKotePoduzneSipke);
+        OmoguciKontrolu(id, w.m_bArmatura);
+    OmoguciKontrolu(kStilOsnove, w.m_bArmatura && w.m_bKoteSerijeUOsnovi);
+    OmoguciKontrolu(kKotePreseka, presek);
+    OmoguciKontrolu(kKoteSipke, presek);
+    OmoguciKontrolu(kStilPreseka, presek && w.m_bKoteSerijeUPreseku);
+    OmoguciKontrolu(kStilSipke, presek && w.m_bKotePoduzneSipke);
 }
 
-BOOL CDlgTemeljnaStopaPrikaz::OnCommand(WPARAM wParam, LPARAM lParam)
+void CDlgTemeljnaStopaPrikaz::Kliknut(int id)
 {
-    const int id = LOWORD(wParam), kod = HIWORD(wParam);
-    CWizardTemeljnaStopa& w = *m_pWizard;
-    if (kod == CBN_SELCHANGE)
-        for (SStil& s : m_stilovi)
-            if (s.id == id)
-            {
-                CComboBox* kombo = &Kombo(s);
-                CString& ime = w.*s.polje;
-                if (kombo->GetCurSel() >= 0) kombo->GetLBText(kombo->GetCurSel(), ime);
-                if (id != kStilOplate) m_preview.RequestRedraw();
-                return TRUE;
-            }
-    if (kod == BN_CLICKED)
-        for (const SPrekidac& p : kPrekidaci)
-            if (p.id == id)
-            {
-                w.*p.polje = IsDlgButtonChecked(id) == BST_CHECKED;
-                Omoguci();
-                // "Armatura" enables the section's and the bar's styles whatever their boxes say.
-                if (id == kArmatura)
-                {
-                    for (int stil : {(int)kKotePreseka, (int)kKoteSipke, (int)kStilPreseka, (int)kStilSipke})
-                        if (CWnd* c = GetDlgItem(stil)) c->EnableWindow(w.m_bArmatura);
-                }
-                m_preview.RequestRedraw();
-                return TRUE;
-            }
-    return CStranicaTemelja::OnCommand(wParam, lParam);
+    Omoguci();
+    // "Armatura" enables the section's and the bar's styles whatever their boxes say.
+    if (id == kArmatura)
+        for (int stil : {(int)kKotePreseka, (int)kKoteSipke, (int)kStilPreseka, (int)kStilSipke})
+            OmoguciKontrolu(stil, m_pWizard->m_bArmatura);
 }
 
 void CDlgTemeljnaStopaPrikaz::OnConfigChanged(CConfigCtrlGroup*)
 {
     m_pWizard->ProveriNazive();
-    if (CWnd* kraj = GetDlgItem(kKraj)) kraj->EnableWindow(DodeliPozicijeStope(*m_pWizard));
-    m_pWizard->IzracunajSerije(false);
-    Prikazi();
-    m_preview.SetZoomAllGabarit(1);
-    m_preview.RequestRedraw();
-}
-
-bool CDlgTemeljnaStopaPrikaz::MozeNapred()
-{
-    m_preview.UpdateWindow();
-    return true;
+    PosleSkupa([this] { return DodeliPozicijeStope(*m_pWizard); });
 }

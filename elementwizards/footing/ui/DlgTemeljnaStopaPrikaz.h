@@ -4,16 +4,15 @@
 #pragma once
 
 #include "elementwizards/footing/ui/EditWithGCWizardTemeljnaStopa.h"
-#include "elementwizards/footing/ui/StranicaTemelja.h"
+#include "elementwizards/footing/ui/StranicaPrikazaTemelja.h"
 #include "host/DbObject.h"
-#include "ui/CComboBox.h"
-#include "uicontrols/ConfigCtrlGroup.h"
 
 #include <vector>
 
 class CConfigSetTemeljnaStopa;
 
-class CDlgTemeljnaStopaPrikaz : public CStranicaTemelja, public AConfigCtrlGroupNotificationHandler
+class CDlgTemeljnaStopaPrikaz
+    : public CStranicaPrikazaTemelja<CWizardTemeljnaStopa, CEditWithGCWizardTemeljnaStopa, 4>
 {
 public:
     enum
@@ -43,36 +42,11 @@ public:
 
     void OnConfigChanged(CConfigCtrlGroup* grupa) override;
 
-    CWizardTemeljnaStopa* m_pWizard;
-    CEditWithGCWizardTemeljnaStopa m_preview;
     // The host dimension styles in the order of the formwork style combo.
     std::vector<AcDbObjectId> m_idoviStilova;
 
 protected:
-    void DoDataExchange(CDataExchange* dx) override;
-    BOOL OnInitDialog() override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    // "Kraj" asks nothing; a paint still pending is made first, for the creation uses what the
-    // display view wrote.
-    bool MozeNapred() override;
-
-private:
-    // A style combo with the field it names and its default index.
-    struct SStil
-    {
-        int id;
-        CString CWizardTemeljnaStopa::*polje;
-        int podrazumevani = -1;
-    };
-    void PopuniStiloveOplate();
-    void PopuniStilove(SStil& s, int klasa);
-    void Prikazi();
-    void Omoguci();
-
-    // The combo of a style of m_stilovi.
-    CComboBox& Kombo(const SStil& s) { return m_cbStilovi[&s - m_stilovi]; }
-
-    CConfigCtrlGroup m_cfgGroup;
-    SStil m_stilovi[4];
-    CComboBox m_cbStilovi[4];
+    void PopuniStilove() override;
+    void Omoguci() override;
+    void Kliknut(int id) override;
 };

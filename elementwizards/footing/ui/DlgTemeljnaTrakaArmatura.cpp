@@ -10,15 +10,8 @@
 
 namespace
 {
-// The picture button, the labels and edits of h1, l1, h2, l2 of a transverse shape.
-struct SOblik
-{
-    int slika;
-    int oznake[4];
-    int editi[4];
-};
-constexpr SOblik kGrupaOblika1{26072, {26065, 26067, 26069, 26071}, {26064, 26066, 26068, 26070}};
-constexpr SOblik kGrupaOblika2{26073, {26078, 26079, 26080, 26081}, {26074, 26075, 26076, 26077}};
+constexpr SOblikTemelja kGrupaOblika1{26072, {26065, 26067, 26069, 26071}, {26064, 26066, 26068, 26070}};
+constexpr SOblikTemelja kGrupaOblika2{26073, {26078, 26079, 26080, 26081}, {26074, 26075, 26076, 26077}};
 
 // The hook buttons in the order of the page's hook kinds, with the icons of a start or an end.
 constexpr int kKuke[8] = {CDlgTemeljnaTrakaArmatura::kKuka11,      CDlgTemeljnaTrakaArmatura::kKuka12,
@@ -26,7 +19,7 @@ constexpr int kKuke[8] = {CDlgTemeljnaTrakaArmatura::kKuka11,      CDlgTemeljnaT
                           CDlgTemeljnaTrakaArmatura::kKukaDonja1,  CDlgTemeljnaTrakaArmatura::kKukaDonja2,
                           CDlgTemeljnaTrakaArmatura::kKukaGornja1, CDlgTemeljnaTrakaArmatura::kKukaGornja2};
 
-COblikSipkeCtrlGroup Grupa(const SOblik& o, const CWizardTemeljnaTraka& w, CPodaciOblikUzengije* oblik,
+COblikSipkeCtrlGroup Grupa(const SOblikTemelja& o, const CWizardTemeljnaTraka& w, CPodaciOblikUzengije* oblik,
                            AOblikSipkeCtrlGroupNotificationHandler* handler)
 {
     return COblikSipkeCtrlGroup(o.slika, o.oznake[0], o.oznake[1], o.oznake[2], o.oznake[3], o.editi[0],
@@ -87,22 +80,16 @@ void CDlgTemeljnaTrakaArmatura::RegistrujResurse(HINSTANCE module)
     const struct
     {
         const wchar_t* naziv;
-        const SOblik* oblik;
+        const SOblikTemelja* oblik;
         int kuke[2];
         const int* serija;
         int fi;
     } skupovi[2] = {{ZA_PREVOD(L"Poprecna 1"), &kGrupaOblika1, {kKuka11, kKuka12}, kPoprecna1, kFi[0]},
                     {ZA_PREVOD(L"Poprecna 2"), &kGrupaOblika2, {kKuka21, kKuka22}, kPoprecna2, kFi[1]}};
-    const wchar_t* const mere[4] = {L"$$h1 = ", L"$$l1 = ", L"$$h2 = ", L"$$l2 = "};
     int y0 = 46;
     for (const auto& sk : skupovi)
     {
-        s.DodajDugme(sk.oblik->slika, L"", 12, y0 + 10, 44, 34);
-        for (int i = 0; i < 4; ++i)
-        {
-            s.DodajTekst(sk.oblik->oznake[i], mere[i], 62 + (i % 2) * 78, y0 + 12 + (i / 2) * 16, 26);
-            s.DodajPolje(sk.oblik->editi[i], 90 + (i % 2) * 78, y0 + 10 + (i / 2) * 16);
-        }
+        s.DodajOblik(*sk.oblik, y0);
         s.DodajDugme(sk.kuke[0], L"", 240, y0 + 10, 20, 16);
         s.DodajDugme(sk.kuke[1], L"", 264, y0 + 10, 20, 16);
         const int y = y0 + 48;

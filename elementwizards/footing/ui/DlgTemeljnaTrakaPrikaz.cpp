@@ -9,33 +9,27 @@
 namespace
 {
 using D = CDlgTemeljnaTrakaPrikaz;
+using W = CWizardTemeljnaTraka;
 
-// The check boxes and the flags they show.
-struct SPrekidac
-{
-    int id;
-    bool CWizardTemeljnaTraka::*polje;
-};
-constexpr SPrekidac kPrekidaci[] = {
-    {D::kPrikazi, &CWizardTemeljnaTraka::m_bPrikaziOplatu},
-    {D::kKoteOplate, &CWizardTemeljnaTraka::m_bKoteOplate},
-    {D::kArmatura, &CWizardTemeljnaTraka::m_bPrikaziArmaturu},
-    {D::kPoprecni, &CWizardTemeljnaTraka::m_bPrikaziPoprecniPresek},
-    {D::kKotePoprecnog, &CWizardTemeljnaTraka::m_bKotePoprecnogPreseka},
-    {D::kPoduzni, &CWizardTemeljnaTraka::m_bPrikaziPoduzniPresek},
-    {D::kKotePoduznog, &CWizardTemeljnaTraka::m_bKotePoduznogPreseka},
+constexpr SPrekidacTemelja<W> kPrekidaci[] = {
+    {D::kPrikazi, &W::m_bPrikaziOplatu},
+    {D::kKoteOplate, &W::m_bKoteOplate},
+    {D::kArmatura, &W::m_bPrikaziArmaturu},
+    {D::kPoprecni, &W::m_bPrikaziPoprecniPresek},
+    {D::kKotePoprecnog, &W::m_bKotePoprecnogPreseka},
+    {D::kPoduzni, &W::m_bPrikaziPoduzniPresek},
+    {D::kKotePoduznog, &W::m_bKotePoduznogPreseka},
 };
 } // namespace
 
 CDlgTemeljnaTrakaPrikaz::CDlgTemeljnaTrakaPrikaz(CConfigSetTemeljnaTraka* skupovi, CWnd* parent)
-    : CStranicaTemelja(IDD, parent, L" - (4/4)", true, true, false), m_pWizard(&skupovi->getW()),
-      m_preview(m_pWizard), m_cfgGroup(kSkupovi, kSnimi, kBrisi, skupovi, this),
-      m_stilovi{{kStilOplate, &CWizardTemeljnaTraka::m_strStilKoteOplate},
-                {kStilSerijePP, &CWizardTemeljnaTraka::m_strStilSerijePP},
-                {kStilSipkePP, &CWizardTemeljnaTraka::m_strStilSipkePP},
-                {kStilPoprecnePodP, &CWizardTemeljnaTraka::m_strStilSerijePoprecnePodP},
-                {kStilPoduznePodP, &CWizardTemeljnaTraka::m_strStilSerijePoduznePodP},
-                {kStilSipkePodP, &CWizardTemeljnaTraka::m_strStilSipkePodP}}
+    : CStranicaPrikazaTemelja(IDD, parent, true, skupovi, kPrekidaci,
+                              {{kStilOplate, &W::m_strStilKoteOplate},
+                               {kStilSerijePP, &W::m_strStilSerijePP},
+                               {kStilSipkePP, &W::m_strStilSipkePP},
+                               {kStilPoprecnePodP, &W::m_strStilSerijePoprecnePodP},
+                               {kStilPoduznePodP, &W::m_strStilSerijePoduznePodP},
+                               {kStilSipkePodP, &W::m_strStilSipkePodP}})
 {
 }
 
@@ -68,17 +62,9 @@ void CDlgTemeljnaTrakaPrikaz::RegistrujResurse(HINSTANCE module)
     s.Zavrsi(module, 226, true, true);
 }
 
-void CDlgTemeljnaTrakaPrikaz::DoDataExchange(CDataExchange* dx)
-{
-    CStranicaTemelja::DoDataExchange(dx);
-    m_cfgGroup.DoDataExchange(dx);
-    DDX_Control(dx, kPregled, m_preview);
-    for (int i = 0; i < 6; ++i)
-        DDX_Control(dx, m_stilovi[i].id, m_cbStilovi[i]);
-}
-
 void CDlgTemeljnaTrakaPrikaz::PopuniStilove()
 {
+    m_pWizard->UskladiSaPropisom();
     m_stilovi[0].podrazumevani = PopuniStiloveHosta(m_cbStilovi[0], nullptr);
     // One list of a class fills every combo of that class.
     const struct
@@ -101,95 +87,30 @@ void CDlgTemeljnaTrakaPrikaz::PopuniStilove()
     }
 }
 
-BOOL CDlgTemeljnaTrakaPrikaz::OnInitDialog()
-{
-    PocniStranicu();
-    m_pWizard->ProveriNazive();
-    m_cfgGroup.OnInitDialog();
-    m_pWizard->UskladiSaPropisom();
-    PopuniStilove();
-    Prikazi();
-    m_preview.m_nNacinPrikaza = 3;
-    m_preview.SetZoomAllGabarit(1);
-    return TRUE;
-}
-
-void CDlgTemeljnaTrakaPrikaz::Prikazi()
-{
-    CWizardTemeljnaTraka& w = *m_pWizard;
-    for (const SPrekidac& p : kPrekidaci)
-        CheckDlgButton(p.id, w.*p.polje ? BST_CHECKED : BST_UNCHECKED);
-    for (int i = 0; i < 6; ++i)
-        IzaberiStil(m_cbStilovi[i], m_stilovi[i].podrazumevani, w.*m_stilovi[i].polje);
-    Omoguci();
-}
-
-void CDlgTemeljnaTrakaPrikaz::Omoguci(bool preseci)
+void CDlgTemeljnaTrakaPrikaz::OmoguciPreseke(bool preseci)
 {
     const CWizardTemeljnaTraka& w = *m_pWizard;
-    const auto omoguci = [&](int id, bool da)
-    {
-        if (CWnd* c = GetDlgItem(id)) c->EnableWindow(da);
-    };
     const bool armatura = w.m_bPrikaziArmaturu;
     const bool poprecni = armatura && w.m_bPrikaziPoprecniPresek;
     const bool poduzni = armatura && w.m_bPrikaziPoduzniPresek;
-    omoguci(kKoteOplate, w.m_bPrikaziOplatu);
-    omoguci(kStilOplate, w.m_bPrikaziOplatu && w.m_bKoteOplate);
+    OmoguciKontrolu(kKoteOplate, w.m_bPrikaziOplatu);
+    OmoguciKontrolu(kStilOplate, w.m_bPrikaziOplatu && w.m_bKoteOplate);
     if (preseci)
     {
-        omoguci(kPoprecni, armatura);
-        omoguci(kPoduzni, armatura);
+        OmoguciKontrolu(kPoprecni, armatura);
+        OmoguciKontrolu(kPoduzni, armatura);
     }
-    omoguci(kKotePoprecnog, poprecni);
+    OmoguciKontrolu(kKotePoprecnog, poprecni);
     for (int id : {(int)kStilSerijePP, (int)kStilSipkePP})
-        omoguci(id, poprecni && w.m_bKotePoprecnogPreseka);
-    omoguci(kKotePoduznog, poduzni);
+        OmoguciKontrolu(id, poprecni && w.m_bKotePoprecnogPreseka);
+    OmoguciKontrolu(kKotePoduznog, poduzni);
     for (int id : {(int)kStilPoprecnePodP, (int)kStilPoduznePodP, (int)kStilSipkePodP})
-        omoguci(id, poduzni && w.m_bKotePoduznogPreseka);
-}
-
-BOOL CDlgTemeljnaTrakaPrikaz::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    const int id = LOWORD(wParam), kod = HIWORD(wParam);
-    CWizardTemeljnaTraka& w = *m_pWizard;
-    if (kod == CBN_SELCHANGE)
-        for (int i = 0; i < 6; ++i)
-            if (m_stilovi[i].id == id)
-            {
-                CComboBox& kombo = m_cbStilovi[i];
-                if (kombo.GetCurSel() >= 0) kombo.GetLBText(kombo.GetCurSel(), w.*m_stilovi[i].polje);
-                if (id != kStilOplate) m_preview.RequestRedraw();
-                return TRUE;
-            }
-    if (kod == BN_CLICKED)
-        for (const SPrekidac& p : kPrekidaci)
-            if (p.id == id)
-            {
-                w.*p.polje = IsDlgButtonChecked(id) == BST_CHECKED;
-                // "Armatura" leaves the sections' own boxes as they are.
-                Omoguci(id != kArmatura);
-                m_preview.RequestRedraw();
-                return TRUE;
-            }
-    return CStranicaTemelja::OnCommand(wParam, lParam);
+        OmoguciKontrolu(id, poduzni && w.m_bKotePoduznogPreseka);
 }
 
 void CDlgTemeljnaTrakaPrikaz::OnConfigChanged(CConfigCtrlGroup*)
 {
     m_pWizard->ProveriNazive();
     m_pWizard->UskladiSaPropisom();
-    CWnd* kraj = GetDlgItem(kKraj);
-    if (kraj) kraj->EnableWindow(TRUE);
-    if (kraj && !DodeliPozicijeTrake(*m_pWizard)) kraj->EnableWindow(FALSE);
-    m_pWizard->IzracunajSerije(false);
-    Prikazi();
-    m_preview.SetZoomAllGabarit(1);
-    m_preview.RequestRedraw();
-}
-
-bool CDlgTemeljnaTrakaPrikaz::MozeNapred()
-{
-    m_preview.UpdateWindow();
-    return true;
+    PosleSkupa([this] { return DodeliPozicijeTrake(*m_pWizard); });
 }

@@ -5,15 +5,13 @@
 #pragma once
 
 #include "elementwizards/footing/ui/EditWithGCWizardTemeljnaTraka.h"
-#include "elementwizards/footing/ui/StranicaTemelja.h"
-#include "ui/CComboBox.h"
-#include "uicontrols/ConfigCtrlGroup.h"
+#include "elementwizards/footing/ui/StranicaPrikazaTemelja.h"
 
 class CConfigSetTemeljnaTraka;
 
-class CDlgTemeljnaTrakaPrikaz : public CStranicaTemelja,
-                                public CEditNNotificationHandler,
-                                public AConfigCtrlGroupNotificationHandler
+class CDlgTemeljnaTrakaPrikaz
+    : public CStranicaPrikazaTemelja<CWizardTemeljnaTraka, CEditWithGCWizardTemeljnaTraka, 6>,
+      public CEditNNotificationHandler
 {
 public:
     enum
@@ -43,31 +41,14 @@ public:
     void OnEditNKillFocus(int) override {}
     void OnConfigChanged(CConfigCtrlGroup* grupa) override;
 
-    CWizardTemeljnaTraka* m_pWizard;
-    CEditWithGCWizardTemeljnaTraka m_preview;
-
 protected:
-    void DoDataExchange(CDataExchange* dx) override;
-    BOOL OnInitDialog() override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    // "Kraj" asks nothing; a paint still pending is made first, for the creation uses what the
-    // display view wrote.
-    bool MozeNapred() override;
+    // The data brought in line with the regulation first.
+    void PopuniStilove() override;
+    void Omoguci() override { OmoguciPreseke(true); }
+    // "Armatura" leaves the sections' own boxes as they are.
+    void Kliknut(int id) override { OmoguciPreseke(id != kArmatura); }
 
 private:
-    // A style combo with the field it names and its default index.
-    struct SStil
-    {
-        int id;
-        CString CWizardTemeljnaTraka::*polje;
-        int podrazumevani = -1;
-    };
-    void PopuniStilove();
-    void Prikazi();
     // The enabling of the check boxes' states; the section boxes too when asked.
-    void Omoguci(bool preseci = true);
-
-    CConfigCtrlGroup m_cfgGroup;
-    SStil m_stilovi[6];
-    CComboBox m_cbStilovi[6];
+    void OmoguciPreseke(bool preseci);
 };

@@ -109,6 +109,17 @@ void CStranicaTemelja::OnCancel()
     CDialog::OnCancel();
 }
 
+void CSablonStraniceTemelja::DodajOblik(const SOblikTemelja& o, int y0)
+{
+    const wchar_t* const mere[4] = {L"$$h1 = ", L"$$l1 = ", L"$$h2 = ", L"$$l2 = "};
+    DodajDugme(o.slika, L"", 12, y0 + 10, 44, 34);
+    for (int i = 0; i < 4; ++i)
+    {
+        DodajTekst(o.oznake[i], mere[i], 62 + (i % 2) * 78, y0 + 12 + (i / 2) * 16, 26);
+        DodajPolje(o.editi[i], 90 + (i % 2) * 78, y0 + 10 + (i / 2) * 16);
+    }
+}
+
 void CSablonStraniceTemelja::Zavrsi(HINSTANCE module, int y, bool nazad, bool kraj)
 {
     Dodaj({L"Button", L"DEF", CStranicaTemelja::kPodrazumevano, WS_CHILD | BS_DEFPUSHBUTTON, 0,

@@ -68,6 +68,14 @@ private:
     bool m_bSaPropisom, m_bPoslednja, m_bPrva;
 };
 
+// The controls of a bar-shape group: the picture button, the labels and edits of h1, l1, h2, l2.
+struct SOblikTemelja
+{
+    int slika;
+    int oznake[4];
+    int editi[4];
+};
+
 // A footing page's template: the controls added, then the named sets (17000 to 17002) and the
 // navigation buttons in the bottom row at y, the hidden default button and the group boxes.
 class CSablonStraniceTemelja : public CSablonDijaloga
@@ -75,6 +83,9 @@ class CSablonStraniceTemelja : public CSablonDijaloga
 public:
     using CSablonDijaloga::CSablonDijaloga;
     void Zavrsi(HINSTANCE module, int y, bool nazad, bool kraj);
+    // A bar-shape group of a reinforcement page at y0: its picture button and the rows of h1, l1,
+    // h2, l2.
+    void DodajOblik(const SOblikTemelja& o, int y0);
 };
 
 // The document's formworks in its order, but those with 9999 positions or more: their ids and

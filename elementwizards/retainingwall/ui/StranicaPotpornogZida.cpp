@@ -18,102 +18,11 @@ const wchar_t* const CStranicaPotpornogZida::kVrsteArmature[3] = {ZA_PREVOD(L"Si
                                                                   ZA_PREVOD(L"Sipka i mreza")};
 
 CStranicaPotpornogZida::CStranicaPotpornogZida(int stranica, CConfigSetPotporniZid* skup, CWnd* parent)
-    : CDialog(kPrvaStrana + stranica - 1, parent), m_skupovi(kSkupovi, kSnimi, kBrisi, skup, this),
-      m_pPodaci(&skup->getW()), m_pregled(m_pPodaci), m_nStranica(stranica)
+    : CStranicaElementa(kPrvaStrana + stranica - 1, stranica, kBrojStranica, skup, gNacinPrikazaPotpornogZida,
+                        kNaciniPrikaza, 1, parent),
+      m_pPodaci(&skup->getW()), m_pregled(m_pPodaci)
 {
     if (stranica < kBrojStranica) m_pregled.SetStrana(stranica);
-}
-
-void CStranicaPotpornogZida::DoDataExchange(CDataExchange* dx)
-{
-    CDialog::DoDataExchange(dx);
-    DDX_Control(dx, kPregled, m_pregled);
-    m_skupovi.DoDataExchange(dx);
-    if (m_nStranica > 1) DDX_Control(dx, kNazad, m_btnNazad);
-    DDX_Control(dx, kNapred, m_btnNapred);
-    DDX_Control(dx, IDCANCEL, m_btnCancel);
-    if (m_nStranica < kBrojStranica) DDX_Control(dx, kNacinPrikaza, m_cbNacinPrikaza);
-}
-
-BOOL CStranicaPotpornogZida::OnInitDialog()
-{
-    CDialog::OnInitDialog();
-    gPyLang.TranslateDialog(m_hWnd, 1);
-    SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, (LPARAM)CButtonST::hIconStavrix);
-    {
-        CBaseManager mgr(nullptr, etlLevel1);
-        if (const CDokument* dokument = CDokument::getR(mgr))
-        {
-            if (dokument->GetKolikoJeMetaraACADUnit() > 0)
-                m_dMetaraPoJedinici = dokument->GetKolikoJeMetaraACADUnit();
-            m_jedinica = CComplexUnit(CMeasurementUnit(dokument->GetJedinicaDuzineZaAcu(), 0));
-            m_propis = dokument->GetPropis();
-            CString tekst;
-            GetWindowText(tekst);
-            tekst.AppendFormat(L" (%s) - (%d/%d)", m_propis.GetNaziv().GetString(), m_nStranica,
-                               kBrojStranica);
-            SetWindowText(tekst);
-            mgr.closeobj(dokument);
-        }
-    }
-    Pocni();
-    m_skupovi.OnInitDialog();
-    PrimeniIzbor(m_nRezultat, m_dIzabranaVrednost);
-    if (m_nStranica > 1) m_btnNazad.SetIcon(CButtonST::hIconLevo);
-    m_btnNapred.SetIcon(m_nStranica == kBrojStranica ? CButtonST::hIconOk : CButtonST::hIconDesno);
-    m_btnCancel.SetIcon(CButtonST::hIconCancel);
-    if (m_nStranica < kBrojStranica)
-    {
-        m_cbNacinPrikaza.ResetContent();
-        for (const wchar_t* t : kNaciniPrikaza)
-            m_cbNacinPrikaza.AddString(gPyLang.Do(t));
-        m_cbNacinPrikaza.SetCurSel(gNacinPrikazaPotpornogZida);
-    }
-    PodesiPolja();
-    Popuni();
-    m_pregled.SetZoomAllGabarit(1);
-    return TRUE;
-}
-
-BOOL CStranicaPotpornogZida::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    const int id = LOWORD(wParam), kod = HIWORD(wParam);
-    if (id == kNacinPrikaza && kod == CBN_SELCHANGE && m_nStranica < kBrojStranica)
-    {
-        UpdateData(TRUE);
-        if (m_cbNacinPrikaza.GetCurSel() >= 0) gNacinPrikazaPotpornogZida = m_cbNacinPrikaza.GetCurSel();
-        m_pregled.SetZoomAllGabarit(1);
-        return TRUE;
-    }
-    if (kod == BN_CLICKED)
-    {
-        if (id == kPodrazumevano) return TRUE;
-        if (id == kNapred)
-        {
-            Zatvori(erNapred);
-            return TRUE;
-        }
-        if (id == kNazad && m_nStranica > 1)
-        {
-            Zatvori(erNazad);
-            return TRUE;
-        }
-        if (const int izbor = KodIzbora(id))
-        {
-            // The controls' data first; the pick leaves through the cancel path.
-            UpdateData(TRUE);
-            m_nRezultat = izbor;
-            CDialog::OnCancel();
-            return TRUE;
-        }
-    }
-    return CDialog::OnCommand(wParam, lParam);
-}
-
-void CStranicaPotpornogZida::OnCancel()
-{
-    m_nRezultat = erOdustani;
-    CDialog::OnCancel();
 }
 
 void CStranicaPotpornogZida::OnConfigChanged(CConfigCtrlGroup*)
@@ -138,19 +47,6 @@ void CStranicaPotpornogZida::Zatvori(int rezultat)
 {
     m_nRezultat = rezultat;
     OnOK();
-}
-
-void CStranicaPotpornogZida::PodesiPolje(CEditDoubleWithRange& polje, double min, double max,
-                                         bool duzina) const
-{
-    polje.SetFormat(CEditDoubleWithRange::Fixed, std::max(gfnAcuEditBrojDecimala(m_dMetaraPoJedinici), 0));
-    if (duzina) polje.SetComplexUnit(m_jedinica);
-    polje.SetRange(min, max);
-}
-
-void CStranicaPotpornogZida::Omoguci(int id, bool omoguci)
-{
-    if (CWnd* w = GetDlgItem(id)) w->EnableWindow(omoguci);
 }
 
 CComboBox& CStranicaPotpornogZida::Kombo(int id)

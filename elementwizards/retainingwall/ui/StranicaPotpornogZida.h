@@ -10,46 +10,22 @@
 // leaves 1, which applies nothing.
 #pragma once
 
+#include "elementwizards/framework/ui/StranicaElementa.h"
 #include "elementwizards/retainingwall/SkupoviPotpornogZida.h"
 #include "elementwizards/retainingwall/ui/EditWithGCPotporniZid.h"
-#include "coresvc/ComplexUnit.h"
-#include "entitystore/Propis.h"
-#include "ui/CComboBox.h"
-
-#include <map>
-#include <memory>
-#include "ui/CDialog.h"
-#include "uicontrols/ButtonST.h"
-#include "uicontrols/ConfigCtrlGroup.h"
-#include "uicontrols/EditDoubleWithRange.h"
 #include "uicontrols/dialogs/SablonDijaloga.h"
 
 #include <functional>
+#include <map>
+#include <memory>
 
-class CStranicaPotpornogZida : public CDialog,
-                               public CEditNNotificationHandler,
-                               public AConfigCtrlGroupNotificationHandler
+class CStranicaPotpornogZida : public CStranicaElementa
 {
 public:
     enum
     {
-        kNapred = 26000,
-        kNazad = 26001,
-        // Hidden default button: Enter never closes a page.
-        kPodrazumevano = 26003,
-        kPregled = 26108,
-        kNacinPrikaza = 23016,
-        kSkupovi = 17000,
-        kSnimi = 17001,
-        kBrisi = 17002,
         // The first page's template; page n is kPrvaStrana + n - 1.
         kPrvaStrana = 26023,
-    };
-    enum ERezultat : int
-    {
-        erNapred = 0,
-        erOdustani = 1,
-        erNazad = 2,
     };
     static constexpr int kBrojStranica = 7;
 
@@ -57,11 +33,7 @@ public:
     CStranicaPotpornogZida(int stranica, CConfigSetPotporniZid* skup, CWnd* parent);
 
     double m_dIzabranaVrednost = 0;
-    int m_nRezultat = erNapred;
-    CConfigCtrlGroup m_skupovi;
     CWizardPotporniZid* m_pPodaci;
-    // The drawing's design standard, taken at initialisation.
-    CPropis m_propis;
     CEditWithGCPotporniZid m_pregled;
 
     // The entries of the view-mode combo.
@@ -91,19 +63,17 @@ public:
     };
 
 protected:
-    void DoDataExchange(CDataExchange* dx) override;
-    // The frame's steps around the page's: translation, icon, the drawing's units and standard,
-    // the title; the page's own start (Pocni), the sets, the pending pick, the navigation icons,
-    // the view mode (pages 1 to 6), the page's edits (PodesiPolja) and controls (Popuni), the
-    // preview zoomed to all.
-    BOOL OnInitDialog() override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    void OnCancel() override;
+    CEditWithCmndGC& Pregled() override { return m_pregled; }
+    void PrimeniCekajuciIzbor() override { PrimeniIzbor(m_nRezultat, m_dIzabranaVrednost); }
+    // The edits (PodesiPolja), then the lists and the first refresh (Popuni).
+    void PopuniStranicu() override
+    {
+        PodesiPolja();
+        Popuni();
+    }
+    // The page's data taken from its controls before it closes.
+    void Zatvori(int rezultat) override;
 
-    // Before the sets initialise (page 1 brings the data in line with the drawing here).
-    virtual void Pocni() {}
-    // The pick code of a button of the page, 0 for none.
-    virtual int KodIzbora(int id) const = 0;
     // A picked value (drawing units for a length) to the field of the code; codes that are none
     // of the page's picks apply nothing.
     virtual void PrimeniIzbor(int kod, double vrednost) = 0;
@@ -118,13 +88,6 @@ protected:
     // A value the setter refused gives way to the stored one; an accepted one refreshes every
     // edit (a setter may change others) and redraws.
     void PosleUnosa(CEditDoubleWithRange& polje, bool prihvaceno, double sacuvano);
-    // Sets the result and ends the page through its OK path.
-    void Zatvori(int rezultat);
-    // The edits' decimals for the drawing; a length edit also gets the drawing's unit.
-    void PodesiPolje(CEditDoubleWithRange& polje, double min, double max, bool duzina = true) const;
-    void Cekiraj(int id, int cekiran) { CheckDlgButton(id, cekiran ? BST_CHECKED : BST_UNCHECKED); }
-    int Cekiran(int id) const { return IsDlgButtonChecked(id) == BST_CHECKED ? 1 : 0; }
-    void Omoguci(int id, bool omoguci);
     CComboBox& Kombo(int id);
 
     // Bar groups. Popuni fills the four combos from the data (an end kind that names none of the
@@ -146,13 +109,8 @@ protected:
                       const std::function<void(CWizardPotporniZid&, const CString&)>& postavi);
     CString IzabraniTekst(int id);
 
-    int m_nStranica;
-    double m_dMetaraPoJedinici = 1;
-    CComplexUnit m_jedinica;
-    CComboBox m_cbNacinPrikaza;
     // The combos that Kombo bound itself, by id.
     std::map<int, std::unique_ptr<CComboBox>> m_kombi;
-    CButtonST m_btnNazad, m_btnNapred, m_btnCancel;
 };
 
 // A page's template of 493 by 310 units: the preview and the view-mode combo on the right, the

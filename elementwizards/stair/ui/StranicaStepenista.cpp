@@ -13,105 +13,18 @@ const wchar_t* const CStranicaStepenista::kNaciniPrikaza[2] = {
     ZA_PREVOD(L"Prikaz tipskog stepenista sa kotama"), ZA_PREVOD(L"Prikaz zadatog stepenista")};
 
 CStranicaStepenista::CStranicaStepenista(int stranica, AConfigSet* skup, CWnd* parent)
-    : CDialog(26017 + stranica, parent), m_skupovi(kSkupovi, kSnimi, kBrisi, skup, this),
-      m_pPodaci(&static_cast<CConfigSetJednokrakoStepeniste*>(skup)->getW()), m_pregled(m_pPodaci),
-      m_nStranica(stranica)
+    : CStranicaElementa(26017 + stranica, stranica, kBrojStranica, skup, gnNacinPrikazaStepenista,
+                        kNaciniPrikaza, 0.01, parent),
+      m_pPodaci(&static_cast<CConfigSetJednokrakoStepeniste*>(skup)->getW()), m_pregled(m_pPodaci)
 {
     m_pregled.PostaviStranicu(stranica);
 }
 
-void CStranicaStepenista::DoDataExchange(CDataExchange* dx)
+void CStranicaStepenista::PopuniStranicu()
 {
-    CDialog::DoDataExchange(dx);
-    DDX_Control(dx, kPregled, m_pregled);
-    m_skupovi.DoDataExchange(dx);
-    if (m_nStranica > 1) DDX_Control(dx, kNazad, m_btnNazad);
-    DDX_Control(dx, kNapred, m_btnNapred);
-    DDX_Control(dx, IDCANCEL, m_btnCancel);
-    if (m_nStranica < kBrojStranica) DDX_Control(dx, kNacinPrikaza, m_cbNacinPrikaza);
-}
-
-BOOL CStranicaStepenista::OnInitDialog()
-{
-    CDialog::OnInitDialog();
-    gPyLang.TranslateDialog(m_hWnd, 1);
-    SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, (LPARAM)CButtonST::hIconStavrix);
-    {
-        CBaseManager mgr(nullptr, etlLevel1);
-        if (const CDokument* dokument = CDokument::getR(mgr))
-        {
-            if (dokument->GetKolikoJeMetaraACADUnit() > 0)
-                m_dMetaraPoJedinici = dokument->GetKolikoJeMetaraACADUnit();
-            m_jedinica = CComplexUnit(CMeasurementUnit(dokument->GetJedinicaDuzineZaAcu(), 0));
-            m_propis = dokument->GetPropis();
-            CString tekst;
-            GetWindowText(tekst);
-            tekst.AppendFormat(L" (%s) - (%d/%d)", m_propis.GetNaziv().GetString(), m_nStranica,
-                               kBrojStranica);
-            SetWindowText(tekst);
-            mgr.closeobj(dokument);
-        }
-    }
-    Pocni();
-    m_skupovi.OnInitDialog();
-    // A pending pick of this page; any other code applies nothing.
-    PrimeniMerenje(m_nRezultat, m_dUnetaDuzina * m_dMetaraPoJedinici);
-    if (m_nStranica > 1) m_btnNazad.SetIcon(CButtonST::hIconLevo);
-    m_btnNapred.SetIcon(m_nStranica == kBrojStranica ? CButtonST::hIconOk : CButtonST::hIconDesno);
-    m_btnCancel.SetIcon(CButtonST::hIconCancel);
-    if (m_nStranica < kBrojStranica)
-    {
-        m_cbNacinPrikaza.ResetContent();
-        for (const wchar_t* t : kNaciniPrikaza)
-            m_cbNacinPrikaza.AddString(gPyLang.Do(t));
-        m_cbNacinPrikaza.SetCurSel(gnNacinPrikazaStepenista);
-    }
     PodesiPolja();
     Prikazi(false);
     PosleProvere();
-    m_pregled.SetZoomAllGabarit(1);
-    return TRUE;
-}
-
-BOOL CStranicaStepenista::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    const int id = LOWORD(wParam), kod = HIWORD(wParam);
-    if (id == kNacinPrikaza && kod == CBN_SELCHANGE)
-    {
-        UpdateData(TRUE);
-        if (m_cbNacinPrikaza.GetCurSel() >= 0) gnNacinPrikazaStepenista = m_cbNacinPrikaza.GetCurSel();
-        m_pregled.SetZoomAllGabarit(1);
-        return TRUE;
-    }
-    if (kod == BN_CLICKED)
-    {
-        if (id == kPodrazumevano) return TRUE;
-        if (id == kNapred)
-        {
-            OnNapred();
-            return TRUE;
-        }
-        if (id == kNazad && m_nStranica > 1)
-        {
-            Zatvori(erNazad);
-            return TRUE;
-        }
-        if (const int merenje = KodMerenja(id))
-        {
-            // The controls' data first; the pick leaves through the cancel path.
-            UpdateData(TRUE);
-            m_nRezultat = merenje;
-            EndDialog(IDCANCEL);
-            return TRUE;
-        }
-    }
-    return CDialog::OnCommand(wParam, lParam);
-}
-
-void CStranicaStepenista::OnCancel()
-{
-    m_nRezultat = erOdustani;
-    CDialog::OnCancel();
 }
 
 void CStranicaStepenista::OnConfigChanged(CConfigCtrlGroup*)
@@ -119,24 +32,6 @@ void CStranicaStepenista::OnConfigChanged(CConfigCtrlGroup*)
     m_pPodaci->UskladiSaDokumentom();
     Prikazi(true);
     m_pregled.SetZoomAllGabarit(1);
-}
-
-void CStranicaStepenista::Zatvori(int rezultat)
-{
-    m_nRezultat = rezultat;
-    EndDialog(IDOK);
-}
-
-void CStranicaStepenista::PodesiDuzinu(CEditDoubleWithRange& polje, double min, double max) const
-{
-    polje.SetFormat(CEditDoubleWithRange::Fixed, std::max(gfnAcuEditBrojDecimala(m_dMetaraPoJedinici), 0));
-    polje.SetComplexUnit(m_jedinica);
-    polje.SetRange(min, max);
-}
-
-void CStranicaStepenista::Omoguci(int id, bool omoguci)
-{
-    if (CWnd* w = GetDlgItem(id)) w->EnableWindow(omoguci);
 }
 
 int CStranicaStepenista::PromeniCelik(CComboBox& celici, CComboBox& precnici, double& zadnji, CString& celik,

@@ -8,53 +8,23 @@
 // (drawing units) in m_dUnetaDuzina; a cancelled pick leaves 1, which applies nothing.
 #pragma once
 
+#include "elementwizards/framework/ui/StranicaElementa.h"
 #include "elementwizards/stair/SkupoviStepenista.h"
 #include "elementwizards/stair/ui/EditWithGCjednokrakoStepeniste.h"
-#include "coresvc/ComplexUnit.h"
-#include "entitystore/Propis.h"
-#include "ui/CComboBox.h"
-#include "ui/CDialog.h"
-#include "uicontrols/ButtonST.h"
-#include "uicontrols/ConfigCtrlGroup.h"
-#include "uicontrols/EditDoubleWithRange.h"
 #include "uicontrols/dialogs/SablonDijaloga.h"
 
-class CStranicaStepenista : public CDialog,
-                            public CEditNNotificationHandler,
-                            public AConfigCtrlGroupNotificationHandler
+class CStranicaStepenista : public CStranicaElementa
 {
 public:
-    enum
-    {
-        kNapred = 26000,
-        kNazad = 26001,
-        // Hidden default button: Enter never closes a page.
-        kPodrazumevano = 26003,
-        kPregled = 26108,
-        kNacinPrikaza = 23016,
-        kSkupovi = 17000,
-        kSnimi = 17001,
-        kBrisi = 17002,
-    };
-    enum ERezultat : int
-    {
-        erNapred = 0,
-        erOdustani = 1,
-        erNazad = 2,
-    };
     static constexpr int kBrojStranica = 5;
 
     // Page 1 to 5 of the sets' working data (dialog 26017 + page); the sets are not owned.
     CStranicaStepenista(int stranica, AConfigSet* skup, CWnd* parent);
 
-    int m_nRezultat = erNapred;
     // Drawing units, written by the command before it shows the page again.
     double m_dUnetaDuzina = 0;
-    CConfigCtrlGroup m_skupovi;
     CWizardJednokrakoStepeniste* m_pPodaci;
     CEditWithGCjednokrakoStepeniste m_pregled;
-    // The drawing's code of practice, taken at initialisation.
-    CPropis m_propis;
 
     // The entries of the view-mode combo.
     static const wchar_t* const kNaciniPrikaza[2];
@@ -62,17 +32,16 @@ public:
     void OnConfigChanged(CConfigCtrlGroup* grupa) override;
 
 protected:
-    void DoDataExchange(CDataExchange* dx) override;
-    // The frame's steps around the page's: translation, icon, the drawing's units, code of
-    // practice and the title; the page's own start (Pocni), the sets, the pending pick, the
-    // navigation icons, the view mode (pages 1 to 4), the page's edits and controls (Popuni),
-    // the preview zoomed to all.
-    BOOL OnInitDialog() override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    void OnCancel() override;
+    CEditWithCmndGC& Pregled() override { return m_pregled; }
+    // The pending pick in metres.
+    void PrimeniCekajuciIzbor() override
+    {
+        PrimeniMerenje(m_nRezultat, m_dUnetaDuzina * m_dMetaraPoJedinici);
+    }
+    // The edits (PodesiPolja), the controls (Prikazi) and the page's checks (PosleProvere).
+    void PopuniStranicu() override;
+    int KodIzbora(int id) const override { return KodMerenja(id); }
 
-    // Before the sets initialise (page 1 brings the data in line with the drawing here).
-    virtual void Pocni() {}
     // The pick code of a button of the page, 0 for none.
     virtual int KodMerenja(int id) const = 0;
     // A picked length in metres to the field of the code; false when the code is none of the
@@ -84,16 +53,12 @@ protected:
     virtual void Prikazi(bool osvezi) = 0;
     // After the first filling, before the preview zooms.
     virtual void PosleProvere() {}
-    // "Napred" (or "Kraj") clicked: by default the page closes with 0.
-    virtual void OnNapred() { Zatvori(erNapred); }
 
-    // Sets the result and ends the page through its OK path.
-    void Zatvori(int rezultat);
     // A length in metres shown in the drawing's length unit with the drawing's decimals.
-    void PodesiDuzinu(CEditDoubleWithRange& polje, double min, double max) const;
-    void Cekiraj(int id, int cekiran) { CheckDlgButton(id, cekiran ? BST_CHECKED : BST_UNCHECKED); }
-    int Cekiran(int id) const { return IsDlgButtonChecked(id) == BST_CHECKED ? 1 : 0; }
-    void Omoguci(int id, bool omoguci);
+    void PodesiDuzinu(CEditDoubleWithRange& polje, double min, double max) const
+    {
+        PodesiPolje(polje, min, max);
+    }
     // The bar combos of the reinforcement pages after a steel change: the selected grade of the
     // code of practice names the steel, the diameter combo is refilled with its items and keeps
     // the last one of the diameter zadnji (else takes the first), which then names the shaping
@@ -105,12 +70,6 @@ protected:
     // names the shaping and gives zadnji; false with either unselected.
     bool PromeniPrecnik(const CComboBox& celici, const CComboBox& precnici, double& zadnji,
                         CString& oblikovanje) const;
-
-    int m_nStranica;
-    double m_dMetaraPoJedinici = 0.01;
-    CComplexUnit m_jedinica;
-    CComboBox m_cbNacinPrikaza;
-    CButtonST m_btnNazad, m_btnNapred, m_btnCancel;
 };
 
 // A page's template: the preview, the view-mode combo (pages 1 to 4), the named sets, the hidden

@@ -4,13 +4,12 @@
 // upper layer switched off; an independent reader reads the saved drawing.
 #include "testkit/DrawingTestClasses.h"
 #include "testkit/RunProgram.h"
-#include "testkit/ScratchFolder.h"
+#include "testkit/SkriptaHosta.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,16 +18,6 @@ namespace SkriptaImportaTests
 {
 namespace
 {
-// The DXF's lines, without carriage returns.
-std::vector<std::string> Redovi(const std::filesystem::path& p)
-{
-    std::ifstream in(p);
-    std::vector<std::string> l;
-    for (std::string r; std::getline(in, r);)
-        l.push_back(!r.empty() && r.back() == '\r' ? r.substr(0, r.size() - 1) : r);
-    return l;
-}
-
 // The entities and objects by their DXF name; the layers of the polylines.
 void Prebroj(const std::vector<std::string>& l, std::map<std::string, int>& vrste,
              std::vector<std::string>& slojevi)
@@ -48,19 +37,14 @@ TEST(SkriptaImportaTest, TheBeamIsImportedFromAScript)
 {
     CScratchFolder folder;
     std::filesystem::copy_file(std::string(STV_BIN_DIR) + "/../beam.ps4", folder.Path() / "beam.ps4");
-    std::filesystem::copy_file(std::string(STV_SOURCE_DIR) + "/importcmds/ui/tests/imp_beam.scr",
-                               folder.Path() / "imp_beam.scr");
-    const std::string f = folder.Path().string();
     int kod = -1;
-    const std::string out = RunProgram("cd '" + f + "' && STV_REGISTRY_DIR='" + f + "/registry' " +
-                                           STV_BIN_DIR + "/cadhost imp_beam.scr 2>&1",
-                                       kod);
+    const std::string out = PokreniSkriptuHosta(folder, "importcmds/ui/tests/imp_beam.scr", kod);
     ASSERT_EQ(0, kod) << out;
     EXPECT_NE(std::string::npos, out.find("Drawing saved: imp_beam.dxf")) << out;
     EXPECT_EQ(std::string::npos, out.find("Script line")) << out;
     EXPECT_EQ(std::string::npos, out.find("[MessageBox]")) << out;
 
-    const std::vector<std::string> l = Redovi(folder.Path() / "imp_beam.dxf");
+    const std::vector<std::string> l = RedoviFajla(folder.Path() / "imp_beam.dxf");
     std::map<std::string, int> vrste;
     std::vector<std::string> slojevi;
     Prebroj(l, vrste, slojevi);
@@ -89,13 +73,8 @@ TEST(SkriptaImportaTest, TheSlabIsImportedFromAScript)
 {
     CScratchFolder folder;
     std::filesystem::copy_file(std::string(STV_BIN_DIR) + "/../slab.ps4", folder.Path() / "slab.ps4");
-    std::filesystem::copy_file(std::string(STV_SOURCE_DIR) + "/importcmds/ui/tests/imp_slab.scr",
-                               folder.Path() / "imp_slab.scr");
-    const std::string f = folder.Path().string();
     int kod = -1;
-    const std::string out = RunProgram("cd '" + f + "' && STV_REGISTRY_DIR='" + f + "/registry' " +
-                                           STV_BIN_DIR + "/cadhost imp_slab.scr 2>&1",
-                                       kod);
+    const std::string out = PokreniSkriptuHosta(folder, "importcmds/ui/tests/imp_slab.scr", kod);
     ASSERT_EQ(0, kod) << out;
     EXPECT_NE(std::string::npos, out.find("Drawing saved: imp_slab.dxf")) << out;
     EXPECT_EQ(std::string::npos, out.find("Script line")) << out;
@@ -106,7 +85,7 @@ TEST(SkriptaImportaTest, TheSlabIsImportedFromAScript)
     EXPECT_LT(regen, out.find("Drawing saved: imp_slab.dxf"));
 
     const std::filesystem::path dxf = folder.Path() / "imp_slab.dxf";
-    const std::vector<std::string> l = Redovi(dxf);
+    const std::vector<std::string> l = RedoviFajla(dxf);
     std::map<std::string, int> vrste;
     std::vector<std::string> slojevi;
     Prebroj(l, vrste, slojevi);
@@ -143,7 +122,7 @@ TEST(SkriptaImportaTest, TheSlabIsImportedFromAScript)
     ASSERT_EQ(0, std::system(("/usr/bin/python3 -c \"" + skripta + "\" '" + dxf.string() + "' > '" +
                               izvestaj + "' 2>&1")
                                  .c_str()));
-    const std::vector<std::string> r = Redovi(izvestaj);
+    const std::vector<std::string> r = RedoviFajla(izvestaj);
     ASSERT_EQ(2u, r.size());
     EXPECT_NE(std::string::npos, r[0].find("('S4MREZA', 'S4_DZ')")) << r[0];
     EXPECT_EQ(std::string::npos, r[0].find("'S4MREZA', 'S4_GZ'")) << r[0];
@@ -157,17 +136,12 @@ TEST(SkriptaImportaTest, TheSlabsMeshSetChosenAsSeriesInTheGrid)
 {
     CScratchFolder folder;
     std::filesystem::copy_file(std::string(STV_BIN_DIR) + "/../slab.ps4", folder.Path() / "slab.ps4");
-    std::filesystem::copy_file(std::string(STV_SOURCE_DIR) + "/importcmds/ui/tests/imp_slab_sets.scr",
-                               folder.Path() / "imp_slab_sets.scr");
-    const std::string f = folder.Path().string();
     int kod = -1;
-    const std::string out = RunProgram("cd '" + f + "' && STV_REGISTRY_DIR='" + f + "/registry' " +
-                                           STV_BIN_DIR + "/cadhost imp_slab_sets.scr 2>&1",
-                                       kod);
+    const std::string out = PokreniSkriptuHosta(folder, "importcmds/ui/tests/imp_slab_sets.scr", kod);
     ASSERT_EQ(0, kod) << out;
     EXPECT_NE(std::string::npos, out.find("Drawing saved: imp_slab_sets.dxf")) << out;
     EXPECT_EQ(std::string::npos, out.find("Script line")) << out;
-    const std::vector<std::string> l = Redovi(folder.Path() / "imp_slab_sets.dxf");
+    const std::vector<std::string> l = RedoviFajla(folder.Path() / "imp_slab_sets.dxf");
     std::map<std::string, int> vrste;
     std::vector<std::string> slojevi;
     Prebroj(l, vrste, slojevi);

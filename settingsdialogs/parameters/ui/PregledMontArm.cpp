@@ -1,5 +1,6 @@
 #include "settingsdialogs/parameters/ui/PregledMontArm.h"
 #include "settingsdialogs/parameters/ui/PodrazumevaniStil.h"
+#include "settingsdialogs/parameters/ui/PoliPregleda.h"
 
 #include "entitystore/BaseManager.h"
 #include "entitystore/CelikItem.h"
@@ -43,14 +44,7 @@ CPoliLinija2d Kontura(std::initializer_list<CTacka2d> temena, const CVektor2d& p
     return p;
 }
 
-CPoliLinija3d Poli(std::initializer_list<CTacka> tacke)
-{
-    CPoliLinija3d p;
-    const std::vector<CTacka> t(tacke);
-    for (size_t i = 0; i + 1 < t.size(); ++i)
-        p.DodajSegment(CDuz(t[i], t[i + 1]), TPL_BILO_KOJI, 1, CToler::gDefltTol);
-    return p;
-}
+using sp::Poli;
 } // namespace
 
 void CrtajPregledBojaUDijalogu(CCmndGfxContext* gc, CPage::EPageID)

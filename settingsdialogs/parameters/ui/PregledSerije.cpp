@@ -1,5 +1,6 @@
 #include "settingsdialogs/parameters/ui/PregledSerije.h"
 #include "settingsdialogs/parameters/ui/PodrazumevaniStil.h"
+#include "settingsdialogs/parameters/ui/PoliPregleda.h"
 #include "settingsdialogs/parameters/ui/StraniceParametara.h"
 
 #include "entitystore/BaseManager.h"
@@ -65,14 +66,7 @@ bool Procitaj(SPodaciSerije& p)
     return procitano;
 }
 
-CPoliLinija3d Poli(std::initializer_list<CTacka> tacke)
-{
-    CPoliLinija3d p;
-    const std::vector<CTacka> t(tacke);
-    for (size_t i = 0; i + 1 < t.size(); ++i)
-        p.DodajSegment(CDuz(t[i], t[i + 1]), TPL_BILO_KOJI, 1, CToler::gDefltTol);
-    return p;
-}
+using sp::Poli;
 } // namespace
 
 void CrtajPregledSerijeUOsnovi(CCmndGfxContext* gc, CPage::EPageID strana)

@@ -1,5 +1,6 @@
 #include "settingsdialogs/parameters/ui/PregledSipke.h"
 #include "settingsdialogs/parameters/ui/PodrazumevaniStil.h"
+#include "settingsdialogs/parameters/ui/PoliPregleda.h"
 
 #include "entitystore/BaseManager.h"
 #include "entitystore/CelikItem.h"
@@ -40,14 +41,7 @@ constexpr int kNavoj = 0, kSpojnica = 10, kSpojnicaSManjom = 11, kSpojnicaSVecom
 
 const CVektor kX(1, 0, 0), kY(0, 1, 0), kZ(0, 0, 1);
 
-CPoliLinija3d Poli(std::initializer_list<CTacka> tacke)
-{
-    CPoliLinija3d p;
-    const std::vector<CTacka> t(tacke);
-    for (size_t i = 0; i + 1 < t.size(); ++i)
-        p.DodajSegment(CDuz(t[i], t[i + 1]), TPL_BILO_KOJI, 1, CToler::gDefltTol);
-    return p;
-}
+using sp::Poli;
 
 // A sample's geometry; a straight one lies in the plane of the normal given.
 CGeometrijaSipke Geometrija(const CPoliLinija3d& p, const CVektor* normala)

@@ -142,18 +142,7 @@ protected:
     }
     static std::vector<CId> Sadrzaj(const CId& vlasnik, int lista, bool entiteti)
     {
-        CBaseManager mgr;
-        S4Object* o = mgr.getobjR(vlasnik);
-        const auto* sadrzalac = dynamic_cast<const AArxSadrzalac*>(o);
-        std::vector<CId> ids;
-        std::unique_ptr<AIdArray> a;
-        if (sadrzalac)
-            a.reset(entiteti ? (AIdArray*)sadrzalac->EntityArrayR(lista) : sadrzalac->ObjectArrayR(lista));
-        for (int i = 0; a && i < a->BrojElemenata(); ++i)
-            ids.push_back(a->DajId(i));
-        a.reset();
-        if (o) mgr.closeobj(o);
-        return ids;
+        return komanda_wizarda::Lista(vlasnik, lista, entiteti);
     }
     // The entities of model space of the class name.
     static std::vector<AcDbObjectId> UModelu(const wchar_t* klasa = nullptr)

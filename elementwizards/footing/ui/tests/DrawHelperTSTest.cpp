@@ -61,6 +61,22 @@ CLinijaSerije Linija(const std::vector<SSegment>& segmenti, bool poY = false)
     return l;
 }
 
+// The segments of the description, ten bars each, all with the bar given.
+OCArray<CPodaciSegmentaSerije> SaSipkom(const std::vector<SSegment>& opis, const CPoliLinija3d& sipka)
+{
+    OCArray<CPodaciSegmentaSerije> segmenti;
+    for (const SSegment& s : opis)
+    {
+        CPodaciSegmentaSerije g;
+        g.m_strOznaka = s.oznaka;
+        g.m_nPozicija = s.pozicija;
+        g.m_nBrojSipki = 10;
+        g.m_sipka = sipka;
+        segmenti.Add(g);
+    }
+    return segmenti;
+}
+
 TEST(DrawHelperTS, EachSplitLineTakesTheMarkOfItsOwnSegment)
 {
     const std::vector<SSlucaj> slucajevi = {
@@ -128,16 +144,7 @@ TEST_F(SerijaUOsnoviTest, TheRepresentativeStandsAtOneThirdOfEachLine)
         ASSERT_TRUE(sipka.DodajSegment(poY ? CDuz(CTacka(-40, 10, 0), CTacka(60, 10, 0))
                                            : CDuz(CTacka(10, -40, 0), CTacka(10, 60, 0)),
                                        TPL_KRAJ, 0, tol));
-        OCArray<CPodaciSegmentaSerije> segmenti;
-        for (const SSegment& s : opis)
-        {
-            CPodaciSegmentaSerije g;
-            g.m_strOznaka = s.oznaka;
-            g.m_nPozicija = s.pozicija;
-            g.m_nBrojSipki = 10;
-            g.m_sipka = sipka;
-            segmenti.Add(g);
-        }
+        const OCArray<CPodaciSegmentaSerije> segmenti = SaSipkom(opis, sipka);
         const std::vector<SLinijaSegmenta> linije = LinijeSegmenata(Linija(opis, poY), segmenti);
         ASSERT_EQ(3u, linije.size());
         const CTacka Q0 = linije[0].m_linija.GetPoli3d().GetCvor(0);
@@ -175,16 +182,7 @@ TEST_F(SerijaUOsnoviTest, ThePositionKeepsTheHooksOfBothEnds)
     const std::vector<SSegment> opis = {{L"t1", 10, 4, 1}, {L"t1", 10, 4, 1}, {L"t1", 10, 4, 1}};
     CPoliLinija3d sipka;
     ASSERT_TRUE(sipka.DodajSegment(CDuz(CTacka(10, -40, 0), CTacka(10, 60, 0)), TPL_KRAJ, 0, tol));
-    OCArray<CPodaciSegmentaSerije> segmenti;
-    for (const SSegment& s : opis)
-    {
-        CPodaciSegmentaSerije g;
-        g.m_strOznaka = s.oznaka;
-        g.m_nPozicija = s.pozicija;
-        g.m_nBrojSipki = 10;
-        g.m_sipka = sipka;
-        segmenti.Add(g);
-    }
+    const OCArray<CPodaciSegmentaSerije> segmenti = SaSipkom(opis, sipka);
     const std::vector<SLinijaSegmenta> linije = LinijeSegmenata(Linija(opis), segmenti);
     ASSERT_EQ(1u, linije.size());
     const struct

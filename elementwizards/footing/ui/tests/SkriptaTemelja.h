@@ -69,16 +69,15 @@ protected:
         EXPECT_TRUE(host::Input().Empty());
     }
 
-    // Each entity of model space, in order: its class and the box it fills.
-    std::string Zapis()
+    // Each entity of model space, in order, open for reading.
+    template <class F> void ZaEntitete(F&& f)
     {
-        std::string r;
         AcDbBlockTable* blokovi = nullptr;
-        if (m_db.getBlockTable(blokovi, AcDb::kForRead) != Acad::eOk) return r;
+        if (m_db.getBlockTable(blokovi, AcDb::kForRead) != Acad::eOk) return;
         AcDbBlockTableRecord* model = nullptr;
         blokovi->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead);
         blokovi->close();
-        if (!model) return r;
+        if (!model) return;
         AcDbBlockTableRecordIterator* it = nullptr;
         model->newIterator(it);
         std::unique_ptr<AcDbBlockTableRecordIterator> vlasnik(it);
@@ -86,17 +85,28 @@ protected:
         {
             AcDbEntity* e = nullptr;
             if (it->getEntity(e, AcDb::kForRead) != Acad::eOk) continue;
-            AcDbExtents g;
-            char red[256];
-            if (e->getGeomExtents(g) == Acad::eOk)
-                std::snprintf(red, sizeof red, " %.4f,%.4f %.4f,%.4f\n", g.minPoint().x, g.minPoint().y,
-                              g.maxPoint().x, g.maxPoint().y);
-            else
-                std::snprintf(red, sizeof red, " -\n");
-            r += uzorak::Utf8(e->isA()->name()) + red;
+            f(e);
             e->close();
         }
         model->close();
+    }
+
+    // Each entity of model space, in order: its class and the box it fills.
+    std::string Zapis()
+    {
+        std::string r;
+        ZaEntitete(
+            [&r](AcDbEntity* e)
+            {
+                AcDbExtents g;
+                char red[256];
+                if (e->getGeomExtents(g) == Acad::eOk)
+                    std::snprintf(red, sizeof red, " %.4f,%.4f %.4f,%.4f\n", g.minPoint().x, g.minPoint().y,
+                                  g.maxPoint().x, g.maxPoint().y);
+                else
+                    std::snprintf(red, sizeof red, " -\n");
+                r += uzorak::Utf8(e->isA()->name()) + red;
+            });
         return uzorak::BezSitnih(r);
     }
 
@@ -104,23 +114,7 @@ protected:
     std::vector<std::wstring> Entiteti()
     {
         std::vector<std::wstring> r;
-        AcDbBlockTable* blokovi = nullptr;
-        if (m_db.getBlockTable(blokovi, AcDb::kForRead) != Acad::eOk) return r;
-        AcDbBlockTableRecord* model = nullptr;
-        blokovi->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead);
-        blokovi->close();
-        if (!model) return r;
-        AcDbBlockTableRecordIterator* it = nullptr;
-        model->newIterator(it);
-        std::unique_ptr<AcDbBlockTableRecordIterator> vlasnik(it);
-        for (; it && !it->done(); it->step())
-        {
-            AcDbEntity* e = nullptr;
-            if (it->getEntity(e, AcDb::kForRead) != Acad::eOk) continue;
-            r.push_back(e->isA()->name());
-            e->close();
-        }
-        model->close();
+        ZaEntitete([&r](AcDbEntity* e) { r.push_back(e->isA()->name()); });
         return r;
     }
     int BrojWizarda()

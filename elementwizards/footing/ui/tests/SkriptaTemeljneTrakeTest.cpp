@@ -2,13 +2,11 @@
 // pages forward and the point give the formwork outlines, the positions of the bars with their
 // representatives and the series in section; an independent reader reads the saved drawing.
 #include "testkit/DrawingTestClasses.h"
-#include "testkit/RunProgram.h"
-#include "testkit/ScratchFolder.h"
+#include "testkit/SkriptaHosta.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,15 +16,9 @@ namespace SkriptaTemeljneTrakeTests
 TEST(SkriptaTemeljneTrakeTest, TheStripFootingIsMadeFromAScript)
 {
     CScratchFolder folder;
-    std::filesystem::copy_file(std::string(STV_SOURCE_DIR) +
-                                   "/elementwizards/footing/ui/tests/strip_footing.scr",
-                               folder.Path() / "strip_footing.scr");
-    const std::string f = folder.Path().string();
     int kod = -1;
     const std::string out =
-        RunProgram("cd '" + f + "' && STV_REGISTRY_DIR='" + f + "/registry' HOME='" + f +
-                       "' STV_FOLDER_APPDATA='" + f + "' " + STV_BIN_DIR + "/cadhost strip_footing.scr 2>&1",
-                   kod);
+        PokreniSkriptuHosta(folder, "elementwizards/footing/ui/tests/strip_footing.scr", kod, true);
     ASSERT_EQ(0, kod) << out;
     EXPECT_NE(std::string::npos, out.find("Drawing saved: strip_footing.dxf")) << out;
     EXPECT_EQ(std::string::npos, out.find("Script line")) << out;
@@ -34,10 +26,7 @@ TEST(SkriptaTemeljneTrakeTest, TheStripFootingIsMadeFromAScript)
 
     // The entities and objects by their DXF name.
     std::map<std::string, int> vrste;
-    std::ifstream in(folder.Path() / "strip_footing.dxf");
-    std::vector<std::string> l;
-    for (std::string r; std::getline(in, r);)
-        l.push_back(!r.empty() && r.back() == '\r' ? r.substr(0, r.size() - 1) : r);
+    const std::vector<std::string> l = RedoviFajla(folder.Path() / "strip_footing.dxf");
     bool entiteti = false;
     for (size_t i = 0; i + 1 < l.size(); ++i)
     {

@@ -18,11 +18,14 @@
 #include "host/HostAppServices.h"
 #include "host/ScriptInput.h"
 #include "os/CodePage.h"
+#include "testkit/DrawingTestClasses.h"
+#include "testkit/ScratchFolder.h"
 #include "ui/DialogTemplate.h"
 #include "ui/Driver.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -115,6 +118,20 @@ inline std::vector<AcDbObjectId> UModelu(const wchar_t* klasa = nullptr)
     m->close();
     t->close();
     return ids;
+}
+
+// An outside reader takes the drawing saved under the name in a temporary folder without a
+// complaint (nothing to check without the reader).
+inline void CitljivSpolja(AcDbDatabase& db, const char* ime)
+{
+    const CScratchFolder folder;
+    const std::string put = (std::filesystem::path(folder.Path()) / ime).string();
+    ASSERT_EQ(Acad::eOk, db.dxfOut(std::filesystem::path(put).wstring().c_str()));
+    std::string greske;
+    if (AuditWithIndependentReader(put, greske))
+    {
+        EXPECT_EQ("", greske);
+    }
 }
 
 // Takes every bar (mesh) number of the current formwork but the last slobodnih.

@@ -261,14 +261,7 @@ TEST_F(KomandaPotporniZidTest, TheFactoryWallEndToEnd)
                             CMrezaUPreseku::gm_generisaniIndeksi.end(), id));
     }
     // An outside reader takes the saved drawing without a complaint.
-    const CScratchFolder folder;
-    const std::string put = (std::filesystem::path(folder.Path()) / "wall.dxf").string();
-    ASSERT_EQ(Acad::eOk, m_db.dxfOut(std::filesystem::path(put).wstring().c_str()));
-    std::string greske;
-    if (AuditWithIndependentReader(put, greske))
-    {
-        EXPECT_EQ("", greske);
-    }
+    ASSERT_NO_FATAL_FAILURE(CitljivSpolja(m_db, "wall.dxf"));
     // The same input again shares the stored wizard; a changed value adds one, the old wall
     // stays.
     Pokreni(&ulaz, SaTackom(Strane()));

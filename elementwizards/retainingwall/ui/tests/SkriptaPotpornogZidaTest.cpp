@@ -5,12 +5,11 @@
 // section, and one stored input; an independent reader (python3-ezdxf) reads it.
 #include "testkit/DrawingTestClasses.h"
 #include "testkit/RunProgram.h"
-#include "testkit/ScratchFolder.h"
+#include "testkit/SkriptaHosta.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -20,16 +19,6 @@ namespace SkriptaPotpornogZidaTests
 {
 namespace
 {
-// The DXF's lines, without carriage returns.
-std::vector<std::string> Redovi(const std::filesystem::path& p)
-{
-    std::ifstream in(p);
-    std::vector<std::string> l;
-    for (std::string r; std::getline(in, r);)
-        l.push_back(!r.empty() && r.back() == '\r' ? r.substr(0, r.size() - 1) : r);
-    return l;
-}
-
 // How many lines of the text are exactly the line.
 int Redova(const std::string& tekst, const std::string& red)
 {
@@ -44,14 +33,9 @@ int Redova(const std::string& tekst, const std::string& red)
 TEST(SkriptaPotpornogZidaTest, TheFactoryWallIsCreatedFromAScript)
 {
     CScratchFolder folder;
-    std::filesystem::copy_file(std::string(STV_SOURCE_DIR) +
-                                   "/elementwizards/retainingwall/ui/tests/wall_new.scr",
-                               folder.Path() / "wall_new.scr");
-    const std::string f = folder.Path().string();
     int kod = -1;
-    const std::string out = RunProgram("cd '" + f + "' && STV_REGISTRY_DIR='" + f + "/registry' " +
-                                           STV_BIN_DIR + "/cadhost wall_new.scr 2>&1",
-                                       kod);
+    const std::string out =
+        PokreniSkriptuHosta(folder, "elementwizards/retainingwall/ui/tests/wall_new.scr", kod);
     ASSERT_EQ(0, kod) << out;
     EXPECT_NE(std::string::npos, out.find("Drawing saved: wall_new.dxf")) << out;
     EXPECT_EQ(std::string::npos, out.find("Script line")) << out;
@@ -59,7 +43,7 @@ TEST(SkriptaPotpornogZidaTest, TheFactoryWallIsCreatedFromAScript)
 
     const std::filesystem::path dxf = folder.Path() / "wall_new.dxf";
     std::map<std::string, int> vrste;
-    const std::vector<std::string> l = Redovi(dxf);
+    const std::vector<std::string> l = RedoviFajla(dxf);
     for (size_t i = 0; i + 1 < l.size(); ++i)
         if (l[i] == "  0") ++vrste[l[i + 1]];
     // Six main positions and the longitudinal one; the two zones' typical mesh in one position.
@@ -99,14 +83,9 @@ TEST(SkriptaPotpornogZidaTest, TheFactoryWallIsCreatedFromAScript)
 TEST(SkriptaPotpornogZidaTest, TheBarsAreDimensionedOneByOneByTheDimensioningModule)
 {
     CScratchFolder folder;
-    std::filesystem::copy_file(std::string(STV_SOURCE_DIR) +
-                                   "/elementwizards/retainingwall/ui/tests/wall_kote.scr",
-                               folder.Path() / "wall_kote.scr");
-    const std::string f = folder.Path().string();
     int kod = -1;
-    const std::string out = RunProgram("cd '" + f + "' && STV_REGISTRY_DIR='" + f + "/registry' " +
-                                           STV_BIN_DIR + "/cadhost wall_kote.scr 2>&1",
-                                       kod);
+    const std::string out =
+        PokreniSkriptuHosta(folder, "elementwizards/retainingwall/ui/tests/wall_kote.scr", kod);
     ASSERT_EQ(0, kod) << out;
     EXPECT_NE(std::string::npos, out.find("Drawing saved: wall_kote.dxf")) << out;
     EXPECT_EQ(std::string::npos, out.find("Script line")) << out;

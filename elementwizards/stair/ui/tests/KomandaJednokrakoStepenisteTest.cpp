@@ -187,14 +187,7 @@ TEST_F(KomandaJednokrakoStepenisteTest, TheFactoryStairEndToEnd)
         e->close();
     }
     // An outside reader takes the saved drawing without a complaint.
-    const CScratchFolder folder;
-    const std::string put = (std::filesystem::path(folder.Path()) / "stair.dxf").string();
-    ASSERT_EQ(Acad::eOk, m_db.dxfOut(std::filesystem::path(put).wstring().c_str()));
-    std::string greske;
-    if (AuditWithIndependentReader(put, greske))
-    {
-        EXPECT_EQ("", greske);
-    }
+    ASSERT_NO_FATAL_FAILURE(CitljivSpolja(m_db, "stair.dxf"));
     // The same input again shares the stored wizard; a changed display flag adds one.
     Pokreni(&m_ulaz, SaTackom(Strane()));
     EXPECT_EQ(w, Wizardi());

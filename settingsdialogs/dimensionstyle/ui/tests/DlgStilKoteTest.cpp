@@ -10,6 +10,7 @@
 #include "testkit/LokalniFolderTest.h"
 #include "testkit/ScratchFolder.h"
 #include "testkit/TestKlase.h"
+#include "testkit/VozacSkripte.h"
 #include "coresvc/Assert.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
@@ -47,42 +48,11 @@ namespace ss = StraneStilaKote;
 namespace uit = ui::test;
 HINSTANCE const kModul = (HINSTANCE)0x5716;
 
-// Works the styles dialog with the test's steps; every other dialog and box from the queue.
-class Vozac : public host::ScriptDriver
-{
-public:
-    std::function<void(CDlgStilKote&)> koraci;
-    void OnDialog(CDialog& dialog) override
-    {
-        auto* dlg = dynamic_cast<CDlgStilKote*>(&dialog);
-        if (dlg && koraci)
-        {
-            auto k = std::move(koraci);
-            koraci = nullptr;
-            k(*dlg);
-            return;
-        }
-        host::ScriptDriver::OnDialog(dialog);
-    }
-    bool TakesDialog(const CDialog& dialog) const override
-    {
-        if (CWnd* poruka = dialog.GetDlgItem(15002)) poruka->GetWindowText(m_tekst);
-        return host::ScriptDriver::TakesDialog(dialog);
-    }
-    int OnNumberedMessageBox(const wchar_t* caption) override
-    {
-        poruke.push_back({m_tekst.GetString(), caption ? caption : L""});
-        return host::ScriptDriver::OnNumberedMessageBox(caption);
-    }
-    std::vector<std::pair<std::wstring, std::wstring>> poruke;
-
-private:
-    mutable CString m_tekst;
-};
+using Vozac = CVozacSkripte<CDlgStilKote>;
 
 void Red(CWnd& dijalog, const std::wstring& red)
 {
-    EXPECT_TRUE(host::AnswerLine(dijalog, red)) << std::string(red.begin(), red.end());
+    RedSkripte(dijalog, red);
 }
 
 std::vector<std::wstring> Imena(const CDokumentStilKote& stilovi, int c)

@@ -17,6 +17,7 @@
 #include "testkit/FontFolder.h"
 #include "testkit/LokalniFolderTest.h"
 #include "testkit/TestKlase.h"
+#include "testkit/VozacSkripte.h"
 #include "ui/CDialog.h"
 #include "ui/Driver.h"
 
@@ -32,44 +33,11 @@
 
 namespace parametri
 {
-// Works the parameters dialog with the test's steps; every other dialog and box from the queue.
-class Vozac : public host::ScriptDriver
-{
-public:
-    std::function<void(CDlgEntityDrawSettings&)> koraci;
-    void OnDialog(CDialog& dialog) override
-    {
-        auto* dlg = dynamic_cast<CDlgEntityDrawSettings*>(&dialog);
-        if (dlg && koraci)
-        {
-            auto k = std::move(koraci);
-            koraci = nullptr;
-            k(*dlg);
-            return;
-        }
-        host::ScriptDriver::OnDialog(dialog);
-    }
-    // The product's boxes: their message and caption are kept.
-    bool TakesDialog(const CDialog& dialog) const override
-    {
-        if (CWnd* poruka = dialog.GetDlgItem(15002)) poruka->GetWindowText(m_tekst);
-        return host::ScriptDriver::TakesDialog(dialog);
-    }
-    int OnNumberedMessageBox(const wchar_t* caption) override
-    {
-        poruke.push_back({m_tekst.GetString(), caption ? caption : L""});
-        return host::ScriptDriver::OnNumberedMessageBox(caption);
-    }
-
-    std::vector<std::pair<std::wstring, std::wstring>> poruke;
-
-private:
-    mutable CString m_tekst;
-};
+using Vozac = CVozacSkripte<CDlgEntityDrawSettings>;
 
 inline void Red(CWnd& dijalog, const std::wstring& red)
 {
-    EXPECT_TRUE(host::AnswerLine(dijalog, red)) << std::string(red.begin(), red.end());
+    RedSkripte(dijalog, red);
 }
 
 // The working values saved as a named set with the save button of the combo.
