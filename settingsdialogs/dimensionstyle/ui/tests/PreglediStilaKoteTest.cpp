@@ -1,0 +1,215 @@
+// The samples of the style pages drawn in the style current in the dialog: the cross section with
+// its bracket and the section symbols; what each draws without a style.
+#include "settingsdialogs/dimensionstyle/ui/ConfigListCtrlGroup.h"
+#include "settingsdialogs/dimensionstyle/ui/StraneStilaKote.h"
+#include "settingsdialogs/parameters/ui/tests/ParametriFixture.h"
+
+#include "entitystore/DokumentStilKote.h"
+#include "gfxcontext/CmndGfxContext.h"
+#include "gfxcontext/EditWithCmndGC.h"
+#include "gfx/Gdi.h"
+#include "settings/ConfigList.h"
+#include "settings/PodaciStilaKote_PoprecniPresek.h"
+#include "settings/PodaciStilaKote_SimbolPreseka.h"
+#include "testkit/CmndPreview.h"
+#include "ui/CWnd.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace PreglediStilaKoteTests
+{
+using namespace parametri;
+namespace ss = StraneStilaKote;
+namespace
+{
+class Tekuca : public APoznavalacTekuceKonfiguracije
+{
+public:
+    int DajTekucuKonfiguraciju() override { return red; }
+    bool PostaviTekucuKonfiguraciju(int r) override
+    {
+        red = r;
+        return true;
+    }
+    int red = 0;
+};
+
+class Pregled : public CEditWithCmndGC
+{
+public:
+    using CEditWithCmndGC::GetGC;
+    using CEditWithCmndGC::SetRazmera;
+    void Draw() override
+    {
+        if (strana) strana->DrawPreview(GetGC());
+    }
+    const CPage* strana = nullptr;
+};
+
+class PreglediStilaKoteTest : public ParametriTest
+{
+protected:
+    void SetUp() override
+    {
+        ParametriTest::SetUp();
+        ASSERT_TRUE(
+            roditelj.CreateEx(0, L"Dialog", L"", WS_POPUP | WS_VISIBLE, 0, 0, 420, 320, nullptr, nullptr));
+        ASSERT_TRUE(pregled.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), &roditelj, 17004));
+        pregled.SetRazmera(50);
+        CBaseManager mgr(nullptr, etlLevel1);
+        const CDokument* d = CDokument::getR(mgr);
+        ASSERT_TRUE(d);
+        stilovi = d->GetStilKoteR();
+        mgr.closeobj(d);
+    }
+    void TearDown() override
+    {
+        pregled.DestroyWindow();
+        roditelj.DestroyWindow();
+        ParametriTest::TearDown();
+    }
+    template <class Stil> Stil& Prvi(EKlasaStilaKotiranja klasa)
+    {
+        auto* lista = dynamic_cast<TConfigList<Stil>*>(stilovi.ConfigListW(klasa));
+        EXPECT_TRUE(lista && lista->Count() > 0);
+        return lista->DataSetW(0);
+    }
+    // The output calls of one paint of the page zoomed to its sample.
+    std::vector<gfx::SOutputCall> Pozivi(int id)
+    {
+        CPageStilKote strana(L"", nullptr, id, &stilovi, &tekuca);
+        pregled.strana = &strana;
+        gabarit = pregled.ComputeZoomAllGabarit();
+        pregled.SetGabarit(gabarit);
+        auto v = cmnd_preview::OutputCallsOfPass(
+            *pregled.GetGC(), pregled, [&] { pregled.Draw(); }, 50);
+        pregled.strana = nullptr;
+        return v;
+    }
+    CPoint Uredjaj(double x, double y) { return pregled.GetGC()->ToDevice(CTacka2d(x, y)); }
+
+    CDokumentStilKote stilovi;
+    Tekuca tekuca;
+    CWnd roditelj;
+    Pregled pregled;
+    CGabarit2d gabarit;
+};
+
+std::vector<gfx::SOutputCall> Tekstovi(const std::vector<gfx::SOutputCall>& pozivi)
+{
+    std::vector<gfx::SOutputCall> v;
+    for (const auto& p : pozivi)
+        if (p.name == "TextOut" || p.name == "ExtTextOut") v.push_back(p);
+    return v;
+}
+
+int Elipsi(const std::vector<gfx::SOutputCall>& pozivi)
+{
+    return int(
+        std::count_if(pozivi.begin(), pozivi.end(), [](const auto& p) { return p.name == "Ellipse"; }));
+}
+
+bool Linija(const std::vector<gfx::SOutputCall>& pozivi, POINT a, POINT b)
+{
+    auto blizu = [](POINT p, POINT q) { return std::abs(p.x - q.x) + std::abs(p.y - q.y) <= 1; };
+    return std::any_of(pozivi.begin(), pozivi.end(),
+                       [&](const gfx::SOutputCall& p)
+                       { return p.points.size() == 2 && blizu(p.points[0], a) && blizu(p.points[1], b); });
+}
+} // namespace
+
+// The bars twice: under leaders from (0, 5) and, 7.5 lower, under a bracket at y = -2.5 from the
+// first bar's top to the last's; the label once at each.
+TEST_F(PreglediStilaKoteTest, TheCrossSectionDrawsItsBarsTwiceWithTheBracket)
+{
+    Prvi<CPodaciStilaKote_PoprecniPresek>(PoprecniPresek)
+        .m_kota.m_prviFormat.Postavi(ejskPoprecniPresek, L"%p");
+    const auto pozivi = Pozivi(ss::kPoprecniPresek);
+    EXPECT_EQ(10, Elipsi(pozivi));
+    for (int i = 0; i < 5; ++i)
+    {
+        const double x = -5 + 2.5 * i;
+        EXPECT_TRUE(Linija(pozivi, Uredjaj(x, 0), Uredjaj(0, 5))) << i;
+        EXPECT_TRUE(Linija(pozivi, Uredjaj(x, -2.5), Uredjaj(x, -7.5))) << i;
+    }
+    EXPECT_TRUE(Linija(pozivi, Uredjaj(-5, -2.5), Uredjaj(5, -2.5)));
+    const auto t = Tekstovi(pozivi);
+    ASSERT_EQ(2u, t.size());
+    EXPECT_EQ(L"1", t[0].text.text);
+    EXPECT_EQ(L"1", t[1].text.text);
+    EXPECT_LT(t[1].points[0].y, Uredjaj(0, -2.5).y) << "above the bracket";
+    EXPECT_GT(t[1].points[0].y, Uredjaj(0, 0).y) << "below the first bars";
+}
+
+// Centring moves the first label only; the label over the bracket is centred by its position.
+TEST_F(PreglediStilaKoteTest, OnlyTheFirstCrossSectionLabelFollowsTheCentring)
+{
+    auto& st = Prvi<CPodaciStilaKote_PoprecniPresek>(PoprecniPresek);
+    st.m_kota.m_prviFormat.Postavi(ejskPoprecniPresek, L"%p");
+    st.m_kota.m_drugiFormat.Postavi(ejskPoprecniPresek, L"txt txt txt");
+    std::vector<gfx::SOutputCall> t[2];
+    for (int ravnanje : {0, 1})
+    {
+        st.m_bRavnanjePoSredini = ravnanje;
+        t[ravnanje] = Tekstovi(Pozivi(ss::kPoprecniPresek));
+        ASSERT_EQ(4u, t[ravnanje].size()) << ravnanje;
+    }
+    // The short row above of each label: its place moves with the flag only at the first.
+    EXPECT_NE(t[0][0].points[0].x, t[1][0].points[0].x);
+    EXPECT_EQ(t[0][2].points[0].x, t[1][2].points[0].x);
+    EXPECT_EQ(t[0][3].points[0].x, t[1][3].points[0].x);
+    // Placed over the bracket by its length: the long row starts left of the middle.
+    const auto& b = t[0][3];
+    EXPECT_LT(b.points[0].x, Uredjaj(0, 0).x);
+    EXPECT_GT(b.points[0].x, Uredjaj(-5, 0).x);
+}
+
+// A row outside the class's list: the cross section keeps its leaders and the first bars only,
+// the section symbols draw nothing and add no extents.
+TEST_F(PreglediStilaKoteTest, WithoutAStyleTheSamplesDrawTheirFallback)
+{
+    tekuca.red = 99;
+    const auto presek = Pozivi(ss::kPoprecniPresek);
+    EXPECT_EQ(5, Elipsi(presek));
+    EXPECT_TRUE(Tekstovi(presek).empty());
+    EXPECT_FALSE(Linija(presek, Uredjaj(-5, -2.5), Uredjaj(5, -2.5)));
+    const auto simboli = Pozivi(ss::kSimbolPreseka);
+    EXPECT_TRUE(Tekstovi(simboli).empty());
+    EXPECT_TRUE(
+        std::none_of(simboli.begin(), simboli.end(), [](const auto& p) { return !p.points.empty(); }));
+}
+
+// "A" with 50, then "B" with 25, the extents reaching (0, 4) and (0, -0.25).
+TEST_F(PreglediStilaKoteTest, TheSectionSymbolsShowAAt50ThenBAt25)
+{
+    std::wstring t;
+    for (const auto& p : Tekstovi(Pozivi(ss::kSimbolPreseka)))
+        t += p.text.text + L"|";
+    EXPECT_LE(gabarit.GetMinTeme().GetY(), -0.25 + 1e-9);
+    EXPECT_GE(gabarit.GetMaxTeme().GetY(), 4 - 1e-9);
+    const size_t a = t.find(L"A|"), a50 = t.find(L"50|"), b = t.find(L"B|"), b25 = t.find(L"25|");
+    ASSERT_NE(std::wstring::npos, b25) << std::string(t.begin(), t.end());
+    EXPECT_LT(a, b);
+    EXPECT_LT(a50, b);
+    EXPECT_LT(b, b25);
+}
+
+// The pages of one kind share their preview id, each kind its own.
+TEST(PreglediStilaKote, EachSampleKindHasItsPreviewId)
+{
+    CDokumentStilKote stilovi;
+    Tekuca tekuca;
+    const struct
+    {
+        int id, pregled;
+    } slucajevi[] = {{ss::kPoprecniPresek, 5}, {ss::kSimbolPreseka, 9}};
+    for (const auto& s : slucajevi)
+        EXPECT_EQ(s.pregled, int(CPageStilKote(L"", nullptr, s.id, &stilovi, &tekuca).GetPreviewID()))
+            << s.id;
+}
+} // namespace PreglediStilaKoteTests
