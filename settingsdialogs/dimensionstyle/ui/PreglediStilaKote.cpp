@@ -2,8 +2,23 @@
 #include "settingsdialogs/dimensionstyle/ui/StraneStilaKote.h"
 #include "settingsdialogs/dimensionstyle/ui/ConfigListCtrlGroup.h"
 #include "settingsdialogs/parameters/ui/PregledPreseka.h"
+#include "settingsdialogs/parameters/ui/PregledSerije.h"
 
+#include "entitystore/Dokument.h"
 #include "entitystore/DokumentStilKote.h"
+#include "entitystore/PodaciReprezentaZaSeriju.h"
+#include "entitystore/PodaciZaDCCrtanjeSerije.h"
+#include "entitystore/PozicijaSipke.h"
+#include "entitystore/Serija.h"
+#include "geometryzvx/bars/GeometrijaSipke.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "gfxcontext/CmndGfxContext.h"
+#include "gfxcontext/CrtezKoteSipke.h"
+#include "settings/EntityDrawSettings.h"
+#include "settings/PodaciStilaKote_SerijaUOsnovi.h"
+#include "settings/TumacJezikaKote_Serija.h"
 #include "settings/PodaciStilaKote_PoprecniPresek.h"
 #include "settings/PodaciStilaKote_SimbolPreseka.h"
 
@@ -17,6 +32,114 @@ template <class Stil> const Stil* Stil_(const CDokumentStilKote& stilovi, int id
     if (!lista || red < 0 || red >= lista->Count()) return nullptr;
     return dynamic_cast<const Stil*>(lista->DataR(red));
 }
+
+// Two series of a bent bar: the first of two segments, the second of one, each labelled beside
+// it in the style; the "Medjukota" mode picks each label's pair by its number of segments.
+void CrtajSerijuUOsnovi(CCmndGfxContext* gc, const CPodaciStilaKote_SerijaUOsnovi* st)
+{
+    if (!gc || !st) return;
+    sp::SUzorakSerije u;
+    if (!sp::ProcitajUzorakSerije(u, nullptr)) return;
+    const CToler& tol = CToler::gDefltTol;
+    const CVestackaRazmera razmera(50, 0.02);
+
+    CPoliLinija3d sipka;
+    const CTacka temena[] = {CTacka(0, 0, 0), CTacka(145.4103, 0, 0), CTacka(145.4103, 12.117525, 0),
+                             CTacka(130.86927, 12.117525, 0)};
+    for (int i = 0; i < 3; ++i)
+        sipka.DodajSegment(CDuz(temena[i], temena[i + 1]), TPL_BILO_KOJI, 1, tol);
+    const double p1 = sipka.GetParam(CTacka(45.069363, 0, 0), -1, tol);
+    const double p2 = sipka.GetParam(CTacka(105.161847, 0, 0), -1, tol);
+
+    CLinijaSerije L1;
+    L1.SetDuz(CDuz(CTacka(-29.08206, 0, 0), CTacka(-29.08206, 150.23121, 0)), CVektor::zVektor, tol);
+    int j = 0;
+    L1.DodajSegment(0, j, 0.0, tol);
+    L1.SetBrojKomadaNaSegmentu(0, 12);
+    L1.SetBrojKomadaNaSegmentu(1, 7);
+    L1.SetDuzinaSegmenta(1, 97.6502865, 0, 0.0, tol);
+    L1.SetDuzinaSegmenta(0, 52.5809235, 0, 0.0, tol);
+    L1.SetRazmakNaSegmentu(0, 7.5321);
+    L1.SetParamPresekaLS(0.3);
+    L1.SetParamPresekaSipkeSred(p2);
+    L1.SetParamPresekaSipkePoc(p2);
+    L1.SetParamPresekaSipkeKraj(p2);
+    CLinijaSerije L2;
+    L2.SetDuz(CDuz(CTacka(29.08206, 112.6734075, 0), CTacka(29.08206, 262.9046175, 0)), CVektor::zVektor,
+              tol);
+    L2.SetBrojKomadaNaSegmentu(0, 15);
+    L2.SetParamPresekaLS(0.7);
+    L2.SetParamPresekaSipkeSred(p1);
+    L2.SetParamPresekaSipkePoc(p1);
+    L2.SetParamPresekaSipkeKraj(p1);
+
+    CGeometrijaSipke geometrija;
+    geometrija.SetPoliLinija3d(sipka, tol);
+    const int kuka = u.kuke ? 1 : 0;
+    CKonstSerijaUosnovi serije[2];
+    const CLinijaSerije* linije[] = {&L1, &L2};
+    for (int i = 0; i < 2; ++i)
+    {
+        serije[i].SetLinijaSerije(*linije[i]);
+        serije[i].SetKomentar(L"txt");
+        serije[i].SetSpecifikacija(1);
+        // The series draw their bars from the bar they are made of: none is in a drawing.
+        serije[i].SetPodatkeReprezenta(
+            CPodaciReprezentaZaSeriju(geometrija, kuka, kuka, tpBezSimbola, tpBezSimbola));
+    }
+    CPozicijaSipke pozicija;
+    pozicija.SetGeometrijuSipke(geometrija);
+    pozicija.SetTipKuke(1, kuka);
+    pozicija.SetTipKuke(2, kuka);
+    pozicija.SetStrOblArm(u.oblikovanje);
+    pozicija.SetStrCelik(u.celik);
+    pozicija.SetRedniBr(2);
+
+    gc->SetZoomAllUpdateStatus(1);
+    CPodaciZaDCCrtanjeKSO crtanje(st, &pozicija, 0);
+    crtanje.m_bOznakeStila = 1;
+    for (const CKonstSerijaUosnovi& s : serije)
+        s.CrtajSeUdijalogu(gc, crtanje);
+
+    const CEntPrDataSet_SerijaUOsnovi& g = gEntDrawSett.getR().m_SerijaUOsnovi;
+    const epgKotnaLinija kotnaLinija = g.m_KotnaLinija;
+    const epgTekstKote tekstKote = g.m_TekstKote;
+    const CPodaciStilaOznSerije_UOsnovi& o = st->m_stilOznake;
+    const struct
+    {
+        CTacka tekst;
+        CVektor pravac;
+        CTacka simbolVan, simbolNaLiniji;
+        bool saMedjukotom;
+        double pomak;
+    } kote[] = {{CTacka(0, 45.069363, 0), CVektor(1, 0, 0), CTacka(-10, 45.069363, 0),
+                 CTacka(-29.08206, 55.069363, 0), o.m_nMedjukota == 1 || o.m_nMedjukota == 2, 0.33},
+                {CTacka(0, 217.8352545, 0), CVektor(-1, 0, 0), CTacka(12, 217.8352545, 0),
+                 CTacka(29.08206, 207.8352545, 0), o.m_nMedjukota == 1 || o.m_nMedjukota == 3, -0.33}};
+    for (int i = 0; i < 2; ++i)
+    {
+        const auto& k = kote[i];
+        CCrtezKoteSipkeStd kota;
+        kota.m_dRazmera = CDokument::s_dDialogContext_KolikoJeMetaraACADUnit;
+        kota.m_pKotnaLinija = &kotnaLinija;
+        kota.m_pTekstKote = &tekstKote;
+        kota.m_tPocetak = k.tekst;
+        kota.m_vPravac = k.pravac;
+        kota.m_tSimbol = o.m_bSimbolUnutarSerije ? k.simbolVan : k.simbolNaLiniji;
+        kota.m_vSmerElementa = o.m_bSimbolUnutarSerije ? CVektor(1, 0, 0) : CVektor(0, 1, 0);
+        kota.m_bRavnanjePoSredini = st->m_bRavnanjePoSredini;
+        kota.m_bCrtajLinijuISimbol = o.m_bPovezanaKota;
+        CTumacJezikaKote_Serija tumac;
+        sp::PopuniTumacSerije(tumac, *linije[i], sipka.Duzina(), serije[i].KolicinaZaSpecifikaciju(), *st, u,
+                              tekstKote.m_FormatPozicije);
+        const CDvaFormataTekstaKote& par = k.saMedjukotom ? st->m_kotaSaMedjukotom : st->m_kotaBezMedjukote;
+        tumac.DajNizOznacenihTekstova(par.m_prviFormat, kota.m_nizTekstovaGore, nullptr);
+        tumac.DajNizOznacenihTekstova(par.m_drugiFormat, kota.m_nizTekstovaDole, nullptr);
+        const double v = kota.VertikalniGabarit(gc, u.metara);
+        kota.m_tPocetak = kota.m_tPocetak + CVektor(0, k.pomak * v, 0);
+        kota.Crtaj(gc);
+    }
+}
 } // namespace
 
 bool PreglediStilaKote::Crtaj(CCmndGfxContext* gc, int idStrane, const CDokumentStilKote& stilovi, int red)
@@ -25,6 +148,10 @@ bool PreglediStilaKote::Crtaj(CCmndGfxContext* gc, int idStrane, const CDokument
     {
     case ss::kPoprecniPresek:
         sp::CrtajPoprecniPresekUStilu(gc, Stil_<CPodaciStilaKote_PoprecniPresek>(stilovi, idStrane, red));
+        return true;
+    case ss::kSerijaUOsnovi:
+    case ss::kOznakaUOsnovi:
+        CrtajSerijuUOsnovi(gc, Stil_<CPodaciStilaKote_SerijaUOsnovi>(stilovi, idStrane, red));
         return true;
     case ss::kSimbolPreseka:
         sp::CrtajSimbolePreseka(gc, Stil_<CPodaciStilaKote_SimbolPreseka>(stilovi, idStrane, red));
@@ -40,6 +167,9 @@ int PreglediStilaKote::IdPregleda(int idStrane)
     {
     case ss::kPoprecniPresek:
         return 5;
+    case ss::kSerijaUOsnovi:
+    case ss::kOznakaUOsnovi:
+        return 2;
     case ss::kSimbolPreseka:
         return 9;
     default:

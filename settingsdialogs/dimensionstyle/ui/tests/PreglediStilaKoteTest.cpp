@@ -10,6 +10,7 @@
 #include "gfx/Gdi.h"
 #include "settings/ConfigList.h"
 #include "settings/PodaciStilaKote_PoprecniPresek.h"
+#include "settings/PodaciStilaKote_SerijaUOsnovi.h"
 #include "settings/PodaciStilaKote_SimbolPreseka.h"
 #include "testkit/CmndPreview.h"
 #include "ui/CWnd.h"
@@ -178,6 +179,8 @@ TEST_F(PreglediStilaKoteTest, WithoutAStyleTheSamplesDrawTheirFallback)
     EXPECT_EQ(5, Elipsi(presek));
     EXPECT_TRUE(Tekstovi(presek).empty());
     EXPECT_FALSE(Linija(presek, Uredjaj(-5, -2.5), Uredjaj(5, -2.5)));
+    EXPECT_TRUE(Pozivi(ss::kSerijaUOsnovi).empty());
+    EXPECT_TRUE(Pozivi(ss::kOznakaUOsnovi).empty());
     const auto simboli = Pozivi(ss::kSimbolPreseka);
     EXPECT_TRUE(Tekstovi(simboli).empty());
     EXPECT_TRUE(
@@ -199,6 +202,67 @@ TEST_F(PreglediStilaKoteTest, TheSectionSymbolsShowAAt50ThenBAt25)
     EXPECT_LT(b, b25);
 }
 
+// The "Medjukota" mode picks the pair of each series label by its series' segments: the first
+// series has two, the second one.
+TEST_F(PreglediStilaKoteTest, TheIntermediateModePicksEachSeriesLabelsPair)
+{
+    auto& st = Prvi<CPodaciStilaKote_SerijaUOsnovi>(SerijaUOsnovi);
+    for (auto* par : {&st.m_kotaBezMedjukote, &st.m_kotaSaMedjukotom})
+        par->m_drugiFormat.Postavi(ejskSerija, L"");
+    st.m_kotaBezMedjukote.m_prviFormat.Postavi(ejskSerija, L"BEZ");
+    st.m_kotaSaMedjukotom.m_prviFormat.Postavi(ejskSerija, L"SA");
+    const struct
+    {
+        int mod;
+        const wchar_t *prva, *druga;
+    } slucajevi[] = {{0, L"BEZ", L"BEZ"}, {1, L"SA", L"SA"}, {2, L"SA", L"BEZ"}, {3, L"BEZ", L"SA"}};
+    for (const auto& s : slucajevi)
+    {
+        st.m_stilOznake.m_nMedjukota = s.mod;
+        std::vector<std::wstring> t;
+        for (const auto& p : Tekstovi(Pozivi(ss::kSerijaUOsnovi)))
+            t.push_back(p.text.text);
+        ASSERT_EQ(2u, t.size()) << s.mod;
+        EXPECT_EQ(s.prva, t[0]) << s.mod;
+        EXPECT_EQ(s.druga, t[1]) << s.mod;
+    }
+}
+
+// The series lines reach from y = 0 to W = 150.23121 and from 112.67 to 262.90; with the bar
+// symbol shown the labels' symbols stand off the lines, else on them, their leaders to the texts.
+TEST_F(PreglediStilaKoteTest, TheSeriesLabelsSymbolsFollowTheBarSymbolSwitch)
+{
+    auto& st = Prvi<CPodaciStilaKote_SerijaUOsnovi>(SerijaUOsnovi);
+    st.m_stilOznake.m_bPovezanaKota = 1;
+    const struct
+    {
+        int simbol;
+        double x1, y1, x2, y2;
+    } slucajevi[] = {{1, -10, 45.069363, 12, 217.8352545}, {0, -29.08206, 55.069363, 29.08206, 207.8352545}};
+    for (const auto& s : slucajevi)
+    {
+        st.m_stilOznake.m_bSimbolUnutarSerije = s.simbol;
+        const auto pozivi = Pozivi(ss::kSerijaUOsnovi);
+        EXPECT_LE(gabarit.GetMinTeme().GetY(), 1e-6);
+        EXPECT_GE(gabarit.GetMaxTeme().GetY(), 262.9046175 - 1e-6);
+        auto dodiruje = [&](double x, double y)
+        {
+            const CPoint d = Uredjaj(x, y);
+            return std::any_of(pozivi.begin(), pozivi.end(),
+                               [&](const gfx::SOutputCall& p)
+                               {
+                                   return p.name != "TextOut" && p.name != "ExtTextOut" &&
+                                          std::any_of(
+                                              p.points.begin(), p.points.end(),
+                                              [&](POINT q)
+                                              { return std::abs(q.x - d.x) + std::abs(q.y - d.y) <= 1; });
+                               });
+        };
+        EXPECT_TRUE(dodiruje(s.x1, s.y1)) << s.simbol;
+        EXPECT_TRUE(dodiruje(s.x2, s.y2)) << s.simbol;
+    }
+}
+
 // The pages of one kind share their preview id, each kind its own.
 TEST(PreglediStilaKote, EachSampleKindHasItsPreviewId)
 {
@@ -207,7 +271,8 @@ TEST(PreglediStilaKote, EachSampleKindHasItsPreviewId)
     const struct
     {
         int id, pregled;
-    } slucajevi[] = {{ss::kPoprecniPresek, 5}, {ss::kSimbolPreseka, 9}};
+    } slucajevi[] = {
+        {ss::kSerijaUOsnovi, 2}, {ss::kOznakaUOsnovi, 2}, {ss::kPoprecniPresek, 5}, {ss::kSimbolPreseka, 9}};
     for (const auto& s : slucajevi)
         EXPECT_EQ(s.pregled, int(CPageStilKote(L"", nullptr, s.id, &stilovi, &tekuca).GetPreviewID()))
             << s.id;
