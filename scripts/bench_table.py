@@ -912,8 +912,10 @@ ROWS = [
         targets([("opening", "OtvaranjeParametara", 300)])),
     # settingsdialogs_bench: the style pages' previews of the dimension-styles dialog
     Row("dimstyle-previews", Run(D, "^BM_PregledStilaKote/"),
-        "One paint of a style page's preview of the dimension-styles dialog, 400 × 300, with the zoom-all pass: series in plan / cross section / section symbol",
+        "One paint of a style page's preview of the dimension-styles dialog, 400 × 300, with the zoom-all pass: series in plan / in longitudinal / in cross section, cross section, section symbol",
         targets([("series in plan", "BM_PregledStilaKote/strana:7", 30),
+                 ("series in longitudinal section", "BM_PregledStilaKote/strana:18", 30),
+                 ("series in cross section", "BM_PregledStilaKote/strana:24", 30),
                  ("cross section", "BM_PregledStilaKote/strana:30", 30),
                  ("section symbol", "BM_PregledStilaKote/strana:45", 30)])),
 ]

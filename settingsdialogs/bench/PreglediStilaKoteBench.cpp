@@ -82,6 +82,8 @@ void BM_PregledStilaKote(benchmark::State& state)
 BENCHMARK(BM_PregledStilaKote)
     ->ArgName("strana")
     ->Arg(StraneStilaKote::kSerijaUOsnovi)
+    ->Arg(StraneStilaKote::kSerijaUPoduznomPreseku)
+    ->Arg(StraneStilaKote::kSerijaUPoprecnomPreseku)
     ->Arg(StraneStilaKote::kPoprecniPresek)
     ->Arg(StraneStilaKote::kSimbolPreseka)
     ->Unit(benchmark::kMillisecond);

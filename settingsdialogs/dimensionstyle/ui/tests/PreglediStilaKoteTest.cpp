@@ -11,6 +11,7 @@
 #include "settings/ConfigList.h"
 #include "settings/PodaciStilaKote_PoprecniPresek.h"
 #include "settings/PodaciStilaKote_SerijaUOsnovi.h"
+#include "settings/PodaciStilaKote_SerijaUPreseku.h"
 #include "settings/PodaciStilaKote_SimbolPreseka.h"
 #include "testkit/CmndPreview.h"
 #include "ui/CWnd.h"
@@ -180,7 +181,8 @@ TEST_F(PreglediStilaKoteTest, WithoutAStyleTheSamplesDrawTheirFallback)
     EXPECT_TRUE(Tekstovi(presek).empty());
     EXPECT_FALSE(Linija(presek, Uredjaj(-5, -2.5), Uredjaj(5, -2.5)));
     EXPECT_TRUE(Pozivi(ss::kSerijaUOsnovi).empty());
-    EXPECT_TRUE(Pozivi(ss::kOznakaUOsnovi).empty());
+    for (int id : {ss::kOznakaUOsnovi, ss::kSerijaUPoduznomPreseku, ss::kSerijaUPoprecnomPreseku})
+        EXPECT_TRUE(Pozivi(id).empty()) << id;
     const auto simboli = Pozivi(ss::kSimbolPreseka);
     EXPECT_TRUE(Tekstovi(simboli).empty());
     EXPECT_TRUE(
@@ -260,6 +262,56 @@ TEST_F(PreglediStilaKoteTest, TheSeriesLabelsSymbolsFollowTheBarSymbolSwitch)
         };
         EXPECT_TRUE(dodiruje(s.x1, s.y1)) << s.simbol;
         EXPECT_TRUE(dodiruje(s.x2, s.y2)) << s.simbol;
+    }
+}
+
+// The labels' texts of a page, in drawing order, each piece ended by "|".
+std::wstring SviTekstovi(const std::vector<gfx::SOutputCall>& pozivi)
+{
+    std::wstring t;
+    for (const auto& p : Tekstovi(pozivi))
+        t += p.text.text + L"|";
+    return t;
+}
+
+// The labels of the three series-in-section samples, in drawing order: the both-sides mark where
+// the interpreter's flag is on (the series' own in longitudinal section, its opposite in cross
+// section), the kind's formworks count, and the pair the "Medjukota" mode gives each label
+// (sample 1 has two segments, samples 2 and 3 one).
+TEST_F(PreglediStilaKoteTest, TheSeriesInSectionLabelsFollowTheirKind)
+{
+    CPodaciStilaKote_SerijaUPreseku* stilovi[] = {
+        &Prvi<CPodaciStilaKote_SerijaUPoduznomPreseku>(SerijaUPoduznomPreseku),
+        &Prvi<CPodaciStilaKote_SerijaUPoprecnomPreseku>(SerijaUPoprecnomPreseku)};
+    for (CPodaciStilaKote_SerijaUPreseku* st : stilovi)
+    {
+        st->m_strObostrano = L"OB";
+        st->m_kotaBezMedjukote.m_prviFormat.Postavi(ejskSerija, L"[%+]");
+        st->m_kotaBezMedjukote.m_drugiFormat.Postavi(ejskSerija, L"F%m1");
+        st->m_kotaSaMedjukotom.m_prviFormat.Postavi(ejskSerija, L"SA");
+        st->m_kotaSaMedjukotom.m_drugiFormat.Postavi(ejskSerija, L"");
+    }
+    const struct
+    {
+        int id, mod;
+        const wchar_t* tekstovi;
+    } slucajevi[] = {
+        {ss::kSerijaUPoduznomPreseku, 0, L"[|]|F|1|[|OB|]|F|1|[|]|F|1|"},
+        {ss::kSerijaUPoprecnomPreseku, 0, L"[|OB|]|F|3|[|]|F|3|[|OB|]|F|3|"},
+        // With the mode on, a series draws its intermediate dimensions (spacing, bars) before
+        // its label.
+        {ss::kSerijaUPoduznomPreseku, 1, L"a=|15 cm|9|a=|30 cm|7|SA|a=|20 cm|21|SA|a=|20 cm|18|SA|"},
+        {ss::kSerijaUPoduznomPreseku, 2, L"a=|15 cm|9|a=|30 cm|7|SA|[|OB|]|F|1|[|]|F|1|"},
+        {ss::kSerijaUPoprecnomPreseku, 3, L"[|OB|]|F|3|a=|20 cm|21|SA|a=|20 cm|18|SA|"},
+        // The series-marking pages draw their series page's sample.
+        {ss::kOznakaUPoduznomPreseku, 0, L"[|]|F|1|[|OB|]|F|1|[|]|F|1|"},
+        {ss::kOznakaUPoprecnomPreseku, 2, L"a=|15 cm|9|a=|30 cm|7|SA|[|]|F|3|[|OB|]|F|3|"},
+    };
+    for (const auto& s : slucajevi)
+    {
+        for (CPodaciStilaKote_SerijaUPreseku* st : stilovi)
+            st->m_stilOznake.m_nMedjukota = s.mod;
+        EXPECT_EQ(s.tekstovi, SviTekstovi(Pozivi(s.id))) << s.id << " " << s.mod;
     }
 }
 
