@@ -1,6 +1,7 @@
 // The samples of the style pages drawn in the style current in the dialog: the cross section with
 // its bracket and the section symbols; what each draws without a style.
 #include "settingsdialogs/dimensionstyle/ui/ConfigListCtrlGroup.h"
+#include "settingsdialogs/dimensionstyle/ui/DlgStilKote.h"
 #include "settingsdialogs/dimensionstyle/ui/StraneStilaKote.h"
 #include "settingsdialogs/parameters/ui/tests/ParametriFixture.h"
 
@@ -19,7 +20,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -313,6 +317,60 @@ TEST_F(PreglediStilaKoteTest, TheSeriesInSectionLabelsFollowTheirKind)
             st->m_stilOznake.m_nMedjukota = s.mod;
         EXPECT_EQ(s.tekstovi, SviTekstovi(Pozivi(s.id))) << s.id << " " << s.mod;
     }
+}
+
+// SKota shows each page's sample in its preview, one picture per page kind (kept in the test's
+// folder for review); a paint leaves model space as it was and the document free to open.
+TEST_F(PreglediStilaKoteTest, SKotaShowsEachKindsSampleAndLeavesTheDrawingAsItWas)
+{
+    auto entiteta = [&]
+    {
+        int n = 0;
+        AcDbBlockTable* blokovi = nullptr;
+        if (m_db.getBlockTable(blokovi, AcDb::kForRead) != Acad::eOk) return -1;
+        AcDbBlockTableRecord* model = nullptr;
+        blokovi->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead);
+        blokovi->close();
+        if (!model) return -1;
+        AcDbBlockTableRecordIterator* it = nullptr;
+        model->newIterator(it, true, false);
+        for (; it && !it->done(); it->step())
+            ++n;
+        delete it;
+        model->close();
+        return n;
+    };
+    auto sadrzaj = [](const std::filesystem::path& f)
+    {
+        std::ifstream in(f, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const int pre = entiteta();
+    const int bez = ss::kSpecifikator; // no sample of its own yet: the empty preview
+    std::map<int, std::string> slike;
+    for (int id : {bez, int(ss::kSerijaUOsnovi), int(ss::kSerijaUPoduznomPreseku),
+                   int(ss::kSerijaUPoprecnomPreseku), int(ss::kPoprecniPresek), int(ss::kSimbolPreseka)})
+    {
+        const std::filesystem::path f = Path("stil" + std::to_string(id) + ".png");
+        CDlgStilKote::PostaviZapamcenuStranu(id);
+        for (const std::wstring& red :
+             {std::wstring(L"dialog 17012"), L"png 17004 \"" + f.wstring() + L"\"", std::wstring(L"cancel")})
+            Odgovori(red.c_str());
+        KomandaSKota();
+        slike[id] = sadrzaj(f);
+        ASSERT_FALSE(slike[id].empty()) << id;
+        EXPECT_EQ(pre, entiteta()) << id;
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        EXPECT_NE(nullptr, d) << "a paint left the document open " << id;
+        if (d) mgr.closeobj(d);
+    }
+    CDlgStilKote::PostaviZapamcenuStranu(ss::kSipka);
+    for (const auto& [id, slika] : slike)
+        if (id != bez)
+        {
+            EXPECT_NE(slike[bez], slika) << id;
+        }
 }
 
 // The pages of one kind share their preview id, each kind its own.
