@@ -319,6 +319,34 @@ TEST_F(PreglediStilaKoteTest, TheSeriesInSectionLabelsFollowTheirKind)
     }
 }
 
+// The series-in-plan sample switches zoom-all collection on and leaves it so (its labels then
+// count in the extents); the other samples leave the context's state as it was.
+TEST_F(PreglediStilaKoteTest, OnlyTheSeriesInPlanSampleLeavesZoomAllCollectionOn)
+{
+    const struct
+    {
+        int id, posle;
+    } slucajevi[] = {{ss::kSerijaUOsnovi, 1},          {ss::kOznakaUOsnovi, 1},
+                     {ss::kSerijaUPoduznomPreseku, 0}, {ss::kSerijaUPoprecnomPreseku, 0},
+                     {ss::kPoprecniPresek, 0},         {ss::kSimbolPreseka, 0}};
+    for (const auto& s : slucajevi)
+    {
+        CPageStilKote strana(L"", nullptr, s.id, &stilovi, &tekuca);
+        CCmndGfxContext* gc = pregled.GetGC();
+        int posle = -1;
+        cmnd_preview::OutputCallsOfPass(
+            *gc, pregled,
+            [&]
+            {
+                const int bilo = gc->SetZoomAllUpdateStatus(0);
+                strana.DrawPreview(gc);
+                posle = gc->SetZoomAllUpdateStatus(bilo);
+            },
+            50);
+        EXPECT_EQ(s.posle, posle) << s.id;
+    }
+}
+
 // SKota shows each page's sample in its preview, one picture per page kind (kept in the test's
 // folder for review); a paint leaves model space as it was and the document free to open.
 TEST_F(PreglediStilaKoteTest, SKotaShowsEachKindsSampleAndLeavesTheDrawingAsItWas)
