@@ -51,7 +51,7 @@ bool Procitaj(SUzorakPreseka& p, CPodaciStilaKote_PoprecniPresek* podrazumevani)
 }
 
 void CrtajPresek(CCmndGfxContext* gc, const CPodaciStilaKote_PoprecniPresek* stil,
-                 const SUzorakPreseka* uzorak, bool saZagradom)
+                 const SUzorakPreseka* uzorak, bool zaStranuStila)
 {
     const CEntPrDataSet_PoprecniPresek& g = gEntDrawSett.getR().m_PoprecniPresek;
     const CTacka O(-5, 0, 0);
@@ -84,7 +84,7 @@ void CrtajPresek(CCmndGfxContext* gc, const CPodaciStilaKote_PoprecniPresek* sti
     kota.m_pTekstKote = &g.m_TekstKote;
     kota.m_tPocetak = kota.m_tSimbol = T;
     kota.m_vPravac = kota.m_vSmerElementa = x;
-    if (saZagradom) kota.m_bRavnanjePoSredini = stil->m_bRavnanjePoSredini;
+    if (zaStranuStila) kota.m_bRavnanjePoSredini = stil->m_bRavnanjePoSredini;
 
     CTumacJezikaKote_PoprecniPresek tumac;
     tumac.m_nPozicija = 1;
@@ -96,12 +96,18 @@ void CrtajPresek(CCmndGfxContext* gc, const CPodaciStilaKote_PoprecniPresek* sti
     tumac.m_sPrecnik = uzorak->oblikovanje;
     tumac.m_sVrstaArmature = uzorak->celik;
     tumac.m_sOznakaUzengije = uzorak->oznakaUzengije;
+    if (zaStranuStila)
+    {
+        // The style page's label prints the stirrup mark wherever its template asks for it.
+        tumac.m_bUzengija = true;
+        tumac.m_sKomentar = L"txt";
+    }
     tumac.m_FormatPozicije = g.m_TekstKote.m_FormatPozicije;
     tumac.m_FormatDuzine = stil->m_formatDuzine;
     tumac.DajNizOznacenihTekstova(stil->m_kota.m_prviFormat, kota.m_nizTekstovaGore, nullptr);
     tumac.DajNizOznacenihTekstova(stil->m_kota.m_drugiFormat, kota.m_nizTekstovaDole, nullptr);
     kota.Crtaj(gc);
-    if (!saZagradom) return;
+    if (!zaStranuStila) return;
 
     // The same bars below with a bracket from above, the label centred over the bracket by its
     // position.

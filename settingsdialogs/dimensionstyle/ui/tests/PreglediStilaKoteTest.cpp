@@ -114,6 +114,15 @@ std::vector<gfx::SOutputCall> Tekstovi(const std::vector<gfx::SOutputCall>& pozi
     return v;
 }
 
+// The labels' texts of a page, in drawing order, each piece ended by "|".
+std::wstring SviTekstovi(const std::vector<gfx::SOutputCall>& pozivi)
+{
+    std::wstring t;
+    for (const auto& p : Tekstovi(pozivi))
+        t += p.text.text + L"|";
+    return t;
+}
+
 int Elipsi(const std::vector<gfx::SOutputCall>& pozivi)
 {
     return int(
@@ -150,6 +159,26 @@ TEST_F(PreglediStilaKoteTest, TheCrossSectionDrawsItsBarsTwiceWithTheBracket)
     EXPECT_EQ(L"1", t[1].text.text);
     EXPECT_LT(t[1].points[0].y, Uredjaj(0, -2.5).y) << "above the bracket";
     EXPECT_GT(t[1].points[0].y, Uredjaj(0, 0).y) << "below the first bars";
+}
+
+// The style page's label is a stirrup's: it prints the stirrup mark and the comment where its
+// template asks for them, on both labels.
+TEST_F(PreglediStilaKoteTest, TheCrossSectionLabelPrintsTheStirrupMarkAndComment)
+{
+    CString oznaka;
+    {
+        CBaseManager mgr(nullptr, etlLevel1);
+        const CDokument* d = CDokument::getR(mgr);
+        ASSERT_TRUE(d);
+        oznaka = d->GetPropis().GetCelikOznakaZaUzengijuUKotiStr();
+        mgr.closeobj(d);
+    }
+    ASSERT_FALSE(oznaka.IsEmpty());
+    auto& st = Prvi<CPodaciStilaKote_PoprecniPresek>(PoprecniPresek);
+    st.m_kota.m_prviFormat.Postavi(ejskPoprecniPresek, L"%u");
+    st.m_kota.m_drugiFormat.Postavi(ejskPoprecniPresek, L"%c");
+    const std::wstring u = oznaka.GetString();
+    EXPECT_EQ(u + L"|txt|" + u + L"|txt|", SviTekstovi(Pozivi(ss::kPoprecniPresek)));
 }
 
 // Centring moves the first label only; the label over the bracket is centred by its position.
@@ -267,15 +296,6 @@ TEST_F(PreglediStilaKoteTest, TheSeriesLabelsSymbolsFollowTheBarSymbolSwitch)
         EXPECT_TRUE(dodiruje(s.x1, s.y1)) << s.simbol;
         EXPECT_TRUE(dodiruje(s.x2, s.y2)) << s.simbol;
     }
-}
-
-// The labels' texts of a page, in drawing order, each piece ended by "|".
-std::wstring SviTekstovi(const std::vector<gfx::SOutputCall>& pozivi)
-{
-    std::wstring t;
-    for (const auto& p : Tekstovi(pozivi))
-        t += p.text.text + L"|";
-    return t;
 }
 
 // The labels of the three series-in-section samples, in drawing order: the both-sides mark where
