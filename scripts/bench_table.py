@@ -910,6 +910,14 @@ ROWS = [
     Row("parameters-opening", Run(D, "^OtvaranjeParametara$"),
         "Param opened and closed: every page and child dialog built, the four mesh pages' models tiled once (eight tilings), the first page painted, Cancel",
         targets([("opening", "OtvaranjeParametara", 300)])),
+    # settingsdialogs_bench: the style pages' previews of the dimension-styles dialog
+    Row("dimstyle-previews", Run(D, "^BM_PregledStilaKote/"),
+        "One paint of a style page's preview of the dimension-styles dialog, 400 × 300, with the zoom-all pass: series in plan / in longitudinal / in cross section, cross section, section symbol",
+        targets([("series in plan", "BM_PregledStilaKote/strana:7", 30),
+                 ("series in longitudinal section", "BM_PregledStilaKote/strana:18", 30),
+                 ("series in cross section", "BM_PregledStilaKote/strana:24", 30),
+                 ("cross section", "BM_PregledStilaKote/strana:30", 30),
+                 ("section symbol", "BM_PregledStilaKote/strana:45", 30)])),
 ]
 
 

@@ -528,6 +528,12 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     for (const char* file :
          {"demo-dimstyle-replace-dialog.png", "demo-dimstyle-replaced.dxf", "demo-dimstyle-replaced.png"})
         expectedFiles.push_back(file);
+    // The style pages' previews of SKota, one picture per page kind.
+    for (const char* file :
+         {"demo-dimstyle-preview-plan.png", "demo-dimstyle-preview-longitudinal.png",
+          "demo-dimstyle-preview-cross-series.png", "demo-dimstyle-preview-cross-section.png",
+          "demo-dimstyle-preview-section-symbol.png"})
+        expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     // The imported slab: its meshes and its series in plan.

@@ -48,6 +48,9 @@ public:
     {
     }
     EPageID GetPageID() const override { return EPageID(m_nId); }
+    // The sample of the page's kind in the style current in the dialog.
+    void DrawPreview(CCmndGfxContext* gc) const override;
+    EPagePreviewID GetPreviewID() const override;
 
 protected:
     int m_nId;

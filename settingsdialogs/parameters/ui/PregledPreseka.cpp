@@ -24,14 +24,15 @@ namespace sp
 {
 namespace
 {
-// What the cross-section label reads of the drawing.
-struct SPodaciPreseka
+// What the cross-section label reads of the drawing besides its style.
+struct SUzorakPreseka
 {
-    CPodaciStilaKote_PoprecniPresek stil;
     CString oznakaUzengije, celik, oblikovanje;
 };
 
-bool Procitaj(SPodaciPreseka& p)
+// The sample data, and a copy of the default style when asked for; false without a document or,
+// when asked, without a style of the class.
+bool Procitaj(SUzorakPreseka& p, CPodaciStilaKote_PoprecniPresek* podrazumevani)
 {
     CBaseManager mgr(nullptr, etlLevel1);
     const CDokument* d = CDokument::getR(mgr);
@@ -43,15 +44,15 @@ bool Procitaj(SPodaciPreseka& p)
         p.celik = c->GetNaziv();
         if (const COblikovanjeArmatureItem* o = c->GetOblArmExampleZaSipke()) p.oblikovanje = o->GetNaziv();
     }
-    const bool ima = PodrazumevaniStil(*d, EKlasaStilaKotiranja::PoprecniPresek, p.stil);
+    const bool ima =
+        !podrazumevani || PodrazumevaniStil(*d, EKlasaStilaKotiranja::PoprecniPresek, *podrazumevani);
     mgr.closeobj(d);
     return ima;
 }
-} // namespace
 
-void CrtajPregledPoprecnogPreseka(CCmndGfxContext* gc, CPage::EPageID)
+void CrtajPresek(CCmndGfxContext* gc, const CPodaciStilaKote_PoprecniPresek* stil,
+                 const SUzorakPreseka* uzorak, bool zaStranuStila)
 {
-    if (!gc) return;
     const CEntPrDataSet_PoprecniPresek& g = gEntDrawSett.getR().m_PoprecniPresek;
     const CTacka O(-5, 0, 0);
     const CVektor& x = CVektor::xVektor;
@@ -72,8 +73,7 @@ void CrtajPregledPoprecnogPreseka(CCmndGfxContext* gc, CPage::EPageID)
     sipke.m_dPoluprecnik = 0.08;
     sipke.Crtaj(gc);
 
-    SPodaciPreseka podaci;
-    if (!Procitaj(podaci)) return;
+    if (!stil || !uzorak) return;
     epgKotnaLinija kotnaLinija;
     kotnaLinija.m_nBoja = g.m_KotnaLinija.m_nBoja;
     kotnaLinija.m_nTipSimbola = 0;
@@ -84,6 +84,7 @@ void CrtajPregledPoprecnogPreseka(CCmndGfxContext* gc, CPage::EPageID)
     kota.m_pTekstKote = &g.m_TekstKote;
     kota.m_tPocetak = kota.m_tSimbol = T;
     kota.m_vPravac = kota.m_vSmerElementa = x;
+    if (zaStranuStila) kota.m_bRavnanjePoSredini = stil->m_bRavnanjePoSredini;
 
     CTumacJezikaKote_PoprecniPresek tumac;
     tumac.m_nPozicija = 1;
@@ -92,14 +93,57 @@ void CrtajPregledPoprecnogPreseka(CCmndGfxContext* gc, CPage::EPageID)
     tumac.m_sTekstPozicije = L"DO_A";
     tumac.m_sOznakaOplate = L"form";
     tumac.m_nBrojOplata = 3;
-    tumac.m_sPrecnik = podaci.oblikovanje;
-    tumac.m_sVrstaArmature = podaci.celik;
-    tumac.m_sOznakaUzengije = podaci.oznakaUzengije;
+    tumac.m_sPrecnik = uzorak->oblikovanje;
+    tumac.m_sVrstaArmature = uzorak->celik;
+    tumac.m_sOznakaUzengije = uzorak->oznakaUzengije;
+    if (zaStranuStila)
+    {
+        // The style page's label prints the stirrup mark wherever its template asks for it.
+        tumac.m_bUzengija = true;
+        tumac.m_sKomentar = L"txt";
+    }
     tumac.m_FormatPozicije = g.m_TekstKote.m_FormatPozicije;
-    tumac.m_FormatDuzine = podaci.stil.m_formatDuzine;
-    tumac.DajNizOznacenihTekstova(podaci.stil.m_kota.m_prviFormat, kota.m_nizTekstovaGore, nullptr);
-    tumac.DajNizOznacenihTekstova(podaci.stil.m_kota.m_drugiFormat, kota.m_nizTekstovaDole, nullptr);
+    tumac.m_FormatDuzine = stil->m_formatDuzine;
+    tumac.DajNizOznacenihTekstova(stil->m_kota.m_prviFormat, kota.m_nizTekstovaGore, nullptr);
+    tumac.DajNizOznacenihTekstova(stil->m_kota.m_drugiFormat, kota.m_nizTekstovaDole, nullptr);
     kota.Crtaj(gc);
+    if (!zaStranuStila) return;
+
+    // The same bars below with a bracket from above, the label centred over the bracket by its
+    // position.
+    const CVektor V = CVektor::yVektor * 5.0;
+    for (int i = 0; i < sipke.m_centriSipki.GetSize(); ++i)
+        sipke.m_centriSipki[i] = sipke.m_centriSipki[i] + CVektor::yVektor * -7.5;
+    sipke.Crtaj(gc);
+    gc->SelectPen(pero);
+    const int n = sipke.m_centriSipki.GetSize();
+    for (int i = 0; i < n; ++i)
+        gc->Line(gc->To2d(sipke.m_centriSipki[i] + V), gc->To2d(sipke.m_centriSipki[i]));
+    const CTacka prvi = sipke.m_centriSipki[0], poslednji = sipke.m_centriSipki[n - 1];
+    gc->Line(gc->To2d(prvi + V), gc->To2d(poslednji + V));
+    const CTacka M = prvi + (poslednji - prvi) * 0.5;
+    const double w = kota.Duzina(gc);
+    kota.m_tPocetak = kota.m_tSimbol = M + V - x * (0.5 * w);
+    kota.m_bRavnanjePoSredini = 0;
+    kota.Crtaj(gc);
+}
+} // namespace
+
+void CrtajPregledPoprecnogPreseka(CCmndGfxContext* gc, CPage::EPageID)
+{
+    if (!gc) return;
+    SUzorakPreseka uzorak;
+    CPodaciStilaKote_PoprecniPresek stil;
+    const bool ima = Procitaj(uzorak, &stil);
+    CrtajPresek(gc, ima ? &stil : nullptr, &uzorak, false);
+}
+
+void CrtajPoprecniPresekUStilu(CCmndGfxContext* gc, const CPodaciStilaKote_PoprecniPresek* stil)
+{
+    if (!gc) return;
+    SUzorakPreseka uzorak;
+    const bool ima = stil && Procitaj(uzorak, nullptr);
+    CrtajPresek(gc, stil, ima ? &uzorak : nullptr, true);
 }
 
 void CrtajPregledSimbolaPreseka(CCmndGfxContext* gc, CPage::EPageID)
@@ -116,6 +160,13 @@ void CrtajPregledSimbolaPreseka(CCmndGfxContext* gc, CPage::EPageID)
             mgr.closeobj(d);
         }
     }
+    CrtajSimbolePreseka(gc, ima ? &stil : nullptr, true);
+}
+
+void CrtajSimbolePreseka(CCmndGfxContext* gc, const CPodaciStilaKote_SimbolPreseka* stil, bool uvekGabarit)
+{
+    if (!gc || (!stil && !uvekGabarit)) return;
+    const bool ima = stil != nullptr;
     gc->UpdateZoomAllGabarit(gc->To2d(CTacka(0, 4, 0)));
     const CEntPrDataSet_SimbolPreseka& g = gEntDrawSett.getR().m_SimbolPreseka;
     // "A" across at the top at 1 : 50, "B" upright below it at 1 : 25.
@@ -139,8 +190,8 @@ void CrtajPregledSimbolaPreseka(CCmndGfxContext* gc, CPage::EPageID)
         rez.m_vNormala = CVektor::zVektor;
         rez.m_tPocetak = par.pocetak;
         rez.m_tKraj = par.kraj;
-        izvoriste.DajNizOznacenihTekstova(stil.m_oznakaIzvorista, rez.m_nizTekstova, nullptr);
-        rez.m_ePolozajLabele = stil.m_iPolozaj;
+        izvoriste.DajNizOznacenihTekstova(stil->m_oznakaIzvorista, rez.m_nizTekstova, nullptr);
+        rez.m_ePolozajLabele = stil->m_iPolozaj;
         rez.m_pPodesavanja = &g.m_Izvoriste;
         rez.m_dRazmera = 1.0;
         rez.m_dFaktorSimbola = 50;
@@ -148,11 +199,11 @@ void CrtajPregledSimbolaPreseka(CCmndGfxContext* gc, CPage::EPageID)
         CCrtezSimbolaPresekaOdredista oznaka;
         oznaka.m_tacka = par.odrediste;
         oznaka.m_vPravac = CVektor::xVektor;
-        odrediste.DajNizOznacenihTekstova(stil.m_oznakaOdredista.m_prviFormat, oznaka.m_nizTekstovaGore,
+        odrediste.DajNizOznacenihTekstova(stil->m_oznakaOdredista.m_prviFormat, oznaka.m_nizTekstovaGore,
                                           nullptr);
-        odrediste.DajNizOznacenihTekstova(stil.m_oznakaOdredista.m_drugiFormat, oznaka.m_nizTekstovaDole,
+        odrediste.DajNizOznacenihTekstova(stil->m_oznakaOdredista.m_drugiFormat, oznaka.m_nizTekstovaDole,
                                           nullptr);
-        oznaka.m_bCrtajLiniju = stil.m_bPrikazSeparatora;
+        oznaka.m_bCrtajLiniju = stil->m_bPrikazSeparatora;
         oznaka.m_pPodesavanja = &g.m_Odrediste;
         oznaka.m_dRazmera = 1.0;
 

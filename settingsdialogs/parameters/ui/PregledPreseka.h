@@ -8,6 +8,8 @@
 #include "uicontrols/DlgPage/Page.h"
 
 class CCmndGfxContext;
+class CPodaciStilaKote_PoprecniPresek;
+class CPodaciStilaKote_SimbolPreseka;
 
 namespace sp
 {
@@ -15,4 +17,14 @@ namespace sp
 SETTINGSDIALOGS_API void CrtajPregledPoprecnogPreseka(CCmndGfxContext* gc, CPage::EPageID strana);
 // Nothing is drawn without a document or a section-symbol style; the zoom points stay.
 SETTINGSDIALOGS_API void CrtajPregledSimbolaPreseka(CCmndGfxContext* gc, CPage::EPageID strana);
+// The same samples in a given style, as the dimension-styles dialog shows its current one. The
+// cross section labels a stirrup (its mark and the comment "txt" where the template asks), its
+// first label follows the style's centring, and the bars stand again below under a bracket with
+// the label centred over it by its position; without a style (or a document) the leaders and
+// bars only. The section symbols draw nothing without a style, unless the zoom points are asked
+// for always.
+SETTINGSDIALOGS_API void CrtajPoprecniPresekUStilu(CCmndGfxContext* gc,
+                                                   const CPodaciStilaKote_PoprecniPresek* stil);
+SETTINGSDIALOGS_API void CrtajSimbolePreseka(CCmndGfxContext* gc, const CPodaciStilaKote_SimbolPreseka* stil,
+                                             bool uvekGabarit = false);
 } // namespace sp

@@ -34,17 +34,19 @@ namespace sp
 namespace
 {
 // What the preview reads of the drawing.
-struct SPodaciSerije
+struct SPodaciSerije : SUzorakSerije
 {
     CPodaciStilaKote_SerijaUOsnovi stil;
-    bool kuke = false;
-    CString celik;
-    CString oblikovanje;
-    CString oznakaUzengije;
-    double metara = 0.01;
 };
 
 bool Procitaj(SPodaciSerije& p)
+{
+    return ProcitajUzorakSerije(p, &p.stil);
+}
+
+} // namespace
+
+bool ProcitajUzorakSerije(SUzorakSerije& p, CPodaciStilaKote_SerijaUOsnovi* podrazumevani)
 {
     CBaseManager mgr(nullptr, etlLevel1);
     const CDokument* d = CDokument::getR(mgr);
@@ -52,7 +54,8 @@ bool Procitaj(SPodaciSerije& p)
     bool procitano = false;
     const CPropis& propis = d->GetPropis();
     const CCelikItem* celik = propis.GetCelikExample();
-    if (celik && PodrazumevaniStil(*d, EKlasaStilaKotiranja::SerijaUOsnovi, p.stil))
+    if (celik &&
+        (!podrazumevani || PodrazumevaniStil(*d, EKlasaStilaKotiranja::SerijaUOsnovi, *podrazumevani)))
     {
         p.kuke = celik->GetKuka() != 0;
         p.celik = celik->GetNaziv();
@@ -66,8 +69,31 @@ bool Procitaj(SPodaciSerije& p)
     return procitano;
 }
 
-using sp::Poli;
-} // namespace
+void PopuniTumacSerije(CTumacJezikaKote_Serija& tumac, const CLinijaSerije& linija, double duzinaSipke,
+                       int brojKomada, const CPodaciStilaKote_Serija& stil, const SUzorakSerije& u,
+                       const epgFormatPozicije& formatPozicije)
+{
+    const CToler& tol = CToler::gDefltTol;
+    tumac.m_bObostrano = true;
+    tumac.m_bUzengija = false;
+    tumac.m_dDuzinaSerije = linija.GetSumaL(tol, 0) * u.metara;
+    tumac.m_ZakonDuzine = SZakonPromene(duzinaSipke * u.metara);
+    tumac.m_FormatDuzine = stil.m_formatDuzine;
+    tumac.m_FormatRazmaka = stil.m_formatRazmaka;
+    tumac.m_nBrojKomada = brojKomada;
+    tumac.m_nPozicija = 2;
+    tumac.m_sTekstPozicije = L"DO_B";
+    tumac.m_sKomentar = L"txt";
+    tumac.m_sOznakaObostrano = stil.m_strObostrano;
+    tumac.m_sPrecnik = u.oblikovanje;
+    tumac.m_sOznakaUzengije = u.oznakaUzengije;
+    tumac.m_sVrstaArmature = u.celik;
+    tumac.m_sOznakaOplate = L"form";
+    tumac.m_nBrojOplata = 3;
+    for (int i = 0; i < linija.GetSegmenteLS().GetSize(); ++i)
+        tumac.m_arrRazmaci.Add(linija.GetSegmenteLS()[i].GetRazmak() * u.metara);
+    tumac.m_FormatPozicije = formatPozicije;
+}
 
 void CrtajPregledSerijeUOsnovi(CCmndGfxContext* gc, CPage::EPageID strana)
 {
@@ -167,25 +193,8 @@ void CrtajPregledSerijeUOsnovi(CCmndGfxContext* gc, CPage::EPageID strana)
 
     const CLinijaSerije& linija = serije[0].GetLinijaSerije();
     CTumacJezikaKote_Serija tumac;
-    tumac.m_bObostrano = true;
-    tumac.m_bUzengija = false;
-    tumac.m_dDuzinaSerije = linija.GetSumaL(tol, 0) * podaci.metara;
-    tumac.m_ZakonDuzine = SZakonPromene(sipka.Duzina() * podaci.metara);
-    tumac.m_FormatDuzine = podaci.stil.m_formatDuzine;
-    tumac.m_FormatRazmaka = podaci.stil.m_formatRazmaka;
-    tumac.m_nBrojKomada = serije[0].KolicinaZaSpecifikaciju();
-    tumac.m_nPozicija = 2;
-    tumac.m_sTekstPozicije = L"DO_B";
-    tumac.m_sKomentar = L"txt";
-    tumac.m_sOznakaObostrano = podaci.stil.m_strObostrano;
-    tumac.m_sPrecnik = podaci.oblikovanje;
-    tumac.m_sOznakaUzengije = podaci.oznakaUzengije;
-    tumac.m_sVrstaArmature = podaci.celik;
-    tumac.m_sOznakaOplate = L"form";
-    tumac.m_nBrojOplata = 3;
-    for (int i = 0; i < linija.GetSegmenteLS().GetSize(); ++i)
-        tumac.m_arrRazmaci.Add(linija.GetSegmenteLS()[i].GetRazmak() * podaci.metara);
-    tumac.m_FormatPozicije = tekstKote.m_FormatPozicije;
+    PopuniTumacSerije(tumac, linija, sipka.Duzina(), serije[0].KolicinaZaSpecifikaciju(), podaci.stil, podaci,
+                      tekstKote.m_FormatPozicije);
     tumac.DajNizOznacenihTekstova(podaci.stil.m_kotaBezMedjukote.m_prviFormat, kota.m_nizTekstovaGore,
                                   nullptr);
     tumac.DajNizOznacenihTekstova(podaci.stil.m_kotaBezMedjukote.m_drugiFormat, kota.m_nizTekstovaDole,

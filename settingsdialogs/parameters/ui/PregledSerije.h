@@ -8,7 +8,14 @@
 
 #include "uicontrols/DlgPage/Page.h"
 
+#include "classlib/CString.h"
+
 class CCmndGfxContext;
+class CLinijaSerije;
+class CPodaciStilaKote_Serija;
+class CPodaciStilaKote_SerijaUOsnovi;
+class CTumacJezikaKote_Serija;
+class epgFormatPozicije;
 
 namespace sp
 {
@@ -18,4 +25,23 @@ SETTINGSDIALOGS_API void CrtajPregledSerijeUOsnovi(CCmndGfxContext* gc, CPage::E
 // fishbone, their intermediate dimensions linked; the page shown does not change them.
 SETTINGSDIALOGS_API void CrtajPregledSerijeUPoduznomPreseku(CCmndGfxContext* gc, CPage::EPageID strana);
 SETTINGSDIALOGS_API void CrtajPregledSerijeUPoprecnomPreseku(CCmndGfxContext* gc, CPage::EPageID strana);
+
+// What the series labels read of the drawing: the example steel, its bar shaping, the stirrup
+// mark and the metres of a drawing unit.
+struct SUzorakSerije
+{
+    bool kuke = false;
+    CString celik, oblikovanje, oznakaUzengije;
+    double metara = 0.01;
+};
+// False without a document or its example steel, or, when a default style is asked for, without
+// a series-in-plan style.
+SETTINGSDIALOGS_API bool ProcitajUzorakSerije(SUzorakSerije& u,
+                                              CPodaciStilaKote_SerijaUOsnovi* podrazumevani);
+// The label of a sample series: its length and spacings from the line, position 2 "DO_B", comment
+// "txt", both-sided, three formworks "form", lengths in metres.
+SETTINGSDIALOGS_API void PopuniTumacSerije(CTumacJezikaKote_Serija& tumac, const CLinijaSerije& linija,
+                                           double duzinaSipke, int brojKomada,
+                                           const CPodaciStilaKote_Serija& stil, const SUzorakSerije& u,
+                                           const epgFormatPozicije& formatPozicije);
 } // namespace sp
