@@ -15,6 +15,8 @@
 #include "s3convert/DbSys/S3DbEntity.h"
 #include "s3convert/DbSys/S3DbPoly.h"
 #include "s3convert/DbSys/S3DbObject.h"
+#include "s3convert/DbSys/Serija.h"
+#include "s3convert/DbSys/VarPozicijaSipke.h"
 #include "s3convert/kernel/KernelGeometry.h"
 
 #include <cwchar>
@@ -55,10 +57,12 @@ const SLegacyKlasa kOsnovneKlase[] = {
     {L"ClOplata", L"S3DbObject", L"DXFOPLATA", &ClOplata::rxInit},
     {L"ClPozicijaSipkeBase", L"S3DbObject", nullptr, &ClPozicijaSipkeBase::rxInit},
     {L"ClPozicijaSipke", L"ClPozicijaSipkeBase", L"DXFPOZICIJASIPKE", &ClPozicijaSipke::rxInit},
+    {L"ClVarPozicijaSipke", L"ClPozicijaSipkeBase", L"DXFVARPOZICIJASIPKE", &ClVarPozicijaSipke::rxInit},
     {L"ClPozicijaMrezeBase", L"S3DbObject", nullptr, &ClPozicijaMrezeBase::rxInit},
     {L"ClId", L"S3DbObject", L"DXFID", &ClId::rxInit},
     {L"S3DbEntity", L"AcDbCurve", nullptr, &S3DbEntity::rxInit},
     {L"S3DbPoly", L"S3DbEntity", nullptr, &S3DbPoly::rxInit},
+    {L"ClSerija", L"S3DbEntity", nullptr, &ClSerija::rxInit},
     {L"ClKotaSipke", L"S3DbEntity", L"DXFKOTASIPKE", &ClKotaSipke::rxInit},
 };
 

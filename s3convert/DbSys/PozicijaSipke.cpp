@@ -6,6 +6,7 @@
 #include "s3convert/DbSys/ClS3App.h"
 #include "s3convert/DbSys/LegacyRecord.h"
 #include "s3convert/DbSys/S3DbEntity.h"
+#include "s3convert/DbSys/Serija.h"
 
 #include <cmath>
 #include <set>
@@ -126,9 +127,23 @@ s3poly::ClGePolyline3d& ClPozicijaSipkeBase::GetPlacedGeometry(s3poly::ClGePolyl
     return placing.RoundCorners(out, r, GetPrecnik(), arcs);
 }
 
-int ClPozicijaSipkeBase::GetPieceCount(int) const
+int ClPozicijaSipkeBase::GetPieceCount(int flag) const
 {
-    return 0;
+    return BrojSipkiSerija(flag);
+}
+
+// The bars of the series; a series that does not open counts nothing.
+int ClPozicijaSipkeBase::BrojSipkiSerija(int flag) const
+{
+    int komada = 0;
+    for (const AcDbObjectId& id : m_Serije.Ids())
+    {
+        AcDbObject* o = nullptr;
+        if (acdbOpenObject(o, id, AcDb::kForRead) != Acad::eOk) continue;
+        if (const ClSerija* s = ClSerija::cast(o)) komada += s->GetBrojSipki(flag);
+        o->close();
+    }
+    return komada;
 }
 
 std::vector<const ClIdArray*> ClPozicijaSipkeBase::Deca() const
