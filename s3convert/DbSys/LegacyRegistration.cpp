@@ -99,11 +99,6 @@ int RegisterLegacyClasses(SLegacyAppData* data, HINSTANCE)
     return Zadrzi(data);
 }
 
-int RegisterLegacySeriesClasses(SLegacyAppData* data, HINSTANCE)
-{
-    return Zadrzi(data);
-}
-
 int RegisterLegacySectionClasses(SLegacyAppData* data, HINSTANCE)
 {
     return Zadrzi(data);
@@ -135,11 +130,6 @@ int UnregisterLegacySpecifierClasses()
 }
 
 int UnregisterLegacySectionClasses()
-{
-    return 1;
-}
-
-int UnregisterLegacySeriesClasses()
 {
     return 1;
 }
