@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 ACRX_DXF_DEFINE_MEMBERS(ClSerijaUzengija, ClSerija, 0, L"DXFSERIJAUZENGIJA", L"Stavrix3")
 ACRX_DXF_DEFINE_MEMBERS(ClSerijaTackica, ClSerijaUzengija, 0, L"DXFSERIJATACKICA", L"Stavrix3")
@@ -18,6 +19,12 @@ namespace
 const wchar_t kIzvor[] = L"Series\\Serijauz";
 
 using s3poly::ClGePolyline3d;
+
+// A count of a damaged record's zones kept within the answer's range.
+int UBroj(int64_t n)
+{
+    return (int)std::clamp<int64_t>(n, INT32_MIN, INT32_MAX);
+}
 
 // The legacy rounding of a length.
 double Zaokruzi(double x)
@@ -76,9 +83,14 @@ std::vector<double> ClSerijaUzengija::GetPolozajeSipki() const
 
 int ClSerijaUzengija::BrojUZonama() const
 {
-    int n = 1;
+    return UBroj(UkupnoUZonama());
+}
+
+int64_t ClSerijaUzengija::UkupnoUZonama() const
+{
+    int64_t n = 1;
     for (const ClSegSer& z : m_segmenti)
-        n += z.m_nBroj - 1;
+        n += (int64_t)z.m_nBroj - 1;
     return n;
 }
 
@@ -91,7 +103,7 @@ int ClSerijaUzengija::Umnozak() const
 int ClSerijaUzengija::GetBrojSipki(int onlyInSpecification) const
 {
     if (onlyInSpecification && !m_bSpecifikacija) return 0;
-    return BrojUZonama() * Umnozak();
+    return UBroj(UkupnoUZonama() * Umnozak());
 }
 
 double ClSerijaUzengija::GetUkupnaDuzina() const
@@ -323,7 +335,7 @@ Acad::ErrorStatus ClSerijaUzengija::dwgInFields(AcDbDwgFiler* filer)
 int ClSerijaTackica::GetBrojSipki(int onlyInSpecification) const
 {
     if (onlyInSpecification && !m_bSpecifikacija) return 0;
-    return BrojUZonama() * (Dvostrana() ? 2 : 1) * Umnozak();
+    return UBroj(UkupnoUZonama() * (Dvostrana() ? 2 : 1) * Umnozak());
 }
 
 double ClSerijaTackica::GetUkupnaDuzina() const

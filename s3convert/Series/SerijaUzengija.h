@@ -5,6 +5,7 @@
 
 #include "s3convert/DbSys/Serija.h"
 
+#include <cstdint>
 #include <vector>
 
 class ClSerijaUzengija : public ClSerija
@@ -55,6 +56,7 @@ protected:
     Acad::ErrorStatus subErase(bool erasing) override;
     // The bars of the zones, one row, in one insertion.
     int BrojUZonama() const;
+    int64_t UkupnoUZonama() const;
     // The insertions through which the series is seen: 1 outside a named block.
     int Umnozak() const;
 
