@@ -9,6 +9,8 @@
 #include "s3convert/DbSys/VarPozicijaSipke.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cwchar>
 
 ACRX_DEFINE_MEMBERS(ClSerija)
@@ -179,6 +181,91 @@ int ClSerija::CheckSegFuncs() const
         if (!f.IsConstant()) return 0;
     }
     return 1;
+}
+
+int ClSerija::UmnozakUBloku() const
+{
+    AcDbObjectIdArray umetanja;
+    return CollectModelSpaceReferences(this, umetanja) ? umetanja.length() : 1;
+}
+
+namespace
+{
+// The legacy rounding of a length.
+double Zaokruzi(double x)
+{
+    return std::trunc(x + 0.499);
+}
+} // namespace
+
+double ClSerija::DuzinaSipke(const s3poly::ClGePolyline3d& oblik)
+{
+    AcGeDoubleArray duzine;
+    oblik.GetLengths(duzine, nullptr);
+    double ukupno = 0;
+    for (int i = 0; i < duzine.length(); ++i)
+        ukupno += Zaokruzi(duzine[i]);
+    return ukupno;
+}
+
+double ClSerija::DodatakKuka(const ClPozicijaSipkeBase& pozicija)
+{
+    SPodaciKuke kuka;
+    pozicija.GetHookData(kuka);
+    return (pozicija.GetKukaPocetak() ? Zaokruzi(kuka.m_L) : 0.0) +
+           (pozicija.GetKukaKraj() ? Zaokruzi(kuka.m_L) : 0.0);
+}
+
+int ClSerija::UBroj(int64_t n)
+{
+    return (int)std::clamp<int64_t>(n, INT32_MIN, INT32_MAX);
+}
+
+void ClSerija::NapustiPromenljivuPoziciju()
+{
+    if (m_ParentId.isNull() || !m_bSpecifikacija) return;
+    AcDbObject* o = nullptr;
+    // A parent that does not open is being erased or edited itself.
+    if (OpenParentForWrite(o) != Acad::eOk) return;
+    auto* var = ClVarPozicijaSipke::cast(o);
+    if (!var)
+    {
+        o->close();
+        return;
+    }
+    const std::vector<AcDbObjectId> ostale = var->GetSerije().Ids();
+    for (const AcDbObjectId& id : ostale)
+    {
+        if (id == objectId()) continue;
+        AcDbObject* s = nullptr;
+        if (acdbOpenObject(s, id, AcDb::kForRead) != Acad::eOk) continue;
+        const ClSerija* serija = ClSerija::cast(s);
+        const bool uSpecifikaciji = serija && serija->GetSpecifikacija();
+        s->close();
+        if (uSpecifikaciji)
+        {
+            var->close();
+            return;
+        }
+    }
+    ClIdArray* serije = var->GetChildrenArray(ClSerija::desc());
+    for (const AcDbObjectId& id : ostale)
+    {
+        AcDbObject* s = nullptr;
+        if (id == objectId() || acdbOpenObject(s, id, AcDb::kForWrite) != Acad::eOk)
+        {
+            // This series leaves the list as well: the position erases what it still lists.
+            if (id == objectId()) removePersistentReactor(var->objectId());
+            serije->Remove(id);
+            continue;
+        }
+        s->removePersistentReactor(var->objectId());
+        serije->Remove(id);
+        s->erase();
+        s->close();
+    }
+    var->MakeFixedPos();
+    var->close();
 }
 
 Acad::ErrorStatus ClSerija::dwgOutFields(AcDbDwgFiler* filer) const

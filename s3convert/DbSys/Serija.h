@@ -78,6 +78,17 @@ public:
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 protected:
+    // The series is erased: as the last specified series of a variable position it takes the
+    // position's unspecified series with it and turns the position constant.
+    void NapustiPromenljivuPoziciju();
+    // The model-space insertions through which the series is seen: 1 outside a named block.
+    int UmnozakUBloku() const;
+    // A bar's length in the legacy rounding: its segments' lengths rounded, the hooks of the
+    // position added.
+    static double DuzinaSipke(const s3poly::ClGePolyline3d& oblik);
+    static double DodatakKuka(const ClPozicijaSipkeBase& pozicija);
+    // A count of a damaged record kept within the answer's range.
+    static int UBroj(int64_t n);
     // The parent position open for reading, or null (told on the command line).
     const ClPozicijaSipkeBase* OtvoriRoditelja(int linija) const;
 

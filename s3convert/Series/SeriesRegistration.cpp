@@ -2,6 +2,7 @@
 #include "host/Arx.h"
 #include "host/RxObject.h"
 #include "s3convert/DbSys/LegacyRegistration.h"
+#include "s3convert/Series/SerijaUPloci.h"
 #include "s3convert/Series/SerijaUzengija.h"
 #include <iterator>
 
@@ -14,6 +15,7 @@ struct SKlasa
 };
 // Parents before children.
 const SKlasa kSerije[] = {
+    {L"ClSerijaUPloci", &ClSerijaUPloci::rxInit},
     {L"ClSerijaUzengija", &ClSerijaUzengija::rxInit},
     {L"ClSerijaTackica", &ClSerijaTackica::rxInit},
 };

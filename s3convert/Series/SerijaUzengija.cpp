@@ -20,29 +20,6 @@ const wchar_t kIzvor[] = L"Series\\Serijauz";
 
 using s3poly::ClGePolyline3d;
 
-// A count of a damaged record's zones kept within the answer's range.
-int UBroj(int64_t n)
-{
-    return (int)std::clamp<int64_t>(n, INT32_MIN, INT32_MAX);
-}
-
-// The legacy rounding of a length.
-double Zaokruzi(double x)
-{
-    return std::trunc(x + 0.499);
-}
-
-// A bar's length: its segments' rounded lengths.
-double DuzinaSipke(const ClGePolyline3d& poli)
-{
-    AcGeDoubleArray duzine;
-    poli.GetLengths(duzine, nullptr);
-    double ukupno = 0;
-    for (int i = 0; i < duzine.length(); ++i)
-        ukupno += Zaokruzi(duzine[i]);
-    return ukupno;
-}
-
 // The position open for reading, closed when the guard goes.
 struct SRoditelj
 {
@@ -94,16 +71,10 @@ int64_t ClSerijaUzengija::UkupnoUZonama() const
     return n;
 }
 
-int ClSerijaUzengija::Umnozak() const
-{
-    AcDbObjectIdArray umetanja;
-    return CollectModelSpaceReferences(this, umetanja) ? umetanja.length() : 1;
-}
-
 int ClSerijaUzengija::GetBrojSipki(int onlyInSpecification) const
 {
     if (onlyInSpecification && !m_bSpecifikacija) return 0;
-    return UBroj(UkupnoUZonama() * Umnozak());
+    return UBroj(UkupnoUZonama() * UmnozakUBloku());
 }
 
 double ClSerijaUzengija::GetUkupnaDuzina() const
@@ -111,12 +82,9 @@ double ClSerijaUzengija::GetUkupnaDuzina() const
     if (!m_bSpecifikacija) return 0.0;
     SRoditelj roditelj(*this);
     if (!roditelj.p) return 0.0;
-    SPodaciKuke kuka;
-    roditelj.p->GetHookData(kuka);
-    const double kuke = (roditelj.p->GetKukaPocetak() ? Zaokruzi(kuka.m_L) : 0.0) +
-                        (roditelj.p->GetKukaKraj() ? Zaokruzi(kuka.m_L) : 0.0);
+    const double kuke = DodatakKuka(*roditelj.p);
     // Bars and length alike are counted in every insertion of the block.
-    const int umnozak = Umnozak();
+    const int umnozak = UmnozakUBloku();
     const auto* var = ClVarPozicijaSipke::cast(roditelj.p);
     if (!var) return (kuke + DuzinaSipke(roditelj.p->GetGeometry())) * BrojUZonama() * umnozak;
     const double L = m_SegFunc.GetLength();
@@ -243,49 +211,7 @@ Acad::ErrorStatus ClSerijaUzengija::transformBy(const AcGeMatrix3d& xform)
 Acad::ErrorStatus ClSerijaUzengija::subErase(bool erasing)
 {
     if (Acad::ErrorStatus es = ClSerija::subErase(erasing)) return es;
-    if (!erasing || m_ParentId.isNull() || !m_bSpecifikacija) return Acad::eOk;
-    AcDbObject* o = nullptr;
-    // A parent that does not open is being erased or edited itself.
-    if (OpenParentForWrite(o) != Acad::eOk) return Acad::eOk;
-    auto* var = ClVarPozicijaSipke::cast(o);
-    if (!var)
-    {
-        o->close();
-        return Acad::eOk;
-    }
-    const std::vector<AcDbObjectId> ostale = var->GetSerije().Ids();
-    for (const AcDbObjectId& id : ostale)
-    {
-        if (id == objectId()) continue;
-        AcDbObject* s = nullptr;
-        if (acdbOpenObject(s, id, AcDb::kForRead) != Acad::eOk) continue;
-        const ClSerija* serija = ClSerija::cast(s);
-        const bool uSpecifikaciji = serija && serija->GetSpecifikacija();
-        s->close();
-        if (uSpecifikaciji)
-        {
-            var->close();
-            return Acad::eOk;
-        }
-    }
-    ClIdArray* serije = var->GetChildrenArray(ClSerija::desc());
-    for (const AcDbObjectId& id : ostale)
-    {
-        AcDbObject* s = nullptr;
-        if (id == objectId() || acdbOpenObject(s, id, AcDb::kForWrite) != Acad::eOk)
-        {
-            // This series leaves the list as well: the position erases what it still lists.
-            if (id == objectId()) removePersistentReactor(var->objectId());
-            serije->Remove(id);
-            continue;
-        }
-        s->removePersistentReactor(var->objectId());
-        serije->Remove(id);
-        s->erase();
-        s->close();
-    }
-    var->MakeFixedPos();
-    var->close();
+    if (erasing) NapustiPromenljivuPoziciju();
     return Acad::eOk;
 }
 
@@ -335,7 +261,7 @@ Acad::ErrorStatus ClSerijaUzengija::dwgInFields(AcDbDwgFiler* filer)
 int ClSerijaTackica::GetBrojSipki(int onlyInSpecification) const
 {
     if (onlyInSpecification && !m_bSpecifikacija) return 0;
-    return UBroj(UkupnoUZonama() * (Dvostrana() ? 2 : 1) * Umnozak());
+    return UBroj(UkupnoUZonama() * (Dvostrana() ? 2 : 1) * UmnozakUBloku());
 }
 
 double ClSerijaTackica::GetUkupnaDuzina() const

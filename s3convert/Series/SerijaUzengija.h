@@ -51,14 +51,10 @@ public:
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 protected:
-    // The last specified series of a variable position leaves: the position's unspecified series
-    // go with it and the position turns constant.
     Acad::ErrorStatus subErase(bool erasing) override;
     // The bars of the zones, one row, in one insertion.
     int BrojUZonama() const;
     int64_t UkupnoUZonama() const;
-    // The insertions through which the series is seen: 1 outside a named block.
-    int Umnozak() const;
 
     ClSegFunc m_SegFunc;
     int32_t m_nNacinPrikaza = 0;
