@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 ACRX_DXF_DEFINE_MEMBERS(ClSerijaUPloci, ClSerija, 0, L"DXFSERIJAUPLOCI", L"Stavrix3")
 
@@ -209,6 +210,230 @@ int ClSerijaUPloci::SetCircleRadius(const AcGePoint3d& tacka)
     if (!kopija.SetSegment(0, krug) || !SetLinijaRaspodele(kopija)) return 0;
     m_segmenti.front().SetDuzina(krug.length(krug.startAng(), krug.endAng()));
     return 1;
+}
+
+namespace
+{
+// The chords of the shape's segments.
+std::vector<AcGeVector3d> Tetive(const ClGePolyline3d& oblik)
+{
+    std::vector<AcGeVector3d> c;
+    for (int i = 0; i < oblik.GetSegmentCount(); ++i)
+    {
+        AcGePoint3d a, m, b;
+        if (oblik.IsArcSegment(i) ? oblik.SGetAtArc(i, a, m, b) : oblik.SGetAt(i, a, b)) c.push_back(b - a);
+    }
+    return c;
+}
+
+// Where the line through p along u meets the line through q along v, in their plane; false for
+// parallel lines.
+bool Presek(const AcGePoint3d& p, const AcGeVector3d& u, const AcGePoint3d& q, const AcGeVector3d& v,
+            AcGePoint3d& x)
+{
+    const AcGeVector3d n = u.crossProduct(v);
+    const double nn = n.dotProduct(n);
+    if (nn <= 1e-24) return false;
+    x = p + u * ((q - p).crossProduct(v).dotProduct(n) / nn);
+    return true;
+}
+
+bool NaPravoj(const AcGePoint3d& x, const AcGePoint3d& a, const AcGePoint3d& b)
+{
+    const AcGeVector3d d = b - a;
+    if (d.length() <= Tol()) return x.distanceTo(a) <= Tol();
+    return d.normal().crossProduct(x - a).length() <= Tol();
+}
+
+// The first point of the arc on the line through p along u (from p in the direction of u).
+bool PresekSaLukom(const AcGeCircArc3d& luk, const AcGePoint3d& p, const AcGeVector3d& u, AcGePoint3d& x)
+{
+    const AcGeVector3d d = u.normal();
+    const AcGeVector3d w = p - luk.center();
+    const double b = w.dotProduct(d), c = w.dotProduct(w) - luk.radius() * luk.radius();
+    const double disk = b * b - c;
+    if (disk < 0) return false;
+    for (double s : {-b - std::sqrt(disk), -b + std::sqrt(disk)})
+        if (luk.isOn(p + d * s))
+        {
+            x = p + d * s;
+            return true;
+        }
+    return false;
+}
+} // namespace
+
+void MakeCanonicalShape(ClGePolyline3d& out, const ClGePolyline3d& oblik)
+{
+    const double tol = Tol();
+    const std::vector<AcGeVector3d> c = Tetive(oblik);
+    AcGeVector3d L(0, 0, 0), B(0, 0, 0);
+    double najbolji = 0;
+    for (const AcGeVector3d& ci : c)
+        if (ci.length() > L.length() + tol) L = ci;
+    for (const AcGeVector3d& ci : c)
+    {
+        if (ci.length() <= tol) continue;
+        double zbir = 0;
+        for (const AcGeVector3d& cj : c)
+            if (cj.length() > tol) zbir += cj.length() * cj.normal().dotProduct(ci.normal());
+        if (zbir > najbolji + tol)
+        {
+            najbolji = zbir;
+            B = ci;
+        }
+    }
+    const AcGeVector3d glavni = najbolji > L.length() + tol ? B : L;
+    out = oblik;
+    out.transformBy(glavni.rotateTo(AcGeVector3d(1, 0, 0), oblik.GetNormal()));
+}
+
+void GetCanonicalTransform(const ClGePolyline3d& oblik, AcGeMatrix3d& out)
+{
+    ClGePolyline3d kanonski;
+    MakeCanonicalShape(kanonski, oblik);
+    out = kanonski.GetLCS() * oblik.GetLCS().inverse();
+}
+
+AcGeMatrix3d ClSerijaUPloci::GetRotacijuNaParametru(double t) const
+{
+    const AcGeVector3d n = m_LinijaRaspodele.GetNormal();
+    const AcGeMatrix3d R1 = AcGeMatrix3d::rotation(GetUgao() - m_dRefUgao, n);
+    const AcGeMatrix3d R2 = m_vRefSmer.rotateTo(GetSmerNaParametru(t), n);
+    return R2 * R1;
+}
+
+ClGePolyline3d ClSerijaUPloci::GetOblikNaParametru(double t) const
+{
+    if (m_bSopstveniOblik) return m_SopstveniOblik;
+    ClGePolyline3d oblik;
+    AcDbObject* o = nullptr;
+    if (OpenParent(o) != Acad::eOk) return oblik;
+    if (const auto* var = ClVarPozicijaSipke::cast(o))
+    {
+        const double w = GetSirinaRaspodele();
+        var->GetGeometryAt(oblik, t * w, w);
+    }
+    else if (const auto* p = ClPozicijaSipkeBase::cast(o))
+        oblik = p->GetGeometry();
+    o->close();
+    oblik.transformBy(m_mTransformacijaOblika);
+    return oblik;
+}
+
+void ClSerijaUPloci::GetReferenceSegments(const ClGePolyline3d& oblik, AcGeLineSeg3d& ref,
+                                          AcGeLineSeg3d& popreko) const
+{
+    ClGePolyline3d kanonski;
+    MakeCanonicalShape(kanonski, oblik);
+    const AcGeMatrix3d K = kanonski.GetLCS() * oblik.GetLCS().inverse(), nazad = K.inverse();
+    const AcGeLineSeg3d okvir = kanonski.GetExtents();
+    const double x0 = okvir.startPoint().x, y0 = okvir.startPoint().y, x1 = okvir.endPoint().x,
+                 y1 = okvir.endPoint().y, xm = (x0 + x1) / 2, ym = (y0 + y1) / 2;
+    const AcGeLineSeg3d vodoravna(AcGePoint3d(x0, ym, 0), AcGePoint3d(x1, ym, 0));
+    const AcGeLineSeg3d uspravna(AcGePoint3d(xm, y0, 0), AcGePoint3d(xm, y1, 0));
+    switch (m_nReferentnaLinija)
+    {
+    case 0:
+        ref = vodoravna, popreko = uspravna;
+        break;
+    case 1:
+        ref.set(AcGePoint3d(x0, y1, 0), AcGePoint3d(x1, y1, 0)), popreko = uspravna;
+        break;
+    case 2:
+        ref.set(AcGePoint3d(x0, y0, 0), AcGePoint3d(x1, y0, 0)), popreko = uspravna;
+        break;
+    case 3:
+        ref = uspravna, popreko = vodoravna;
+        break;
+    case 4:
+        ref.set(AcGePoint3d(x0, y0, 0), AcGePoint3d(x0, y1, 0)), popreko = vodoravna;
+        break;
+    case 5:
+        ref.set(AcGePoint3d(x1, y0, 0), AcGePoint3d(x1, y1, 0)), popreko = vodoravna;
+        break;
+    default:
+        ref.set(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 0));
+        popreko = ref;
+        break;
+    }
+    for (AcGeLineSeg3d* s : {&ref, &popreko})
+    {
+        AcGePoint3d a = s->startPoint(), b = s->endPoint();
+        s->set(a.transformBy(nazad), b.transformBy(nazad));
+    }
+}
+
+void ClSerijaUPloci::PlaceReferenceSegment(AcGeLineSeg3d& out, const ClGePolyline3d& oblik,
+                                           const AcGePoint3d& P, double a, const AcGeMatrix3d& R) const
+{
+    AcGeLineSeg3d G, popreko;
+    GetReferenceSegments(oblik, G, popreko);
+    const AcGeVector3d pomak = P - G.evalPoint(a);
+    AcGeVector3d s = G.startPoint() + pomak - P, e = G.endPoint() + pomak - P;
+    s.transformBy(R);
+    e.transformBy(R);
+    out.set(P + s, P + e);
+}
+
+AcGeLineSeg3d& ClSerijaUPloci::GetSegmentReprezenta(AcGeLineSeg3d& out) const
+{
+    PlaceReferenceSegment(out, GetOblikNaParametru(m_dParamReprezenta), GetTackaReprezenta(),
+                          m_dParamPresekaSred, GetRotacijuReprezenta());
+    return out;
+}
+
+AcGeLineSeg3d& ClSerijaUPloci::GetSegmentSipke(AcGeLineSeg3d& out, double t, double* crossing) const
+{
+    const double tol = Tol();
+    const AcGePoint3d P = GetTackaNaParametru(t);
+    const AcGeMatrix3d Rt = GetRotacijuNaParametru(t);
+    const ClGePolyline3d oblik = GetOblikNaParametru(t);
+    double c = 0.5;
+    if (std::fabs(t) <= tol)
+        c = m_dParamPresekaPoc;
+    else if (std::fabs(t - 1) <= tol)
+        c = m_dParamPresekaKraj;
+    else if (std::fabs(t - m_dParamReprezenta) <= tol)
+        c = m_dParamPresekaSred;
+    else if (m_bRadijalno)
+        c = m_dParamPresekaPoc;
+    else
+    {
+        AcGeLineSeg3d B0, B1, Br, Bx;
+        GetSegmentSipke(B0, 0);
+        GetSegmentSipke(B1, 1);
+        GetSegmentSipke(Br, m_dParamReprezenta);
+        PlaceReferenceSegment(Bx, oblik, P, 0.5, Rt);
+        const AcGeVector3d smer = Bx.endPoint() - Bx.startPoint();
+        bool krajevi = false, nadjen = false;
+        AcGePoint3d g;
+        if (NaPravoj(Br.startPoint(), B0.startPoint(), B1.startPoint()))
+            nadjen = Presek(B0.startPoint(), B1.startPoint() - B0.startPoint(), Bx.startPoint(), smer, g);
+        else
+        {
+            AcGeCircArc3d luk(B0.startPoint(), Br.startPoint(), B1.startPoint());
+            if (!NaPravoj(Br.endPoint(), B0.endPoint(), B1.endPoint()))
+            {
+                const AcGeCircArc3d ae(B0.endPoint(), Br.endPoint(), B1.endPoint());
+                if (ae.length(ae.startAng(), ae.endAng()) > luk.length(luk.startAng(), luk.endAng()))
+                {
+                    luk = ae;
+                    krajevi = true;
+                }
+            }
+            nadjen = PresekSaLukom(luk, Bx.startPoint(), smer, g);
+        }
+        // No meeting point: the bar crosses at its middle.
+        if (nadjen && smer.length() > tol)
+        {
+            c = g.distanceTo(P) / smer.length();
+            if (krajevi) c = 1 - c;
+        }
+    }
+    PlaceReferenceSegment(out, oblik, P, c, Rt);
+    if (crossing) *crossing = c;
+    return out;
 }
 
 int32_t ClSerijaUPloci::Komada() const

@@ -6,6 +6,11 @@
 
 #include <cstdint>
 
+// The shape turned about its normal so that its dominant direction lies along x.
+void MakeCanonicalShape(s3poly::ClGePolyline3d& out, const s3poly::ClGePolyline3d& oblik);
+// The map from the shape's frame into its canonical one.
+void GetCanonicalTransform(const s3poly::ClGePolyline3d& oblik, AcGeMatrix3d& out);
+
 class ClSerijaUPloci : public ClSerija
 {
 public:
@@ -68,6 +73,27 @@ public:
     // for a spacing above 5 radii or fewer than 3 bars round it.
     int SetCircleRadius(const AcGePoint3d& tacka);
 
+    // The turn of the bar shape into its place at t: by the bar angle less the reference angle
+    // about the distribution's normal, then from the reference direction to the direction at t.
+    AcGeMatrix3d GetRotacijuNaParametru(double t) const;
+    AcGeMatrix3d GetRotacijuReprezenta() const { return GetRotacijuNaParametru(m_dParamReprezenta); }
+    // The bar shape at t in the series' frame: its own, or its position's (the variable one's bar
+    // at t) placed by the shape transform; empty when the position does not open.
+    s3poly::ClGePolyline3d GetOblikNaParametru(double t) const;
+    // The line across the shape's box in its canonical frame that the reference-line selector
+    // names, and the perpendicular one through the box's middle, in the shape's frame.
+    void GetReferenceSegments(const s3poly::ClGePolyline3d& oblik, AcGeLineSeg3d& ref,
+                              AcGeLineSeg3d& popreko) const;
+    // The shape's reference segment with its point at fraction a on P, turned by R about P.
+    void PlaceReferenceSegment(AcGeLineSeg3d& out, const s3poly::ClGePolyline3d& oblik, const AcGePoint3d& P,
+                               double a, const AcGeMatrix3d& R) const;
+    // The representative bar's reference segment, placed.
+    AcGeLineSeg3d& GetSegmentReprezenta(AcGeLineSeg3d& out) const;
+    // The reference segment of the bar at t, placed: the end bars and the representative at
+    // their stored crossings, a radial series' bars at the first one's, the others with their
+    // starts (or ends) aligned with those three bars'; the crossing when asked for.
+    AcGeLineSeg3d& GetSegmentSipke(AcGeLineSeg3d& out, double t, double* crossing = nullptr) const;
+
     int GetBrojSipki(int onlyInSpecification) const override;
     double GetUkupnaDuzina() const override;
     int GetBrojStrana() const override { return m_bObostrano ? 2 : 1; }
@@ -89,7 +115,6 @@ public:
 protected:
     Acad::ErrorStatus subErase(bool erasing) override;
 
-private:
     // Segment 0 of the distribution line: its ends, and for an arc the arc itself.
     bool Segment(AcGePoint3d& s, AcGePoint3d& e, AcGeCircArc3d* luk, bool& jeLuk) const;
     int32_t Komada() const;

@@ -291,5 +291,66 @@ TEST_F(LegacySlabSeriesTest, Placement)
     c.GetGeometrija(g);
     EXPECT_NEAR(10 * 2 * kPi * 300 / 360, g.GetTotalLength(), 1e-6);
 }
+// A series carrying its own bar shape, with the three crossings given.
+class CSopstvena : public ClSerijaUPloci
+{
+public:
+    CSopstvena(const ClGePolyline3d& oblik, double poc, double sred, double kraj)
+    {
+        m_bSopstveniOblik = 1;
+        m_SopstveniOblik = oblik;
+        m_dParamPresekaPoc = poc;
+        m_dParamPresekaSred = sred;
+        m_dParamPresekaKraj = kraj;
+        m_vRefSmer = AcGeVector3d(1, 0, 0);
+    }
+};
+
+// A shape of one straight segment is its own dominant direction and reference segment; the end
+// bars and the representative cross at their stored fractions; the bars between have their
+// starts on the line through those three bars' starts.
+TEST_F(LegacySlabSeriesTest, BarsInPlace)
+{
+    const ClGePolyline3d uspravna = Duz({0, 0, 0}, {0, 30, 0});
+    ClSerijaUPloci s;
+    AcGeLineSeg3d ref, popreko;
+    s.GetReferenceSegments(uspravna, ref, popreko);
+    EXPECT_TRUE(ref.startPoint().isEqualTo(AcGePoint3d(0, 0, 0)));
+    EXPECT_TRUE(ref.endPoint().isEqualTo(AcGePoint3d(0, 30, 0)));
+    EXPECT_NEAR(0.0, popreko.length(), 1e-9);
+    ClGePolyline3d kanonski;
+    MakeCanonicalShape(kanonski, uspravna);
+    AcGePoint3d a, b;
+    ASSERT_EQ(1, kanonski.SGetAt(0, a, b));
+    EXPECT_TRUE((b - a).isParallelTo(AcGeVector3d(1, 0, 0)));
+
+    // Bars of 30 across a line of 100: at 0, 0.5 and 1 they cross at 0.2, 0.4 and 0.6.
+    CSopstvena p(Duz({0, 0, 0}, {30, 0, 0}), 0.2, 0.4, 0.6);
+    p.SetUgao(kPi / 2);
+    p.SetLinijaRaspodele(Duz({0, 0, 0}, {100, 0, 0}));
+    p.SetParamReprezenta(0.5);
+    const struct
+    {
+        double t, c;
+        AcGePoint3d pocetak;
+    } redovi[] = {{0, 0.2, {0, -6, 0}},
+                  {0.5, 0.4, {50, -12, 0}},
+                  {1, 0.6, {100, -18, 0}},
+                  {0.25, 0.3, {25, -9, 0}},
+                  {0.75, 0.5, {75, -15, 0}}};
+    for (const auto& r : redovi)
+    {
+        AcGeLineSeg3d sipka;
+        double c = -1;
+        p.GetSegmentSipke(sipka, r.t, &c);
+        EXPECT_NEAR(r.c, c, 1e-9) << r.t;
+        EXPECT_TRUE(sipka.startPoint().isEqualTo(r.pocetak)) << r.t;
+        EXPECT_NEAR(30.0, sipka.length(), 1e-9);
+        EXPECT_TRUE((sipka.endPoint() - sipka.startPoint()).isParallelTo(AcGeVector3d(0, 1, 0)));
+    }
+    AcGeLineSeg3d reprezent;
+    p.GetSegmentReprezenta(reprezent);
+    EXPECT_TRUE(reprezent.startPoint().isEqualTo(AcGePoint3d(50, -12, 0)));
+}
 } // namespace
 } // namespace LegacySlabSeriesTests
