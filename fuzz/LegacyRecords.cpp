@@ -422,6 +422,10 @@ public:
             }
             GetSirinaRaspodele();
             GetBrojSipki(0);
+            AcGeLineSeg3d sipka;
+            for (double t : {0.0, 0.3, 1.0})
+                GetSegmentSipke(sipka, t);
+            GetSegmentReprezenta(sipka);
             AcDbDwgFiler pisac;
             fuzz::Check(dwgOutFields(&pisac) == Acad::eOk, "a slab series read does not write");
             ClSerijaUPloci opet;

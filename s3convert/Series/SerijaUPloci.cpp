@@ -400,10 +400,19 @@ AcGeLineSeg3d& ClSerijaUPloci::GetSegmentSipke(AcGeLineSeg3d& out, double t, dou
         c = m_dParamPresekaPoc;
     else
     {
+        // The first, last and representative bars at their stored crossings.
+        auto Stalna = [&](AcGeLineSeg3d& out, double tt)
+        {
+            const double cc = std::fabs(tt) <= tol       ? m_dParamPresekaPoc
+                              : std::fabs(tt - 1) <= tol ? m_dParamPresekaKraj
+                                                         : m_dParamPresekaSred;
+            PlaceReferenceSegment(out, GetOblikNaParametru(tt), GetTackaNaParametru(tt), cc,
+                                  GetRotacijuNaParametru(tt));
+        };
         AcGeLineSeg3d B0, B1, Br, Bx;
-        GetSegmentSipke(B0, 0);
-        GetSegmentSipke(B1, 1);
-        GetSegmentSipke(Br, m_dParamReprezenta);
+        Stalna(B0, 0);
+        Stalna(B1, 1);
+        Stalna(Br, m_dParamReprezenta);
         PlaceReferenceSegment(Bx, oblik, P, 0.5, Rt);
         const AcGeVector3d smer = Bx.endPoint() - Bx.startPoint();
         bool krajevi = false, nadjen = false;
