@@ -174,6 +174,8 @@ Acad::ErrorStatus AcDbObject::close()
         std::vector<AcDbObjectReactor*> reactors = m_reactors;
         for (AcDbObjectReactor* reactor : reactors)
             reactor->modified(this);
+        if (m_database && !m_erased)
+            TellPersistentReactors([this](AcDbObject* reactor) { reactor->modified(this); });
         if (m_database && !m_database->reactors().empty())
         {
             TellDatabaseReactors(m_database,
@@ -196,6 +198,12 @@ Acad::ErrorStatus AcDbObject::erase(bool erasing)
     if (m_database && !m_database->reactors().empty())
         TellDatabaseReactors(m_database, [this, erasing](AcDbDatabaseReactor* r)
                              { r->objectErased(m_database, this, erasing); });
+    TellPersistentReactors([this, erasing](AcDbObject* reactor) { reactor->erased(this, erasing); });
+    return Acad::eOk;
+}
+
+void AcDbObject::TellPersistentReactors(const std::function<void(AcDbObject*)>& tell)
+{
     // A copy: a reactor may be removed while the others are told.
     const std::vector<AcDbObjectId> persistent = m_persistentReactors;
     for (const AcDbObjectId& id : persistent)
@@ -203,14 +211,13 @@ Acad::ErrorStatus AcDbObject::erase(bool erasing)
         AcDbObject* reactor = id.object();
         if (!reactor || reactor->m_erased || reactor == this) continue;
         if (reactor->m_openCount > 0)
-            reactor->erased(this, erasing);
+            tell(reactor);
         else if (AcDbObject* opened = nullptr; acdbOpenObject(opened, id, AcDb::kForRead) == Acad::eOk)
         {
-            opened->erased(this, erasing);
+            tell(opened);
             opened->close();
         }
     }
-    return Acad::eOk;
 }
 
 void AcDbObject::addPersistentReactor(AcDbObjectId id)

@@ -6,6 +6,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -140,9 +141,11 @@ public:
     Acad::ErrorStatus removePersistentReactor(AcDbObjectId id);
     bool hasPersistentReactor(AcDbObjectId id) const;
     const std::vector<AcDbObjectId>& persistentReactors() const { return m_persistentReactors; }
-    // A persistent reactor is told that the object was erased (or brought back). It is open for
-    // reading while it is told unless it was open already; upgradeOpen makes it writable.
+    // A persistent reactor is told that the object was erased (or brought back), or closed after
+    // a change. It is open for reading while it is told unless it was open already; upgradeOpen
+    // makes it writable.
     virtual void erased(const AcDbObject* /*dbObj*/, bool /*erasing*/) {}
+    virtual void modified(const AcDbObject* /*dbObj*/) {}
 
     // Filing: each class writes its base's data first, then its own; a read answers the
     // filer's status (or eInvalidDxfCode / eMakeMeProxy for data it cannot take).
@@ -189,6 +192,7 @@ private:
     uint64_t m_changeStamp = host::NextChangeStamp();
     std::vector<AcDbObjectReactor*> m_reactors;
     std::vector<AcDbObjectId> m_persistentReactors;
+    void TellPersistentReactors(const std::function<void(AcDbObject*)>& tell);
 };
 
 // Opens the object of an id: many readers or one writer; eWasOpenForWrite / eWasOpenForRead

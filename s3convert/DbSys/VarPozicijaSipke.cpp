@@ -8,6 +8,7 @@
 #include "s3convert/DbSys/LegacyRecord.h"
 #include "s3convert/DbSys/S3DbEntity.h"
 #include "s3convert/DbSys/Serija.h"
+#include "s3convert/DbSys/SegSer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -248,6 +249,60 @@ AcDbObjectId ClVarPozicijaSipke::MakeFixedPos()
     nova->close();
     erase();
     return id;
+}
+
+namespace
+{
+// The stretches agree in number, lengths and bar counts.
+bool IsteZone(const std::vector<ClSegSer>& a, const std::vector<ClSegSer>& b)
+{
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::fabs(a[i].m_dDuzina - b[i].m_dDuzina) > gLegacyTol.equalPoint() ||
+            a[i].m_nBroj != b[i].m_nBroj)
+            return false;
+    return true;
+}
+} // namespace
+
+void ClVarPozicijaSipke::modified(const AcDbObject* dbObj)
+{
+    ClPozicijaSipkeBase::modified(dbObj);
+    const ClSerija* izmenjena = ClSerija::cast(dbObj);
+    if (!izmenjena || !m_Serije.Contains(dbObj->objectId()) || !izmenjena->GetSpecifikacija()) return;
+    ClGePolyline3d linija;
+    izmenjena->GetGeometrija(linija);
+    linija.SetLCS(AcGeMatrix3d());
+    std::vector<ClSegSer> zone;
+    izmenjena->GetSegments(zone);
+    const int tip = izmenjena->GetTipSerije();
+    for (const AcDbObjectId& id : std::vector<AcDbObjectId>(m_Serije.Ids()))
+    {
+        if (id == dbObj->objectId()) continue;
+        AcDbObject* o = nullptr;
+        if (acdbOpenObject(o, id, AcDb::kForRead) != Acad::eOk) continue;
+        ClSerija* s = ClSerija::cast(o);
+        bool razlikuje = false;
+        AcGeMatrix3d sopstveni;
+        if (s && s->GetTipSerije() == tip && s->GetSpecifikacija())
+        {
+            ClGePolyline3d njena;
+            s->GetGeometrija(njena);
+            sopstveni = njena.GetLCS();
+            njena.SetLCS(AcGeMatrix3d());
+            std::vector<ClSegSer> njeneZone;
+            s->GetSegments(njeneZone);
+            razlikuje = !njena.IsEqual(linija) || !IsteZone(njeneZone, zone);
+        }
+        o->close();
+        if (!razlikuje || acdbOpenObject(o, id, AcDb::kForWrite) != Acad::eOk) continue;
+        s = ClSerija::cast(o);
+        ClGePolyline3d nova = linija;
+        nova.SetLCS(sopstveni);
+        s->SetGeometrija(nova);
+        s->SetSegments(zone);
+        o->close();
+    }
 }
 
 Acad::ErrorStatus ClVarPozicijaSipke::subErase(bool erasing)

@@ -40,6 +40,10 @@ public:
     // open.
     AcDbObjectId MakeFixedPos();
 
+    // A specified series changed: the other series of its kind and flag take its distribution
+    // line (in their own frames) and its stretches.
+    void modified(const AcDbObject* dbObj) override;
+
     // Version 1; a function count other than the shape's segment count, or beyond the bytes
     // left, refuses the record.
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;

@@ -414,6 +414,51 @@ TEST_F(LegacySeriesTest, VariableRecord)
     }
 }
 
+// A specified series that changes gives its line, in their own frames, and its stretches to the
+// other specified series of its kind; an unspecified one keeps its own.
+TEST_F(LegacySeriesTest, SiblingsFollowAChangedSeries)
+{
+    const AcDbObjectId p = Pozicija<ClVarPozicijaSipke>();
+    AcDbObjectId ids[3];
+    const AcGeMatrix3d pomak = AcGeMatrix3d::rotation(kPi / 2, AcGeVector3d(0, 0, 1), AcGePoint3d(100, 0, 0));
+    for (int i = 0; i < 3; ++i)
+    {
+        CSerija* s = Serija(p);
+        s->m_Poli = Linije({{0, 0, 0}, {50, 0, 0}});
+        if (i == 1) s->m_Poli.SetLCS(pomak);
+        s->SetSpecifikacija(i < 2);
+        ids[i] = s->objectId();
+        s->close();
+    }
+    ClSegSer zona;
+    zona.SetDuzina(80);
+    zona.SetRazmak(20);
+    CSerija* s = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(s, ids[0], AcDb::kForWrite));
+    s->m_Poli = Linije({{0, 0, 0}, {80, 0, 0}});
+    s->SetSegments({zona});
+    s->close();
+
+    const struct
+    {
+        double duzina;
+        size_t zona;
+        AcGePoint3d kraj;
+    } redovi[] = {{80, 1, {80, 0, 0}}, {80, 1, {100, -20, 0}}, {50, 0, {50, 0, 0}}};
+    for (int i = 0; i < 3; ++i)
+    {
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(s, ids[i], AcDb::kForRead));
+        EXPECT_NEAR(redovi[i].duzina, s->m_Poli.GetTotalLength(), 1e-9) << i;
+        AcGePoint3d kraj;
+        s->m_Poli.GetEndPoint(kraj);
+        EXPECT_TRUE(kraj.isEqualTo(redovi[i].kraj)) << i;
+        std::vector<ClSegSer> zone;
+        s->GetSegments(zone);
+        EXPECT_EQ(redovi[i].zona, zone.size()) << i;
+        s->close();
+    }
+}
+
 // The constant position takes the variable one's place in the formwork with its values and no
 // children; the variable one is erased. While it is erased it answers a null id.
 TEST_F(LegacySeriesTest, MakeFixedPos)
