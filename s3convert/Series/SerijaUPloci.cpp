@@ -3,6 +3,8 @@
 #include "host/Arx.h"
 #include "host/ge/AcGeCircArc3d.h"
 #include "s3convert/Config/LegacyCheck.h"
+#include "s3convert/DbSys/ClS3App.h"
+#include "s3convert/DbSys/KotaSipkeString.h"
 #include "s3convert/DbSys/LegacyRecord.h"
 #include "s3convert/DbSys/PozicijaSipke.h"
 #include "s3convert/DbSys/VarPozicijaSipke.h"
@@ -456,6 +458,22 @@ int ClSerijaUPloci::GetBrojSipki(int onlyInSpecification) const
     return UBroj((int64_t)UmnozakUBloku() * (m_bObostrano ? 2 : 1) * Komada());
 }
 
+std::vector<double> ClSerijaUPloci::DuzineSipki(const ClVarPozicijaSipke& pozicija, double kuke) const
+{
+    const int n = Komada();
+    const double w = GetSirinaRaspodele();
+    std::vector<double> duzine;
+    for (int j = 0; j < n; ++j)
+    {
+        // A single bar lies at the start.
+        const double t = n > 1 ? (double)j / (n - 1) : 0.0;
+        ClGePolyline3d oblik;
+        pozicija.GetGeometryAt(oblik, t * w, w);
+        duzine.push_back(DuzinaSipke(oblik) + kuke);
+    }
+    return duzine;
+}
+
 double ClSerijaUPloci::GetUkupnaDuzina() const
 {
     if (!m_bSpecifikacija) return 0.0;
@@ -465,22 +483,54 @@ double ClSerijaUPloci::GetUkupnaDuzina() const
     double ukupno = 0;
     if (const auto* var = ClVarPozicijaSipke::cast(p))
     {
-        const int n = Komada();
-        const double w = GetSirinaRaspodele();
         const double naBar = (double)UmnozakUBloku() * (m_bObostrano ? 2 : 1);
-        for (int j = 0; j < n; ++j)
-        {
-            // A single bar lies at the start.
-            const double t = n > 1 ? (double)j / (n - 1) : 0.0;
-            ClGePolyline3d oblik;
-            var->GetGeometryAt(oblik, t * w, w);
-            ukupno += naBar * (DuzinaSipke(oblik) + kuke);
-        }
+        for (double d : DuzineSipki(*var, kuke))
+            ukupno += naBar * d;
     }
     else
         ukupno = (DuzinaSipke(p->GetGeometry()) + kuke) * GetBrojSipki(1);
     const_cast<ClPozicijaSipkeBase*>(p)->close();
     return ukupno;
+}
+
+bool ClSerijaUPloci::GetTekstOznake(std::wstring& broj, std::wstring& tekst) const
+{
+    AcDbObject* koren = nullptr;
+    if (ClS3App::Open(koren, database()) != Acad::eOk) return false;
+    const int tip = static_cast<ClS3App*>(koren)->m_Standard.GetStandard();
+    koren->close();
+    const ClPozicijaSipkeBase* p = OtvoriRoditelja(__LINE__);
+    if (!p) return false;
+    ClKotaSipkeString oznaka;
+    oznaka.SetTip(tip);
+    oznaka.SetPozicija(p->GetRedniBroj());
+    oznaka.SetCelik(p->GetCelik());
+    oznaka.SetFi(p->GetFi());
+    oznaka.SetUzengija(p->GetUzengija());
+    oznaka.SetBroj(Komada());
+    if (!m_segmenti.empty()) oznaka.SetRazmak(m_segmenti.front().m_dRazmak);
+    if (tip == 6)
+    {
+        const double kuke = DodatakKuka(*p);
+        if (const auto* var = ClVarPozicijaSipke::cast(p))
+        {
+            const std::vector<double> duzine = DuzineSipki(*var, kuke);
+            double zbir = 0;
+            for (double d : duzine)
+                zbir += d;
+            // Without bars there is no mean.
+            if (!duzine.empty()) oznaka.SetProsecnaDuzina(std::trunc(zbir / duzine.size() + 0.499));
+        }
+        else
+            oznaka.SetDuzina(DuzinaSipke(p->GetGeometry()) + kuke);
+    }
+    broj = std::to_wstring(p->GetRedniBroj());
+    const_cast<ClPozicijaSipkeBase*>(p)->close();
+    if (m_szNaziv[0]) oznaka.SetDodatak(m_szNaziv);
+    oznaka.SetObostrano(m_bObostrano);
+    oznaka.Format();
+    tekst = oznaka.GetText();
+    return true;
 }
 
 AcDbObjectId& ClSerijaUPloci::ChangePozicija(AcDbObjectId& out, const AcDbObjectId&, int)

@@ -5,11 +5,15 @@
 #include "s3convert/DbSys/Serija.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 // The shape turned about its normal so that its dominant direction lies along x.
 void MakeCanonicalShape(s3poly::ClGePolyline3d& out, const s3poly::ClGePolyline3d& oblik);
 // The map from the shape's frame into its canonical one.
 void GetCanonicalTransform(const s3poly::ClGePolyline3d& oblik, AcGeMatrix3d& out);
+
+class ClVarPozicijaSipke;
 
 class ClSerijaUPloci : public ClSerija
 {
@@ -55,6 +59,10 @@ public:
     void SetSmerOznake(const AcGeVector3d& v) { m_vSmerOznake = v; }
     // The parent position's stirrup flag; 0 when it does not open.
     int GetUzengijaPozicije() const;
+    // The position's number and the series' label text (count, diameter, spacing, in the
+    // drawing's standard; the bar length in style 6, the mean length for a variable position);
+    // false when the root or the position does not open.
+    bool GetTekstOznake(std::wstring& broj, std::wstring& tekst) const;
 
     // Along the distribution segment, t from 0 (the first bar) to 1 (the last): the point and
     // the unit direction of the distribution there; the series' own frame.
@@ -118,6 +126,8 @@ protected:
     // Segment 0 of the distribution line: its ends, and for an arc the arc itself.
     bool Segment(AcGePoint3d& s, AcGePoint3d& e, AcGeCircArc3d* luk, bool& jeLuk) const;
     int32_t Komada() const;
+    // The rounded length with hooks of each bar of the first stretch under a variable position.
+    std::vector<double> DuzineSipki(const ClVarPozicijaSipke& pozicija, double kuke) const;
     int Umnozak() const;
 
     s3poly::ClGePolyline3d m_LinijaRaspodele;

@@ -6,6 +6,7 @@
 #include "s3convert/DbSys/LegacyRegistration.h"
 #include "s3convert/DbSys/PozicijaSipke.h"
 #include "s3convert/DbSys/VarPozicijaSipke.h"
+#include "s3convert/Series/SerijaUPloci.h"
 #include "s3convert/Series/SerijaUzengija.h"
 #include "testkit/LegacyZapis.h"
 #include "host/AcDbBlockReference.h"
@@ -409,6 +410,39 @@ TEST_F(LegacyStirrupSeriesTest, ErasingTheLastSpecifiedSeries)
         }
     }
     EXPECT_EQ(std::wstring::npos, host::CommandLineOutput().find(L"!"));
+}
+// A slab series of 11 bars across a line of 100: under a constant position its label gives the
+// bar length, under a variable one the mean of its bars (50 to 150); a single bar lies at the
+// start.
+TEST_F(LegacyStirrupSeriesTest, SlabSeriesInADrawing)
+{
+    const struct
+    {
+        bool promenljiva;
+        int komada;
+        double duzina;
+        const wchar_t* tekst;
+    } redovi[] = {{false, 11, 550, L"11%%c10x50/t=10"},
+                  {true, 11, 1100, L"11%%c10x100*/t=10"},
+                  {true, 1, 50, L"1%%c10x50*/t=100"}};
+    for (const auto& r : redovi)
+    {
+        const AcDbObjectId p = r.promenljiva ? Pozicija<ClVarPozicijaSipke>(5) : Pozicija<ClPozicijaSipke>(5);
+        ClPozicijaSipkeBase* poz = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(poz, p, AcDb::kForWrite));
+        auto* s = new ClSerijaUPloci;
+        s->SetUgao(kPi / 2);
+        s->SetLinijaRaspodele(Linije({{0, 0, 0}, {100, 0, 0}}));
+        if (r.komada == 1) s->SetSegments({Zona(100, 100, 1)});
+        ASSERT_EQ(Acad::eOk, poz->GetChildrenArray(ClSerija::desc())->AppendEntity(s));
+        poz->close();
+        EXPECT_NEAR(r.duzina, s->GetUkupnaDuzina(), 1e-9) << r.promenljiva << r.komada;
+        std::wstring broj, tekst;
+        ASSERT_TRUE(s->GetTekstOznake(broj, tekst));
+        EXPECT_EQ(L"5", broj);
+        EXPECT_EQ(std::wstring(r.tekst), tekst) << r.promenljiva << r.komada;
+        s->close();
+    }
 }
 } // namespace
 } // namespace LegacyStirrupSeriesTests
