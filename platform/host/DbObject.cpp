@@ -1,5 +1,6 @@
 #include "host/DbObject.h"
 #include "host/AcDbEntity.h"
+#include "host/AcDbIdMapping.h"
 #include "host/Arx.h"
 #include "host/DbDictionary.h"
 #include "host/DbSymbolTable.h"
@@ -199,6 +200,37 @@ Acad::ErrorStatus AcDbObject::erase(bool erasing)
         TellDatabaseReactors(m_database, [this, erasing](AcDbDatabaseReactor* r)
                              { r->objectErased(m_database, this, erasing); });
     TellPersistentReactors([this, erasing](AcDbObject* reactor) { reactor->erased(this, erasing); });
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                           bool isPrimary) const
+{
+    clone = nullptr;
+    auto* blok = AcDbBlockTableRecord::cast(owner);
+    if (!isKindOf(AcDbEntity::desc()) || !blok || !isA()) return Acad::eNotApplicable;
+    AcRxObject* novi = isA()->create();
+    auto* entitet = AcDbEntity::cast(novi);
+    if (!entitet)
+    {
+        delete novi;
+        return Acad::eNotApplicable;
+    }
+    AcDbDwgFiler pisac(AcDb::kDHL_CURRENT, AcDb::kDeepCloneFiler);
+    pisac.setDatabase(database());
+    Acad::ErrorStatus es = dwgOutFields(&pisac);
+    AcDbDwgFiler citac(pisac.bytes(), AcDb::kDHL_CURRENT, AcDb::kDeepCloneFiler);
+    citac.setDatabase(owner->database());
+    if (es == Acad::eOk) es = entitet->dwgInFields(&citac);
+    AcDbObjectId id;
+    if (es == Acad::eOk) es = blok->appendAcDbEntity(id, entitet);
+    if (es != Acad::eOk)
+    {
+        delete entitet;
+        return es;
+    }
+    idMap.assign(AcDbIdPair(objectId(), id, true, isPrimary));
+    clone = entitet;
     return Acad::eOk;
 }
 

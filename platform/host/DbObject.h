@@ -11,6 +11,7 @@
 #include <vector>
 
 class AcDbObject;
+class AcDbIdMapping;
 class AcDbDatabase;
 class AcDbDwgFiler;
 class AcDbDxfFiler;
@@ -147,6 +148,16 @@ public:
     virtual void erased(const AcDbObject* /*dbObj*/, bool /*erasing*/) {}
     virtual void modified(const AcDbObject* /*dbObj*/) {}
 
+    // A copy of an entity into the owner (a block record of its drawing): a new object of its
+    // class takes its record through a deep-clone filer, is appended to the owner and left open
+    // for writing, and the pair enters the map, primary for the objects the caller named.
+    // eNotApplicable for an object that is no entity.
+    Acad::ErrorStatus deepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                bool isPrimary = true) const
+    {
+        return subDeepClone(owner, clone, idMap, isPrimary);
+    }
+
     // Filing: each class writes its base's data first, then its own; a read answers the
     // filer's status (or eInvalidDxfCode / eMakeMeProxy for data it cannot take).
     virtual Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
@@ -193,6 +204,10 @@ private:
     std::vector<AcDbObjectReactor*> m_reactors;
     std::vector<AcDbObjectId> m_persistentReactors;
     void TellPersistentReactors(const std::function<void(AcDbObject*)>& tell);
+
+protected:
+    virtual Acad::ErrorStatus subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                           bool isPrimary) const;
 };
 
 // Opens the object of an id: many readers or one writer; eWasOpenForWrite / eWasOpenForRead

@@ -183,6 +183,26 @@ int ClSerija::CheckSegFuncs() const
     return 1;
 }
 
+Acad::ErrorStatus ClSerija::subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                         bool isPrimary) const
+{
+    if (Acad::ErrorStatus es = S3DbEntity::subDeepClone(owner, clone, idMap, isPrimary)) return es;
+    if (!isPrimary || !clone) return Acad::eOk;
+    AcDbObject* o = nullptr;
+    if (OpenParentForWrite(o) != Acad::eOk)
+    {
+        LegacyCheckFailed(kIzvor, __LINE__, L"ClSerija::subDeepClone: the bar position does not open");
+        return Acad::eOk;
+    }
+    if (auto* p = ClPozicijaSipkeBase::cast(o))
+    {
+        p->GetChildrenArray(ClSerija::desc())->AddUnique(clone->objectId());
+        clone->addPersistentReactor(p->objectId());
+    }
+    o->close();
+    return Acad::eOk;
+}
+
 int ClSerija::UmnozakUBloku() const
 {
     AcDbObjectIdArray umetanja;

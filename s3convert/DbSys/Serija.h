@@ -78,6 +78,9 @@ public:
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 protected:
+    // A primary copy joins the parent position's series.
+    Acad::ErrorStatus subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                   bool isPrimary) const override;
     // The series is erased: as the last specified series of a variable position it takes the
     // position's unspecified series with it and turns the position constant.
     void NapustiPromenljivuPoziciju();

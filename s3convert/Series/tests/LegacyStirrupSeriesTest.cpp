@@ -10,6 +10,7 @@
 #include "s3convert/Series/SerijaUzengija.h"
 #include "testkit/LegacyZapis.h"
 #include "host/AcDbBlockReference.h"
+#include "host/AcDbIdMapping.h"
 #include "host/Arx.h"
 #include "host/DbDatabase.h"
 #include "host/DbSymbolTable.h"
@@ -372,6 +373,41 @@ TEST_F(LegacyStirrupSeriesTest, CountsInABlock)
         ASSERT_EQ(Acad::eOk, acdbOpenObject(poz, p, AcDb::kForRead));
         EXPECT_EQ(15, poz->GetPieceCount(1));
         EXPECT_NEAR(3 * duzina[0], poz->GetTotalLength(), 1e-9) << promenljiva;
+        poz->close();
+    }
+}
+
+// A primary copy joins its position's series and has the position as its reactor; another copy
+// leaves the position's list as it was.
+TEST_F(LegacyStirrupSeriesTest, Copies)
+{
+    const AcDbObjectId p = Pozicija<ClPozicijaSipke>();
+    const AcDbObjectId izvor = Serija(p);
+    ClSerija* s = nullptr;
+    for (bool primarna : {false, true})
+    {
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(s, izvor, AcDb::kForRead));
+        AcDbBlockTable* t = nullptr;
+        ASSERT_EQ(Acad::eOk, m_db.getBlockTable(t, AcDb::kForRead));
+        AcDbBlockTableRecord* model = nullptr;
+        ASSERT_EQ(Acad::eOk, t->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite));
+        t->close();
+        AcDbIdMapping mapa;
+        AcDbObject* kopija = nullptr;
+        ASSERT_EQ(Acad::eOk, s->deepClone(model, kopija, mapa, primarna));
+        model->close();
+        s->close();
+        ASSERT_NE(nullptr, kopija);
+        const AcDbObjectId idKopije = kopija->objectId();
+        EXPECT_EQ(primarna, kopija->hasPersistentReactor(p));
+        EXPECT_EQ(5, ClSerija::cast(kopija)->GetBrojSipki(0));
+        kopija->close();
+        ASSERT_EQ(1u, mapa.pairs().size());
+        EXPECT_EQ(primarna, mapa.pairs()[0].isPrimary());
+        ClPozicijaSipkeBase* poz = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(poz, p, AcDb::kForRead));
+        EXPECT_EQ(primarna ? 2 : 1, poz->GetSerije().GetCount());
+        EXPECT_EQ(primarna ? 1 : 0, poz->GetSerije().Contains(idKopije));
         poz->close();
     }
 }
