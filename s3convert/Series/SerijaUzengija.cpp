@@ -1,6 +1,7 @@
 #include "s3convert/Series/SerijaUzengija.h"
 
 #include "host/Arx.h"
+#include "host/ge/AcGeCircArc3d.h"
 #include "s3convert/Config/LegacyCheck.h"
 #include "s3convert/Config/LegacyTol.h"
 #include "s3convert/DbSys/LegacyRecord.h"
@@ -40,7 +41,7 @@ struct SRoditelj
 };
 } // namespace
 
-std::vector<double> ClSerijaUzengija::GetPolozajeSipki() const
+std::vector<double> ClSerijaUzengija::GetPolozajeSipki(std::vector<double>* razmaci) const
 {
     std::vector<double> t;
     double s = 0;
@@ -51,7 +52,10 @@ std::vector<double> ClSerijaUzengija::GetPolozajeSipki() const
         {
             const int e = k + 1 < m_segmenti.size() ? 1 : 0;
             for (int l = 0; l <= z.m_nBroj - 1 - e; ++l)
+            {
                 t.push_back(s + l * z.m_dDuzina / (z.m_nBroj - 1));
+                if (razmaci) razmaci->push_back(z.m_dRazmak);
+            }
         }
         s += z.m_dDuzina;
     }
@@ -167,6 +171,97 @@ int ClSerijaUzengija::GetUzengijaPozicije() const
         return 0;
     }
     return roditelj.p->GetUzengija();
+}
+
+namespace
+{
+// The one point where the line meets segment n of the polyline; false for none or more.
+bool JednaTacka(const ClGePolyline3d& poli, int n, const AcGeLinearEnt3d& linija, AcGePoint3d& tacka)
+{
+    ClGePolyline3d segment;
+    AcGePoint3d a, m, b;
+    if (poli.IsArcSegment(n))
+    {
+        if (!poli.SGetAtArc(n, a, m, b) || !segment.AppendSegment(AcGeCircArc3d(a, m, b))) return false;
+    }
+    else if (!poli.SGetAt(n, a, b) || !segment.AppendSegment(AcGeLineSeg3d(a, b)))
+        return false;
+    AcGePoint3dArray tacke;
+    segment.IntersectWith(linija, tacke);
+    if (tacke.length() != 1) return false;
+    tacka = tacke[0];
+    return true;
+}
+
+// Where segment a0 a1 meets segment b0 b1; false when they miss.
+bool PresekDuzi(const AcGePoint3d& a0, const AcGePoint3d& a1, const AcGePoint3d& b0, const AcGePoint3d& b1,
+                AcGePoint3d& x)
+{
+    const AcGeVector3d u = a1 - a0, v = b1 - b0, n = u.crossProduct(v);
+    const double nn = n.dotProduct(n);
+    if (nn <= 1e-24) return false;
+    const double s = (b0 - a0).crossProduct(v).dotProduct(n) / nn,
+                 r = (b0 - a0).crossProduct(u).dotProduct(n) / nn;
+    const double tol = 1e-9;
+    if (s < -tol || s > 1 + tol || r < -tol || r > 1 + tol) return false;
+    x = a0 + u * s;
+    return true;
+}
+} // namespace
+
+int ClSerijaUzengija::PresekUzengije(const AcGeLinearEnt3d& presek, AcGeLineSeg3d& sipka, double& parametar,
+                                     double& razmak, int& orijentacija) const
+{
+    razmak = 10;
+    orijentacija = 0;
+    ClGePolyline3d poli = m_SegFunc.GetPolyline();
+    poli.transformBy(m_Matrix);
+    AcGePoint3d A, B;
+    if (!JednaTacka(poli, 0, presek, A) || !JednaTacka(poli, 2, presek, B)) return 0;
+    std::vector<double> razmaci;
+    const std::vector<double> t = GetPolozajeSipki(&razmaci);
+    const double L = m_SegFunc.GetLength();
+    auto Postavljena = [&](double ti, AcGeLineSeg3d& out)
+    {
+        if (!m_SegFunc.Intersect(ti, L, out)) return false;
+        AcGePoint3d a = out.startPoint(), b = out.endPoint();
+        out.set(a.transformBy(m_Matrix), b.transformBy(m_Matrix));
+        return true;
+    };
+    bool nadjen = false;
+    for (size_t i = 0; i + 1 < t.size() && !nadjen; ++i)
+    {
+        AcGeLineSeg3d b0, b1;
+        if (!Postavljena(t[i], b0) || !Postavljena(t[i + 1], b1)) continue;
+        AcGePoint3d X;
+        if (!PresekDuzi(b0.midPoint(), b1.midPoint(), A, B, X)) continue;
+        const double d0 = X.distanceTo(b0.midPoint()), d1 = X.distanceTo(b1.midPoint());
+        parametar = d0 + d1 > 0 ? t[i] + d0 / (d0 + d1) * (t[i + 1] - t[i]) : t[i];
+        razmak = razmaci[i];
+        nadjen = true;
+    }
+    if (!nadjen) return 0;
+    AcGeLineSeg3d lokalna;
+    m_SegFunc.Intersect(parametar, L, lokalna);
+    Postavljena(parametar, sipka);
+    parametar = L > 0 ? parametar / L : 0;
+    AcDbObject* o = nullptr;
+    if (OpenParent(o) != Acad::eOk)
+    {
+        LegacyCheckFailed(kIzvor, __LINE__, L"ClSerijaUzengija::PresekUzengije");
+        return 1;
+    }
+    ClGePolyline3d oblik;
+    if (const auto* var = ClVarPozicijaSipke::cast(o))
+        var->GetGeometryAt(oblik, parametar, 1);
+    else if (const auto* p = ClPozicijaSipkeBase::cast(o))
+        oblik = p->GetGeometry();
+    o->close();
+    const AcGeLineSeg3d okvir = oblik.GetExtents();
+    const double g = lokalna.length(), dx = okvir.endPoint().x - okvir.startPoint().x,
+                 dy = okvir.endPoint().y - okvir.startPoint().y;
+    orijentacija = std::fabs(std::fabs(dy) - g) > std::fabs(std::fabs(dx) - g) ? 1 : 0;
+    return 1;
 }
 
 AcDbObjectId& ClSerijaUzengija::ChangePozicija(AcDbObjectId& out, const AcDbObjectId&, int)

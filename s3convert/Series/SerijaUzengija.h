@@ -3,6 +3,7 @@
 // the same bars cut by the drawing plane.
 #pragma once
 
+#include "host/ge/AcGeLinearEnt3d.h"
 #include "s3convert/DbSys/Serija.h"
 
 #include <cstdint>
@@ -24,7 +25,13 @@ public:
     int GetUzengijaPozicije() const;
     // The distances of the bars along the path, 0 to its length; the last bar of a zone is the
     // first of the next.
-    std::vector<double> GetPolozajeSipki() const;
+    std::vector<double> GetPolozajeSipki(std::vector<double>* razmaci = nullptr) const;
+
+    // Where a section line crosses the series: the bar line there (in the drawing), its place
+    // along the path (0 to 1), the spacing of its zone and 1 when the bar lies across rather than
+    // along its shape's x; 0 when the line misses a path or falls between no two bars.
+    virtual int PresekUzengije(const AcGeLinearEnt3d& presek, AcGeLineSeg3d& sipka, double& parametar,
+                               double& razmak, int& orijentacija) const;
 
     // Takes the function and makes the zones fill its path in their proportions (one zone of
     // spacing at most 10 when there is none).
@@ -81,6 +88,10 @@ public:
     int GetBrojStrana() const override { return Dvostrana() ? 2 : 1; }
     int GetTipSerije() const override { return 2; }
     int GetSegFunc(ClSegFunc&) const override { return 0; }
+    int PresekUzengije(const AcGeLinearEnt3d&, AcGeLineSeg3d&, double&, double&, int&) const override
+    {
+        return 0;
+    }
 
     // Versions 1 to 3.
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;

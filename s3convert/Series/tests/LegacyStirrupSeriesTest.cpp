@@ -412,6 +412,51 @@ TEST_F(LegacyStirrupSeriesTest, Copies)
     }
 }
 
+// A section line across both paths falls between two bars: the bar line there, its place, its
+// zone's spacing and its orientation against the position's bar; a line that misses a path or a
+// dot series gives nothing.
+TEST_F(LegacyStirrupSeriesTest, SectionAcrossTheSeries)
+{
+    const AcDbObjectId p = Pozicija<ClPozicijaSipke>();
+    const AcDbObjectId u = Serija(p);
+    const AcDbObjectId t = Serija<ClSerijaTackica>(p);
+    const struct
+    {
+        double x;
+        int rezultat;
+        double parametar, razmak;
+    } redovi[] = {{15, 1, 0.3, 10}, {42.5, 1, 0.85, 15}, {100, 0, -1, 10}};
+    for (const auto& r : redovi)
+    {
+        ClSerijaUzengija* s = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(s, u, AcDb::kForRead));
+        AcGeLineSeg3d sipka;
+        double parametar = -1, razmak = 0;
+        int orijentacija = -1;
+        EXPECT_EQ(r.rezultat,
+                  s->PresekUzengije(AcGeLineSeg3d(AcGePoint3d(r.x, -100, 0), AcGePoint3d(r.x, 100, 0)), sipka,
+                                    parametar, razmak, orijentacija))
+            << r.x;
+        s->close();
+        EXPECT_NEAR(r.parametar, parametar, 1e-9) << r.x;
+        EXPECT_EQ(r.razmak, razmak) << r.x;
+        EXPECT_EQ(r.rezultat, orijentacija) << r.x;
+        if (r.rezultat)
+        {
+            EXPECT_TRUE(sipka.startPoint().isEqualTo(AcGePoint3d(r.x, 0, 0))) << r.x;
+            EXPECT_TRUE(sipka.endPoint().isEqualTo(AcGePoint3d(r.x, 40, 0))) << r.x;
+        }
+    }
+    ClSerijaTackica* d = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(d, t, AcDb::kForRead));
+    AcGeLineSeg3d sipka;
+    double parametar = 0, razmak = 0;
+    int orijentacija = 0;
+    EXPECT_EQ(0, d->PresekUzengije(AcGeLineSeg3d(AcGePoint3d(15, -100, 0), AcGePoint3d(15, 100, 0)), sipka,
+                                   parametar, razmak, orijentacija));
+    d->close();
+}
+
 // Erasing the last specified series of a variable position erases its unspecified ones and
 // leaves a constant position; with another specified series nothing else changes.
 TEST_F(LegacyStirrupSeriesTest, ErasingTheLastSpecifiedSeries)
