@@ -13,13 +13,18 @@
 #include "s3convert/DbSys/S3DbEntity.h"
 #include "s3convert/DbSys/S3DbObject.h"
 #include "s3convert/DbSys/S3DbPoly.h"
+#include "s3convert/DbSys/SegFunc.h"
+#include "s3convert/DbSys/SegSer.h"
+#include "s3convert/DbSys/Serija.h"
 #include "s3convert/DbSys/SpecifikatorBase.h"
+#include "s3convert/DbSys/VarPozicijaSipke.h"
 #include "s3convert/GePoly/GePoly3d.h"
 #include "s3convert/Mesh/PozicijaMreze.h"
 #include "s3convert/Mesh/TipMreze.h"
-#include "s3convert/Series/SegFunc.h"
-#include "s3convert/Series/SegSer.h"
+#include "s3convert/Series/SerijaUPloci.h"
+#include "s3convert/Series/SerijaUzengija.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -337,6 +342,142 @@ std::string EntitetDomacin()
     e.AcDbCurve::dwgOutFields(&f);
     return std::string(f.bytes().begin(), f.bytes().end());
 }
+// A concrete series of the base alone. A record that reads hands out its stretches and text and
+// writes itself again as it was read.
+class CLegacySerija : public ClSerija
+{
+public:
+    int GetBrojSipki(int) const override { return 0; }
+    double GetUkupnaDuzina() const override { return 0; }
+    int GetBrojStrana() const override { return 1; }
+    AcDbObjectId& ChangePozicija(AcDbObjectId& out, const AcDbObjectId&, int) override { return out; }
+    int GetTipSerije() const override { return 0; }
+    s3poly::ClGePolyline3d& GetGeometrija(s3poly::ClGePolyline3d& out) const override { return out; }
+    void SetGeometrija(s3poly::ClGePolyline3d) override {}
+    s3poly::ClGePolyline3d& GetOblikSipke(s3poly::ClGePolyline3d& out, int& prati) const override
+    {
+        prati = 0;
+        return out;
+    }
+    int PrilagodiPoziciji(const ClPozicijaSipkeBase*, const AcGeMatrix3d&) override { return 0; }
+    Acad::ErrorStatus GetExtents(AcGePoint3d&, AcGePoint3d&) const override { return Acad::eOk; }
+    Acad::ErrorStatus getStartPoint(AcGePoint3d&) const override { return Acad::eOk; }
+    Acad::ErrorStatus getEndPoint(AcGePoint3d&) const override { return Acad::eOk; }
+    Acad::ErrorStatus transformBy(const AcGeMatrix3d&) override { return Acad::eOk; }
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* f) override
+    {
+        const Acad::ErrorStatus es = ClSerija::dwgInFields(f);
+        if (es == Acad::eOk)
+        {
+            std::vector<ClSegSer> segmenti;
+            GetSegments(segmenti);
+            wchar_t naziv[64];
+            GetNaziv(naziv);
+            fuzz::Check(std::wmemchr(naziv, L'\0', 64) != nullptr, "a series' text is not ended");
+            AcDbDwgFiler pisac;
+            fuzz::Check(dwgOutFields(&pisac) == Acad::eOk, "a series read does not write");
+            CLegacySerija opet;
+            AcDbDwgFiler citac(pisac.bytes());
+            fuzz::Check(opet.ClSerija::dwgInFields(&citac) == Acad::eOk, "a series written does not read");
+            std::vector<ClSegSer> opetSegmenti;
+            opet.GetSegments(opetSegmenti);
+            fuzz::Check(opetSegmenti.size() == segmenti.size(), "a series written reads other stretches");
+        }
+        return es;
+    }
+};
+
+// A variable bar position whose record reads gives the shape of its bars at both ends and in
+// the middle of a series.
+class CLegacyVarPozicija : public ClVarPozicijaSipke
+{
+public:
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* f) override
+    {
+        const Acad::ErrorStatus es = ClVarPozicijaSipke::dwgInFields(f);
+        if (es == Acad::eOk)
+        {
+            fuzz::Check(GetSegFuncCount() == GetGeometry().GetSegmentCount(),
+                        "a variable position read has no function for each segment");
+            s3poly::ClGePolyline3d oblik;
+            for (double a : {0.0, 1.0, 2.0})
+                GetGeometryAt(oblik, a, 2);
+            GetGeometryAt(oblik, 1, 0);
+        }
+        return es;
+    }
+};
+
+// A stirrup or dot series whose record reads places its bars, counts them and writes itself
+// again as it was read.
+template <class T> class CLegacyUzengije : public T
+{
+public:
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* f) override
+    {
+        const Acad::ErrorStatus es = T::dwgInFields(f);
+        if (es == Acad::eOk)
+        {
+            // A damaged record's bar counts are its own: the places are listed for a sensible one.
+            std::vector<ClSegSer> zone;
+            this->GetSegments(zone);
+            int64_t sipki = 0;
+            for (const ClSegSer& z : zone)
+                sipki += std::max<int32_t>(z.m_nBroj, 0);
+            if (sipki < 100000) this->GetPolozajeSipki();
+            this->GetBrojSipki(0);
+            AcGePoint3d p;
+            this->GetRefTackuKotneLinije(p);
+            AcDbDwgFiler pisac;
+            fuzz::Check(this->dwgOutFields(&pisac) == Acad::eOk, "a series read does not write");
+            T opet;
+            AcDbDwgFiler citac(pisac.bytes());
+            fuzz::Check(opet.T::dwgInFields(&citac) == Acad::eOk && citac.position() == pisac.bytes().size(),
+                        "a series written does not read");
+            T kopija;
+            kopija.SetSegments({});
+            ClSegFunc funkcija;
+            this->ClSerijaUzengija::GetSegFunc(funkcija);
+            kopija.SetSegFunc(funkcija);
+        }
+        return es;
+    }
+};
+
+// A slab series whose record reads spreads its bars, counts them and writes itself again as it
+// was read.
+class CLegacyPloca : public ClSerijaUPloci
+{
+public:
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* f) override
+    {
+        const Acad::ErrorStatus es = ClSerijaUPloci::dwgInFields(f);
+        if (es == Acad::eOk)
+        {
+            for (double t : {0.0, 0.5, 1.0})
+            {
+                GetTackaNaParametru(t);
+                GetSmerNaParametru(t);
+            }
+            GetSirinaRaspodele();
+            GetBrojSipki(0);
+            AcGeLineSeg3d sipka;
+            for (double t : {0.0, 0.3, 1.0})
+                GetSegmentSipke(sipka, t);
+            GetSegmentReprezenta(sipka);
+            AcDbDwgFiler pisac;
+            fuzz::Check(dwgOutFields(&pisac) == Acad::eOk, "a slab series read does not write");
+            ClSerijaUPloci opet;
+            AcDbDwgFiler citac(pisac.bytes());
+            fuzz::Check(opet.dwgInFields(&citac) == Acad::eOk && citac.position() == pisac.bytes().size(),
+                        "a slab series written does not read");
+            ClSerijaUPloci krug = opet;
+            krug.SetCircleRadius(GetTackaNaParametru(0));
+        }
+        return es;
+    }
+};
+
 std::string DvaLuka()
 {
     s3poly::ClGePolyline3d p;
@@ -551,6 +692,109 @@ std::vector<SRecordCase> LegacyRecords()
     }
     dvaTipa += I32(1) + Prazno(8) + I32(1) + Prazno(8) + I32(0) + prazanNiz;
     AddLegacyCases<SPozicijaMreze>(cases, "mesh-position-types", {{"mesh-position-two-types.dwg", dvaTipa}});
+    // The series base of versions 3 (no text, no dimension line flag) and 4 (no text), each with
+    // one stretch of version 1.
+    {
+        const std::string entitet = EntitetDomacin() + I32(4) + I32(1000) + I32(1) + matrice;
+        const double duzina = 10, korak = 2.5;
+        const std::string potez = I32(1) + std::string(reinterpret_cast<const char*>(&duzina), 8) +
+                                  std::string(reinterpret_cast<const char*>(&korak), 8) + I32(5);
+        const std::string zastavice = I32(1) + I32(0) + I32(1) + I32(1) + potez;
+        AddLegacyCases<SLegacyObjekat<CLegacySerija>>(
+            cases, "series-base",
+            {{"series-base-v3.dwg", entitet + I32(3) + zastavice},
+             {"series-base-v4.dwg", entitet + I32(4) + I32(1) + zastavice}});
+    }
+    // The variable bar position of a line and two arcs, a segment function for each.
+    {
+        SLegacyObjekat<CLegacyVarPozicija> var;
+        s3poly::ClGePolyline3d oblik;
+        oblik.AppendPoint(AcGePoint3d(0, 0, 0));
+        oblik.AppendPoint(AcGePoint3d(10, 0, 0));
+        oblik.AppendSegment(
+            AcGeCircArc3d(AcGePoint3d(10, 0, 0), AcGePoint3d(15, 5, 0), AcGePoint3d(20, 0, 0)));
+        std::vector<ClSegFunc> funkcije(2);
+        funkcije[0].SetFromParams(10, 1.5707963267948966, 30, 1.5707963267948966, 0, 0, 10);
+        funkcije[1].SetFromParams(10, 1.5707963267948966, 20, 1.5707963267948966, 0, 0, 10);
+        funkcije[1].SetTip(1);
+        var.o->SetGeometryAndSegFuncs(oblik, funkcije);
+        AcDbDwgFiler f;
+        var.WriteToDWG(&f);
+        AddLegacyCases<SLegacyObjekat<CLegacyVarPozicija>>(
+            cases, "variable-position",
+            {{"variable-position-line-arc.dwg", std::string(f.bytes().begin(), f.bytes().end())}});
+    }
+    // The stirrup series of versions 1 to 3 and the dot series of versions 1 and 2, over a series
+    // base of one zone and the quadrilateral of bars 40 high along 50.
+    {
+        ClSerijaUzengija u;
+        {
+            ClSegSer zona;
+            zona.SetDuzina(50);
+            zona.SetRazmak(10);
+            u.SetSegments({zona});
+            ClSegFunc f;
+            s3poly::ClGePolyline3d q;
+            for (const AcGePoint3d& t : {AcGePoint3d(0, 0, 0), AcGePoint3d(50, 0, 0), AcGePoint3d(50, 40, 0),
+                                         AcGePoint3d(0, 40, 0), AcGePoint3d(0, 0, 0)})
+                q.AppendPoint(t);
+            f.SetFromPolyline(q);
+            u.SetSegFunc(f);
+        }
+        AcDbDwgFiler b, sf;
+        u.ClSerija::dwgOutFields(&b);
+        ClSegFunc f;
+        u.ClSerijaUzengija::GetSegFunc(f);
+        f.dwgOutFields(&sf);
+        const std::string baza(b.bytes().begin(), b.bytes().end());
+        const double pomak[3] = {0, 5, 0};
+        const std::string kraj = std::string(reinterpret_cast<const char*>(pomak), 24) + I32(1) + I32(0) +
+                                 I32(0) + std::string(sf.bytes().begin(), sf.bytes().end());
+        AddLegacyCases<SLegacyObjekat<CLegacyUzengije<ClSerijaUzengija>>>(
+            cases, "stirrup-series",
+            {{"stirrup-series-v1.dwg", baza + I32(1) + kraj},
+             {"stirrup-series-v2.dwg", baza + I32(2) + I32(0) + kraj},
+             {"stirrup-series-v3.dwg", baza + I32(3) + I32(1) + I32(0) + kraj}});
+        const std::string uzengija = baza + I32(4) + I32(1) + I32(0) + I32(0) + kraj;
+        AddLegacyCases<SLegacyObjekat<CLegacyUzengije<ClSerijaTackica>>>(
+            cases, "dot-series",
+            {{"dot-series-v1.dwg", uzengija + I32(1) + I32(1)},
+             {"dot-series-v2.dwg", uzengija + I32(2) + I32(0) + I32(1)}});
+    }
+    // The slab series of versions 4, 6, 9 and 11 along a line of 100 at 30 degrees.
+    {
+        ClSerijaUPloci p;
+        AcDbDwgFiler b;
+        p.ClSerija::dwgOutFields(&b);
+        const std::string baza(b.bytes().begin(), b.bytes().end());
+        auto D = [](double v) { return std::string(reinterpret_cast<const char*>(&v), 8); };
+        s3poly::ClGePolyline3d linija;
+        linija.AppendPoint(AcGePoint3d(0, 0, 0));
+        linija.AppendPoint(AcGePoint3d(100, 0, 0));
+        AcDbDwgFiler l, prazna;
+        linija.dwgOutFields(&l);
+        s3poly::ClGePolyline3d().dwgOutFields(&prazna);
+        const std::string tacka = D(1) + D(2) + D(0), vektor = D(1) + D(0) + D(0);
+        const std::string rep = tacka + vektor + I32(0) + std::string(l.bytes().begin(), l.bytes().end()) +
+                                D(0.5) + D(0.4) + D(0) + D(0.5235987755982988) + I32(0) + I32(100) + I32(1) +
+                                vektor + Jedinicna();
+        auto Zapis = [&](int v)
+        {
+            std::string z = baza + I32(v);
+            if (v >= 10) z += I32(1);
+            if (v >= 9) z += I32(1);
+            if (v >= 8) z += I32(0);
+            if (v >= 7) z += D(0.2) + D(0.8);
+            if (v >= 6) z += I32(0) + std::string(prazna.bytes().begin(), prazna.bytes().end());
+            if (v >= 5) z += I32(2);
+            return z + rep;
+        };
+        AddLegacyCases<SLegacyObjekat<CLegacyPloca>>(cases, "slab-series",
+                                                     {{"slab-series-v4.dwg", Zapis(4)},
+                                                      {"slab-series-v6.dwg", Zapis(6)},
+                                                      {"slab-series-v9.dwg", Zapis(9)},
+                                                      {"slab-series-v11.dwg", Zapis(11)}});
+    }
     return cases;
 }
 } // namespace fuzz

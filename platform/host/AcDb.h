@@ -75,6 +75,7 @@ enum FilerType
     kFileFiler = 0,
     kCopyFiler = 1,
     kUndoFiler = 2,
+    kDeepCloneFiler = 8,
     kWblockCloneFiler = 9,
 };
 // Whether an entity lies in one plane, or on one line.

@@ -1,5 +1,6 @@
 #include "host/DbObject.h"
 #include "host/AcDbEntity.h"
+#include "host/AcDbIdMapping.h"
 #include "host/Arx.h"
 #include "host/DbDictionary.h"
 #include "host/DbSymbolTable.h"
@@ -174,19 +175,8 @@ Acad::ErrorStatus AcDbObject::close()
         std::vector<AcDbObjectReactor*> reactors = m_reactors;
         for (AcDbObjectReactor* reactor : reactors)
             reactor->modified(this);
-        const std::vector<AcDbObjectId> persistent = m_persistentReactors;
-        for (const AcDbObjectId& id : persistent)
-        {
-            AcDbObject* reactor = id.object();
-            if (!reactor || reactor->m_erased || reactor == this) continue;
-            if (reactor->m_openCount > 0)
-                reactor->modified(this);
-            else if (AcDbObject* opened = nullptr; acdbOpenObject(opened, id, AcDb::kForRead) == Acad::eOk)
-            {
-                opened->modified(this);
-                opened->close();
-            }
-        }
+        if (m_database && !m_erased)
+            TellPersistentReactors([this](AcDbObject* reactor) { reactor->modified(this); });
         if (m_database && !m_database->reactors().empty())
         {
             TellDatabaseReactors(m_database,
@@ -209,6 +199,43 @@ Acad::ErrorStatus AcDbObject::erase(bool erasing)
     if (m_database && !m_database->reactors().empty())
         TellDatabaseReactors(m_database, [this, erasing](AcDbDatabaseReactor* r)
                              { r->objectErased(m_database, this, erasing); });
+    TellPersistentReactors([this, erasing](AcDbObject* reactor) { reactor->erased(this, erasing); });
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                           bool isPrimary) const
+{
+    clone = nullptr;
+    auto* blok = AcDbBlockTableRecord::cast(owner);
+    if (!isKindOf(AcDbEntity::desc()) || !blok || !isA()) return Acad::eNotApplicable;
+    AcRxObject* novi = isA()->create();
+    auto* entitet = AcDbEntity::cast(novi);
+    if (!entitet)
+    {
+        delete novi;
+        return Acad::eNotApplicable;
+    }
+    AcDbDwgFiler pisac(AcDb::kDHL_CURRENT, AcDb::kDeepCloneFiler);
+    pisac.setDatabase(database());
+    Acad::ErrorStatus es = dwgOutFields(&pisac);
+    AcDbDwgFiler citac(pisac.bytes(), AcDb::kDHL_CURRENT, AcDb::kDeepCloneFiler);
+    citac.setDatabase(owner->database());
+    if (es == Acad::eOk) es = entitet->dwgInFields(&citac);
+    AcDbObjectId id;
+    if (es == Acad::eOk) es = blok->appendAcDbEntity(id, entitet);
+    if (es != Acad::eOk)
+    {
+        delete entitet;
+        return es;
+    }
+    idMap.assign(AcDbIdPair(objectId(), id, true, isPrimary));
+    clone = entitet;
+    return Acad::eOk;
+}
+
+void AcDbObject::TellPersistentReactors(const std::function<void(AcDbObject*)>& tell)
+{
     // A copy: a reactor may be removed while the others are told.
     const std::vector<AcDbObjectId> persistent = m_persistentReactors;
     for (const AcDbObjectId& id : persistent)
@@ -216,14 +243,13 @@ Acad::ErrorStatus AcDbObject::erase(bool erasing)
         AcDbObject* reactor = id.object();
         if (!reactor || reactor->m_erased || reactor == this) continue;
         if (reactor->m_openCount > 0)
-            reactor->erased(this, erasing);
+            tell(reactor);
         else if (AcDbObject* opened = nullptr; acdbOpenObject(opened, id, AcDb::kForRead) == Acad::eOk)
         {
-            opened->erased(this, erasing);
+            tell(opened);
             opened->close();
         }
     }
-    return Acad::eOk;
 }
 
 void AcDbObject::addPersistentReactor(AcDbObjectId id)

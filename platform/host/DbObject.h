@@ -6,10 +6,12 @@
 
 #include <compare>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 class AcDbObject;
+class AcDbIdMapping;
 class AcDbDatabase;
 class AcDbDwgFiler;
 class AcDbDxfFiler;
@@ -140,12 +142,21 @@ public:
     Acad::ErrorStatus removePersistentReactor(AcDbObjectId id);
     bool hasPersistentReactor(AcDbObjectId id) const;
     const std::vector<AcDbObjectId>& persistentReactors() const { return m_persistentReactors; }
-    // A persistent reactor is told that the object was erased (or brought back). It is open for
-    // reading while it is told unless it was open already; upgradeOpen makes it writable.
+    // A persistent reactor is told that the object was erased (or brought back), or closed after
+    // a change. It is open for reading while it is told unless it was open already; upgradeOpen
+    // makes it writable.
     virtual void erased(const AcDbObject* /*dbObj*/, bool /*erasing*/) {}
-    // A persistent reactor is told, the same way, that the object was changed: after a close
-    // that ends a write, once the transient reactors were told.
     virtual void modified(const AcDbObject* /*dbObj*/) {}
+
+    // A copy of an entity into the owner (a block record of its drawing): a new object of its
+    // class takes its record through a deep-clone filer, is appended to the owner and left open
+    // for writing, and the pair enters the map, primary for the objects the caller named.
+    // eNotApplicable for an object that is no entity.
+    Acad::ErrorStatus deepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                bool isPrimary = true) const
+    {
+        return subDeepClone(owner, clone, idMap, isPrimary);
+    }
 
     // Filing: each class writes its base's data first, then its own; a read answers the
     // filer's status (or eInvalidDxfCode / eMakeMeProxy for data it cannot take).
@@ -192,6 +203,11 @@ private:
     uint64_t m_changeStamp = host::NextChangeStamp();
     std::vector<AcDbObjectReactor*> m_reactors;
     std::vector<AcDbObjectId> m_persistentReactors;
+    void TellPersistentReactors(const std::function<void(AcDbObject*)>& tell);
+
+protected:
+    virtual Acad::ErrorStatus subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                           bool isPrimary) const;
 };
 
 // Opens the object of an id: many readers or one writer; eWasOpenForWrite / eWasOpenForRead

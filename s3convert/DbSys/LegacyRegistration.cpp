@@ -17,6 +17,8 @@
 #include "s3convert/DbSys/S3DbPoly.h"
 #include "s3convert/DbSys/S3DbObject.h"
 #include "s3convert/DbSys/SpecifikatorBase.h"
+#include "s3convert/DbSys/Serija.h"
+#include "s3convert/DbSys/VarPozicijaSipke.h"
 #include "s3convert/kernel/KernelGeometry.h"
 
 #include <cwchar>
@@ -57,6 +59,7 @@ const SLegacyKlasa kOsnovneKlase[] = {
     {L"ClOplata", L"S3DbObject", L"DXFOPLATA", &ClOplata::rxInit},
     {L"ClPozicijaSipkeBase", L"S3DbObject", nullptr, &ClPozicijaSipkeBase::rxInit},
     {L"ClPozicijaSipke", L"ClPozicijaSipkeBase", L"DXFPOZICIJASIPKE", &ClPozicijaSipke::rxInit},
+    {L"ClVarPozicijaSipke", L"ClPozicijaSipkeBase", L"DXFVARPOZICIJASIPKE", &ClVarPozicijaSipke::rxInit},
     {L"ClPozicijaMrezeBase", L"S3DbObject", nullptr, &ClPozicijaMrezeBase::rxInit},
     {L"ClId", L"S3DbObject", L"DXFID", &ClId::rxInit},
     {L"S3DbEntity", L"AcDbCurve", nullptr, &S3DbEntity::rxInit},
@@ -65,6 +68,7 @@ const SLegacyKlasa kOsnovneKlase[] = {
     {L"ClInstanca", L"ClInstancaBase", L"DXFINSTANCA", &ClInstanca::rxInit},
     {L"ClReprezent", L"ClInstancaBase", L"DXFREPREZENT", &ClReprezent::rxInit},
     {L"ClSpecifikatorBase", L"ClInstancaBase", nullptr, &ClSpecifikatorBase::rxInit},
+    {L"ClSerija", L"S3DbEntity", nullptr, &ClSerija::rxInit},
     {L"ClKotaSipke", L"S3DbEntity", L"DXFKOTASIPKE", &ClKotaSipke::rxInit},
 };
 
@@ -101,11 +105,6 @@ int RegisterLegacyClasses(SLegacyAppData* data, HINSTANCE)
     return Zadrzi(data);
 }
 
-int RegisterLegacySeriesClasses(SLegacyAppData* data, HINSTANCE)
-{
-    return Zadrzi(data);
-}
-
 int RegisterLegacySectionClasses(SLegacyAppData* data, HINSTANCE)
 {
     return Zadrzi(data);
@@ -137,11 +136,6 @@ int UnregisterLegacySpecifierClasses()
 }
 
 int UnregisterLegacySectionClasses()
-{
-    return 1;
-}
-
-int UnregisterLegacySeriesClasses()
 {
     return 1;
 }

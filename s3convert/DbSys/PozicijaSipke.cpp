@@ -8,6 +8,7 @@
 #include "s3convert/DbSys/KotaSipkeString.h"
 #include "s3convert/DbSys/LegacyRecord.h"
 #include "s3convert/DbSys/S3DbEntity.h"
+#include "s3convert/DbSys/Serija.h"
 
 #include <cmath>
 #include <set>
@@ -155,6 +156,20 @@ int ClPozicijaSipkeBase::GetPieceCount(int flag) const
             komada += dete->GetKolicina(flag);
             dete->close();
         }
+    return komada + BrojSipkiSerija(flag);
+}
+
+// The bars of the series; a series that does not open counts nothing.
+int ClPozicijaSipkeBase::BrojSipkiSerija(int flag) const
+{
+    int komada = 0;
+    for (const AcDbObjectId& id : m_Serije.Ids())
+    {
+        AcDbObject* o = nullptr;
+        if (acdbOpenObject(o, id, AcDb::kForRead) != Acad::eOk) continue;
+        if (const ClSerija* s = ClSerija::cast(o)) komada += s->GetBrojSipki(flag);
+        o->close();
+    }
     return komada;
 }
 

@@ -103,6 +103,7 @@ protected:
     // The child arrays in the order the position walks them.
     virtual std::vector<const ClIdArray*> Deca() const;
     int Kuka(s3poly::ClGePolyline3d& poly, int atStart) const;
+    int BrojSipkiSerija(int flag) const;
 
     ClObjIdArray m_Reprezenti;
     ClObjIdArray m_Serije;

@@ -1,6 +1,6 @@
 #include "s3convert/convert/KonvertorGeometrije.h"
 
-#include "s3convert/Series/SegSer.h"
+#include "s3convert/DbSys/SegSer.h"
 #include "geometryzvx/bars/ModifikatorPoliLinije3d.h"
 #include "geometryzvx/series/LinijaSerije.h"
 #include "geometryzvx/series/OblastSerije.h"

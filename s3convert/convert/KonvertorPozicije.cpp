@@ -4,7 +4,7 @@
 #include "s3convert/convert/KonvertorGeometrije.h"
 #include "s3convert/convert/KonvertorPropisa.h"
 #include "s3convert/DbSys/PozicijaSipke.h"
-#include "s3convert/Series/SegFunc.h"
+#include "s3convert/DbSys/SegFunc.h"
 #include "entitystore/Id.h"
 #include "entitystore/PozicijaSipke.h"
 #include "geometryzvx/primitives/Toler.h"

@@ -1,5 +1,5 @@
 #include "s3convert/convert/KonvertorGeometrije.h"
-#include "s3convert/Series/SegSer.h"
+#include "s3convert/DbSys/SegSer.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/series/LinijaSerije.h"

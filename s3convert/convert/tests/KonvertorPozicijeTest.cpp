@@ -8,7 +8,7 @@
 #include "s3convert/DbSys/LegacyRegistration.h"
 #include "s3convert/DbSys/PozicijaSipke.h"
 #include "s3convert/DbSys/S3BaseManager.h"
-#include "s3convert/Series/SegFunc.h"
+#include "s3convert/DbSys/SegFunc.h"
 #include "s3convert/Config/LegacyTol.h"
 #include "entitystore/Id.h"
 #include "entitystore/Propis.h"

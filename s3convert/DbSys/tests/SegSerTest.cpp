@@ -1,6 +1,6 @@
 // The series stretch: length and spacing changes with the legacy rounding, and its record of
 // both versions.
-#include "s3convert/Series/SegSer.h"
+#include "s3convert/DbSys/SegSer.h"
 #include "s3convert/Config/LegacyTol.h"
 #include "testkit/LegacyZapis.h"
 #include "host/Arx.h"

@@ -1,6 +1,6 @@
 // The segment function of a variable series: which quadrilaterals it takes, its canonical
 // frame, its shape tests and parameters, the segment at an intermediate bar, its record.
-#include "s3convert/Series/SegFunc.h"
+#include "s3convert/DbSys/SegFunc.h"
 #include "s3convert/Config/LegacyTol.h"
 #include "testkit/LegacyZapis.h"
 #include "host/Arx.h"

@@ -1,4 +1,4 @@
-#include "s3convert/Series/SegSer.h"
+#include "s3convert/DbSys/SegSer.h"
 #include "s3convert/Config/LegacyTol.h"
 #include "s3convert/DbSys/LegacyRecord.h"
 

@@ -1,4 +1,4 @@
-#include "s3convert/Series/SegFunc.h"
+#include "s3convert/DbSys/SegFunc.h"
 #include "s3convert/DbSys/LegacyRecord.h"
 
 #include "host/ge/AcGeLine3d.h"

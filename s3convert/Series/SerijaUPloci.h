@@ -1,0 +1,155 @@
+// The legacy slab series: one bar shape, the position's or its own, repeated at a spacing along
+// a distribution segment, a line or a circular arc, seen in plan.
+#pragma once
+
+#include "s3convert/DbSys/Serija.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The shape turned about its normal so that its dominant direction lies along x.
+void MakeCanonicalShape(s3poly::ClGePolyline3d& out, const s3poly::ClGePolyline3d& oblik);
+// The map from the shape's frame into its canonical one.
+void GetCanonicalTransform(const s3poly::ClGePolyline3d& oblik, AcGeMatrix3d& out);
+
+class ClVarPozicijaSipke;
+
+class ClSerijaUPloci : public ClSerija
+{
+public:
+    ACRX_DXF_DECLARE_MEMBERS(ClSerijaUPloci)
+
+    // One stretch of length 100 and spacing 10 (11 bars).
+    ClSerijaUPloci();
+
+    double GetParamReprezenta() const { return m_dParamReprezenta; }
+    // Kept within 0 to 1.
+    void SetParamReprezenta(double t);
+    double GetParamPresekaSred() const { return m_dParamPresekaSred; }
+    void SetParamPresekaSred(double v) { m_dParamPresekaSred = v; }
+    void GetParametrePreseka(double& sred, double& poc, double& kraj) const;
+    double GetRefUgao() const { return m_dRefUgao; }
+    void SetRefUgao(double v) { m_dRefUgao = v; }
+    // A radial series answers the right angle nearer its stored angle (3 pi / 2 on a tie).
+    double GetUgao() const;
+    // An angle whose sine is within the tolerance of zero (bars along the distribution) is
+    // refused.
+    void SetUgao(double ugao);
+    int GetRadijalno() const { return m_bRadijalno; }
+    // Kept only over an arc.
+    void SetRadijalno(int v);
+    int GetObostrano() const { return m_bObostrano; }
+    void SetObostrano(int v) { m_bObostrano = v; }
+    int GetPunPrikaz() const { return m_bPunPrikaz; }
+    int GetKrug() const { return m_bKrug; }
+    int GetRezimReprezenta() const { return m_nRezimReprezenta; }
+    int GetSopstveniOblik() const { return m_bSopstveniOblik; }
+    int GetNoviStilOznake() const { return m_bNoviStilOznake; }
+    int GetOblikSacuvan() const { return m_bOblikSacuvan; }
+    int GetPresekNaSipki() const { return m_bPresekNaSipki; }
+    int GetReferentnaLinija() const { return m_nReferentnaLinija; }
+    AcGeVector3d GetRefSmer() const { return m_vRefSmer; }
+    void SetRefSmer(const AcGeVector3d& v) { m_vRefSmer = v; }
+    AcGeMatrix3d GetTransformacijuOblika() const { return m_mTransformacijaOblika; }
+    void SetTransformacijuOblika(const AcGeMatrix3d& m) { m_mTransformacijaOblika = m; }
+    AcGePoint3d GetTackaOznake() const { return m_tTackaOznake; }
+    void SetTackaOznake(const AcGePoint3d& p) { m_tTackaOznake = p; }
+    AcGeVector3d GetSmerOznake() const { return m_vSmerOznake; }
+    void SetSmerOznake(const AcGeVector3d& v) { m_vSmerOznake = v; }
+    // The parent position's stirrup flag; 0 when it does not open.
+    int GetUzengijaPozicije() const;
+    // The position's number and the series' label text (count, diameter, spacing, in the
+    // drawing's standard; the bar length in style 6, the mean length for a variable position);
+    // false when the root or the position does not open.
+    bool GetTekstOznake(std::wstring& broj, std::wstring& tekst) const;
+
+    // Along the distribution segment, t from 0 (the first bar) to 1 (the last): the point and
+    // the unit direction of the distribution there; the series' own frame.
+    AcGePoint3d GetTackaNaParametru(double t) const;
+    AcGePoint3d GetTackaReprezenta() const { return GetTackaNaParametru(m_dParamReprezenta); }
+    AcGeVector3d GetSmerNaParametru(double t) const;
+    AcGeVector3d GetSmerReprezenta() const { return GetSmerNaParametru(m_dParamReprezenta); }
+    // The width over which the bars are spread: the segment's length (the arc's for a radial
+    // series, else the chord) times |sin| of the bar angle.
+    double GetSirinaRaspodele() const;
+    // Stores a distribution line in its own frame (its segment starting at the origin along x),
+    // sets the radial flag for a half circle or more and clears it for a line, and fits the first
+    // stretch to the new width.
+    int SetLinijaRaspodele(const s3poly::ClGePolyline3d& linija);
+    // The arc becomes the whole circle through the point less one bar step; 0, nothing changed,
+    // for a spacing above 5 radii or fewer than 3 bars round it.
+    int SetCircleRadius(const AcGePoint3d& tacka);
+
+    // The turn of the bar shape into its place at t: by the bar angle less the reference angle
+    // about the distribution's normal, then from the reference direction to the direction at t.
+    AcGeMatrix3d GetRotacijuNaParametru(double t) const;
+    AcGeMatrix3d GetRotacijuReprezenta() const { return GetRotacijuNaParametru(m_dParamReprezenta); }
+    // The bar shape at t in the series' frame: its own, or its position's (the variable one's bar
+    // at t) placed by the shape transform; empty when the position does not open.
+    s3poly::ClGePolyline3d GetOblikNaParametru(double t) const;
+    // The line across the shape's box in its canonical frame that the reference-line selector
+    // names, and the perpendicular one through the box's middle, in the shape's frame.
+    void GetReferenceSegments(const s3poly::ClGePolyline3d& oblik, AcGeLineSeg3d& ref,
+                              AcGeLineSeg3d& popreko) const;
+    // The shape's reference segment with its point at fraction a on P, turned by R about P.
+    void PlaceReferenceSegment(AcGeLineSeg3d& out, const s3poly::ClGePolyline3d& oblik, const AcGePoint3d& P,
+                               double a, const AcGeMatrix3d& R) const;
+    // The representative bar's reference segment, placed.
+    AcGeLineSeg3d& GetSegmentReprezenta(AcGeLineSeg3d& out) const;
+    // The reference segment of the bar at t, placed: the end bars and the representative at
+    // their stored crossings, a radial series' bars at the first one's, the others with their
+    // starts (or ends) aligned with those three bars'; the crossing when asked for.
+    AcGeLineSeg3d& GetSegmentSipke(AcGeLineSeg3d& out, double t, double* crossing = nullptr) const;
+
+    int GetBrojSipki(int onlyInSpecification) const override;
+    double GetUkupnaDuzina() const override;
+    int GetBrojStrana() const override { return m_bObostrano ? 2 : 1; }
+    AcDbObjectId& ChangePozicija(AcDbObjectId& out, const AcDbObjectId& oplata, int broj) override;
+    int GetTipSerije() const override { return 0; }
+    s3poly::ClGePolyline3d& GetGeometrija(s3poly::ClGePolyline3d& out) const override;
+    void SetGeometrija(s3poly::ClGePolyline3d poly) override;
+    s3poly::ClGePolyline3d& GetOblikSipke(s3poly::ClGePolyline3d& out, int& followsPosition) const override;
+    int PrilagodiPoziciji(const ClPozicijaSipkeBase*, const AcGeMatrix3d&) override { return 0; }
+    Acad::ErrorStatus GetExtents(AcGePoint3d& lower, AcGePoint3d& upper) const override;
+    Acad::ErrorStatus getStartPoint(AcGePoint3d& point) const override;
+    Acad::ErrorStatus getEndPoint(AcGePoint3d& point) const override;
+    Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
+
+    // Versions 4 to 12; the older ones are repaired as they are read.
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+protected:
+    Acad::ErrorStatus subErase(bool erasing) override;
+
+    // Segment 0 of the distribution line: its ends, and for an arc the arc itself.
+    bool Segment(AcGePoint3d& s, AcGePoint3d& e, AcGeCircArc3d* luk, bool& jeLuk) const;
+    int32_t Komada() const;
+    // The rounded length with hooks of each bar of the first stretch under a variable position.
+    std::vector<double> DuzineSipki(const ClVarPozicijaSipke& pozicija, double kuke) const;
+    int Umnozak() const;
+
+    s3poly::ClGePolyline3d m_LinijaRaspodele;
+    s3poly::ClGePolyline3d m_SopstveniOblik;
+    double m_dParamReprezenta = 0;
+    double m_dParamPresekaSred = 0;
+    double m_dRefUgao = 0;
+    double m_dUgao = 0;
+    int32_t m_bRadijalno = 0;
+    int32_t m_bObostrano = 0;
+    int32_t m_bSopstveniOblik = 0;
+    int32_t m_nRezimReprezenta = 0;
+    AcGeVector3d m_vRefSmer{0, 0, 0};
+    AcGeMatrix3d m_mTransformacijaOblika;
+    int32_t m_bKrug = 0;
+    int32_t m_nReferentnaLinija = 0;
+    double m_dParamPresekaPoc = 0.5;
+    double m_dParamPresekaKraj = 0.5;
+    int32_t m_bPunPrikaz = 0;
+    int32_t m_bNoviStilOznake = 1;
+    int32_t m_bPresekNaSipki = 0;
+    int32_t m_bOblikSacuvan = 0;
+    AcGePoint3d m_tTackaOznake{0, 0, 0};
+    AcGeVector3d m_vSmerOznake{0, 0, 0};
+};

@@ -1,0 +1,102 @@
+// The legacy stirrup series: bars seen along their length, each a line between the two paths of
+// the series' own segment function, laid out in zones of their own spacing; and the dot series,
+// the same bars cut by the drawing plane.
+#pragma once
+
+#include "host/ge/AcGeLinearEnt3d.h"
+#include "s3convert/DbSys/Serija.h"
+
+#include <cstdint>
+#include <vector>
+
+class ClSerijaUzengija : public ClSerija
+{
+public:
+    ACRX_DXF_DECLARE_MEMBERS(ClSerijaUzengija)
+
+    int GetKrug() const { return m_bKrug; }
+    int GetIstaSipka() const { return m_bIstaSipka; }
+    int GetBrojUOznaci() const { return m_bBrojUOznaci; }
+    int GetNacinPrikaza() const { return m_nNacinPrikaza; }
+    // The dimension line's reference point in the series' own frame: the first bar's end on the
+    // chosen path plus the line's offset.
+    AcGePoint3d& GetRefTackuKotneLinije(AcGePoint3d& out) const;
+    // The parent position's stirrup flag; 0 when it does not open.
+    int GetUzengijaPozicije() const;
+    // The distances of the bars along the path, 0 to its length; the last bar of a zone is the
+    // first of the next.
+    std::vector<double> GetPolozajeSipki(std::vector<double>* razmaci = nullptr) const;
+
+    // Where a section line crosses the series: the bar line there (in the drawing), its place
+    // along the path (0 to 1), the spacing of its zone and 1 when the bar lies across rather than
+    // along its shape's x; 0 when the line misses a path or falls between no two bars.
+    virtual int PresekUzengije(const AcGeLinearEnt3d& presek, AcGeLineSeg3d& sipka, double& parametar,
+                               double& razmak, int& orijentacija) const;
+
+    // Takes the function and makes the zones fill its path in their proportions (one zone of
+    // spacing at most 10 when there is none).
+    virtual int SetSegFunc(const ClSegFunc& funkcija);
+
+    int GetBrojSipki(int onlyInSpecification) const override;
+    // Every bar's length with the hooks, over the block's model-space insertions as the count.
+    double GetUkupnaDuzina() const override;
+    int GetBrojStrana() const override { return 1; }
+    AcDbObjectId& ChangePozicija(AcDbObjectId& out, const AcDbObjectId& oplata, int broj) override;
+    int GetTipSerije() const override { return 1; }
+    int GetSegFunc(ClSegFunc& out) const override;
+    s3poly::ClGePolyline3d& GetGeometrija(s3poly::ClGePolyline3d& out) const override;
+    void SetGeometrija(s3poly::ClGePolyline3d poly) override;
+    s3poly::ClGePolyline3d& GetOblikSipke(s3poly::ClGePolyline3d& out, int& followsPosition) const override;
+    int PrilagodiPoziciji(const ClPozicijaSipkeBase*, const AcGeMatrix3d&) override { return 0; }
+    Acad::ErrorStatus GetExtents(AcGePoint3d& lower, AcGePoint3d& upper) const override;
+    Acad::ErrorStatus getStartPoint(AcGePoint3d& point) const override;
+    Acad::ErrorStatus getEndPoint(AcGePoint3d& point) const override;
+    Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
+
+    // Versions 1 to 4.
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+protected:
+    Acad::ErrorStatus subErase(bool erasing) override;
+    // The bars of the zones, one row, in one insertion.
+    int BrojUZonama() const;
+    int64_t UkupnoUZonama() const;
+
+    ClSegFunc m_SegFunc;
+    int32_t m_nNacinPrikaza = 0;
+    int32_t m_bKrug = 0;
+    AcGeVector3d m_vPomakKotneLinije{0, 0, 0};
+    int32_t m_bKotaNaPocetku = 0;
+    int32_t m_nRezerva = 0;
+    int32_t m_bIstaSipka = 0;
+    int32_t m_bBrojUOznaci = 1;
+};
+
+class ClSerijaTackica : public ClSerijaUzengija
+{
+public:
+    ACRX_DXF_DECLARE_MEMBERS(ClSerijaTackica)
+
+    int GetObostrano() const { return m_bObostrano; }
+    void SetObostrano(int v) { m_bObostrano = v; }
+    // Dots at both ends of every bar line that are two bars.
+    bool Dvostrana() const { return m_bObostrano && !m_bIstaSipka; }
+
+    int GetBrojSipki(int onlyInSpecification) const override;
+    double GetUkupnaDuzina() const override;
+    int GetBrojStrana() const override { return Dvostrana() ? 2 : 1; }
+    int GetTipSerije() const override { return 2; }
+    int GetSegFunc(ClSegFunc&) const override { return 0; }
+    int PresekUzengije(const AcGeLinearEnt3d&, AcGeLineSeg3d&, double&, double&, int&) const override
+    {
+        return 0;
+    }
+
+    // Versions 1 to 3.
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+private:
+    int32_t m_bObostrano = 0;
+};

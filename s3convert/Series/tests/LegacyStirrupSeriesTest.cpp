@@ -1,0 +1,529 @@
+// The legacy stirrup and dot series: their records, the places and counts of their bars, the
+// zones that follow a new path, the counts in a block inserted more than once, and the turn of
+// a variable position into a constant one when its last specified series goes.
+#include "s3convert/DbSys/ClOplata.h"
+#include "s3convert/DbSys/ClS3App.h"
+#include "s3convert/DbSys/LegacyRegistration.h"
+#include "s3convert/DbSys/PozicijaSipke.h"
+#include "s3convert/DbSys/VarPozicijaSipke.h"
+#include "s3convert/Series/SerijaUPloci.h"
+#include "s3convert/Series/SerijaUzengija.h"
+#include "testkit/LegacyZapis.h"
+#include "host/AcDbBlockReference.h"
+#include "host/AcDbIdMapping.h"
+#include "host/Arx.h"
+#include "host/DbDatabase.h"
+#include "host/DbSymbolTable.h"
+#include "host/HostAppServices.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace LegacyStirrupSeriesTests
+{
+namespace
+{
+using s3poly::ClGePolyline3d;
+constexpr double kPi = 3.14159265358979323846;
+
+ClGePolyline3d Linije(std::initializer_list<AcGePoint3d> tacke)
+{
+    ClGePolyline3d p;
+    for (const AcGePoint3d& t : tacke)
+        p.AppendPoint(t);
+    return p;
+}
+
+// The bars of height h side by side along a path of length L.
+ClSegFunc Pravougaonik(double L, double h)
+{
+    ClSegFunc f;
+    EXPECT_EQ(1, f.SetFromPolyline(Linije({{0, 0, 0}, {L, 0, 0}, {L, h, 0}, {0, h, 0}, {0, 0, 0}})));
+    return f;
+}
+
+ClSegSer Zona(double duzina, double razmak, int broj)
+{
+    ClSegSer z;
+    z.m_dDuzina = duzina;
+    z.m_dRazmak = razmak;
+    z.m_nBroj = broj;
+    return z;
+}
+
+std::string Bajtovi(const ClSegFunc& f)
+{
+    AcDbDwgFiler pisac;
+    f.dwgOutFields(&pisac);
+    return std::string(pisac.bytes().begin(), pisac.bytes().end());
+}
+
+class LegacyStirrupSeriesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(1, RegisterLegacyClasses(&gLegacyAppData, nullptr));
+        ASSERT_EQ(1, RegisterLegacySeriesClasses(&gLegacyAppData, nullptr));
+        m_pStari = acdbHostApplicationServices()->workingDatabase();
+        acdbHostApplicationServices()->setWorkingDatabase(&m_db);
+        AcDbObject* o = nullptr;
+        ASSERT_EQ(Acad::eOk, ClS3App::OpenRoot(o, AcDb::kForWrite, true, &m_db));
+        static_cast<ClS3App*>(o)->m_Standard.SetStandard(6);
+        m_oplata = static_cast<ClS3App*>(o)->GetOplate().GetAt(0);
+        o->close();
+        host::ClearCommandLineOutput();
+    }
+    void TearDown() override
+    {
+        acdbHostApplicationServices()->setWorkingDatabase(m_pStari);
+        UnregisterLegacySeriesClasses();
+        UnregisterLegacyClasses();
+    }
+    // A new position of the formwork without hooks, of a straight bar of 50; closed.
+    template <class T> AcDbObjectId Pozicija(int broj = 7)
+    {
+        ClOplata* oplata = nullptr;
+        EXPECT_EQ(Acad::eOk, acdbOpenObject(oplata, m_oplata, AcDb::kForWrite));
+        auto* p = new T;
+        p->SetRedniBroj(broj);
+        CLegacyZapis z;
+        z.Id(0).I(2).I(1000).Id(0).I(5).I(1).I(-1).I(broj).I(0).D(1.0).I(0).I(0).I(0).I(0).I(0).I(0);
+        const std::string prazan = CLegacyZapis().I(1).Id(0).I(0).I(-1).Bajtovi();
+        AcDbDwgFiler g;
+        Linije({{0, 0, 0}, {50, 0, 0}}).dwgOutFields(&g);
+        z.R(prazan).R(prazan).R(prazan).R(std::string(g.bytes().begin(), g.bytes().end()));
+        auto f = z.Filer(&m_db);
+        EXPECT_EQ(Acad::eOk, p->ClPozicijaSipkeBase::dwgInFields(&f));
+        EXPECT_EQ(Acad::eOk, oplata->GetChildrenArray(ClPozicijaSipkeBase::desc())->Append(p));
+        if (auto* var = ClVarPozicijaSipke::cast(p))
+        {
+            ClSegFunc raste;
+            raste.SetFromParams(50, kPi / 2, 150, kPi / 2, 0, 0, 10);
+            EXPECT_TRUE(var->SetGeometryAndSegFuncs(p->GetGeometry(), {raste}));
+        }
+        const AcDbObjectId id = p->objectId();
+        p->close();
+        oplata->close();
+        return id;
+    }
+    // A new series of the position over a path of 50 in zones 20 and 30; closed.
+    // In a named block when one is given.
+    template <class T = ClSerijaUzengija>
+    AcDbObjectId Serija(const AcDbObjectId& pozicija, int specifikacija = 1, const wchar_t* blok = nullptr)
+    {
+        ClPozicijaSipkeBase* p = nullptr;
+        EXPECT_EQ(Acad::eOk, acdbOpenObject(p, pozicija, AcDb::kForWrite));
+        auto* s = new T;
+        s->SetSegments({Zona(20, 10, 3), Zona(30, 15, 3)});
+        s->SetSegFunc(Pravougaonik(50, 40));
+        s->SetSpecifikacija(specifikacija);
+        if (blok)
+        {
+            AcDbBlockTableRecord* b = Blok(blok);
+            AcDbObjectId novi;
+            EXPECT_EQ(Acad::eOk, b->appendAcDbEntity(novi, s));
+            b->close();
+            s->SetParentId(pozicija);
+            s->addPersistentReactor(pozicija);
+            p->GetChildrenArray(ClSerija::desc())->AddUnique(novi);
+        }
+        else
+            EXPECT_EQ(Acad::eOk, p->GetChildrenArray(ClSerija::desc())->AppendEntity(s));
+        const AcDbObjectId id = s->objectId();
+        s->close();
+        p->close();
+        return id;
+    }
+    AcDbBlockTableRecord* Blok(const wchar_t* ime)
+    {
+        AcDbBlockTable* t = nullptr;
+        m_db.getBlockTable(t, AcDb::kForWrite);
+        AcDbBlockTableRecord* b = nullptr;
+        if (t->getAt(ime, b, AcDb::kForWrite) != Acad::eOk)
+        {
+            b = new AcDbBlockTableRecord;
+            b->setName(ime);
+            t->add(b);
+        }
+        t->close();
+        return b;
+    }
+    // The block inserted n times into model space.
+    void Umetni(const wchar_t* blok, int n)
+    {
+        AcDbBlockTableRecord* b = Blok(blok);
+        const AcDbObjectId idBloka = b->objectId();
+        b->close();
+        for (int i = 0; i < n; ++i)
+        {
+            auto* ref = new AcDbBlockReference(AcGePoint3d(), idBloka);
+            AcDbBlockTableRecord* model = Blok(ACDB_MODEL_SPACE);
+            AcDbObjectId id;
+            model->appendAcDbEntity(id, ref);
+            ref->close();
+            model->close();
+        }
+    }
+
+    AcDbDatabase m_db;
+    AcDbDatabase* m_pStari = nullptr;
+    AcDbObjectId m_oplata;
+};
+
+// Versions 1 to 4 of the stirrup series (what a version lacks keeps the new series' value) and 1
+// to 3 of the dot series (versions 2 and 3 skip one int32); both write their last version and
+// read back the same.
+TEST_F(LegacyStirrupSeriesTest, RecordVersions)
+{
+    ClSerijaUzengija baza;
+    AcDbDwgFiler b;
+    baza.ClSerija::dwgOutFields(&b);
+    const std::string serija(b.bytes().begin(), b.bytes().end());
+    const std::string funkcija = Bajtovi(Pravougaonik(50, 40));
+    const struct
+    {
+        int verzija, brojUOznaci, istaSipka;
+    } redovi[] = {{1, 1, 0}, {2, 1, 0}, {3, 1, 1}, {4, 0, 1}};
+    for (const auto& r : redovi)
+    {
+        CLegacyZapis z;
+        z.R(serija).I(r.verzija);
+        if (r.verzija >= 4) z.I(0);
+        if (r.verzija >= 3) z.I(1);
+        if (r.verzija >= 2) z.I(9);
+        z.V(1, 2, 3).I(1).I(1).I(2).R(funkcija);
+        ClSerijaUzengija s;
+        auto f = z.Filer(&m_db);
+        ASSERT_EQ(Acad::eOk, s.dwgInFields(&f)) << r.verzija;
+        EXPECT_EQ(f.bytes().size(), f.position());
+        EXPECT_EQ(r.brojUOznaci, s.GetBrojUOznaci());
+        EXPECT_EQ(r.istaSipka, s.GetIstaSipka());
+        EXPECT_EQ(1, s.GetKrug());
+        EXPECT_EQ(2, s.GetNacinPrikaza());
+        AcGePoint3d ref;
+        // On the start path: P0 plus the offset.
+        EXPECT_TRUE(s.GetRefTackuKotneLinije(ref).isEqualTo(AcGePoint3d(1, 2, 3)));
+        AcDbDwgFiler pisac;
+        ASSERT_EQ(Acad::eOk, s.dwgOutFields(&pisac));
+        int32_t verzija = 0;
+        std::memcpy(&verzija, pisac.bytes().data() + serija.size(), 4);
+        EXPECT_EQ(4, verzija);
+        ClSerijaUzengija opet;
+        AcDbDwgFiler citac(pisac.bytes());
+        ASSERT_EQ(Acad::eOk, opet.dwgInFields(&citac));
+        EXPECT_EQ(pisac.bytes().size(), citac.position());
+        EXPECT_EQ(r.istaSipka, opet.GetIstaSipka());
+        EXPECT_EQ(r.brojUOznaci, opet.GetBrojUOznaci());
+    }
+    // The dot series after a stirrup series of version 4.
+    ClSerijaUzengija u;
+    u.SetSegFunc(Pravougaonik(50, 40));
+    AcDbDwgFiler ub;
+    u.dwgOutFields(&ub);
+    const std::string uzengija(ub.bytes().begin(), ub.bytes().end());
+    for (int v : {1, 2, 3})
+    {
+        CLegacyZapis z;
+        z.R(uzengija).I(v);
+        if (v >= 2) z.I(77);
+        z.I(1);
+        ClSerijaTackica t;
+        auto f = z.Filer(&m_db);
+        ASSERT_EQ(Acad::eOk, t.dwgInFields(&f)) << v;
+        EXPECT_EQ(f.bytes().size(), f.position());
+        EXPECT_EQ(1, t.GetObostrano());
+        AcDbDwgFiler pisac;
+        ASSERT_EQ(Acad::eOk, t.dwgOutFields(&pisac));
+        EXPECT_EQ(CLegacyZapis().R(uzengija).I(3).I(0).I(1).Bajtovi(),
+                  std::string(pisac.bytes().begin(), pisac.bytes().end()));
+    }
+    for (int v : {0, 5})
+    {
+        ClSerijaUzengija s;
+        auto f = CLegacyZapis().R(serija).I(v).V(1, 2, 3).I(1).I(1).I(2).R(funkcija).Filer(&m_db);
+        EXPECT_EQ(Acad::eMakeMeProxy, s.dwgInFields(&f)) << v;
+        EXPECT_EQ(0, s.GetKrug());
+    }
+    ClSerijaTackica t;
+    auto f = CLegacyZapis().R(serija).I(1).V(1, 2, 3).I(1).I(1).I(2).R(funkcija).I(4).I(1).Filer(&m_db);
+    EXPECT_EQ(Acad::eMakeMeProxy, t.dwgInFields(&f));
+}
+
+// The bars of zones (20, 3 bars) and (30, 3 bars); a zone of one bar only shifts those after it;
+// the dot series doubles its dots on both faces unless they are one bar.
+TEST_F(LegacyStirrupSeriesTest, BarsOfTheZones)
+{
+    const struct
+    {
+        std::vector<ClSegSer> zone;
+        std::vector<double> polozaji;
+    } redovi[] = {
+        {{Zona(20, 10, 3), Zona(30, 15, 3)}, {0, 10, 20, 35, 50}},
+        {{Zona(20, 10, 3), Zona(5, 5, 1), Zona(30, 15, 3)}, {0, 10, 25, 40, 55}},
+        {{Zona(20, 20, 2)}, {0, 20}},
+    };
+    for (const auto& r : redovi)
+    {
+        ClSerijaUzengija s;
+        s.SetSegments(r.zone);
+        const std::vector<double> t = s.GetPolozajeSipki();
+        ASSERT_EQ(r.polozaji.size(), t.size());
+        for (size_t i = 0; i < t.size(); ++i)
+            EXPECT_NEAR(r.polozaji[i], t[i], 1e-9);
+    }
+    const struct
+    {
+        int obostrano, istaSipka, broj, strana;
+    } tackice[] = {{0, 0, 5, 1}, {1, 0, 10, 2}, {1, 1, 5, 1}, {0, 1, 5, 1}};
+    for (const auto& r : tackice)
+    {
+        ClSerijaTackica t;
+        t.SetSegments({Zona(20, 10, 3), Zona(30, 15, 3)});
+        t.SetObostrano(r.obostrano);
+        AcDbDwgFiler pisac;
+        t.dwgOutFields(&pisac);
+        // The same-bar flag sits 8 bytes after the series base: set it in the record.
+        AcDbDwgFiler b;
+        t.ClSerija::dwgOutFields(&b);
+        std::vector<BYTE> bajtovi = pisac.bytes();
+        const int32_t ista = r.istaSipka;
+        std::memcpy(bajtovi.data() + b.bytes().size() + 8, &ista, 4);
+        AcDbDwgFiler citac(bajtovi);
+        ASSERT_EQ(Acad::eOk, t.dwgInFields(&citac));
+        EXPECT_EQ(r.broj, t.GetBrojSipki(0));
+        EXPECT_EQ(r.strana, t.GetBrojStrana());
+        ClSegFunc f;
+        EXPECT_EQ(0, t.GetSegFunc(f));
+        t.SetSpecifikacija(0);
+        EXPECT_EQ(0, t.GetBrojSipki(1));
+        EXPECT_EQ(r.broj, t.GetBrojSipki(0));
+    }
+}
+
+// A new path: without zones one zone of spacing at most 10; zones keep their proportions.
+TEST_F(LegacyStirrupSeriesTest, ZonesFollowThePath)
+{
+    const struct
+    {
+        std::vector<ClSegSer> zone;
+        double put;
+        std::vector<double> duzine;
+        std::vector<int> brojevi;
+    } redovi[] = {
+        {{}, 7.5, {7.5}, {2}},
+        {{}, 100, {100}, {11}},
+        {{Zona(20, 10, 3), Zona(30, 15, 3)}, 100, {40, 60}, {5, 5}},
+        {{Zona(0, 1, 2), Zona(1, 1, 2)}, 10, {5, 5}, {6, 6}},
+    };
+    for (const auto& r : redovi)
+    {
+        ClSerijaUzengija s;
+        s.SetSegments(r.zone);
+        EXPECT_EQ(1, s.SetSegFunc(Pravougaonik(r.put, 30)));
+        std::vector<ClSegSer> zone;
+        s.GetSegments(zone);
+        ASSERT_EQ(r.duzine.size(), zone.size()) << r.put;
+        for (size_t i = 0; i < zone.size(); ++i)
+        {
+            EXPECT_NEAR(r.duzine[i], zone[i].m_dDuzina, 1e-9) << r.put;
+            EXPECT_EQ(r.brojevi[i], zone[i].m_nBroj) << r.put;
+        }
+    }
+    // A polyline taken as the series' shape.
+    ClSerijaUzengija s;
+    s.SetGeometrija(Linije({{0, 0, 0}, {80, 0, 0}, {80, 30, 0}, {0, 30, 0}, {0, 0, 0}}));
+    std::vector<ClSegSer> zone;
+    s.GetSegments(zone);
+    ASSERT_EQ(1u, zone.size());
+    EXPECT_NEAR(80.0, zone[0].m_dDuzina, 1e-9);
+    ClGePolyline3d g;
+    EXPECT_EQ(4, s.GetGeometrija(g).GetSegmentCount());
+}
+
+// Count and length agree: a series in a block inserted twice has twice the bars and twice the
+// length, under a constant and under a variable position alike.
+TEST_F(LegacyStirrupSeriesTest, CountsInABlock)
+{
+    Umetni(L"GREDA", 2);
+    for (bool promenljiva : {false, true})
+    {
+        const AcDbObjectId p = promenljiva ? Pozicija<ClVarPozicijaSipke>() : Pozicija<ClPozicijaSipke>();
+        const AcDbObjectId uModelu = Serija(p);
+        const AcDbObjectId uBloku = Serija(p, 1, L"GREDA");
+        int broj[2] = {};
+        double duzina[2] = {};
+        for (int i = 0; i < 2; ++i)
+        {
+            ClSerijaUzengija* s = nullptr;
+            ASSERT_EQ(Acad::eOk, acdbOpenObject(s, i ? uBloku : uModelu, AcDb::kForRead));
+            broj[i] = s->GetBrojSipki(1);
+            duzina[i] = s->GetUkupnaDuzina();
+            s->close();
+        }
+        EXPECT_EQ(5, broj[0]);
+        // Constant: 5 bars of 50; variable: bars of 50 to 150 at 0, 10, 20, 35 and 50 of 50.
+        EXPECT_NEAR(promenljiva ? 50 + 70 + 90 + 120 + 150 : 250, duzina[0], 1e-9) << promenljiva;
+        EXPECT_EQ(2 * broj[0], broj[1]) << promenljiva;
+        EXPECT_NEAR(2 * duzina[0], duzina[1], 1e-9) << promenljiva;
+        ClPozicijaSipkeBase* poz = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(poz, p, AcDb::kForRead));
+        EXPECT_EQ(15, poz->GetPieceCount(1));
+        EXPECT_NEAR(3 * duzina[0], poz->GetTotalLength(), 1e-9) << promenljiva;
+        poz->close();
+    }
+}
+
+// A primary copy joins its position's series and has the position as its reactor; another copy
+// leaves the position's list as it was.
+TEST_F(LegacyStirrupSeriesTest, Copies)
+{
+    const AcDbObjectId p = Pozicija<ClPozicijaSipke>();
+    const AcDbObjectId izvor = Serija(p);
+    ClSerija* s = nullptr;
+    for (bool primarna : {false, true})
+    {
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(s, izvor, AcDb::kForRead));
+        AcDbBlockTable* t = nullptr;
+        ASSERT_EQ(Acad::eOk, m_db.getBlockTable(t, AcDb::kForRead));
+        AcDbBlockTableRecord* model = nullptr;
+        ASSERT_EQ(Acad::eOk, t->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite));
+        t->close();
+        AcDbIdMapping mapa;
+        AcDbObject* kopija = nullptr;
+        ASSERT_EQ(Acad::eOk, s->deepClone(model, kopija, mapa, primarna));
+        model->close();
+        s->close();
+        ASSERT_NE(nullptr, kopija);
+        const AcDbObjectId idKopije = kopija->objectId();
+        EXPECT_EQ(primarna, kopija->hasPersistentReactor(p));
+        EXPECT_EQ(5, ClSerija::cast(kopija)->GetBrojSipki(0));
+        kopija->close();
+        ASSERT_EQ(1u, mapa.pairs().size());
+        EXPECT_EQ(primarna, mapa.pairs()[0].isPrimary());
+        ClPozicijaSipkeBase* poz = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(poz, p, AcDb::kForRead));
+        EXPECT_EQ(primarna ? 2 : 1, poz->GetSerije().GetCount());
+        EXPECT_EQ(primarna ? 1 : 0, poz->GetSerije().Contains(idKopije));
+        poz->close();
+    }
+}
+
+// A section line across both paths falls between two bars: the bar line there, its place, its
+// zone's spacing and its orientation against the position's bar; a line that misses a path or a
+// dot series gives nothing.
+TEST_F(LegacyStirrupSeriesTest, SectionAcrossTheSeries)
+{
+    const AcDbObjectId p = Pozicija<ClPozicijaSipke>();
+    const AcDbObjectId u = Serija(p);
+    const AcDbObjectId t = Serija<ClSerijaTackica>(p);
+    const struct
+    {
+        double x;
+        int rezultat;
+        double parametar, razmak;
+    } redovi[] = {{15, 1, 0.3, 10}, {42.5, 1, 0.85, 15}, {100, 0, -1, 10}};
+    for (const auto& r : redovi)
+    {
+        ClSerijaUzengija* s = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(s, u, AcDb::kForRead));
+        AcGeLineSeg3d sipka;
+        double parametar = -1, razmak = 0;
+        int orijentacija = -1;
+        EXPECT_EQ(r.rezultat,
+                  s->PresekUzengije(AcGeLineSeg3d(AcGePoint3d(r.x, -100, 0), AcGePoint3d(r.x, 100, 0)), sipka,
+                                    parametar, razmak, orijentacija))
+            << r.x;
+        s->close();
+        EXPECT_NEAR(r.parametar, parametar, 1e-9) << r.x;
+        EXPECT_EQ(r.razmak, razmak) << r.x;
+        EXPECT_EQ(r.rezultat, orijentacija) << r.x;
+        if (r.rezultat)
+        {
+            EXPECT_TRUE(sipka.startPoint().isEqualTo(AcGePoint3d(r.x, 0, 0))) << r.x;
+            EXPECT_TRUE(sipka.endPoint().isEqualTo(AcGePoint3d(r.x, 40, 0))) << r.x;
+        }
+    }
+    ClSerijaTackica* d = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(d, t, AcDb::kForRead));
+    AcGeLineSeg3d sipka;
+    double parametar = 0, razmak = 0;
+    int orijentacija = 0;
+    EXPECT_EQ(0, d->PresekUzengije(AcGeLineSeg3d(AcGePoint3d(15, -100, 0), AcGePoint3d(15, 100, 0)), sipka,
+                                   parametar, razmak, orijentacija));
+    d->close();
+}
+
+// Erasing the last specified series of a variable position erases its unspecified ones and
+// leaves a constant position; with another specified series nothing else changes.
+TEST_F(LegacyStirrupSeriesTest, ErasingTheLastSpecifiedSeries)
+{
+    for (bool josJedna : {false, true})
+    {
+        const AcDbObjectId p = Pozicija<ClVarPozicijaSipke>(josJedna ? 4 : 3);
+        const AcDbObjectId a = Serija(p);
+        const AcDbObjectId b = Serija(p, 0);
+        const AcDbObjectId c = josJedna ? Serija<ClSerijaTackica>(p) : AcDbObjectId();
+        ClSerija* s = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(s, a, AcDb::kForWrite));
+        ASSERT_EQ(Acad::eOk, s->erase());
+        s->close();
+        EXPECT_EQ(!josJedna, b.isErased()) << josJedna;
+        EXPECT_EQ(!josJedna, p.isErased()) << josJedna;
+        ClOplata* oplata = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(oplata, m_oplata, AcDb::kForRead));
+        int konstantnih = 0;
+        for (const AcDbObjectId& id : oplata->GetPozicijeSipki().Ids())
+        {
+            ClPozicijaSipkeBase* q = nullptr;
+            if (acdbOpenObject(q, id, AcDb::kForRead) != Acad::eOk) continue;
+            if (q->GetRedniBroj() == (josJedna ? 4 : 3)) konstantnih += q->Konstantna();
+            q->close();
+        }
+        oplata->close();
+        EXPECT_EQ(josJedna ? 0 : 1, konstantnih);
+        if (josJedna)
+        {
+            EXPECT_FALSE(c.isErased());
+        }
+    }
+    EXPECT_EQ(std::wstring::npos, host::CommandLineOutput().find(L"!"));
+}
+// A slab series of 11 bars across a line of 100: under a constant position its label gives the
+// bar length, under a variable one the mean of its bars (50 to 150); a single bar lies at the
+// start.
+TEST_F(LegacyStirrupSeriesTest, SlabSeriesInADrawing)
+{
+    const struct
+    {
+        bool promenljiva;
+        int komada;
+        double duzina;
+        const wchar_t* tekst;
+    } redovi[] = {{false, 11, 550, L"11%%c10x50/t=10"},
+                  {true, 11, 1100, L"11%%c10x100*/t=10"},
+                  {true, 1, 50, L"1%%c10x50*/t=100"}};
+    for (const auto& r : redovi)
+    {
+        const AcDbObjectId p = r.promenljiva ? Pozicija<ClVarPozicijaSipke>(5) : Pozicija<ClPozicijaSipke>(5);
+        ClPozicijaSipkeBase* poz = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(poz, p, AcDb::kForWrite));
+        auto* s = new ClSerijaUPloci;
+        s->SetUgao(kPi / 2);
+        s->SetLinijaRaspodele(Linije({{0, 0, 0}, {100, 0, 0}}));
+        if (r.komada == 1) s->SetSegments({Zona(100, 100, 1)});
+        ASSERT_EQ(Acad::eOk, poz->GetChildrenArray(ClSerija::desc())->AppendEntity(s));
+        poz->close();
+        EXPECT_NEAR(r.duzina, s->GetUkupnaDuzina(), 1e-9) << r.promenljiva << r.komada;
+        std::wstring broj, tekst;
+        ASSERT_TRUE(s->GetTekstOznake(broj, tekst));
+        EXPECT_EQ(L"5", broj);
+        EXPECT_EQ(std::wstring(r.tekst), tekst) << r.promenljiva << r.komada;
+        s->close();
+    }
+}
+} // namespace
+} // namespace LegacyStirrupSeriesTests
