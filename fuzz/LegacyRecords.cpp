@@ -12,6 +12,7 @@
 #include "s3convert/DbSys/S3DbObject.h"
 #include "s3convert/DbSys/S3DbPoly.h"
 #include "s3convert/GePoly/GePoly3d.h"
+#include "s3convert/Presek/ElemPPresek.h"
 #include "s3convert/Series/SegFunc.h"
 #include "s3convert/Series/SegSer.h"
 
@@ -200,6 +201,28 @@ void FiLibFajl(const std::string& bytes)
         for (const ClFiLib_VA& g : s.m_Celici)
             lib.GetMass(s.m_nStandard, g.m_nCelik, 1.0);
 }
+
+// A section element that reads keeps its comment within the reader's buffer and has a box
+// exactly when it has points.
+class CPresek : public ClElemPPresek
+{
+public:
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* f) override
+    {
+        const Acad::ErrorStatus es = ClElemPPresek::dwgInFields(f);
+        if (es == Acad::eOk)
+        {
+            std::vector<wchar_t> bafer(kMaxKomentar + 1, L'#');
+            GetKomentar(bafer.data());
+            fuzz::Check(std::wmemchr(bafer.data(), L'\0', bafer.size()) != nullptr, "a comment overruns its buffer");
+            AcGePoint3d dole, gore;
+            fuzz::Check((GetExtents(dole, gore) == Acad::eOk) == !GetPresek().empty(),
+                        "a box without points");
+            fuzz::Check(GetWorldPoints().length() == (int)GetPresek().size(), "points lost in the drawing");
+        }
+        return es;
+    }
+};
 
 struct SIdNiz
 {
@@ -444,6 +467,16 @@ std::vector<SRecordCase> LegacyRecords()
         AddLegacyCases<SSegmentnaFunkcija>(
             cases, "segment-function",
             {{"segment-function-fan.dwg", std::string(f.bytes().begin(), f.bytes().end())}});
+    }
+    // The cross-section element of versions 1 (points and flag) and 2 (the label, no comment).
+    {
+        const std::string presek = entitet4 + I32(2) + I32(0);
+        const std::string tacke2 = I32(2) + tacke.substr(0, 48) + I32(1);
+        AddLegacyCases<SLegacyObjekat<CPresek>>(
+            cases, "section-element",
+            {{"section-element-v1.dwg", presek + I32(1) + tacke2},
+             {"section-element-v2.dwg", presek + I32(2) + tacke2 + I32(3) + tacke.substr(0, 48) + I32(1) +
+                                            tacke.substr(48)}});
     }
     return cases;
 }
