@@ -17,6 +17,7 @@
 #include "host/AcGiWorldDraw.h"
 #include "host/Arx.h"
 #include "host/DbDatabase.h"
+#include "host/DbDictionary.h"
 #include "host/DbSymbolTable.h"
 #include "host/DxfDrawingReader.h"
 #include "host/HostAppServices.h"
@@ -121,6 +122,21 @@ void NapisiLegacyCrtez(AcDbDatabase& db)
     pozicija->close();
     for (const AcDbObjectId& id : {idKorena, idOplate, idPozicije})
         EXPECT_TRUE(FiksirajVreme(id));
+    // And every other legacy object of the two dictionaries (the id counter among them).
+    AcDbDictionary* named = nullptr;
+    ASSERT_EQ(Acad::eOk, db.getNamedObjectsDictionary(named, AcDb::kForRead));
+    for (const wchar_t* ime : {L"DictS3", L"DictS3Id"})
+    {
+        AcDbObjectId idRecnika;
+        ASSERT_EQ(Acad::eOk, named->getAt(ime, idRecnika));
+        AcDbDictionary* recnik = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(recnik, idRecnika, AcDb::kForRead));
+        std::unique_ptr<AcDbDictionaryIterator> it(recnik->newIterator());
+        for (; !it->done(); it->next())
+            EXPECT_TRUE(FiksirajVreme(it->objectId()));
+        recnik->close();
+    }
+    named->close();
 }
 
 std::string Procitaj(const std::string& putanja)
