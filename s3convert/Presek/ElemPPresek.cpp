@@ -2,7 +2,9 @@
 
 #include "host/AcGiWorldDraw.h"
 #include "s3convert/Config/ClSettings.h"
+#include "s3convert/DbSys/KotaSipkeString.h"
 #include "s3convert/DbSys/LegacyRecord.h"
+#include "s3convert/Presek/OznakaPreseka.h"
 #include "s3convert/DbSys/PozicijaSipke.h"
 #include "s3convert/DbSys/S3DbObject.h"
 
@@ -220,7 +222,35 @@ Adesk::Boolean ClElemPPresek::subWorldDraw(AcGiWorldDraw* wd)
     const AcGePoint3dArray tacke = GetWorldPoints();
     for (int i = 0; i < tacke.length(); ++i)
         wd->geometry().circle(tacke[i], d / 2, AcGeVector3d(0, 0, 1));
+    if (m_nTipKote != 0) CrtajKotu(wd, tacke);
     return true;
+}
+
+void ClElemPPresek::CrtajKotu(AcGiWorldDraw* wd, const AcGePoint3dArray& tacke) const
+{
+    SRoditelj roditelj(*this);
+    const ClPozicijaSipkeBase* pozicija = roditelj.Pozicija();
+    if (!pozicija) return;
+    // The bar label: the count, the grade, the stirrup letters, the diameter and the comment.
+    ClKotaSipkeString tekst;
+    ClStandard standard;
+    if (pozicija->GetStandard(standard)) tekst.SetTip(standard.GetStandard());
+    tekst.SetBroj((int)m_presek.size());
+    tekst.SetCelik(pozicija->GetCelik());
+    tekst.SetUzengija(pozicija->GetUzengija());
+    tekst.SetFi(pozicija->GetFi());
+    if (!m_strKomentar.empty()) tekst.SetDodatak(m_strKomentar.c_str());
+    tekst.Format();
+    ClOznakaPreseka oznaka(m_nTipKote, tacke, 0, pozicija->GetRedniBroj(), tekst.GetText(), 0,
+                           AcGeVector3d(1, 0, 0));
+    oznaka.SetTackaPreloma(AcGePoint3d(m_ptKota1).transformBy(m_Matrix));
+    oznaka.SetTackaTeksta(AcGePoint3d(m_ptKota2).transformBy(m_Matrix));
+    AcGePoint3dArray brojevi;
+    for (const AcGePoint3d& p : m_kote)
+        brojevi.append(AcGePoint3d(p).transformBy(m_Matrix));
+    oznaka.SetTackeBrojeva(brojevi);
+    ClWorldACADDc dc(wd);
+    oznaka.Crtaj(&dc);
 }
 
 Acad::ErrorStatus ClElemPPresek::dwgOutFields(AcDbDwgFiler* filer) const

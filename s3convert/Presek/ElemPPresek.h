@@ -83,7 +83,8 @@ public:
     // The first and the last section point in the drawing.
     Acad::ErrorStatus getStartPoint(AcGePoint3d& p) const override;
     Acad::ErrorStatus getEndPoint(AcGePoint3d& p) const override;
-    // Filled circles of the drawn diameter about each section point, when visible.
+    // Filled circles of the drawn diameter about each section point and the label of its kind,
+    // when visible.
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override;
 
     // Versions 1 (points and flag), 2 (the label), 3 (the comment).
@@ -93,6 +94,9 @@ public:
     Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 private:
+    // The label of the bars in its form through the host drawing context.
+    void CrtajKotu(AcGiWorldDraw* wd, const AcGePoint3dArray& tacke) const;
+
     std::vector<AcGePoint3d> m_presek;
     int32_t m_bSpecifikacija = 0;
     int32_t m_nTipKote = 0;

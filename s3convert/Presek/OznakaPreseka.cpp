@@ -3,6 +3,7 @@
 #include "s3convert/Config/ClSettings.h"
 #include "s3convert/DbSys/ClS3App.h"
 #include "s3convert/GePoly/DrawKota.h"
+#include "host/HostAppServices.h"
 
 namespace
 {
@@ -47,7 +48,8 @@ void ClOznakaPreseka::CrtajTekst(ClWorldDC* dc, const AcGePoint3d& p, AcGeVector
                                  AcGeVector3d* velicina) const
 {
     AcGiWorldDraw* wd = dc ? dc->GetWorldDraw() : nullptr;
-    if (!dc || !dc->IsAcadDC() || !wd) return;
+    // The label's text styles are the working drawing's: without one there is no text.
+    if (!dc || !dc->IsAcadDC() || !wd || !acdbHostApplicationServices()->workingDatabase()) return;
     AcGePoint3d sidro = p;
     AcGeVector3d normala(0, 0, 1);
     AcGeVector3d e;

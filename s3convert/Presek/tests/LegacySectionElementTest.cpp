@@ -10,6 +10,7 @@
 #include "host/AcGiWorldDraw.h"
 #include "host/Arx.h"
 #include "host/DbDatabase.h"
+#include "host/HostAppServices.h"
 
 #include <gtest/gtest.h>
 
@@ -285,5 +286,41 @@ TEST_F(LegacySectionElementTest, CirclesBoxAndBarCount)
     EXPECT_EQ(Acad::eDegenerateGeometry, prazan->GetExtents(dole, gore));
     EXPECT_EQ(0, prazan->GetBrojSipki(0));
     prazan->close();
+}
+// A label kind draws the label beside the circles: leaders to each bar with the text (kind 1),
+// the number alone at each label point (kind 3).
+TEST_F(LegacySectionElementTest, TheLabelOfItsKind)
+{
+    SetUpPosition();
+    SetFilter(0, 0);
+    AcDbDatabase* stari = acdbHostApplicationServices()->workingDatabase();
+    acdbHostApplicationServices()->setWorkingDatabase(&m_db);
+    const struct
+    {
+        int tip;
+        size_t linija;
+    } redovi[] = {{1, 2 + 1 + 1}, {3, 0}};
+    for (const auto& r : redovi)
+    {
+        ClElemPPresek* e = Element({AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)});
+        ASSERT_NE(nullptr, e);
+        ASSERT_EQ(Acad::eOk, e->upgradeOpen());
+        e->SetKota(r.tip, AcGePoint3d(5, 20, 0), AcGePoint3d(30, 20, 0),
+                   {AcGePoint3d(0, -5, 0), AcGePoint3d(10, -5, 0)});
+        AcGiWorldDraw wd;
+        e->worldDraw(&wd);
+        size_t krugova = 0, linija = 0, tekstova = 0;
+        for (const auto& p : wd.geometry().primitives())
+        {
+            krugova += p.kind == AcGiWorldGeometry::Primitive::kCircle && p.radius == 0.6;
+            linija += p.kind == AcGiWorldGeometry::Primitive::kPolyline && p.points.size() == 2;
+            tekstova += p.kind == AcGiWorldGeometry::Primitive::kText;
+        }
+        EXPECT_EQ(2u, krugova) << r.tip;
+        EXPECT_LE(r.linija, linija) << r.tip;
+        EXPECT_GT(tekstova, 0u) << r.tip;
+        e->close();
+    }
+    acdbHostApplicationServices()->setWorkingDatabase(stari);
 }
 } // namespace LegacySectionElementTests

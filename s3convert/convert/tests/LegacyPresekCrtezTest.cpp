@@ -206,6 +206,9 @@ protected:
 // The writer makes the example's input byte for byte (with STV_SNIMI_UZORKE=1 it writes it).
 TEST_F(LegacyPresekCrtezTest, TheWriterMakesTheExampleDrawing)
 {
+    // Without a working drawing the section's stored graphics hold no texts, which the fonts
+    // of the machine would measure.
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
     AcDbDatabase db;
     NapisiLegacyCrtez(db);
     uzorak::Proveri(kDemo, Tekst(db));
