@@ -21,6 +21,7 @@
 #include "s3convert/GePoly/GePoly3d.h"
 #include "s3convert/Mesh/PozicijaMreze.h"
 #include "s3convert/Mesh/TipMreze.h"
+#include "s3convert/Presek/ElemPPresek.h"
 #include "s3convert/Series/SerijaUPloci.h"
 #include "s3convert/Series/SerijaUzengija.h"
 
@@ -244,6 +245,28 @@ void FiLibFajl(const std::string& bytes)
         for (const ClFiLib_VA& g : s.m_Celici)
             lib.GetMass(s.m_nStandard, g.m_nCelik, 1.0);
 }
+
+// A section element that reads keeps its comment within the reader's buffer and has a box
+// exactly when it has points.
+class CPresek : public ClElemPPresek
+{
+public:
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* f) override
+    {
+        const Acad::ErrorStatus es = ClElemPPresek::dwgInFields(f);
+        if (es == Acad::eOk)
+        {
+            std::vector<wchar_t> bafer(kMaxKomentar + 1, L'#');
+            GetKomentar(bafer.data());
+            fuzz::Check(std::wmemchr(bafer.data(), L'\0', bafer.size()) != nullptr, "a comment overruns its buffer");
+            AcGePoint3d dole, gore;
+            fuzz::Check((GetExtents(dole, gore) == Acad::eOk) == !GetPresek().empty(),
+                        "a box without points");
+            fuzz::Check(GetWorldPoints().length() == (int)GetPresek().size(), "points lost in the drawing");
+        }
+        return es;
+    }
+};
 
 struct SIdNiz
 {
@@ -794,6 +817,15 @@ std::vector<SRecordCase> LegacyRecords()
                                                       {"slab-series-v6.dwg", Zapis(6)},
                                                       {"slab-series-v9.dwg", Zapis(9)},
                                                       {"slab-series-v11.dwg", Zapis(11)}});
+    // The cross-section element of versions 1 (points and flag) and 2 (the label, no comment).
+    {
+        const std::string presek = entitet4 + I32(2) + I32(0);
+        const std::string tacke2 = I32(2) + tacke.substr(0, 48) + I32(1);
+        AddLegacyCases<SLegacyObjekat<CPresek>>(
+            cases, "section-element",
+            {{"section-element-v1.dwg", presek + I32(1) + tacke2},
+             {"section-element-v2.dwg", presek + I32(2) + tacke2 + I32(3) + tacke.substr(0, 48) + I32(1) +
+                                            tacke.substr(48)}});
     }
     return cases;
 }

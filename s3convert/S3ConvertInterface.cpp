@@ -1,5 +1,6 @@
 #include "s3convert/S3ConvertInterface.h"
 #include "s3convert/DbSys/LegacyRegistration.h"
+#include "s3convert/Presek/ElemPPresek.h"
 #include "s3convert/convert/LegacyDrawing.h"
 #include "s3convert/convert/Stavrix3InterfaceImp.h"
 #include "host/Arx.h"
@@ -19,11 +20,12 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
 STV_DLL_ENTRY_POINT(DllMain);
 
 CS3ConvertInterface::CS3ConvertInterface()
-    : m_koraci{{&InitLegacySettings, &RegisterLegacyClasses, &RegisterLegacySeriesClasses,
-                &RegisterLegacySectionClasses, &RegisterLegacySpecifierClasses, &RegisterLegacyMeshClasses},
-               {&UnregisterLegacyMeshClasses, &UnregisterLegacySpecifierClasses,
-                &UnregisterLegacySectionClasses, &UnregisterLegacySeriesClasses, &UnregisterLegacyClasses},
-               &LegacyInitDocument}
+    : m_koraci{
+          {&InitLegacySettings, &RegisterLegacyClasses, &RegisterLegacySeriesClasses,
+           &RegisterLegacySectionElementClasses, &RegisterLegacySpecifierClasses, &RegisterLegacyMeshClasses},
+          {&UnregisterLegacyMeshClasses, &UnregisterLegacySpecifierClasses,
+           &UnregisterLegacySectionElementClasses, &UnregisterLegacySeriesClasses, &UnregisterLegacyClasses},
+          &LegacyInitDocument}
 {
 }
 

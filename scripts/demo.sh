@@ -31,6 +31,8 @@ cp build/beam.ps4 "$demo/"
 cp build/slab.ps4 "$demo/"
 # The drawing of the legacy generation that the conversion step opens.
 cp scripts/demo-s2000-positions.dxf "$demo/"
+# The legacy drawing of a cross section that the section conversion step opens.
+cp scripts/demo-s2000-section.dxf "$demo/"
 (cd "$demo" && STV_REGISTRY_DIR="$demo/registry" TMP="$demo" STV_DRIVE_ROOT="$demo" \
     "$root/build/bin/cadhost" "$root/scripts/demo.scr") | tee "$demo/output.txt"
 

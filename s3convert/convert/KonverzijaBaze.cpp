@@ -1,4 +1,6 @@
 #include "s3convert/convert/KonverzijaBaze.h"
+#include "s3convert/convert/KonvertorPreseka.h"
+#include "s3convert/Presek/ElemPPresek.h"
 #include "s3convert/convert/KonvGreske.h"
 #include "s3convert/convert/KonvertorPropisa.h"
 #include "s3convert/convert/KonvertorPozicije.h"
@@ -66,7 +68,7 @@ void MapaIdova::Primenjeno(const std::vector<CId>& novi)
 
 const SKonvertori& SKonvertori::Ugradjeni()
 {
-    static const SKonvertori konvertori{&KonvertujPozicijuSipke, nullptr};
+    static const SKonvertori konvertori{&KonvertujPozicijuSipke, nullptr, &KonvertujPoprecniPresek};
     return konvertori;
 }
 
@@ -259,22 +261,44 @@ struct SVoznja
         Korak();
     }
 
+    // A section element into list 2 of the position made of its parent; false when that
+    // position was not converted or the element cannot be.
+    bool Presek(const AcDbEntity& e)
+    {
+        const S3DbEntity* stari = S3DbEntity::cast(&e);
+        int pozicija = -1;
+        if (!stari || !konvertori.poprecniPresek || !pozicije.LookupPlan(CId(stari->GetParentId()), pozicija))
+            return false;
+        std::unique_ptr<CPoprecniPresek> novi = konvertori.poprecniPresek(&e, mgr);
+        if (!novi) return false;
+        plan.DodajEntitet(pozicija, 2, std::move(novi));
+        return true;
+    }
+
     // One pass over the legacy entities converted in place. The first converts the members of
-    // positions; the dimension labels wait for the second (mapped to themselves, no step),
-    // which converts them through what the first made. An entity without a converter is not
+    // positions (the section elements among them, passed over by the second); the dimension
+    // labels wait for the second (mapped to themselves, no step), which converts them through
+    // what the first made. An entity without a converter is not
     // converted, in either pass (the report keeps one line); every entity handled makes a step.
     void Entiteti(bool prviProlaz)
     {
         legacy.ZaLegacyEntitete(
             [&](const CId& id)
             {
-                bool kota = false;
+                bool kota = false, presek = false, konvertovan = false;
                 if (AcDbEntity* e = legacy.getentR(id))
                 {
                     kota = ClKotaSipke::cast(e) != nullptr;
+                    presek = ClElemPPresekBase::cast(e) != nullptr;
+                    if (presek && prviProlaz) konvertovan = Presek(*e);
                     legacy.closeent(e);
                 }
-                if (kota && prviProlaz) return true;
+                if ((kota && prviProlaz) || (presek && !prviProlaz)) return true;
+                if (konvertovan)
+                {
+                    Korak();
+                    return true;
+                }
                 uspeh = false;
                 izvestaj.Dodaj(id, ekgNijeKonvertovan);
                 Korak();

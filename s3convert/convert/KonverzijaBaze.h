@@ -16,6 +16,9 @@ class ClStandard;
 class CKonvertorPropisa;
 class CKonvGreske;
 class CPozicijaMreze;
+class AcDbEntity;
+class CBaseManager;
+class CPoprecniPresek;
 class CPropis;
 
 // A legacy object's id to what was made of it: the handle of the planned object while the
@@ -54,6 +57,9 @@ struct SKonvertori
     using FnPozicijaMreze = std::unique_ptr<CPozicijaMreze> (*)(const ClPozicijaMrezeBase&, CKonvGreske&);
     FnPozicijaSipke pozicijaSipke = nullptr;
     FnPozicijaMreze pozicijaMreze = nullptr;
+    // A legacy cross-section element into a section of its converted position.
+    using FnPoprecniPresek = std::unique_ptr<CPoprecniPresek> (*)(const AcDbEntity*, CBaseManager&);
+    FnPoprecniPresek poprecniPresek = nullptr;
 
     // The converters that have landed.
     static const SKonvertori& Ugradjeni();

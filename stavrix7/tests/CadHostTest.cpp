@@ -89,6 +89,9 @@ protected:
         // conversion on opening.
         fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-s2000-positions.dxf",
                       folder / "start" / "demo-s2000-positions.dxf");
+        // A legacy drawing of a cross section, for its conversion on opening.
+        fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-s2000-section.dxf",
+                      folder / "start" / "demo-s2000-section.dxf");
     }
 
     fs::path folder, registry;
@@ -517,6 +520,9 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // bar positions database's picture.
     for (const char* file : {"demo-s2000-positions.dxf", "demo-legacy-steels.png", "demo-legacy-positions.dxf",
                              "demo-legacy-positions.png"})
+        expectedFiles.push_back(file);
+    // The legacy drawing of a cross section and the drawing converted from it with its plot.
+    for (const char* file : {"demo-s2000-section.dxf", "demo-legacy-section.dxf", "demo-legacy-section.png"})
         expectedFiles.push_back(file);
     // The retaining wall wizard: its seven pages, the wall placed and its plot.
     for (const char* file :
