@@ -817,6 +817,7 @@ std::vector<SRecordCase> LegacyRecords()
                                                       {"slab-series-v6.dwg", Zapis(6)},
                                                       {"slab-series-v9.dwg", Zapis(9)},
                                                       {"slab-series-v11.dwg", Zapis(11)}});
+    }
     // The cross-section element of versions 1 (points and flag) and 2 (the label, no comment).
     {
         const std::string presek = entitet4 + I32(2) + I32(0);
