@@ -1,0 +1,441 @@
+// The page dialogs of meshes, series marking and section symbols inside the dimension-styles
+// dialog, worked line by line as the host program's script does.
+#include "settingsdialogs/dimensionstyle/ui/DlgStilKote.h"
+#include "settingsdialogs/dimensionstyle/ui/PageDlgPosebnihStilova.h"
+#include "settingsdialogs/dimensionstyle/ui/PageDlgStilKote.h"
+#include "settingsdialogs/dimensionstyle/ui/StraneStilaKote.h"
+#include "settingsdialogs/KomandePodesavanja.h"
+#include "testkit/LokalniFolderTest.h"
+#include "testkit/TestKlase.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/Dokument.h"
+#include "host/DbDatabase.h"
+#include "host/HostAppServices.h"
+#include "host/ScriptInput.h"
+#include "settings/DefaultStilKoteEntiteta.h"
+#include "settings/PodaciStilaKote_Mreza.h"
+#include "settings/PodaciStilaKote_SerijaUOsnovi.h"
+#include "settings/PodaciStilaKote_SerijaUPreseku.h"
+#include "settings/PodaciStilaKote_SimbolPreseka.h"
+#include "ui/Driver.h"
+#include "ui/TestDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace PosebniStiloviTests
+{
+namespace
+{
+namespace ss = StraneStilaKote;
+HINSTANCE const kModul = (HINSTANCE)0x5717;
+
+class Vozac : public host::ScriptDriver
+{
+public:
+    std::function<void(CDlgStilKote&)> koraci;
+    void OnDialog(CDialog& dialog) override
+    {
+        auto* dlg = dynamic_cast<CDlgStilKote*>(&dialog);
+        if (dlg && koraci)
+        {
+            auto k = std::move(koraci);
+            koraci = nullptr;
+            k(*dlg);
+            return;
+        }
+        host::ScriptDriver::OnDialog(dialog);
+    }
+};
+
+void Red(CWnd& dijalog, const std::wstring& red)
+{
+    EXPECT_TRUE(host::AnswerLine(dijalog, red)) << std::string(red.begin(), red.end());
+}
+
+std::wstring Tekst(HWND w)
+{
+    wchar_t t[512] = {};
+    if (w) ::SendMessageW(w, WM_GETTEXT, 512, (LPARAM)t);
+    return t;
+}
+
+// One style in each list of the drawing; the styles dialog opened on a page.
+class PosebniStiloviTest : public CLokalniFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        CLokalniFolderTest::SetUp();
+        host::Input().Clear();
+        ASSERT_TRUE(RegistrujKlase());
+        acdbHostApplicationServices()->setWorkingDatabase(&m_db);
+        ASSERT_TRUE(CDokument::InitDocument(&m_db));
+        m_modul = KomandePodesavanja::Modul();
+        KomandePodesavanja::PostaviModul(kModul);
+        KomandePodesavanja::ZameniDijalog(nullptr);
+        for (int c = 0; c < CDokumentStilKote::kBrojKlasa; ++c)
+        {
+            m_globalne.ConfigListW(c)->Copy(*GlobalConfigListStilKote(EKlasaStilaKotiranja(c)));
+            m_defaulti[c] = CDefaultStilKoteEntiteta::Objekat().Daj(EKlasaStilaKotiranja(c), 0);
+            CBaseManager mgr;
+            CDokument* d = CDokument::getW(mgr);
+            ASSERT_TRUE(d);
+            AConfigList* lista = d->GetStilKoteW().ConfigListW(c);
+            ASSERT_TRUE(lista->RemoveAll());
+            ASSERT_TRUE(lista->Add(-1));
+            ASSERT_TRUE(lista->SetName(0, L"P"));
+            lista->SetOrigin(0, coApplication);
+            mgr.closeobj(d);
+            CDefaultStilKoteEntiteta::Objekat().Postavi(EKlasaStilaKotiranja(c), L"P", 0);
+        }
+        m_pre = ui::GetDriver();
+        ui::SetDriver(&m_vozac);
+    }
+    void TearDown() override
+    {
+        ui::SetDriver(m_pre);
+        EXPECT_FALSE(host::Input().Failed())
+            << std::string(host::Input().Failure().begin(), host::Input().Failure().end());
+        host::Input().Clear();
+        for (int c = 0; c < CDokumentStilKote::kBrojKlasa; ++c)
+        {
+            GlobalConfigListStilKote(EKlasaStilaKotiranja(c))->Copy(*m_globalne.ConfigListR(c));
+            CDefaultStilKoteEntiteta::Objekat().Postavi(EKlasaStilaKotiranja(c), m_defaulti[c], 0);
+        }
+        CDlgStilKote::PostaviZapamcenuStranu(ss::kSipka);
+        KomandePodesavanja::PostaviModul(m_modul);
+        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+        CLokalniFolderTest::TearDown();
+    }
+    // The drawing's style of the class, changed before the dialog opens.
+    template <class T> static void Izmeni(int c, std::function<void(T&)> izmena)
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        ASSERT_TRUE(d);
+        auto* s = dynamic_cast<T*>(d->GetStilKoteW().ConfigListW(c)->DataW(0));
+        ASSERT_TRUE(s);
+        izmena(*s);
+        mgr.closeobj(d);
+    }
+    void Otvori(int strana, std::function<void(CDlgStilKote&)> koraci)
+    {
+        CDlgStilKote::PostaviZapamcenuStranu(strana);
+        m_vozac.koraci = std::move(koraci);
+        KomandaSKota();
+        EXPECT_FALSE(m_vozac.koraci) << "the dialog did not open";
+    }
+    // The edited style of the class in the dialog's working copy.
+    template <class T> static T* Stil(CDlgStilKote& d, int c)
+    {
+        return dynamic_cast<T*>(d.Lista().WorkingCopy().m_working.ConfigListW(c)->DataW(0));
+    }
+    template <class T> static T* Strana(CDlgStilKote& d)
+    {
+        CPage* p = d.Birac().GetCurrentPage();
+        return p ? dynamic_cast<T*>(p->GetDialog()) : nullptr;
+    }
+
+    AcDbDatabase m_db;
+    Vozac m_vozac;
+    ui::Driver* m_pre = nullptr;
+    HINSTANCE m_modul = nullptr;
+    CDokumentStilKote m_globalne;
+    CString m_defaulti[CDokumentStilKote::kBrojKlasa];
+};
+
+void Klik(CWnd& strana, int id)
+{
+    HWND w = ::GetDlgItem(strana.m_hWnd, id);
+    ASSERT_TRUE(w && ::IsWindowVisible(w) && ::IsWindowEnabled(w)) << id;
+    ui::test::Click(w);
+}
+
+bool Vidljiv(CWnd& strana, int id)
+{
+    return ::IsWindowVisible(::GetDlgItem(strana.m_hWnd, id)) != 0;
+}
+bool Omogucen(CWnd& strana, int id)
+{
+    return ::IsWindowEnabled(::GetDlgItem(strana.m_hWnd, id)) != 0;
+}
+bool Stiklirano(CWnd& strana, int id)
+{
+    return ::SendMessageW(::GetDlgItem(strana.m_hWnd, id), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+} // namespace
+
+TEST_F(PosebniStiloviTest, EveryPageIdAnswersItsPageDialog)
+{
+    const struct
+    {
+        int id;
+        std::function<bool(CPageDialog*)> vrsta;
+    } strane[] = {
+        {ss::kMreza, [](CPageDialog* d) { return dynamic_cast<CPageDlgStilKoteMreze*>(d) != nullptr; }},
+        {ss::kSimbolPreseka,
+         [](CPageDialog* d) { return dynamic_cast<CPageDlgStilSimbolPreseka*>(d) != nullptr; }},
+        {ss::kOznakaUOsnovi,
+         [](CPageDialog* d) { return dynamic_cast<CPageDlgStilOznSerije*>(d) != nullptr; }},
+        {ss::kOznakaUPoduznomPreseku,
+         [](CPageDialog* d) { return dynamic_cast<CPageDlgStilOznSerije*>(d) != nullptr; }},
+        {ss::kOznakaUPoprecnomPreseku,
+         [](CPageDialog* d) { return dynamic_cast<CPageDlgStilOznSerije*>(d) != nullptr; }},
+        {ss::kSipka, [](CPageDialog* d) { return dynamic_cast<CPageDlgStilKote*>(d) != nullptr; }},
+        {ss::kMontArm, [](CPageDialog* d) { return dynamic_cast<CPageDlgStilKote*>(d) != nullptr; }},
+    };
+    Otvori(ss::kSipka,
+           [&](CDlgStilKote& d)
+           {
+               for (const auto& s : strane)
+               {
+                   CPage* p = d.Strane().GetPage(CPage::EPageID(s.id));
+                   ASSERT_TRUE(p) << s.id;
+                   EXPECT_EQ(s.id, int(p->GetPageID()));
+                   EXPECT_TRUE(s.vrsta(p->GetDialog())) << s.id;
+               }
+               Red(d, L"cancel");
+           });
+}
+
+TEST_F(PosebniStiloviTest, TheSeriesMarkingPageShowsTheBoxesOfItsKind)
+{
+    const int naKrajevima = 17069, retko = 17057, jednostrano = 17068, granice = 17070, pun = 17096,
+              kotna = 17072;
+    const struct
+    {
+        int strana;
+        const wchar_t* natpis;
+        std::vector<int> vidljivi, skriveni;
+    } strane[] = {
+        {ss::kOznakaUOsnovi,
+         L"Prikaz simbola sipke (unutar serije)",
+         {17056, naKrajevima, 17058, 17059, 17060, 17067, 17071, 17063, 17064},
+         {retko, jednostrano, granice, pun, kotna}},
+        {ss::kOznakaUPoduznomPreseku,
+         L"Prikaz simbola sipke",
+         {17056, retko, jednostrano, kotna, 17058, 17059, 17063},
+         {naKrajevima, granice, pun}},
+        {ss::kOznakaUPoprecnomPreseku,
+         L"Prikaz simbola sipke",
+         {17056, retko, jednostrano, kotna},
+         {naKrajevima, granice, pun}},
+    };
+    for (const auto& s : strane)
+    {
+        SCOPED_TRACE(s.strana);
+        Otvori(s.strana,
+               [&](CDlgStilKote& d)
+               {
+                   auto* p = Strana<CPageDlgStilOznSerije>(d);
+                   ASSERT_TRUE(p);
+                   EXPECT_EQ(s.natpis, Tekst(p->Dugme(17056)->m_hWnd));
+                   for (int id : s.vidljivi)
+                       EXPECT_TRUE(Vidljiv(*p, id)) << id;
+                   for (int id : s.skriveni)
+                       EXPECT_FALSE(Vidljiv(*p, id)) << id;
+                   Red(d, L"cancel");
+               });
+    }
+}
+
+// Each row: the page, the clicks, then a field of the style with its value and the boxes that
+// must be enabled (+id) or greyed (-id) and ticked.
+TEST_F(PosebniStiloviTest, SeriesMarkingClicksStoreTheFieldsOfTheirBoxes)
+{
+    using Plan = CPodaciStilaKote_SerijaUOsnovi;
+    using Presek = CPodaciStilaKote_SerijaUPreseku;
+    auto plan = [](int CPodaciStilaOznSerije_UOsnovi::*f)
+    { return [f](CFilerUser* s) { return dynamic_cast<Plan*>(s)->m_stilOznake.*f; }; };
+    auto presek = [](int CPodaciStilaOznSerije_UPreseku::*f)
+    { return [f](CFilerUser* s) { return dynamic_cast<Presek*>(s)->m_stilOznake.*f; }; };
+    using OP = CPodaciStilaOznSerije_UOsnovi;
+    using OS = CPodaciStilaOznSerije_UPreseku;
+    const struct
+    {
+        int strana;
+        std::vector<int> klikovi;
+        std::function<int(CFilerUser*)> polje;
+        int vrednost;
+        std::vector<int> omoguceni;
+        std::vector<int> stiklirani;
+    } slucajevi[] = {
+        // "Medjukota" with no option selects "Uvek"; off clears the option and greys its boxes.
+        {ss::kOznakaUOsnovi, {17059}, plan(&OP::m_nMedjukota), 1, {17067, 17071, 17060}, {17059, 17060}},
+        {ss::kOznakaUOsnovi, {17059, 17062}, plan(&OP::m_nMedjukota), 3, {}, {17062}},
+        {ss::kOznakaUOsnovi, {17059, 17059}, plan(&OP::m_nMedjukota), 0, {-17067, -17071}, {}},
+        // A dependent box stores only while its master is on.
+        {ss::kOznakaUOsnovi, {17059, 17067, 17059}, plan(&OP::m_bPovezanaMedjukota), 1, {-17067}, {17067}},
+        {ss::kOznakaUPoduznomPreseku,
+         {17059, 17071},
+         presek(&OS::m_bAutomatskaMedjukota),
+         1,
+         {17071},
+         {17071}},
+        {ss::kOznakaUOsnovi, {17063, 17066}, plan(&OP::m_nRibljaKost), 3, {}, {17066}},
+        {ss::kOznakaUOsnovi, {17058}, plan(&OP::m_bPovezanaKota), 1, {}, {17058}},
+        {ss::kOznakaUOsnovi, {17069}, plan(&OP::m_bSimbolNaKrajevima), 1, {}, {17069}},
+        {ss::kOznakaUPoprecnomPreseku, {17063}, presek(&OS::m_nRibljaKost), 1, {17068, 17064}, {17064}},
+        {ss::kOznakaUPoprecnomPreseku, {17063, 17068}, presek(&OS::m_bJednostranaRibljaKost), 0, {17068}, {}},
+        {ss::kOznakaUPoprecnomPreseku, {17072}, presek(&OS::m_bKotnaLinija), 0, {}, {}},
+        // In sections the bar symbol and "Retko" make one field of 0, 1 and 2.
+        {ss::kOznakaUPoduznomPreseku, {}, presek(&OS::m_nSimbolSipke), 0, {-17057}, {}},
+        {ss::kOznakaUPoduznomPreseku, {17056}, presek(&OS::m_nSimbolSipke), 1, {17057}, {17056}},
+        {ss::kOznakaUPoduznomPreseku,
+         {17056, 17057},
+         presek(&OS::m_nSimbolSipke),
+         2,
+         {17057},
+         {17056, 17057}},
+        {ss::kOznakaUPoprecnomPreseku, {17056, 17057, 17056}, presek(&OS::m_nSimbolSipke), 0, {-17057}, {}},
+    };
+    for (const auto& s : slucajevi)
+    {
+        // Every row starts from the marking fields' defaults.
+        Izmeni<Plan>(SerijaUOsnovi, [](auto& st) { st.m_stilOznake = CPodaciStilaOznSerije_UOsnovi(); });
+        for (int c : {SerijaUPoduznomPreseku, SerijaUPoprecnomPreseku})
+            Izmeni<Presek>(c, [](auto& st) { st.m_stilOznake = CPodaciStilaOznSerije_UPreseku(); });
+        SCOPED_TRACE(std::to_string(s.strana) + " after " + std::to_string(s.klikovi.size()) + " clicks");
+        Otvori(s.strana,
+               [&](CDlgStilKote& d)
+               {
+                   auto* p = Strana<CPageDlgStilOznSerije>(d);
+                   ASSERT_TRUE(p);
+                   // Clicked in the page: the styles dialog has ids of its own among them.
+                   for (int id : s.klikovi)
+                       Klik(*p, id);
+                   CFilerUser* stil =
+                       d.Lista().WorkingCopy().m_working.ConfigListW(ss::KlasaStrane(s.strana))->DataW(0);
+                   EXPECT_EQ(s.vrednost, s.polje(stil));
+                   for (int id : s.omoguceni)
+                       EXPECT_EQ(id > 0, Omogucen(*p, std::abs(id))) << std::abs(id);
+                   for (int id : s.stiklirani)
+                       EXPECT_TRUE(Stiklirano(*p, id)) << id;
+                   Red(d, L"cancel");
+               });
+    }
+}
+
+// In plan the hidden "Retko" keeps the sparse field at 1 or 2 when the bar symbol is clicked.
+TEST_F(PosebniStiloviTest, ThePlanBarSymbolKeepsTheSparseFieldAtOneOrTwo)
+{
+    const struct
+    {
+        int pre, posle;
+    } slucajevi[] = {{0, 1}, {1, 1}, {2, 2}, {3, 2}, {-1, 2}};
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.pre);
+        Izmeni<CPodaciStilaKote_SerijaUOsnovi>(SerijaUOsnovi,
+                                               [&](auto& st)
+                                               {
+                                                   st.m_stilOznake.m_bSimbolUnutarSerije = 0;
+                                                   st.m_stilOznake.m_nRetko = s.pre;
+                                               });
+        Otvori(ss::kOznakaUOsnovi,
+               [&](CDlgStilKote& d)
+               {
+                   auto* p = Strana<CPageDlgStilOznSerije>(d);
+                   ASSERT_TRUE(p);
+                   Klik(*p, 17056);
+                   auto* st = Stil<CPodaciStilaKote_SerijaUOsnovi>(d, SerijaUOsnovi);
+                   ASSERT_TRUE(st);
+                   EXPECT_EQ(1, st->m_stilOznake.m_bSimbolUnutarSerije);
+                   EXPECT_EQ(s.posle, st->m_stilOznake.m_nRetko);
+                   Red(d, L"cancel");
+               });
+    }
+}
+
+TEST_F(PosebniStiloviTest, TheMeshPageBindsItsPairsAndGreysContourOnlyWithoutTheCommonDiagonal)
+{
+    Izmeni<CPodaciStilaKote_Mreza>(Mreza,
+                                   [](auto& s)
+                                   {
+                                       s.PostaviJeLiZajednickaDijag(1);
+                                       s.PostaviJeLiSamoKontura(1);
+                                       s.m_strObostrano = L"ob";
+                                   });
+    Otvori(ss::kMreza,
+           [](CDlgStilKote& d)
+           {
+               auto* p = Strana<CPageDlgStilKoteMreze>(d);
+               ASSERT_TRUE(p);
+               auto* s = Stil<CPodaciStilaKote_Mreza>(d, Mreza);
+               ASSERT_TRUE(s);
+               const struct
+               {
+                   int okvir;
+                   const wchar_t* naslov;
+                   EJezikStilaKote jezik;
+               } parovi[] = {{0, L"Zajednicka kota", ejskMreza},
+                             {1, L"Posebna kota", ejskMreza},
+                             {2, L"Kota u poprecnom preseku", ejskMrezaUPoprecnomPreseku}};
+               for (const auto& par : parovi)
+               {
+                   EXPECT_EQ(par.naslov, Tekst(p->m_okviri[par.okvir].m_hWnd));
+                   EXPECT_EQ(par.jezik, p->m_grupe[2 * par.okvir].DajJezik());
+                   EXPECT_EQ(par.jezik, p->m_grupe[2 * par.okvir + 1].DajJezik());
+               }
+               EXPECT_FALSE(Vidljiv(*p, 17055));
+               EXPECT_EQ(L"Ravnanje po sredini", Tekst(p->m_chkRavnanje.m_hWnd));
+               EXPECT_EQ(L"ob", Tekst(p->m_editObostrano.m_hWnd));
+               EXPECT_TRUE(Omogucen(*p, 17058));
+               // Unticking the common diagonal greys "Samo kontura" and keeps its value.
+               Red(d, L"click 17057");
+               EXPECT_EQ(0, s->DajJeLiZajednickaDijag());
+               EXPECT_FALSE(Omogucen(*p, 17058));
+               EXPECT_EQ(1, s->DajJeLiSamoKontura());
+               Red(d, L"click 17057");
+               EXPECT_TRUE(Omogucen(*p, 17058));
+               EXPECT_TRUE(Stiklirano(*p, 17058));
+               Red(d, L"click 17058");
+               EXPECT_EQ(0, s->DajJeLiSamoKontura());
+               Red(d, L"click 17056");
+               EXPECT_EQ(1, s->DajJeLiRavnanjePoSredini());
+               Red(d, L"type 17073 \"ab\"");
+               EXPECT_EQ(CString(L"ab"), s->m_zajednicki.DajStrOpis());
+               Red(d, L"set 17049 \"+-\"");
+               EXPECT_EQ(CString(L"+-"), s->m_strObostrano);
+               Red(d, L"cancel");
+           });
+}
+
+TEST_F(PosebniStiloviTest, TheSectionSymbolRadiosStoreThePositionAndTheSeparatorItsFlag)
+{
+    Otvori(ss::kSimbolPreseka,
+           [](CDlgStilKote& d)
+           {
+               auto* p = Strana<CPageDlgStilSimbolPreseka>(d);
+               ASSERT_TRUE(p);
+               auto* s = Stil<CPodaciStilaKote_SimbolPreseka>(d, SimbolPreseka);
+               ASSERT_TRUE(s);
+               EXPECT_EQ(L"Oznaka na izvoristu", Tekst(p->m_okviri[0].m_hWnd));
+               EXPECT_EQ(L"Oznaka na odredistu", Tekst(p->m_okviri[1].m_hWnd));
+               EXPECT_EQ(ejskSimbolPresekaIzvoriste, p->m_grupe[0].DajJezik());
+               EXPECT_EQ(ejskSimbolPresekaOdrediste, p->m_grupe[2].DajJezik());
+               // The stored position is selected on bind.
+               EXPECT_TRUE(Stiklirano(*p, 17100 + s->m_iPolozaj));
+               const struct
+               {
+                   int id, polozaj;
+               } izbori[] = {{17102, 2}, {17100, 0}, {17103, 3}, {17101, 1}};
+               for (const auto& i : izbori)
+               {
+                   Red(d, L"click " + std::to_wstring(i.id));
+                   EXPECT_EQ(i.polozaj, s->m_iPolozaj) << i.id;
+                   EXPECT_EQ(i.polozaj, p->m_polozaj.GetOption());
+               }
+               const int separator = s->m_bPrikazSeparatora;
+               Red(d, L"click 17099");
+               EXPECT_EQ(1 - separator, s->m_bPrikazSeparatora);
+               Red(d, L"type 17073 \"x\"");
+               EXPECT_EQ(CString(L"x"), s->m_zajednicki.DajStrOpis());
+               Red(d, L"cancel");
+           });
+}
+} // namespace PosebniStiloviTests
