@@ -35,6 +35,9 @@ enum : int
 // The class whose styles a page edits; 0 for an id of no style page.
 EKlasaStilaKotiranja KlasaStrane(int idStrane);
 
+// The preview id of a page id: pages of one entity kind share their preview.
+CPage::EPagePreviewID PreviewStrane(int idStrane);
+
 // The templates of the page dialogs, into the module.
 void RegistrujSablone(HINSTANCE modul);
 } // namespace StraneStilaKote
@@ -49,6 +52,7 @@ public:
     {
     }
     EPageID GetPageID() const override { return EPageID(m_nId); }
+    EPagePreviewID GetPreviewID() const override { return StraneStilaKote::PreviewStrane(m_nId); }
 
 protected:
     int m_nId;

@@ -17,12 +17,25 @@
 #include "settings/PodaciStilaKote_SerijaUOsnovi.h"
 #include "settings/PodaciStilaKote_SerijaUPreseku.h"
 #include "settings/PodaciStilaKote_SimbolPreseka.h"
+#include "settingsdialogs/dimensionstyle/ui/StraneSaPregledom.h"
+#include "entitystore/BazaTipskihMreza.h"
+#include "entitystore/MontaznaArmatura.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "gfx/Gdi.h"
+#include "gfxcontext/CmndGfxContext.h"
+#include "gfxcontext/EditWithCmndGC.h"
+#include "settings/EntityDrawSettings.h"
+#include "testkit/CmndPreview.h"
 #include "ui/Driver.h"
 #include "ui/TestDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -437,5 +450,264 @@ TEST_F(PosebniStiloviTest, TheSectionSymbolRadiosStoreThePositionAndTheSeparator
                EXPECT_EQ(CString(L"x"), s->m_zajednicki.DajStrOpis());
                Red(d, L"cancel");
            });
+}
+
+namespace
+{
+// The current row the previews ask for.
+class Red0 : public APoznavalacTekuceKonfiguracije
+{
+public:
+    int DajTekucuKonfiguraciju() override { return red; }
+    bool PostaviTekucuKonfiguraciju(int r) override
+    {
+        red = r;
+        return true;
+    }
+    int red = 0;
+};
+
+class Pregled : public CEditWithCmndGC
+{
+public:
+    using CEditWithCmndGC::GetGC;
+    using CEditWithCmndGC::SetRazmera;
+    void Draw() override
+    {
+        if (strana) strana->DrawPreview(GetGC());
+    }
+    const CPage* strana = nullptr;
+};
+
+// A working copy of the drawing's styles, a preview window at 1 : 50 and the output of a paint.
+class PreglediStilovaTest : public PosebniStiloviTest
+{
+protected:
+    void SetUp() override
+    {
+        PosebniStiloviTest::SetUp();
+        m_tekst = gEntDrawSett.getR().m_Mreza.m_TekstKote;
+        CBaseManager mgr;
+        const CDokument* d = CDokument::getR(mgr);
+        ASSERT_TRUE(d);
+        stilovi = d->GetStilKoteR();
+        mgr.closeobj(d);
+        ASSERT_TRUE(
+            roditelj.CreateEx(0, L"Dialog", L"", WS_POPUP | WS_VISIBLE, 0, 0, 420, 320, nullptr, nullptr));
+        ASSERT_TRUE(pregled.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), &roditelj, 17004));
+        pregled.SetRazmera(50);
+    }
+    void TearDown() override
+    {
+        pregled.DestroyWindow();
+        roditelj.DestroyWindow();
+        gEntDrawSett.getW().m_Mreza.m_TekstKote = m_tekst;
+        PosebniStiloviTest::TearDown();
+    }
+    std::vector<gfx::SOutputCall> Pozivi(const CPage& strana)
+    {
+        pregled.strana = &strana;
+        gabarit = pregled.ComputeZoomAllGabarit();
+        pregled.SetGabarit(gabarit);
+        return cmnd_preview::OutputCallsOfPass(
+            *pregled.GetGC(), pregled, [&] { pregled.Draw(); }, 50);
+    }
+    CPodaciStilaKote_Mreza& Mrezni()
+    {
+        return dynamic_cast<CPodaciStilaKote_Mreza&>(*stilovi.ConfigListW(Mreza)->DataW(0));
+    }
+
+    CDokumentStilKote stilovi;
+    Red0 tekuca;
+    CWnd roditelj;
+    Pregled pregled;
+    CGabarit2d gabarit;
+    epgTekstKote m_tekst;
+};
+
+// How many times the text occurs among the texts drawn.
+int Puta(const std::vector<gfx::SOutputCall>& pozivi, const std::wstring& tekst)
+{
+    int n = 0;
+    for (const auto& p : pozivi)
+        if ((p.name == "TextOut" || p.name == "ExtTextOut") && p.text.text == tekst) ++n;
+    return n;
+}
+} // namespace
+
+// The model, made once: mesh B 2.5 B right of the origin, the section line from (0, -3) to
+// (2.5 B, -3) with its text at (1.25 B, -1.5), the labels three times the mesh text's heights of
+// that moment.
+TEST_F(PreglediStilovaTest, TheMeshModelStandsWhereTheStylePreviewPutsIt)
+{
+    ASSERT_GT(gBazaTipskihMreza.GetSize(), 0);
+    const CKarakteristikeMreze& tip = gBazaTipskihMreza.Get(0);
+    const double B = tip.GetB();
+    gEntDrawSett.getW().m_Mreza.m_TekstKote.m_FontKote.m_dVisina = 0.002;
+    gEntDrawSett.getW().m_Mreza.m_TekstKote.m_FontPozicije.m_dVisina = 0.001;
+    CPregledStilaMreze model;
+    EXPECT_DOUBLE_EQ(0.006, model.Tekst().m_FontKote.m_dVisina);
+    EXPECT_DOUBLE_EQ(0.003, model.Tekst().m_FontPozicije.m_dVisina);
+    ASSERT_GE(model.Plan().m_table.GetSize(), 2);
+    ASSERT_EQ(1, model.Druga().m_table.GetSize());
+    const CGabarit2d druga = model.Druga().m_povrsinaPO.GetPovrsina2d().GetGabarit();
+    EXPECT_NEAR(2.5 * B, druga.GetMinTeme().GetX(), 1e-9);
+    EXPECT_NEAR(3.5 * B, druga.GetMaxTeme().GetX(), 1e-9);
+    ASSERT_EQ(2, model.LinijaPreseka().BrojCvorova());
+    EXPECT_TRUE(model.LinijaPreseka().GetCvor(0) == CTacka2d(0, -3));
+    EXPECT_TRUE(model.LinijaPreseka().GetCvor(1) == CTacka2d(2.5 * B, -3));
+    EXPECT_TRUE(model.TackaTekstaPreseka() == CTacka2d(1.25 * B, -1.5));
+    EXPECT_TRUE(model.TackaSimbolaPreseka() == CTacka2d(1.25 * B, -3));
+    // A later change of the mesh text shows only in a model made anew.
+    gEntDrawSett.getW().m_Mreza.m_TekstKote.m_FontKote.m_dVisina = 0.004;
+    EXPECT_DOUBLE_EQ(0.006, model.Tekst().m_FontKote.m_dVisina);
+    // Without a catalogue the model is made of a default mesh, which tiles no sheet.
+    const CBazaTipskihMreza baza = gBazaTipskihMreza;
+    gBazaTipskihMreza.BrisiSve();
+    {
+        CPregledStilaMreze prazna;
+        EXPECT_EQ(0, prazna.Plan().m_table.GetSize());
+    }
+    gBazaTipskihMreza = baza;
+}
+
+// Per sheet the main sheet takes the common label and the others the separate one; with the
+// common diagonal one common label stands on the area's diagonal, and contour only draws the
+// area in mode 5; mesh B always takes the common label. Only the section label follows
+// centre alignment.
+TEST_F(PreglediStilovaTest, TheMeshPreviewLabelsPerSheetOrOnceOnTheDiagonal)
+{
+    CPodaciStilaKote_Mreza& st = Mrezni();
+    for (CFormatTekstaKote* f : {&st.m_zajednickaKota.m_prviFormat, &st.m_zajednickaKota.m_drugiFormat,
+                                 &st.m_posebnaKota.m_prviFormat, &st.m_posebnaKota.m_drugiFormat})
+        ASSERT_TRUE(f->Postavi(ejskMreza, f == &st.m_zajednickaKota.m_prviFormat ? L"ZZ"
+                                          : f == &st.m_posebnaKota.m_prviFormat  ? L"PP"
+                                                                                 : L""));
+    ASSERT_TRUE(st.m_kotaUPreseku.m_prviFormat.Postavi(ejskMrezaUPoprecnomPreseku, L"SS"));
+    CPageStilKote_Mreza strana(L"Mreza", nullptr, &stilovi, &tekuca);
+    ASSERT_TRUE(strana.Model());
+    const int table = strana.Model()->Plan().m_table.GetSize();
+    const struct
+    {
+        int dijagonala, kontura, ravnanje;
+        int zajednickih, posebnih, tip;
+    } slucajevi[] = {
+        {0, 0, 0, 2, table - 1, 4},
+        {0, 1, 1, 2, table - 1, 4},
+        {1, 0, 0, 2, 0, 4},
+        {1, 1, 1, 2, 0, 5},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.dijagonala * 100 + s.kontura * 10 + s.ravnanje);
+        st.PostaviJeLiZajednickaDijag(s.dijagonala);
+        st.PostaviJeLiSamoKontura(s.kontura);
+        st.PostaviJeLiRavnanjePoSredini(s.ravnanje);
+        const auto pozivi = Pozivi(strana);
+        EXPECT_EQ(s.zajednickih, Puta(pozivi, L"ZZ"));
+        EXPECT_EQ(s.posebnih, Puta(pozivi, L"PP"));
+        EXPECT_EQ(1, Puta(pozivi, L"SS"));
+        EXPECT_EQ(s.tip, strana.Model()->Plan().m_eTip);
+        EXPECT_EQ(s.ravnanje, strana.Model()->KotaPreseka().m_bRavnanjePoSredini);
+        EXPECT_EQ(0, strana.Model()->KotaPlana().m_bRavnanjePoSredini);
+        EXPECT_EQ(1, pregled.GetGC()->GetZoomAllUpdateStatus());
+    }
+    // With the common diagonal the one plan label stands at the middle of the area's box.
+    st.PostaviJeLiZajednickaDijag(1);
+    Pozivi(strana);
+    const CGabarit2d okvir = strana.Model()->Plan().m_povrsinaPO.GetPovrsina2d().GetGabarit();
+    const CTacka2d sredina = okvir.GetMinTeme() + (okvir.GetMaxTeme() - okvir.GetMinTeme()) * 0.5;
+    EXPECT_TRUE(strana.Model()->KotaPlana().m_tPocetak == CTacka(sredina.GetX(), sredina.GetY(), 0));
+    // The extents offered hold the model's.
+    const CGabarit2d model = strana.Model()->Gabarit();
+    EXPECT_LE(gabarit.GetMinTeme().GetX(), model.GetMinTeme().GetX());
+    EXPECT_LE(gabarit.GetMinTeme().GetY(), model.GetMinTeme().GetY());
+    EXPECT_GE(gabarit.GetMaxTeme().GetX(), model.GetMaxTeme().GetX());
+    EXPECT_GE(gabarit.GetMaxTeme().GetY(), model.GetMaxTeme().GetY());
+}
+
+// No style at the row: the mesh and the montage pages draw nothing and leave the collection on.
+// Painting marks no style modified.
+TEST_F(PreglediStilovaTest, WithoutAStyleThePreviewsDrawNothing)
+{
+    CPageStilKote_Mreza mreza(L"Mreza", nullptr, &stilovi, &tekuca);
+    CPageStilKote_MontArm montArm(L"Konstruktivna armatura", nullptr, ss::kMontArm, &stilovi, &tekuca);
+    auto izmenjene = [&]
+    {
+        return std::pair(
+            dynamic_cast<const TConfigList<CPodaciStilaKote_Mreza>&>(*stilovi.ConfigListR(Mreza))
+                .IsModified(),
+            dynamic_cast<const TConfigList<CPodaciStilaKote_MontArm>&>(*stilovi.ConfigListR(MontArm))
+                .IsModified());
+    };
+    const auto pre = izmenjene();
+    EXPECT_FALSE(Pozivi(mreza).empty());
+    EXPECT_FALSE(Pozivi(montArm).empty());
+    // Painting reads the styles: the lists' modified state stays as it was.
+    EXPECT_EQ(pre, izmenjene());
+    for (int c : {Mreza, MontArm})
+        ASSERT_TRUE(stilovi.ConfigListW(c)->RemoveAll());
+    for (const CPage* p : {static_cast<const CPage*>(&mreza), static_cast<const CPage*>(&montArm)})
+    {
+        pregled.strana = p;
+        EXPECT_TRUE(cmnd_preview::OutputCallsOfPass(
+                        *pregled.GetGC(), pregled, [&] { pregled.Draw(); }, 50)
+                        .empty());
+        EXPECT_EQ(1, pregled.GetGC()->GetZoomAllUpdateStatus());
+    }
+}
+
+// The montage labels: position 1 with "DO_A", 6 bars on the area's label and as many as the
+// section sample's dots on the other.
+TEST_F(PreglediStilovaTest, TheMontagePreviewLabelsTheAreaAndTheSection)
+{
+    auto& st = dynamic_cast<CPodaciStilaKote_MontArm&>(*stilovi.ConfigListW(MontArm)->DataW(0));
+    ASSERT_TRUE(st.m_kota.m_prviFormat.Postavi(ejskMontArm, L"%n"));
+    ASSERT_TRUE(st.m_kota.m_drugiFormat.Postavi(ejskMontArm, L""));
+    CPageStilKote_MontArm strana(L"Konstruktivna armatura", nullptr, ss::kMontArm, &stilovi, &tekuca);
+    EXPECT_EQ(10, int(strana.GetPreviewID()));
+    const auto pozivi = Pozivi(strana);
+    std::vector<std::wstring> tekstovi;
+    for (const auto& p : pozivi)
+        if (p.name == "TextOut" || p.name == "ExtTextOut") tekstovi.push_back(p.text.text);
+    // The section sample's dots: bars 0.12 apart along its line.
+    CMontaznaArmatura presek;
+    presek.PostaviVrstu(CMontaznaArmatura::evPresek);
+    CPoliLinija3d linija;
+    linija.DodajSegment(CDuz(CTacka(-1.2, -1, 0), CTacka(1.1, -1, 0)), TPL_BILO_KOJI, 1, CToler::gDefltTol);
+    presek.PostaviPoli3dPreseka3(linija, CVektor(0, 0, 1));
+    presek.SetRazmak(0.12);
+    presek.OsveziParametreSipakaZaSlucaj3();
+    OCArray<CTacka> tacke;
+    presek.DajTackiceZaCrtanje(tacke);
+    ASSERT_GT(tacke.GetSize(), 6);
+    ASSERT_EQ(2u, tekstovi.size());
+    EXPECT_EQ(L"6", tekstovi[0]);
+    EXPECT_EQ(std::to_wstring(tacke.GetSize()), tekstovi[1]);
+}
+
+TEST_F(PreglediStilovaTest, EachPageAnswersThePreviewOfItsKind)
+{
+    const struct
+    {
+        int strana, pregled;
+    } strane[] = {{ss::kSipka, 1},
+                  {ss::kSerijaUOsnovi, 2},
+                  {ss::kOznakaUOsnovi, 2},
+                  {ss::kSerijaUPoduznomPreseku, 3},
+                  {ss::kOznakaUPoduznomPreseku, 3},
+                  {ss::kSerijaUPoprecnomPreseku, 4},
+                  {ss::kOznakaUPoprecnomPreseku, 4},
+                  {ss::kPoprecniPresek, 5},
+                  {ss::kMreza, 6},
+                  {ss::kSpecifikator, 8},
+                  {ss::kSimbolPreseka, 9},
+                  {ss::kMontArm, 10}};
+    for (const auto& s : strane)
+    {
+        std::unique_ptr<CPageStilKote> p(ss::NovaStrana(L"x", nullptr, s.strana, &stilovi, &tekuca));
+        EXPECT_EQ(s.pregled, int(p->GetPreviewID())) << s.strana;
+        EXPECT_EQ(s.strana, int(p->GetPageID()));
+    }
 }
 } // namespace PosebniStiloviTests
