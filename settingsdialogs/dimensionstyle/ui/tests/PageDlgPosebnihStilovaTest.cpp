@@ -33,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -709,5 +710,36 @@ TEST_F(PreglediStilovaTest, EachPageAnswersThePreviewOfItsKind)
         EXPECT_EQ(s.pregled, int(p->GetPreviewID())) << s.strana;
         EXPECT_EQ(s.strana, int(p->GetPageID()));
     }
+}
+} // namespace PosebniStiloviTests
+
+namespace PosebniStiloviTests
+{
+// Chosen by the script in the page list, the mesh and the constructive-reinforcement pages
+// show their previews, saved as pictures.
+TEST_F(PosebniStiloviTest, TheScriptPicksTheMeshAndMontagePagesAndSavesTheirPreviews)
+{
+    const struct
+    {
+        const wchar_t* strana;
+        int id;
+        const char* slika;
+    } strane[] = {{L"Mreza", ss::kMreza, "stil-mreze.png"},
+                  {L"Konstruktivna armatura", ss::kMontArm, "stil-montarm.png"}};
+    Otvori(ss::kSipka,
+           [&](CDlgStilKote& d)
+           {
+               for (const auto& s : strane)
+               {
+                   Red(d, L"item 17061 \"" + std::wstring(s.strana) + L"\"");
+                   CPage* p = d.Birac().GetCurrentPage();
+                   ASSERT_TRUE(p);
+                   EXPECT_EQ(s.id, int(p->GetPageID()));
+                   Red(d, L"png 17004 \"" + std::filesystem::path(Path(s.slika)).wstring() + L"\"");
+               }
+               Red(d, L"cancel");
+           });
+    for (const auto& s : strane)
+        EXPECT_GT(std::filesystem::file_size(Path(s.slika)), 0u) << s.slika;
 }
 } // namespace PosebniStiloviTests
