@@ -315,8 +315,8 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
                              "demo-beam-wizard.png", "demo-beam-edit.dxf", "demo-beam-edit.png"})
         expectedFiles.push_back(file);
     // The column wizard: its two pages, the scheme drawn and its plot.
-    for (const char* file : {"demo-column-page1.png", "demo-column-page2.png", "demo-column-scheme.dxf",
-                             "demo-column-scheme.png"})
+    for (const char* file :
+         {"demo-column-page1.png", "demo-column-page2.png", "demo-column-scheme.dxf", "demo-column-scheme.png"})
         expectedFiles.push_back(file);
     // The report window's pictures: one sheet, the wider tree pane, then two sheets.
     for (const char* file : {"demo-report.png", "demo-report-wider-tree.png", "demo-report-two-pages.png"})
@@ -486,8 +486,7 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     for (const char* file : {"demo-column.dxf", "demo-column.png"})
         expectedFiles.push_back(file);
     // The functionality dialog's picture, the series made with its spacing rounding and its plot.
-    for (const char* file :
-         {"demo-functionality-dialog.png", "demo-functionality.dxf", "demo-functionality.png"})
+    for (const char* file : {"demo-functionality-dialog.png", "demo-functionality.dxf", "demo-functionality.png"})
         expectedFiles.push_back(file);
     // The stair wizard: its five pages, the drawing and its plot.
     for (const char* file :
@@ -500,8 +499,8 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
         expectedFiles.push_back(file);
     // The drawing parameters: the dialog's picture, its bar and mesh previews, the drawing saved
     // after OK and its plot.
-    for (const char* file : {"demo-parameters-dialog.png", "demo-parameters-bars.png",
-                             "demo-parameters-mesh.png", "demo-parameters.dxf", "demo-parameters.png"})
+    for (const char* file : {"demo-parameters-dialog.png", "demo-parameters-bars.png", "demo-parameters-mesh.png",
+                             "demo-parameters.dxf", "demo-parameters.png"})
         expectedFiles.push_back(file);
     // The dimension styles: the preview of the mesh style page.
     expectedFiles.push_back("demo-styles-mesh.png");
@@ -517,8 +516,8 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
         expectedFiles.push_back(file);
     // The legacy drawing, the steel-mapping dialog's picture, the drawing converted from it and the
     // bar positions database's picture.
-    for (const char* file : {"demo-s2000-positions.dxf", "demo-legacy-steels.png",
-                             "demo-legacy-positions.dxf", "demo-legacy-positions.png"})
+    for (const char* file : {"demo-s2000-positions.dxf", "demo-legacy-steels.png", "demo-legacy-positions.dxf",
+                             "demo-legacy-positions.png"})
         expectedFiles.push_back(file);
     // The retaining wall wizard: its seven pages, the wall placed and its plot.
     for (const char* file :
