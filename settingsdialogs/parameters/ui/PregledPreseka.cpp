@@ -116,6 +116,12 @@ void CrtajPregledSimbolaPreseka(CCmndGfxContext* gc, CPage::EPageID)
             mgr.closeobj(d);
         }
     }
+    CrtajParoveSimbolaPreseka(gc, ima ? &stil : nullptr);
+}
+
+void CrtajParoveSimbolaPreseka(CCmndGfxContext* gc, const CPodaciStilaKote_SimbolPreseka* stil)
+{
+    if (!gc) return;
     gc->UpdateZoomAllGabarit(gc->To2d(CTacka(0, 4, 0)));
     const CEntPrDataSet_SimbolPreseka& g = gEntDrawSett.getR().m_SimbolPreseka;
     // "A" across at the top at 1 : 50, "B" upright below it at 1 : 25.
@@ -128,7 +134,7 @@ void CrtajPregledSimbolaPreseka(CCmndGfxContext* gc, CPage::EPageID)
                   {L"B", 25, CTacka(0.5, 0.25, 0), CTacka(0.5, 2.25, 0), CTacka(1, 1.125, 0)}};
     for (const auto& par : parovi)
     {
-        if (!ima) break;
+        if (!stil) break;
         CTumacJezikaKote_SimbolPresekaIzvoriste izvoriste;
         izvoriste.m_sLabela = par.labela;
         CTumacJezikaKote_SimbolPresekaOdrediste odrediste;
@@ -139,8 +145,8 @@ void CrtajPregledSimbolaPreseka(CCmndGfxContext* gc, CPage::EPageID)
         rez.m_vNormala = CVektor::zVektor;
         rez.m_tPocetak = par.pocetak;
         rez.m_tKraj = par.kraj;
-        izvoriste.DajNizOznacenihTekstova(stil.m_oznakaIzvorista, rez.m_nizTekstova, nullptr);
-        rez.m_ePolozajLabele = stil.m_iPolozaj;
+        izvoriste.DajNizOznacenihTekstova(stil->m_oznakaIzvorista, rez.m_nizTekstova, nullptr);
+        rez.m_ePolozajLabele = stil->m_iPolozaj;
         rez.m_pPodesavanja = &g.m_Izvoriste;
         rez.m_dRazmera = 1.0;
         rez.m_dFaktorSimbola = 50;
@@ -148,11 +154,11 @@ void CrtajPregledSimbolaPreseka(CCmndGfxContext* gc, CPage::EPageID)
         CCrtezSimbolaPresekaOdredista oznaka;
         oznaka.m_tacka = par.odrediste;
         oznaka.m_vPravac = CVektor::xVektor;
-        odrediste.DajNizOznacenihTekstova(stil.m_oznakaOdredista.m_prviFormat, oznaka.m_nizTekstovaGore,
+        odrediste.DajNizOznacenihTekstova(stil->m_oznakaOdredista.m_prviFormat, oznaka.m_nizTekstovaGore,
                                           nullptr);
-        odrediste.DajNizOznacenihTekstova(stil.m_oznakaOdredista.m_drugiFormat, oznaka.m_nizTekstovaDole,
+        odrediste.DajNizOznacenihTekstova(stil->m_oznakaOdredista.m_drugiFormat, oznaka.m_nizTekstovaDole,
                                           nullptr);
-        oznaka.m_bCrtajLiniju = stil.m_bPrikazSeparatora;
+        oznaka.m_bCrtajLiniju = stil->m_bPrikazSeparatora;
         oznaka.m_pPodesavanja = &g.m_Odrediste;
         oznaka.m_dRazmera = 1.0;
 

@@ -8,6 +8,7 @@
 #include "uicontrols/DlgPage/Page.h"
 
 class CCmndGfxContext;
+class CPodaciStilaKote_SimbolPreseka;
 
 namespace sp
 {
@@ -15,4 +16,8 @@ namespace sp
 SETTINGSDIALOGS_API void CrtajPregledPoprecnogPreseka(CCmndGfxContext* gc, CPage::EPageID strana);
 // Nothing is drawn without a document or a section-symbol style; the zoom points stay.
 SETTINGSDIALOGS_API void CrtajPregledSimbolaPreseka(CCmndGfxContext* gc, CPage::EPageID strana);
+// The two pairs labelled in the style (none without one) between the zoom points (0, 4) and
+// (0, -0.25).
+SETTINGSDIALOGS_API void CrtajParoveSimbolaPreseka(CCmndGfxContext* gc,
+                                                   const CPodaciStilaKote_SimbolPreseka* stil);
 } // namespace sp

@@ -687,6 +687,29 @@ TEST_F(PreglediStilovaTest, TheMontagePreviewLabelsTheAreaAndTheSection)
     EXPECT_EQ(std::to_wstring(tacke.GetSize()), tekstovi[1]);
 }
 
+// The section-symbol page labels "A" at 50, then "B" at 25, in the current style; without one
+// it draws nothing, not even its zoom points.
+TEST_F(PreglediStilovaTest, TheSectionSymbolPreviewShowsAAt50ThenBAt25)
+{
+    auto& st = dynamic_cast<CPodaciStilaKote_SimbolPreseka&>(*stilovi.ConfigListW(SimbolPreseka)->DataW(0));
+    ASSERT_TRUE(st.m_oznakaIzvorista.Postavi(ejskSimbolPresekaIzvoriste, L"%p"));
+    ASSERT_TRUE(st.m_oznakaOdredista.m_prviFormat.Postavi(ejskSimbolPresekaOdrediste, L"%p"));
+    ASSERT_TRUE(st.m_oznakaOdredista.m_drugiFormat.Postavi(ejskSimbolPresekaOdrediste, L"%f"));
+    std::unique_ptr<CPageStilKote> strana(
+        ss::NovaStrana(L"Simbol preseka", nullptr, ss::kSimbolPreseka, &stilovi, &tekuca));
+    EXPECT_EQ(9, int(strana->GetPreviewID()));
+    std::vector<std::wstring> tekstovi;
+    for (const auto& p : Pozivi(*strana))
+        if (p.name == "TextOut" || p.name == "ExtTextOut") tekstovi.push_back(p.text.text);
+    // Each cut line marked at both ends, then its target label and scale.
+    EXPECT_EQ((std::vector<std::wstring>{L"A", L"A", L"A", L"50", L"B", L"B", L"B", L"25"}), tekstovi);
+    ASSERT_TRUE(stilovi.ConfigListW(SimbolPreseka)->RemoveAll());
+    pregled.strana = strana.get();
+    EXPECT_TRUE(cmnd_preview::OutputCallsOfPass(
+                    *pregled.GetGC(), pregled, [&] { pregled.Draw(); }, 50)
+                    .empty());
+}
+
 TEST_F(PreglediStilovaTest, EachPageAnswersThePreviewOfItsKind)
 {
     const struct
