@@ -24,6 +24,7 @@
 #include "settings/EntityDrawSettings.h"
 #include "settings/KlasaStilaKotiranja.h"
 #include "settings/PodaciStilaKote_MontArm.h"
+#include "settings/PodaciStilaKote_PoprecniPresek.h"
 #include "settings/PodaciStilaKote_SimbolPreseka.h"
 #include "settingsdialogs/parameters/ui/PregledPreseka.h"
 #include "settings/TumacJezikaKote_MontArm.h"
@@ -65,6 +66,7 @@ CPageStilKote* NovaStrana(CString naziv, CPageDialog* dijalog, int id, CDokument
 {
     if (id == kMreza) return new CPageStilKote_Mreza(naziv, dijalog, stilovi, tekuca);
     if (id == kMontArm) return new CPageStilKote_MontArm(naziv, dijalog, id, stilovi, tekuca);
+    if (id == kPoprecniPresek) return new CPageStilKote_PoprecniPresek(naziv, dijalog, id, stilovi, tekuca);
     if (id == kSimbolPreseka) return new CPageStilKote_SimbolPreseka(naziv, dijalog, id, stilovi, tekuca);
     return new CPageStilKote(naziv, dijalog, id, stilovi, tekuca);
 }
@@ -82,6 +84,16 @@ CPageStilKote_Mreza::~CPageStilKote_Mreza() = default;
 void CPageStilKote_Mreza::DrawPreview(CCmndGfxContext* gc) const
 {
     if (m_pModel) m_pModel->Crtaj(gc, m_pStilovi, m_pTekuca);
+}
+
+void CPageStilKote_PoprecniPresek::DrawPreview(CCmndGfxContext* gc) const
+{
+    auto* lista = m_pStilovi ? dynamic_cast<TConfigList<CPodaciStilaKote_PoprecniPresek>*>(
+                                   m_pStilovi->ConfigListW(PoprecniPresek))
+                             : nullptr;
+    const int i = m_pTekuca ? m_pTekuca->DajTekucuKonfiguraciju() : 0;
+    sp::CrtajUzorakPoprecnogPreseka(gc, lista && i >= 0 && i < lista->Count() ? &lista->DataSetW(i) : nullptr,
+                                    true);
 }
 
 void CPageStilKote_SimbolPreseka::DrawPreview(CCmndGfxContext* gc) const

@@ -27,11 +27,11 @@ namespace
 // What the cross-section label reads of the drawing.
 struct SPodaciPreseka
 {
-    CPodaciStilaKote_PoprecniPresek stil;
     CString oznakaUzengije, celik, oblikovanje;
 };
 
-bool Procitaj(SPodaciPreseka& p)
+// False without a document.
+bool Procitaj(SPodaciPreseka& p, CPodaciStilaKote_PoprecniPresek* stil, bool* imaStil)
 {
     CBaseManager mgr(nullptr, etlLevel1);
     const CDokument* d = CDokument::getR(mgr);
@@ -43,13 +43,24 @@ bool Procitaj(SPodaciPreseka& p)
         p.celik = c->GetNaziv();
         if (const COblikovanjeArmatureItem* o = c->GetOblArmExampleZaSipke()) p.oblikovanje = o->GetNaziv();
     }
-    const bool ima = PodrazumevaniStil(*d, EKlasaStilaKotiranja::PoprecniPresek, p.stil);
+    if (stil && imaStil) *imaStil = PodrazumevaniStil(*d, EKlasaStilaKotiranja::PoprecniPresek, *stil);
     mgr.closeobj(d);
-    return ima;
+    return true;
 }
 } // namespace
 
 void CrtajPregledPoprecnogPreseka(CCmndGfxContext* gc, CPage::EPageID)
+{
+    if (!gc) return;
+    CPodaciStilaKote_PoprecniPresek stil;
+    bool ima = false;
+    SPodaciPreseka podaci;
+    const bool dokument = Procitaj(podaci, &stil, &ima);
+    CrtajUzorakPoprecnogPreseka(gc, dokument && ima ? &stil : nullptr, false);
+}
+
+void CrtajUzorakPoprecnogPreseka(CCmndGfxContext* gc, const CPodaciStilaKote_PoprecniPresek* stil,
+                                 bool saZagradom)
 {
     if (!gc) return;
     const CEntPrDataSet_PoprecniPresek& g = gEntDrawSett.getR().m_PoprecniPresek;
@@ -73,7 +84,7 @@ void CrtajPregledPoprecnogPreseka(CCmndGfxContext* gc, CPage::EPageID)
     sipke.Crtaj(gc);
 
     SPodaciPreseka podaci;
-    if (!Procitaj(podaci)) return;
+    if (!stil || !Procitaj(podaci, nullptr, nullptr)) return;
     epgKotnaLinija kotnaLinija;
     kotnaLinija.m_nBoja = g.m_KotnaLinija.m_nBoja;
     kotnaLinija.m_nTipSimbola = 0;
@@ -84,6 +95,7 @@ void CrtajPregledPoprecnogPreseka(CCmndGfxContext* gc, CPage::EPageID)
     kota.m_pTekstKote = &g.m_TekstKote;
     kota.m_tPocetak = kota.m_tSimbol = T;
     kota.m_vPravac = kota.m_vSmerElementa = x;
+    if (saZagradom) kota.m_bRavnanjePoSredini = stil->m_bRavnanjePoSredini;
 
     CTumacJezikaKote_PoprecniPresek tumac;
     tumac.m_nPozicija = 1;
@@ -96,9 +108,27 @@ void CrtajPregledPoprecnogPreseka(CCmndGfxContext* gc, CPage::EPageID)
     tumac.m_sVrstaArmature = podaci.celik;
     tumac.m_sOznakaUzengije = podaci.oznakaUzengije;
     tumac.m_FormatPozicije = g.m_TekstKote.m_FormatPozicije;
-    tumac.m_FormatDuzine = podaci.stil.m_formatDuzine;
-    tumac.DajNizOznacenihTekstova(podaci.stil.m_kota.m_prviFormat, kota.m_nizTekstovaGore, nullptr);
-    tumac.DajNizOznacenihTekstova(podaci.stil.m_kota.m_drugiFormat, kota.m_nizTekstovaDole, nullptr);
+    tumac.m_FormatDuzine = stil->m_formatDuzine;
+    tumac.DajNizOznacenihTekstova(stil->m_kota.m_prviFormat, kota.m_nizTekstovaGore, nullptr);
+    tumac.DajNizOznacenihTekstova(stil->m_kota.m_drugiFormat, kota.m_nizTekstovaDole, nullptr);
+    kota.Crtaj(gc);
+    if (!saZagradom) return;
+
+    // The bars again 7.5 below, under a bracket 5 above them, the same texts centred over it.
+    const CVektor V = CVektor::yVektor * 5.0;
+    for (int i = 0; i < sipke.m_centriSipki.GetSize(); ++i)
+        sipke.m_centriSipki[i] = sipke.m_centriSipki[i] - CVektor::yVektor * 7.5;
+    sipke.Crtaj(gc);
+    gc->SelectPen(pero);
+    const CTacka prvi = sipke.m_centriSipki[0],
+                 poslednji = sipke.m_centriSipki[sipke.m_centriSipki.GetSize() - 1];
+    for (int i = 0; i < sipke.m_centriSipki.GetSize(); ++i)
+        gc->Line(gc->To2d(sipke.m_centriSipki[i] + V), gc->To2d(sipke.m_centriSipki[i]));
+    gc->Line(gc->To2d(prvi + V), gc->To2d(poslednji + V));
+    const CTacka M = prvi + (poslednji - prvi) * 0.5;
+    const double w = kota.Duzina(gc);
+    kota.m_tPocetak = kota.m_tSimbol = M + V - x * (0.5 * w);
+    kota.m_bRavnanjePoSredini = 0;
     kota.Crtaj(gc);
 }
 

@@ -14,6 +14,7 @@
 #include "host/ScriptInput.h"
 #include "settings/DefaultStilKoteEntiteta.h"
 #include "settings/PodaciStilaKote_Mreza.h"
+#include "settings/PodaciStilaKote_PoprecniPresek.h"
 #include "settings/PodaciStilaKote_SerijaUOsnovi.h"
 #include "settings/PodaciStilaKote_SerijaUPreseku.h"
 #include "settings/PodaciStilaKote_SimbolPreseka.h"
@@ -708,6 +709,41 @@ TEST_F(PreglediStilovaTest, TheSectionSymbolPreviewShowsAAt50ThenBAt25)
     EXPECT_TRUE(cmnd_preview::OutputCallsOfPass(
                     *pregled.GetGC(), pregled, [&] { pregled.Draw(); }, 50)
                     .empty());
+}
+
+// The cross-section page: the label over the leaders follows centre alignment, the second one,
+// over the bracket, stays where it is; without a style the bars and leaders alone.
+TEST_F(PreglediStilovaTest, OnlyTheFirstCrossSectionLabelFollowsCentreAlignment)
+{
+    auto& st = dynamic_cast<CPodaciStilaKote_PoprecniPresek&>(*stilovi.ConfigListW(PoprecniPresek)->DataW(0));
+    ASSERT_TRUE(st.m_kota.m_prviFormat.Postavi(ejskPoprecniPresek, L"KK"));
+    ASSERT_TRUE(st.m_kota.m_drugiFormat.Postavi(ejskPoprecniPresek, L"LLLLLLLL"));
+    std::unique_ptr<CPageStilKote> strana(
+        ss::NovaStrana(L"Poprecni presek", nullptr, ss::kPoprecniPresek, &stilovi, &tekuca));
+    EXPECT_EQ(5, int(strana->GetPreviewID()));
+    auto mesta = [&]
+    {
+        std::vector<POINT> t;
+        for (const auto& p : Pozivi(*strana))
+            if ((p.name == "TextOut" || p.name == "ExtTextOut") && p.text.text == L"KK" && !p.points.empty())
+                t.push_back(p.points[0]);
+        return t;
+    };
+    st.m_bRavnanjePoSredini = 0;
+    const std::vector<POINT> levo = mesta();
+    st.m_bRavnanjePoSredini = 1;
+    const std::vector<POINT> sredina = mesta();
+    ASSERT_EQ(2u, levo.size());
+    ASSERT_EQ(2u, sredina.size());
+    EXPECT_NE(levo[0].x, sredina[0].x);
+    EXPECT_EQ(levo[1].x, sredina[1].x);
+    EXPECT_EQ(levo[1].y, sredina[1].y);
+    // The bracket label stands above the moved bars, the first one above the leaders.
+    EXPECT_GT(levo[1].y, levo[0].y);
+    ASSERT_TRUE(stilovi.ConfigListW(PoprecniPresek)->RemoveAll());
+    const auto pozivi = Pozivi(*strana);
+    EXPECT_FALSE(pozivi.empty());
+    EXPECT_EQ(0, Puta(pozivi, L"KK"));
 }
 
 TEST_F(PreglediStilovaTest, EachPageAnswersThePreviewOfItsKind)
