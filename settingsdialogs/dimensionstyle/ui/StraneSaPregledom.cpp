@@ -25,11 +25,33 @@
 #include "settings/KlasaStilaKotiranja.h"
 #include "settings/PodaciStilaKote_MontArm.h"
 #include "settings/PodaciStilaKote_PoprecniPresek.h"
+#include "entitystore/PodaciReprezentaZaSeriju.h"
+#include "entitystore/PodaciZaDCCrtanjeSerije.h"
+#include "entitystore/PozicijaSipke.h"
+#include "entitystore/Serija.h"
+#include "geometryzvx/bars/GeometrijaSipke.h"
+#include "geometryzvx/series/LinijaSerije.h"
+#include "settings/PodaciStilaKote_SerijaUOsnovi.h"
+#include "settings/TumacJezikaKote_Serija.h"
+#include "settingsdialogs/parameters/ui/PregledSerije.h"
 #include "settings/PodaciStilaKote_SimbolPreseka.h"
 #include "settingsdialogs/parameters/ui/PregledPreseka.h"
 #include "settings/TumacJezikaKote_MontArm.h"
 
 #include <new>
+
+namespace
+{
+// The style of the class at the current row; null when the row is past the list.
+template <class Stil>
+Stil* TekuciStil(CDokumentStilKote* stilovi, APoznavalacTekuceKonfiguracije* tekuca,
+                 EKlasaStilaKotiranja klasa)
+{
+    auto* lista = stilovi ? dynamic_cast<TConfigList<Stil>*>(stilovi->ConfigListW(klasa)) : nullptr;
+    const int i = tekuca ? tekuca->DajTekucuKonfiguraciju() : 0;
+    return lista && i >= 0 && i < lista->Count() ? &lista->DataSetW(i) : nullptr;
+}
+} // namespace
 
 namespace StraneStilaKote
 {
@@ -66,6 +88,8 @@ CPageStilKote* NovaStrana(CString naziv, CPageDialog* dijalog, int id, CDokument
 {
     if (id == kMreza) return new CPageStilKote_Mreza(naziv, dijalog, stilovi, tekuca);
     if (id == kMontArm) return new CPageStilKote_MontArm(naziv, dijalog, id, stilovi, tekuca);
+    if (id == kSerijaUOsnovi || id == kOznakaUOsnovi)
+        return new CPageStilKote_SerijaUOsnovi(naziv, dijalog, id, stilovi, tekuca);
     if (id == kPoprecniPresek) return new CPageStilKote_PoprecniPresek(naziv, dijalog, id, stilovi, tekuca);
     if (id == kSimbolPreseka) return new CPageStilKote_SimbolPreseka(naziv, dijalog, id, stilovi, tekuca);
     return new CPageStilKote(naziv, dijalog, id, stilovi, tekuca);
@@ -86,40 +110,162 @@ void CPageStilKote_Mreza::DrawPreview(CCmndGfxContext* gc) const
     if (m_pModel) m_pModel->Crtaj(gc, m_pStilovi, m_pTekuca);
 }
 
+void CPageStilKote_SerijaUOsnovi::DrawPreview(CCmndGfxContext* gc) const
+{
+    const auto* stil = TekuciStil<CPodaciStilaKote_SerijaUOsnovi>(m_pStilovi, m_pTekuca, SerijaUOsnovi);
+    if (!gc || !stil) return;
+    const CPodaciStilaKote_SerijaUOsnovi& st = *stil;
+    sp::SUzorakSerije uzorak;
+    {
+        CBaseManager mgr(nullptr, etlLevel1);
+        const CDokument* d = CDokument::getR(mgr);
+        if (!d) return;
+        sp::ProcitajUzorakSerije(*d, uzorak);
+        mgr.closeobj(d);
+    }
+    const CToler& tol = CToler::gDefltTol;
+    const CVestackaRazmera razmera(50, 0.02);
+    const double m = uzorak.metara;
+
+    // A bar with its end bent back; the series cut it at p2 (series 1) and p1 (series 2).
+    CPoliLinija3d sipka;
+    const CTacka temena[] = {CTacka(0, 0, 0), CTacka(145.4103, 0, 0), CTacka(145.4103, 12.117525, 0),
+                             CTacka(130.86927, 12.117525, 0)};
+    for (int k = 0; k + 1 < 4; ++k)
+        sipka.DodajSegment(CDuz(temena[k], temena[k + 1]), TPL_BILO_KOJI, 1, tol);
+    const double p1 = sipka.GetParam(CTacka(45.069363, 0, 0), -1, tol);
+    const double p2 = sipka.GetParam(CTacka(105.161847, 0, 0), -1, tol);
+
+    // Series 1 of two segments, 12 + 7 bars; series 2 of one, 15 bars.
+    CKonstSerijaUosnovi serija1, serija2;
+    {
+        CLinijaSerije L1;
+        L1.SetDuz(CDuz(CTacka(-29.08206, 0, 0), CTacka(-29.08206, 150.23121, 0)), CVektor::zVektor, tol);
+        int j = 0;
+        L1.DodajSegment(0, j, 0.0, tol);
+        L1.SetBrojKomadaNaSegmentu(0, 12);
+        L1.SetBrojKomadaNaSegmentu(1, 7);
+        L1.SetDuzinaSegmenta(1, 97.6502865, 0, 0.0, tol);
+        L1.SetDuzinaSegmenta(0, 52.5809235, 0, 0.0, tol);
+        L1.SetRazmakNaSegmentu(0, 7.5321);
+        L1.SetParamPresekaLS(0.3);
+        L1.SetParamPresekaSipkeSred(p2);
+        L1.SetParamPresekaSipkePoc(p2);
+        L1.SetParamPresekaSipkeKraj(p2);
+        serija1.SetLinijaSerije(L1);
+        CLinijaSerije L2;
+        L2.SetDuz(CDuz(CTacka(29.08206, 112.6734075, 0), CTacka(29.08206, 262.9046175, 0)), CVektor::zVektor,
+                  tol);
+        L2.SetBrojKomadaNaSegmentu(0, 15);
+        L2.SetParamPresekaLS(0.7);
+        L2.SetParamPresekaSipkeSred(p1);
+        L2.SetParamPresekaSipkePoc(p1);
+        L2.SetParamPresekaSipkeKraj(p1);
+        serija2.SetLinijaSerije(L2);
+    }
+    CGeometrijaSipke geometrija;
+    geometrija.SetPoliLinija3d(sipka, tol);
+    const int kuka = uzorak.kuke ? 1 : 0;
+    for (CKonstSerijaUosnovi* s : {&serija1, &serija2})
+    {
+        s->SetKomentar(L"txt");
+        s->SetSpecifikacija(1);
+        // The series draw their bars from the bar they are made of: none is in a drawing.
+        s->SetPodatkeReprezenta(
+            CPodaciReprezentaZaSeriju(geometrija, kuka, kuka, tpBezSimbola, tpBezSimbola));
+    }
+    CPozicijaSipke pozicija;
+    pozicija.SetGeometrijuSipke(geometrija);
+    pozicija.SetTipKuke(1, kuka);
+    pozicija.SetTipKuke(2, kuka);
+    pozicija.SetStrOblArm(uzorak.oblikovanje);
+    pozicija.SetStrCelik(uzorak.celik);
+    pozicija.SetRedniBr(2);
+
+    gc->SetZoomAllUpdateStatus(1);
+    CPodaciZaDCCrtanjeKSO crtanje(&st, &pozicija, 0);
+    serija1.CrtajSeUdijalogu(gc, crtanje);
+    serija2.CrtajSeUdijalogu(gc, crtanje);
+
+    const CEntPrDataSet_SerijaUOsnovi& g = gEntDrawSett.getR().m_SerijaUOsnovi;
+    const epgKotnaLinija kotnaLinija = g.m_KotnaLinija;
+    const epgTekstKote tekstKote = g.m_TekstKote;
+    const CPodaciStilaOznSerije_UOsnovi& o = st.m_stilOznake;
+    const struct
+    {
+        const CKonstSerijaUosnovi* serija;
+        double y, smer, simbolX, linijaX, simbolY, pomak;
+        bool saMedjukotom;
+    } kote[] = {
+        {&serija1, 45.069363, 1, -10, -29.08206, 55.069363, 0.33, o.m_nMedjukota == 1 || o.m_nMedjukota == 2},
+        {&serija2, 217.8352545, -1, 12, 29.08206, 207.8352545, -0.33,
+         o.m_nMedjukota == 1 || o.m_nMedjukota == 3}};
+    for (const auto& k : kote)
+    {
+        CCrtezKoteSipkeStd kota;
+        kota.m_dRazmera = CDokument::s_dDialogContext_KolikoJeMetaraACADUnit;
+        kota.m_pKotnaLinija = &kotnaLinija;
+        kota.m_pTekstKote = &tekstKote;
+        kota.m_tPocetak = CTacka(0, k.y, 0);
+        kota.m_vPravac = CVektor(k.smer, 0, 0);
+        if (o.m_bSimbolUnutarSerije)
+        {
+            kota.m_tSimbol = CTacka(k.simbolX, k.y, 0);
+            kota.m_vSmerElementa = CVektor(1, 0, 0);
+        }
+        else
+        {
+            kota.m_tSimbol = CTacka(k.linijaX, k.simbolY, 0);
+            kota.m_vSmerElementa = CVektor(0, 1, 0);
+        }
+        kota.m_bRavnanjePoSredini = st.m_bRavnanjePoSredini;
+        kota.m_bCrtajLinijuISimbol = o.m_bPovezanaKota;
+        const CLinijaSerije& linija = k.serija->GetLinijaSerije();
+        CTumacJezikaKote_Serija tumac;
+        tumac.m_bObostrano = true;
+        tumac.m_bUzengija = false;
+        tumac.m_dDuzinaSerije = linija.GetSumaL(tol, 0) * m;
+        tumac.m_FormatDuzine = st.m_formatDuzine;
+        tumac.m_ZakonDuzine = SZakonPromene(sipka.Duzina() * m);
+        tumac.m_nBrojKomada = k.serija->KolicinaZaSpecifikaciju();
+        for (int s = 0; s < linija.GetSegmenteLS().GetSize(); ++s)
+            tumac.m_arrRazmaci.Add(linija.GetSegmenteLS()[s].GetRazmak() * m);
+        tumac.m_FormatRazmaka = st.m_formatRazmaka;
+        tumac.m_nPozicija = 2;
+        tumac.m_sTekstPozicije = L"DO_B";
+        tumac.m_sKomentar = L"txt";
+        tumac.m_sOznakaObostrano = st.m_strObostrano;
+        tumac.m_sPrecnik = uzorak.oblikovanje;
+        tumac.m_sVrstaArmature = uzorak.celik;
+        tumac.m_sOznakaUzengije = uzorak.oznakaUzengije;
+        tumac.m_sOznakaOplate = L"form";
+        tumac.m_nBrojOplata = 3;
+        tumac.m_FormatPozicije = tekstKote.m_FormatPozicije;
+        const CDvaFormataTekstaKote& par = k.saMedjukotom ? st.m_kotaSaMedjukotom : st.m_kotaBezMedjukote;
+        tumac.DajNizOznacenihTekstova(par.m_prviFormat, kota.m_nizTekstovaGore, nullptr);
+        tumac.DajNizOznacenihTekstova(par.m_drugiFormat, kota.m_nizTekstovaDole, nullptr);
+        const double v = kota.VertikalniGabarit(gc, m);
+        kota.m_tPocetak = kota.m_tPocetak + CVektor(0, k.pomak * v, 0);
+        const int bilo = gc->SetZoomAllUpdateStatus(0);
+        kota.Crtaj(gc);
+        gc->SetZoomAllUpdateStatus(bilo);
+    }
+}
+
 void CPageStilKote_PoprecniPresek::DrawPreview(CCmndGfxContext* gc) const
 {
-    auto* lista = m_pStilovi ? dynamic_cast<TConfigList<CPodaciStilaKote_PoprecniPresek>*>(
-                                   m_pStilovi->ConfigListW(PoprecniPresek))
-                             : nullptr;
-    const int i = m_pTekuca ? m_pTekuca->DajTekucuKonfiguraciju() : 0;
-    sp::CrtajUzorakPoprecnogPreseka(gc, lista && i >= 0 && i < lista->Count() ? &lista->DataSetW(i) : nullptr,
-                                    true);
+    sp::CrtajUzorakPoprecnogPreseka(
+        gc, TekuciStil<CPodaciStilaKote_PoprecniPresek>(m_pStilovi, m_pTekuca, PoprecniPresek), true);
 }
 
 void CPageStilKote_SimbolPreseka::DrawPreview(CCmndGfxContext* gc) const
 {
-    auto* lista = m_pStilovi ? dynamic_cast<TConfigList<CPodaciStilaKote_SimbolPreseka>*>(
-                                   m_pStilovi->ConfigListW(SimbolPreseka))
-                             : nullptr;
-    const int i = m_pTekuca ? m_pTekuca->DajTekucuKonfiguraciju() : 0;
-    if (!gc || !lista || i < 0 || i >= lista->Count()) return;
-    sp::CrtajParoveSimbolaPreseka(gc, &lista->DataSetW(i));
+    const auto* stil = TekuciStil<CPodaciStilaKote_SimbolPreseka>(m_pStilovi, m_pTekuca, SimbolPreseka);
+    if (gc && stil) sp::CrtajParoveSimbolaPreseka(gc, stil);
 }
 
 namespace
 {
-// The style at the current row; null when the row is past the list.
-const CPodaciStilaKote_MontArm* StilMontArm(CDokumentStilKote* stilovi,
-                                            APoznavalacTekuceKonfiguracije* tekuca)
-{
-    auto* lista = stilovi
-                      ? dynamic_cast<TConfigList<CPodaciStilaKote_MontArm>*>(stilovi->ConfigListW(MontArm))
-                      : nullptr;
-    const int i = tekuca ? tekuca->DajTekucuKonfiguraciju() : 0;
-    if (!lista || i < 0 || i >= lista->Count()) return nullptr;
-    return &lista->DataSetW(i);
-}
-
 struct SVrednostiKote
 {
     CString celik, oblikovanje, oznakaCelika;
@@ -167,7 +313,7 @@ void CrtajKotu(CCmndGfxContext* gc, const CPodaciStilaKote_MontArm& st, const CT
 void CPageStilKote_MontArm::DrawPreview(CCmndGfxContext* gc) const
 {
     if (!gc) return;
-    const CPodaciStilaKote_MontArm* st = StilMontArm(m_pStilovi, m_pTekuca);
+    const CPodaciStilaKote_MontArm* st = TekuciStil<CPodaciStilaKote_MontArm>(m_pStilovi, m_pTekuca, MontArm);
     if (!st) return;
     SVrednostiKote v{};
     CPropis::GetTekuciCelikIOblArm(v.celik, v.oblikovanje);
@@ -239,7 +385,7 @@ void CPageStilKote_MontArm::DrawPreview(CCmndGfxContext* gc) const
     OCArray<CTacka> tacke;
     a->DajTackiceZaCrtanje(tacke);
     delete a;
-    st = StilMontArm(m_pStilovi, m_pTekuca);
+    st = TekuciStil<CPodaciStilaKote_MontArm>(m_pStilovi, m_pTekuca, MontArm);
     if (!st) return;
     v.komada = tacke.GetSize();
     v.razmak = 0.12;

@@ -1,5 +1,5 @@
 // The style pages whose previews this module draws itself: the mesh page with its model, the
-// cross-section, section-symbol and constructive-reinforcement pages.
+// series-in-plan, cross-section, section-symbol and constructive-reinforcement pages.
 #pragma once
 
 #include "settingsdialogs/dimensionstyle/ui/PregledStilaMreze.h"
@@ -9,8 +9,8 @@
 
 namespace StraneStilaKote
 {
-// The page of the id: the mesh, cross-section, section-symbol and constructive-reinforcement
-// pages draw their previews.
+// The page of the id: the mesh, series-in-plan (with its marking page), cross-section,
+// section-symbol and constructive-reinforcement pages draw their previews.
 CPageStilKote* NovaStrana(CString naziv, CPageDialog* dijalog, int id, CDokumentStilKote* stilovi,
                           APoznavalacTekuceKonfiguracije* tekuca);
 } // namespace StraneStilaKote
@@ -27,6 +27,14 @@ public:
 
 protected:
     std::unique_ptr<CPregledStilaMreze> m_pModel;
+};
+
+// Also the series-marking page in plan.
+class CPageStilKote_SerijaUOsnovi : public CPageStilKote
+{
+public:
+    using CPageStilKote::CPageStilKote;
+    void DrawPreview(CCmndGfxContext* gc) const override;
 };
 
 class CPageStilKote_PoprecniPresek : public CPageStilKote

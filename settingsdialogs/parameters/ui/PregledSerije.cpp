@@ -33,14 +33,9 @@ namespace sp
 namespace
 {
 // What the preview reads of the drawing.
-struct SPodaciSerije
+struct SPodaciSerije : SUzorakSerije
 {
     CPodaciStilaKote_SerijaUOsnovi stil;
-    bool kuke = false;
-    CString celik;
-    CString oblikovanje;
-    CString oznakaUzengije;
-    double metara = 0.01;
 };
 
 bool Procitaj(SPodaciSerije& p)
@@ -48,23 +43,30 @@ bool Procitaj(SPodaciSerije& p)
     CBaseManager mgr(nullptr, etlLevel1);
     const CDokument* d = CDokument::getR(mgr);
     if (!d) return false;
-    bool procitano = false;
-    const CPropis& propis = d->GetPropis();
-    const CCelikItem* celik = propis.GetCelikExample();
-    if (celik && PodrazumevaniStil(*d, EKlasaStilaKotiranja::SerijaUOsnovi, p.stil))
-    {
-        p.kuke = celik->GetKuka() != 0;
-        p.celik = celik->GetNaziv();
-        if (const COblikovanjeArmatureItem* sipka = celik->GetOblArmExampleZaSipke())
-            p.oblikovanje = sipka->GetNaziv();
-        p.oznakaUzengije = propis.GetCelikOznakaZaUzengijuUKotiStr();
-        p.metara = d->GetKolikoJeMetaraACADUnit();
-        procitano = true;
-    }
+    const bool procitano =
+        ProcitajUzorakSerije(*d, p) && PodrazumevaniStil(*d, EKlasaStilaKotiranja::SerijaUOsnovi, p.stil);
     mgr.closeobj(d);
     return procitano;
 }
 
+} // namespace
+
+bool ProcitajUzorakSerije(const CDokument& d, SUzorakSerije& p)
+{
+    const CPropis& propis = d.GetPropis();
+    const CCelikItem* celik = propis.GetCelikExample();
+    if (!celik) return false;
+    p.kuke = celik->GetKuka() != 0;
+    p.celik = celik->GetNaziv();
+    if (const COblikovanjeArmatureItem* sipka = celik->GetOblArmExampleZaSipke())
+        p.oblikovanje = sipka->GetNaziv();
+    p.oznakaUzengije = propis.GetCelikOznakaZaUzengijuUKotiStr();
+    p.metara = d.GetKolikoJeMetaraACADUnit();
+    return true;
+}
+
+namespace
+{
 CPoliLinija3d Poli(std::initializer_list<CTacka> tacke)
 {
     CPoliLinija3d p;

@@ -9,10 +9,22 @@
 #include "uicontrols/DlgPage/Page.h"
 
 class CCmndGfxContext;
+class CDokument;
 
 namespace sp
 {
 // Nothing is drawn without a document, its example steel or a series-in-plan style.
+// The example steel's sample data the series previews label with; false without the steel.
+struct SUzorakSerije
+{
+    bool kuke = false;
+    CString celik;
+    CString oblikovanje;
+    CString oznakaUzengije;
+    double metara = 0.01;
+};
+SETTINGSDIALOGS_API bool ProcitajUzorakSerije(const CDokument& d, SUzorakSerije& p);
+
 SETTINGSDIALOGS_API void CrtajPregledSerijeUOsnovi(CCmndGfxContext* gc, CPage::EPageID strana);
 // The series-in-section previews: four series of eight bars in a 2 x 2 block, each with another
 // fishbone, their intermediate dimensions linked; the page shown does not change them.

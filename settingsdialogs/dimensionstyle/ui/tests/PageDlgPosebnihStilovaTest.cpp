@@ -16,6 +16,7 @@
 #include "settings/PodaciStilaKote_Mreza.h"
 #include "settings/PodaciStilaKote_PoprecniPresek.h"
 #include "settings/PodaciStilaKote_SerijaUOsnovi.h"
+#include "settings/PodaciStilaKote_SerijaUOsnovi.h"
 #include "settings/PodaciStilaKote_SerijaUPreseku.h"
 #include "settings/PodaciStilaKote_SimbolPreseka.h"
 #include "settingsdialogs/dimensionstyle/ui/StraneSaPregledom.h"
@@ -34,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -744,6 +746,45 @@ TEST_F(PreglediStilovaTest, OnlyTheFirstCrossSectionLabelFollowsCentreAlignment)
     const auto pozivi = Pozivi(*strana);
     EXPECT_FALSE(pozivi.empty());
     EXPECT_EQ(0, Puta(pozivi, L"KK"));
+}
+
+// The series-in-plan page: the intermediate-dimension mode picks the pair of each label (label 1
+// on the series of two segments, below; label 2 above it); without a style nothing is drawn.
+TEST_F(PreglediStilovaTest, TheIntermediateModePicksThePairsOfTheTwoSeriesLabels)
+{
+    auto& st = dynamic_cast<CPodaciStilaKote_SerijaUOsnovi&>(*stilovi.ConfigListW(SerijaUOsnovi)->DataW(0));
+    for (CDvaFormataTekstaKote* par : {&st.m_kotaSaMedjukotom, &st.m_kotaBezMedjukote})
+    {
+        ASSERT_TRUE(par->m_prviFormat.Postavi(ejskSerija, par == &st.m_kotaSaMedjukotom ? L"SA" : L"BEZ"));
+        ASSERT_TRUE(par->m_drugiFormat.Postavi(ejskSerija, L""));
+    }
+    std::unique_ptr<CPageStilKote> strana(
+        ss::NovaStrana(L"Serija u osnovi", nullptr, ss::kSerijaUOsnovi, &stilovi, &tekuca));
+    const struct
+    {
+        int mod;
+        const wchar_t *dole, *gore;
+    } slucajevi[] = {{0, L"BEZ", L"BEZ"}, {1, L"SA", L"SA"}, {2, L"SA", L"BEZ"}, {3, L"BEZ", L"SA"}};
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.mod);
+        st.m_stilOznake.m_nMedjukota = s.mod;
+        std::vector<std::pair<LONG, std::wstring>> kote;
+        for (const auto& p : Pozivi(*strana))
+            if ((p.name == "TextOut" || p.name == "ExtTextOut") && !p.points.empty() &&
+                (p.text.text == L"SA" || p.text.text == L"BEZ"))
+                kote.emplace_back(p.points[0].y, p.text.text);
+        ASSERT_EQ(2u, kote.size());
+        std::sort(kote.begin(), kote.end());
+        // The device's y grows downwards: label 2 first.
+        EXPECT_EQ(s.gore, kote[0].second);
+        EXPECT_EQ(s.dole, kote[1].second);
+    }
+    ASSERT_TRUE(stilovi.ConfigListW(SerijaUOsnovi)->RemoveAll());
+    pregled.strana = strana.get();
+    EXPECT_TRUE(cmnd_preview::OutputCallsOfPass(
+                    *pregled.GetGC(), pregled, [&] { pregled.Draw(); }, 50)
+                    .empty());
 }
 
 TEST_F(PreglediStilovaTest, EachPageAnswersThePreviewOfItsKind)
