@@ -506,6 +506,8 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     for (const char* file : {"demo-parameters-dialog.png", "demo-parameters-bars.png", "demo-parameters-mesh.png",
                              "demo-parameters.dxf", "demo-parameters.png"})
         expectedFiles.push_back(file);
+    // The dimension styles: the preview of the mesh style page.
+    expectedFiles.push_back("demo-styles-mesh.png");
     // The exchange file of the import, the imported beam and its plot.
     for (const char* file : {"beam.ps4", "demo-import-beam.dxf", "demo-import-beam.png"})
         expectedFiles.push_back(file);

@@ -1,6 +1,7 @@
 #include "settingsdialogs/dimensionstyle/ui/DlgStilKote.h"
 #include "settingsdialogs/dimensionstyle/ui/PageDlgStilKote.h"
 #include "settingsdialogs/dimensionstyle/ui/SlikeStilova.h"
+#include "settingsdialogs/dimensionstyle/ui/StraneSaPregledom.h"
 #include "settingsdialogs/dimensionstyle/ui/StraneStilaKote.h"
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
@@ -149,7 +150,7 @@ void CDlgStilKote::DodajStrane()
     APoznavalacTekuceKonfiguracije* tekuca = &m_lista;
     auto strana = [&](int id, const wchar_t* naziv, CPageDialog* d, CPage* roditelj)
     {
-        auto* p = new CPageStilKote(gPyLang.Do(naziv), d, id, stilovi, tekuca);
+        auto* p = ss::NovaStrana(gPyLang.Do(naziv), d, id, stilovi, tekuca);
         m_manager.AddPage(p, roditelj);
         return p;
     };

@@ -1,6 +1,5 @@
 #include "settingsdialogs/dimensionstyle/ui/StraneStilaKote.h"
 #include "settingsdialogs/dimensionstyle/ui/PageDlgStilKote.h"
-#include "uicontrols/dialogs/SablonDijaloga.h"
 
 namespace StraneStilaKote
 {
@@ -32,27 +31,11 @@ EKlasaStilaKotiranja KlasaStrane(int idStrane)
     }
 }
 
-namespace
-{
-// A child template, 196 x 352 dialog units, with nothing on it yet.
-class CSablonStrane : public CSablonDijaloga
-{
-public:
-    explicit CSablonStrane(int id) : CSablonDijaloga(id, L"", 196, 352, 60)
-    {
-        m_sablon.style = WS_CHILD | DS_CONTROL;
-    }
-};
-} // namespace
-
 void RegistrujSablone(HINSTANCE modul)
 {
-    for (int id : {int(CPageDlgStilOznSerije::IDD), int(CPageDlgStilKoteMreze::IDD),
-                   int(CPageDlgStilSimbolPreseka::IDD)})
-    {
-        CSablonStrane s(id);
-        s.RegistrujKakoJe(modul);
-    }
+    CPageDlgStilOznSerije::RegistrujSablon(modul);
+    CPageDlgStilKoteMreze::RegistrujSablon(modul);
+    CPageDlgStilSimbolPreseka::RegistrujSablon(modul);
     CPageDlgStilKote::RegistrujSablon(modul);
 }
 } // namespace StraneStilaKote

@@ -1,9 +1,10 @@
 // The pages of the dimension-styles dialog: one per style class, with the series-marking pages
 // under the three series pages, each answering the page id of its kind; and the page dialogs of
-// meshes, series marking and section symbols, whose controls are still to come.
+// meshes, series marking and section symbols.
 #pragma once
 
 #include "settingsdialogs/SettingsDialogsApi.h"
+#include "settingsdialogs/dimensionstyle/ui/PageDlgPosebnihStilova.h"
 #include "settings/KlasaStilaKotiranja.h"
 #include "uicontrols/DlgPage/Page.h"
 #include "uicontrols/DlgPage/PageDialog.h"
@@ -34,6 +35,9 @@ enum : int
 // The class whose styles a page edits; 0 for an id of no style page.
 EKlasaStilaKotiranja KlasaStrane(int idStrane);
 
+// The preview id of a page id: pages of one entity kind share their preview.
+CPage::EPagePreviewID PreviewStrane(int idStrane);
+
 // The templates of the page dialogs, into the module.
 void RegistrujSablone(HINSTANCE modul);
 } // namespace StraneStilaKote
@@ -56,63 +60,4 @@ protected:
     int m_nId;
     CDokumentStilKote* m_pStilovi;
     APoznavalacTekuceKonfiguracije* m_pTekuca;
-};
-
-// A page dialog of the styles on its template, given the edited styles and the current row.
-class CPageDlgStilBez : public CPageDialog
-{
-public:
-    CPageDlgStilBez(UINT sablon, CDokumentStilKote* stilovi, APoznavalacTekuceKonfiguracije* tekuca)
-        : CPageDialog(sablon, nullptr), m_pStilovi(stilovi), m_pTekuca(tekuca)
-    {
-    }
-    void BindControlsToSources(bool bind, CPage* page) override
-    {
-        if (bind) m_pPage = page;
-    }
-
-protected:
-    CPage* m_pPage = nullptr;
-    CDokumentStilKote* m_pStilovi;
-    APoznavalacTekuceKonfiguracije* m_pTekuca;
-};
-
-// Series marking (classes 1 to 3), meshes (6), section symbols (7).
-class CPageDlgStilOznSerije : public CPageDlgStilBez
-{
-public:
-    enum
-    {
-        IDD = 17014
-    };
-    CPageDlgStilOznSerije(CDokumentStilKote* stilovi, APoznavalacTekuceKonfiguracije* tekuca, CWnd*)
-        : CPageDlgStilBez(IDD, stilovi, tekuca)
-    {
-    }
-};
-
-class CPageDlgStilKoteMreze : public CPageDlgStilBez
-{
-public:
-    enum
-    {
-        IDD = 17016
-    };
-    CPageDlgStilKoteMreze(CDokumentStilKote* stilovi, APoznavalacTekuceKonfiguracije* tekuca, CWnd*)
-        : CPageDlgStilBez(IDD, stilovi, tekuca)
-    {
-    }
-};
-
-class CPageDlgStilSimbolPreseka : public CPageDlgStilBez
-{
-public:
-    enum
-    {
-        IDD = 17030
-    };
-    CPageDlgStilSimbolPreseka(CDokumentStilKote* stilovi, APoznavalacTekuceKonfiguracije* tekuca, CWnd*)
-        : CPageDlgStilBez(IDD, stilovi, tekuca)
-    {
-    }
 };

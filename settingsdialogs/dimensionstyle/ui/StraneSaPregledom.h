@@ -1,0 +1,39 @@
+// The style pages whose previews this module draws itself: the mesh page with its model and the
+// constructive-reinforcement page.
+#pragma once
+
+#include "settingsdialogs/dimensionstyle/ui/PregledStilaMreze.h"
+#include "settingsdialogs/dimensionstyle/ui/StraneStilaKote.h"
+
+#include <memory>
+
+namespace StraneStilaKote
+{
+// The page of the id: the mesh and constructive-reinforcement pages draw their own previews, the
+// others through the page base.
+CPageStilKote* NovaStrana(CString naziv, CPageDialog* dijalog, int id, CDokumentStilKote* stilovi,
+                          APoznavalacTekuceKonfiguracije* tekuca);
+} // namespace StraneStilaKote
+
+class CPageStilKote_Mreza : public CPageStilKote
+{
+public:
+    // The model is built here, once; a failed allocation leaves the page without one.
+    CPageStilKote_Mreza(CString naziv, CPageDialog* dijalog, CDokumentStilKote* stilovi,
+                        APoznavalacTekuceKonfiguracije* tekuca);
+    ~CPageStilKote_Mreza() override;
+    void DrawPreview(CCmndGfxContext* gc) const override;
+    EPagePreviewID GetPreviewID() const override { return StraneStilaKote::PreviewStrane(m_nId); }
+    CPregledStilaMreze* Model() const { return m_pModel.get(); }
+
+protected:
+    std::unique_ptr<CPregledStilaMreze> m_pModel;
+};
+
+class CPageStilKote_MontArm : public CPageStilKote
+{
+public:
+    using CPageStilKote::CPageStilKote;
+    void DrawPreview(CCmndGfxContext* gc) const override;
+    EPagePreviewID GetPreviewID() const override { return StraneStilaKote::PreviewStrane(m_nId); }
+};
