@@ -348,24 +348,7 @@ bool PreglediStilaKote::Crtaj(CCmndGfxContext* gc, int idStrane, const CDokument
 
 int PreglediStilaKote::IdPregleda(int idStrane)
 {
-    switch (idStrane)
-    {
-    case ss::kPoprecniPresek:
-        return 5;
-    case ss::kSerijaUOsnovi:
-    case ss::kOznakaUOsnovi:
-        return 2;
-    case ss::kSerijaUPoduznomPreseku:
-    case ss::kOznakaUPoduznomPreseku:
-        return 3;
-    case ss::kSerijaUPoprecnomPreseku:
-    case ss::kOznakaUPoprecnomPreseku:
-        return 4;
-    case ss::kSimbolPreseka:
-        return 9;
-    default:
-        return 0;
-    }
+    return int(ss::PreviewStrane(idStrane));
 }
 
 void CPageStilKote::DrawPreview(CCmndGfxContext* gc) const

@@ -23,7 +23,6 @@ public:
                         APoznavalacTekuceKonfiguracije* tekuca);
     ~CPageStilKote_Mreza() override;
     void DrawPreview(CCmndGfxContext* gc) const override;
-    EPagePreviewID GetPreviewID() const override { return StraneStilaKote::PreviewStrane(m_nId); }
     CPregledStilaMreze* Model() const { return m_pModel.get(); }
 
 protected:
@@ -35,5 +34,4 @@ class CPageStilKote_MontArm : public CPageStilKote
 public:
     using CPageStilKote::CPageStilKote;
     void DrawPreview(CCmndGfxContext* gc) const override;
-    EPagePreviewID GetPreviewID() const override { return StraneStilaKote::PreviewStrane(m_nId); }
 };
