@@ -3,12 +3,16 @@
 #include "s3convert/Presek/ElemPPresek.h"
 #include "s3convert/convert/KonvGreske.h"
 #include "s3convert/convert/KonvertorPropisa.h"
+#include "s3convert/convert/KonvertorKote.h"
 #include "s3convert/convert/KonvertorPozicije.h"
+#include "s3convert/convert/KonvertorSipke.h"
 #include "s3convert/DbSys/ClOplata.h"
 #include "s3convert/DbSys/ClS3App.h"
+#include "s3convert/DbSys/Instanca.h"
 #include "s3convert/DbSys/KotaSipke.h"
 #include "s3convert/DbSys/PozicijaSipke.h"
 #include "s3convert/DbSys/S3BaseManager.h"
+#include "s3convert/DbSys/SpecifikatorBase.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/DlgKonvPropisaProxy.h"
 #include "entitystore/Dokument.h"
@@ -18,6 +22,8 @@
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaMreze.h"
 #include "entitystore/PozicijaSipke.h"
+#include "entitystore/Referenca.h"
+#include "entitystore/Sipka.h"
 #include "entitystore/S4Entity.h"
 #include "entitystore/creation/Otvoreno.h"
 #include "entitystore/creation/PlanKreiranja.h"
@@ -68,7 +74,16 @@ void MapaIdova::Primenjeno(const std::vector<CId>& novi)
 
 const SKonvertori& SKonvertori::Ugradjeni()
 {
-    static const SKonvertori konvertori{&KonvertujPozicijuSipke, nullptr, &KonvertujPoprecniPresek};
+    static const SKonvertori konvertori = []
+    {
+        SKonvertori k;
+        k.pozicijaSipke = &KonvertujPozicijuSipke;
+        k.poprecniPresek = &KonvertujPoprecniPresek;
+        k.sipka = &KonvertujSipku;
+        k.kotaEntiteta = &NapraviKotuEntiteta;
+        k.kota = &KonvertujKotu;
+        return k;
+    }();
     return konvertori;
 }
 
@@ -261,50 +276,129 @@ struct SVoznja
         Korak();
     }
 
-    // A section element into list 2 of the position made of its parent; false when that
-    // position was not converted or the element cannot be.
-    bool Presek(const AcDbEntity& e)
+    // A converted member into list `lista` of the position planned for its legacy parent, on the
+    // legacy layer, and into the entity map; false when nothing converted or the parent was not.
+    bool Clan(const CId& id, const S3DbEntity& stari, int lista, std::unique_ptr<S4Entity> novi)
     {
-        const S3DbEntity* stari = S3DbEntity::cast(&e);
         int pozicija = -1;
-        if (!stari || !konvertori.poprecniPresek || !pozicije.LookupPlan(CId(stari->GetParentId()), pozicija))
-            return false;
-        std::unique_ptr<CPoprecniPresek> novi = konvertori.poprecniPresek(&e, mgr);
-        if (!novi) return false;
-        plan.DodajEntitet(pozicija, 2, std::move(novi));
+        if (!novi || !pozicije.LookupPlan(CId(stari.GetParentId()), pozicija)) return false;
+        const int indeks = plan.DodajEntitet(pozicija, lista, std::move(novi), CId(stari.layerId()));
+        entiteti.SetPlan(id, indeks);
+        if (konvertori.kotaEntiteta)
+            if (SNovaKota kota = konvertori.kotaEntiteta(stari, mgr); kota.kota)
+                kotePosle.push_back({std::move(kota), indeks});
         return true;
     }
 
-    // One pass over the legacy entities converted in place. The first converts the members of
-    // positions (the section elements among them, passed over by the second); the dimension
-    // labels wait for the second (mapped to themselves, no step), which converts them through
-    // what the first made. An entity without a converter is not
-    // converted, in either pass (the report keeps one line); every entity handled makes a step.
+    // A section element into list 2 of the position made of its parent.
+    bool Presek(const CId& id, const AcDbEntity& e)
+    {
+        const S3DbEntity* stari = S3DbEntity::cast(&e);
+        if (!stari || !konvertori.poprecniPresek) return false;
+        return Clan(id, *stari, 2, konvertori.poprecniPresek(&e, mgr));
+    }
+
+    // A drawn bar or representative into list 0 of the position made of its parent.
+    bool Sipka(const CId& id, const ClInstancaBase& stara)
+    {
+        if (!konvertori.sipka) return false;
+        return Clan(id, stara, 0, konvertori.sipka(stara, legacy, plan, pozicije));
+    }
+
+    // A bar label over the converted bars, in model space alone; its planned bars name
+    // themselves to it when the plan is applied.
+    bool Kota(const CId& id, const ClKotaSipke& stara)
+    {
+        if (!konvertori.kota) return false;
+        SKonvertovanaKota nova = konvertori.kota(stara, mgr, plan, entiteti);
+        if (!nova.kota) return false;
+        const int indeks = plan.DodajEntitet(CId(), 0, std::move(nova.kota), CId(stara.layerId()));
+        for (int sipka : nova.planirani)
+            plan.ImenujEntitet(indeks, sipka,
+                               [tacka = nova.tacka](S4Entity& kota, const CId& sipkaId)
+                               {
+                                   if (!sipkaId.IsNull()) static_cast<CKota&>(kota).AddEntity(sipkaId, tacka);
+                               });
+        entiteti.SetPlan(id, indeks);
+        return true;
+    }
+
+    enum class EIshod
+    {
+        // A kind of the other pass.
+        Preskocen,
+        Konvertovan,
+        NijeKonvertovan,
+        // No kind of either pass: not converted in both.
+        Nepoznat,
+    };
+
+    // One legacy entity in one pass: each kind is converted in its own pass and passed over in
+    // the other.
+    EIshod Entitet(const CId& id, const AcDbEntity& e, bool prviProlaz)
+    {
+        const auto prvi = [&](auto konvertuj) {
+            return !prviProlaz   ? EIshod::Preskocen
+                   : konvertuj() ? EIshod::Konvertovan
+                                 : EIshod::NijeKonvertovan;
+        };
+        const auto drugi = [&](auto konvertuj) {
+            return prviProlaz    ? EIshod::Preskocen
+                   : konvertuj() ? EIshod::Konvertovan
+                                 : EIshod::NijeKonvertovan;
+        };
+
+        // The first pass's kinds: members of positions.
+        if (const ClInstancaBase* sipka = ClInstancaBase::cast(&e); sipka && !ClSpecifikatorBase::cast(&e))
+            return prvi([&] { return Sipka(id, *sipka); });
+        if (ClElemPPresekBase::cast(&e)) return prvi([&] { return Presek(id, e); });
+
+        // The second pass's kinds: labels of what the first made.
+        if (const ClKotaSipke* kota = ClKotaSipke::cast(&e)) return drugi([&] { return Kota(id, *kota); });
+        return EIshod::Nepoznat;
+    }
+
+    // One pass over the legacy entities converted in place. A kind of the other pass is mapped
+    // to itself and makes no step; an entity of no kind is not converted in either pass (the
+    // report keeps one line); every other entity makes a step.
     void Entiteti(bool prviProlaz)
     {
         legacy.ZaLegacyEntitete(
             [&](const CId& id)
             {
-                bool kota = false, presek = false, konvertovan = false;
+                EIshod ishod = EIshod::Nepoznat;
                 if (AcDbEntity* e = legacy.getentR(id))
                 {
-                    kota = ClKotaSipke::cast(e) != nullptr;
-                    presek = ClElemPPresekBase::cast(e) != nullptr;
-                    if (presek && prviProlaz) konvertovan = Presek(*e);
+                    ishod = Entitet(id, *e, prviProlaz);
                     legacy.closeent(e);
                 }
-                if ((kota && prviProlaz) || (presek && !prviProlaz)) return true;
-                if (konvertovan)
+                if (ishod == EIshod::Preskocen) return true;
+                if (ishod != EIshod::Konvertovan)
                 {
-                    Korak();
-                    return true;
+                    uspeh = false;
+                    izvestaj.Dodaj(id, ekgNijeKonvertovan);
                 }
-                uspeh = false;
-                izvestaj.Dodaj(id, ekgNijeKonvertovan);
                 Korak();
                 return true;
             });
     }
+
+    // The plan applied: the labels the converted members carried, attached to their new ids.
+    void KoteClanova(const std::vector<CId>& novi)
+    {
+        for (SKotaClana& k : kotePosle)
+            if (!DodajKotuEntiteta(k.kota, k.clan < (int)novi.size() ? novi[k.clan] : CId(), mgr, nullptr))
+                uspeh = false;
+        kotePosle.clear();
+    }
+
+    MapaIdova& entiteti;
+    struct SKotaClana
+    {
+        SNovaKota kota;
+        int clan;
+    };
+    std::vector<SKotaClana> kotePosle;
 };
 } // namespace
 
@@ -331,8 +425,8 @@ bool KonvertujBazu(AcDbDatabase* legacy, AcDbDatabase* cilj, bool commitSaRezult
     CKonvertorPropisa& propisi = konvertor ? *konvertor : lokalniKonvertor;
     CBaseManager mgr(cilj, etlLevel3);
     CPlanKreiranja plan;
-    MapaIdova pozicije;
-    SVoznja voznja{legacyMgr, mgr, plan, konvertori, propisi, progres, greske, pozicije};
+    MapaIdova pozicije, entiteti;
+    SVoznja voznja{legacyMgr, mgr, plan, konvertori, propisi, progres, greske, pozicije, true, entiteti, {}};
 
     // The drawing's settings: one drawing unit is a centimetre, the legacy scale.
     if (!CDokument::IsInitDialog())
@@ -409,6 +503,8 @@ bool KonvertujBazu(AcDbDatabase* legacy, AcDbDatabase* cilj, bool commitSaRezult
     if (primenjen)
     {
         pozicije.Primenjeno(primenjen.pozicije);
+        entiteti.Primenjeno(primenjen.entiteti);
+        voznja.KoteClanova(primenjen.entiteti);
         CId novaTekuca = tekuca.id;
         if (tekuca.plan >= 0 && tekuca.plan < (int)primenjen.oplate.size())
             novaTekuca = primenjen.oplate[tekuca.plan];

@@ -17,9 +17,17 @@ class CKonvertorPropisa;
 class CKonvGreske;
 class CPozicijaMreze;
 class AcDbEntity;
+class ASipka;
 class CBaseManager;
+class ClInstancaBase;
+class ClKotaSipke;
+class CPlanKreiranja;
 class CPoprecniPresek;
 class CPropis;
+class S3BaseManager;
+class S3DbEntity;
+struct SKonvertovanaKota;
+struct SNovaKota;
 
 // A legacy object's id to what was made of it: the handle of the planned object while the
 // conversion plans, the new id once the plan is applied. A missing key is "not found"; writing
@@ -57,9 +65,23 @@ struct SKonvertori
     using FnPozicijaMreze = std::unique_ptr<CPozicijaMreze> (*)(const ClPozicijaMrezeBase&, CKonvGreske&);
     FnPozicijaSipke pozicijaSipke = nullptr;
     FnPozicijaMreze pozicijaMreze = nullptr;
+
+    // The first pass's kinds: members of positions, planned into their new position's list.
     // A legacy cross-section element into a section of its converted position.
     using FnPoprecniPresek = std::unique_ptr<CPoprecniPresek> (*)(const AcDbEntity*, CBaseManager&);
     FnPoprecniPresek poprecniPresek = nullptr;
+    // A drawn bar or a representative (not a specifier) into a bar of its converted position.
+    using FnSipka = std::unique_ptr<ASipka> (*)(const ClInstancaBase&, S3BaseManager&, const CPlanKreiranja&,
+                                                const MapaIdova&);
+    FnSipka sipka = nullptr;
+    // The label a converted member carried itself (a spiral bar's), added once the plan is applied.
+    using FnKotaEntiteta = SNovaKota (*)(const S3DbEntity&, CBaseManager&);
+    FnKotaEntiteta kotaEntiteta = nullptr;
+
+    // The second pass's kinds: labels of what the first pass made, found through the entity map.
+    using FnKota = SKonvertovanaKota (*)(const ClKotaSipke&, CBaseManager&, const CPlanKreiranja&,
+                                         const MapaIdova&);
+    FnKota kota = nullptr;
 
     // The converters that have landed.
     static const SKonvertori& Ugradjeni();
