@@ -3,26 +3,33 @@
 // formwork, the plan applied once and committed (or not) by the result.
 #include "s3convert/convert/KonverzijaBaze.h"
 #include "s3convert/convert/KonvGreske.h"
+#include "s3convert/convert/KonvertorKote.h"
 #include "s3convert/convert/KonvertorPropisa.h"
 #include "s3convert/DbSys/ClOplata.h"
 #include "s3convert/DbSys/ClS3App.h"
+#include "s3convert/DbSys/Instanca.h"
 #include "s3convert/DbSys/KotaSipke.h"
 #include "s3convert/DbSys/LegacyRegistration.h"
 #include "s3convert/DbSys/PozicijaSipke.h"
 #include "s3convert/DbSys/S3BaseManager.h"
 #include "s3convert/DbSys/S3DbEntity.h"
 #include "entitystore/Dokument.h"
+#include "entitystore/EntityIterator.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
+#include "entitystore/Referenca.h"
+#include "entitystore/Sipka.h"
 #include "entitystore/creation/Otvoreno.h"
 #include "testkit/DokumentFixture.h"
 #include "host/Aced.h"
 #include "host/DbDictionary.h"
+#include "host/DbSymbolTable.h"
 #include "host/ResBuf.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -399,6 +406,130 @@ TEST_F(KonverzijaBazeTest, EntitiesInTwoPasses)
     EXPECT_EQ(6, pozivi[0].b);
     EXPECT_EQ(7, pozivi[7].a);
     EXPECT_EQ(L"restore", pozivi[8].kind);
+}
+
+// Stands for the bar-position converter refusing position 3.
+std::unique_ptr<APozicijaSipke> PozicijaOsimTrece(const ClPozicijaSipkeBase& stara,
+                                                  const CKonvertorPropisa& k, CKonvGreske& g)
+{
+    return stara.GetRedniBroj() == 3 ? nullptr : PozicijaPoBroju(stara, k, g);
+}
+
+// Stands for the bar converter: a bar of the legacy count.
+std::unique_ptr<ASipka> SipkaPoBroju(const ClInstancaBase& stara, S3BaseManager&, const CPlanKreiranja&,
+                                     const MapaIdova&)
+{
+    auto s = std::make_unique<CSipka>();
+    s->SetKolicina(stara.GetKolicina(0));
+    return s;
+}
+
+// Stands for a spiral bar's own label: a bar of count 7 carries one, attached at (7, 0, 0).
+SNovaKota KotaSedme(const S3DbEntity& stara, CBaseManager&)
+{
+    SNovaKota k;
+    const ClInstancaBase* s = ClInstancaBase::cast(&stara);
+    if (s && s->GetKolicina(0) == 7)
+    {
+        k.kota = std::make_unique<CKota>();
+        k.tacka = AcGePoint3d(7, 0, 0);
+    }
+    return k;
+}
+
+// A legacy bar of the count on the legacy position, on the layer; its id.
+AcDbObjectId DodajSipku(const AcDbObjectId& pozicija, int broj, const AcDbObjectId& sloj)
+{
+    S3DbObject* p = nullptr;
+    EXPECT_EQ(Acad::eOk, acdbOpenObject(p, pozicija, AcDb::kForWrite));
+    auto* e = new ClInstanca;
+    e->SetBrojKomada(broj);
+    EXPECT_EQ(Acad::eOk, p->GetChildrenArray(ClInstanca::desc())->AppendEntity(e));
+    p->close();
+    e->setLayer(sloj);
+    const AcDbObjectId id = e->objectId();
+    e->close();
+    return id;
+}
+
+// The bars of the first pass go into the lists of their converted positions on their legacy
+// layers; one whose position did not convert is not converted. The second pass labels the
+// converted bars a label names, a label left with none is not converted; a bar's own label is
+// attached to its new bar once the plan is applied.
+TEST_F(KonverzijaBazeTest, BarsAndTheirLabelsThroughTheEntityMap)
+{
+    NapraviLegacy({{L"Ploca", 2}});
+    AcDbObjectId sloj;
+    {
+        AcDbLayerTable* slojevi = nullptr;
+        ASSERT_EQ(Acad::eOk, m_db.getLayerTable(slojevi, AcDb::kForWrite));
+        auto* s = new AcDbLayerTableRecord;
+        s->setName(L"Sipke");
+        ASSERT_EQ(Acad::eOk, slojevi->add(sloj, s));
+        s->close();
+        slojevi->close();
+    }
+    const AcDbObjectId a = DodajSipku(m_legacyPozicije[0], 2, sloj);
+    const AcDbObjectId b = DodajSipku(m_legacyPozicije[1], 7, sloj);
+    const AcDbObjectId c = DodajSipku(m_legacyPozicije[2], 3, sloj);
+    for (const std::vector<AcDbObjectId>& sipke : {std::vector<AcDbObjectId>{c, a, b}, {c}})
+    {
+        AcDbBlockTable* blokovi = nullptr;
+        ASSERT_EQ(Acad::eOk, m_db.getBlockTable(blokovi, AcDb::kForRead));
+        AcDbBlockTableRecord* model = nullptr;
+        ASSERT_EQ(Acad::eOk, blokovi->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite));
+        blokovi->close();
+        auto* kota = new ClKotaSipke;
+        kota->SetSegments(sipke);
+        AcDbObjectId id;
+        ASSERT_EQ(Acad::eOk, model->appendAcDbEntity(id, kota));
+        kota->close();
+        model->close();
+    }
+    SKonvertori konvertori = Konvertori();
+    konvertori.pozicijaSipke = &PozicijaOsimTrece;
+    konvertori.sipka = &SipkaPoBroju;
+    konvertori.kotaEntiteta = &KotaSedme;
+    konvertori.kota = &KonvertujKotu;
+    CKonvGreske izvestaj;
+    EXPECT_FALSE(KonvertujBazu(&m_db, &m_db, false, nullptr, nullptr, &izvestaj, konvertori));
+    // Position 3, its bar and the label over it alone.
+    const std::wstring tekst = izvestaj.DajTekst().GetString();
+    EXPECT_NE(std::wstring::npos, tekst.find(L"3.Greska-nije konvertovao: ")) << tekst;
+    EXPECT_EQ(std::wstring::npos, tekst.find(L"4.")) << tekst;
+
+    EXPECT_EQ((std::vector<SOplata>{{L"Oplata", 1, {2}}, {L"Ploca", 2, {1, 2}}}), Oplate());
+    CBaseManager mgr;
+    // The new bars by their counts.
+    std::map<int, CId> sipke;
+    for (CEntityIterator it(&m_db, ACDB_MODEL_SPACE); !it.is_done(); it.next())
+        if (TOtvoreno<const CSipka> s{mgr, it.getId()})
+        {
+            EXPECT_EQ(sloj, s->layerId());
+            sipke[s->GetKolicina()] = it.getId();
+            TOtvoreno<const CPozicijaSipke> p{mgr, s->GetParent()};
+            ASSERT_TRUE(p);
+            EXPECT_EQ(s->GetKolicina() == 2 ? 1 : 2, p->GetRedniBroj());
+            std::unique_ptr<AEntityIdArray> lista(p->EntityArrayR(0));
+            ASSERT_EQ(1, lista->BrojElemenata());
+            EXPECT_EQ(it.getId(), lista->DajId(0));
+        }
+    ASSERT_EQ((std::vector<int>{2, 7}), (std::vector<int>{sipke.begin()->first, sipke.rbegin()->first}));
+    ASSERT_EQ(2u, sipke.size());
+    std::multiset<std::vector<CId>> kote;
+    for (CEntityIterator it(&m_db, ACDB_MODEL_SPACE); !it.is_done(); it.next())
+        if (TOtvoreno<const CKota> k{mgr, it.getId()})
+        {
+            std::vector<CId> imenovane;
+            for (int i = 0; i < k->CountEntities(); ++i)
+                imenovane.push_back(k->GetEntity(i));
+            kote.insert(imenovane);
+            if (imenovane.size() == 1)
+            {
+                EXPECT_TRUE(k->GetTacka(0).isEqualTo(AcGePoint3d(7, 0, 0)));
+            }
+        }
+    EXPECT_EQ((std::multiset<std::vector<CId>>{{sipke[2], sipke[7]}, {sipke[7]}}), kote);
 }
 } // namespace
 } // namespace KonverzijaBazeTests
