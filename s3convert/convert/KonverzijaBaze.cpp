@@ -333,28 +333,24 @@ struct SVoznja
         Nepoznat,
     };
 
-    // One legacy entity in one pass: each kind is converted in its own pass and passed over in
-    // the other.
+    // One legacy entity in one pass, by its kind.
     EIshod Entitet(const CId& id, const AcDbEntity& e, bool prviProlaz)
     {
-        const auto prvi = [&](auto konvertuj) {
-            return !prviProlaz   ? EIshod::Preskocen
-                   : konvertuj() ? EIshod::Konvertovan
-                                 : EIshod::NijeKonvertovan;
-        };
-        const auto drugi = [&](auto konvertuj) {
-            return prviProlaz    ? EIshod::Preskocen
-                   : konvertuj() ? EIshod::Konvertovan
-                                 : EIshod::NijeKonvertovan;
+        // A kind of the pass named: converted in it, passed over in the other.
+        const auto uProlazu = [](bool svoj, auto konvertuj)
+        {
+            if (!svoj) return EIshod::Preskocen;
+            return konvertuj() ? EIshod::Konvertovan : EIshod::NijeKonvertovan;
         };
 
         // The first pass's kinds: members of positions.
         if (const ClInstancaBase* sipka = ClInstancaBase::cast(&e); sipka && !ClSpecifikatorBase::cast(&e))
-            return prvi([&] { return Sipka(id, *sipka); });
-        if (ClElemPPresekBase::cast(&e)) return prvi([&] { return Presek(id, e); });
+            return uProlazu(prviProlaz, [&] { return Sipka(id, *sipka); });
+        if (ClElemPPresekBase::cast(&e)) return uProlazu(prviProlaz, [&] { return Presek(id, e); });
 
         // The second pass's kinds: labels of what the first made.
-        if (const ClKotaSipke* kota = ClKotaSipke::cast(&e)) return drugi([&] { return Kota(id, *kota); });
+        if (const ClKotaSipke* kota = ClKotaSipke::cast(&e))
+            return uProlazu(!prviProlaz, [&] { return Kota(id, *kota); });
         return EIshod::Nepoznat;
     }
 
@@ -387,7 +383,8 @@ struct SVoznja
     void KoteClanova(const std::vector<CId>& novi)
     {
         for (SKotaClana& k : kotePosle)
-            if (!DodajKotuEntiteta(k.kota, k.clan < (int)novi.size() ? novi[k.clan] : CId(), mgr, nullptr))
+            if (!DodajKotuEntiteta(k.kota, k.clan < (int)novi.size() ? novi[k.clan] : CId(), mgr,
+                                   ACDB_MODEL_SPACE))
                 uspeh = false;
         kotePosle.clear();
     }

@@ -68,7 +68,7 @@ ClGePolyline3d Spirala()
 class CPozicija : public ClPozicijaSipke
 {
 public:
-    CPozicija(int broj, const wchar_t* fi, double precnik, double masa, int kukaPocetak,
+    CPozicija(int broj, const wchar_t* fi, double precnik, double masa, int kukaPocetak, int kukaKraj,
               const ClGePolyline3d& oblik)
     {
         m_nRedniBroj = broj;
@@ -76,6 +76,7 @@ public:
         m_dPrecnik = precnik;
         m_Fi = ClFi(fi, precnik, masa);
         m_nKukaPocetak = kukaPocetak;
+        m_nKukaKraj = kukaKraj;
         m_Geometrija = oblik;
     }
 };
@@ -84,7 +85,7 @@ public:
 template <class T> class TSipka : public T
 {
 public:
-    TSipka(const ClGePolyline3d& oblik, double x, double y, int broj)
+    TSipka(const ClGePolyline3d& oblik, double x, double y, int broj, const AcGeVector3d& oznaka)
     {
         this->m_CreationTime = kVreme;
         this->SetGeometry(oblik);
@@ -93,6 +94,7 @@ public:
         pomak.entry[1][3] = y;
         this->TransformMatrix(pomak);
         this->SetBrojKomada(broj);
+        this->SetPomakOznake(oznaka);
     }
 };
 
@@ -136,12 +138,12 @@ bool FiksirajVreme(const AcDbObjectId& id)
 // A drawn bar appended to model space as a child of the position; its id.
 template <class T>
 AcDbObjectId DodajSipku(const AcDbObjectId& pozicija, const ClGePolyline3d& oblik, double x, double y,
-                        int broj)
+                        int broj, const AcGeVector3d& pomak = AcGeVector3d())
 {
     ClPozicijaSipke* p = nullptr;
     EXPECT_EQ(Acad::eOk, acdbOpenObject(p, pozicija, AcDb::kForWrite));
     if (!p) return AcDbObjectId();
-    auto* e = new TSipka<T>(oblik, x, y, broj);
+    auto* e = new TSipka<T>(oblik, x, y, broj, pomak);
     EXPECT_EQ(Acad::eOk, p->GetChildrenArray(T::desc())->AppendEntity(e));
     p->close();
     const AcDbObjectId id = e->objectId();
@@ -149,9 +151,10 @@ AcDbObjectId DodajSipku(const AcDbObjectId& pozicija, const ClGePolyline3d& obli
     return id;
 }
 
-// Standard 4 (DIN 1045), scale 1:50, the formwork "Ploca": position 1 straight (12 mm, two
-// instances), 2 bent with a start hook (16 mm), 3 a spiral (10 mm), 4 straight (8 mm) drawn by a
-// representative of its own length; one label over the two instances of 1, one over 2.
+// Standard 4 (DIN 1045), scale 1:50, the formwork "Ploca": position 1 straight with an end hook
+// (12 mm, two instances), 2 bent with hooks at both ends (16 mm), 3 a spiral (10 mm), 4 straight
+// (8 mm) drawn by a representative of its own length; one label over the two instances of 1, one
+// over 2, one over the representative; the spiral's own label is shown 40 above its axis.
 void NapisiLegacyCrtez(AcDbDatabase& db)
 {
     ASSERT_EQ(Acad::eOk, ClS3App::EnsureLegacyData(&db));
@@ -168,9 +171,10 @@ void NapisiLegacyCrtez(AcDbDatabase& db)
     const ClGePolyline3d savijena = Linija({{0, 0, 0}, {200, 0, 0}, {200, 80, 0}});
     const ClGePolyline3d kratka = Linija({{0, 0, 0}, {200, 0, 0}});
     std::vector<AcDbObjectId> pozicije;
-    for (auto* p :
-         {new CPozicija(1, L"12", 1.2, 0.888, 0, ravna), new CPozicija(2, L"16", 1.6, 1.578, 1, savijena),
-          new CPozicija(3, L"10", 1.0, 0.617, 0, Spirala()), new CPozicija(4, L"8", 0.8, 0.395, 0, kratka)})
+    for (auto* p : {new CPozicija(1, L"12", 1.2, 0.888, 0, 1, ravna),
+                    new CPozicija(2, L"16", 1.6, 1.578, 1, 1, savijena),
+                    new CPozicija(3, L"10", 1.0, 0.617, 0, 0, Spirala()),
+                    new CPozicija(4, L"8", 0.8, 0.395, 0, 0, kratka)})
     {
         ASSERT_EQ(Acad::eOk, oplata->GetChildrenArray(ClPozicijaSipkeBase::desc())->Append(p));
         pozicije.push_back(p->objectId());
@@ -181,13 +185,15 @@ void NapisiLegacyCrtez(AcDbDatabase& db)
     const AcDbObjectId a = DodajSipku<ClInstanca>(pozicije[0], ravna, 0, 0, 5);
     const AcDbObjectId b = DodajSipku<ClInstanca>(pozicije[0], ravna, 0, 40, 5);
     const AcDbObjectId c = DodajSipku<ClInstanca>(pozicije[1], savijena, 0, 120, 3);
-    const AcDbObjectId s = DodajSipku<ClInstanca>(pozicije[2], Spirala(), 0, 260, 1);
+    const AcDbObjectId s = DodajSipku<ClInstanca>(pozicije[2], Spirala(), 0, 260, 1, AcGeVector3d(0, 40, 0));
     const AcDbObjectId r = DodajSipku<ClReprezent>(pozicije[3], Linija({{0, 0, 0}, {150, 0, 0}}), 0, 340, 4);
     const AcDbObjectId k1 =
         DodajUModel(db, new CStaraKota({a, b}, AcGePoint3d(150, 40, 0), AcGePoint3d(170, 70, 0)));
     const AcDbObjectId k2 =
         DodajUModel(db, new CStaraKota({c}, AcGePoint3d(100, 120, 0), AcGePoint3d(110, 160, 0)));
-    for (const AcDbObjectId& id : {a, b, c, s, r, k1, k2})
+    const AcDbObjectId k3 =
+        DodajUModel(db, new CStaraKota({r}, AcGePoint3d(75, 340, 0), AcGePoint3d(90, 370, 0)));
+    for (const AcDbObjectId& id : {a, b, c, s, r, k1, k2, k3})
         ASSERT_FALSE(id.isNull());
 
     // Every legacy object of the two dictionaries at the fixed time (the id counter among them).
@@ -285,8 +291,8 @@ TEST_F(LegacySipkeCrtezTest, TheWriterMakesTheExampleDrawing)
 }
 
 // Opened and converted: the five bars in their positions (the representative one of its own),
-// the labels over the instances of position 1 and over the bent bar, the spiral with its own
-// label; nothing legacy is left. Saved and read again, the drawing holds the same.
+// the labels over the instances of position 1, over the bent bar and over the representative,
+// the spiral with its own label; nothing legacy is left. Saved and read again, the drawing holds the same.
 TEST_F(LegacySipkeCrtezTest, ConvertedSavedAndReadAgain)
 {
     AcDbDatabase db(false);
@@ -306,7 +312,7 @@ TEST_F(LegacySipkeCrtezTest, ConvertedSavedAndReadAgain)
     const SStanje stanje = Stanje(db);
     EXPECT_EQ((std::multiset<std::wstring>{L"1 x5", L"1 x5", L"2 x3", L"3 x1", L"4 x4 reprezent"}),
               stanje.sipke);
-    EXPECT_EQ((std::multiset<std::vector<int>>{{1, 1}, {2}, {3}}), stanje.kote);
+    EXPECT_EQ((std::multiset<std::vector<int>>{{1, 1}, {2}, {3}, {4}}), stanje.kote);
 
     AcDbDatabase opet(false);
     ASSERT_EQ(Acad::eOk, DxfDrawingReader(opet).read(Tekst(db), &zasto)) << zasto;
