@@ -540,7 +540,8 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     for (const char* file :
          {"demo-dimstyle-preview-plan.png", "demo-dimstyle-preview-longitudinal.png",
           "demo-dimstyle-preview-cross-series.png", "demo-dimstyle-preview-cross-section.png",
-          "demo-dimstyle-preview-section-symbol.png"})
+          "demo-dimstyle-preview-section-symbol.png", "demo-dimstyle-preview-bar.png",
+          "demo-dimstyle-preview-specifier.png"})
         expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
