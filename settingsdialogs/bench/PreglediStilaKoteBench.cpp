@@ -86,4 +86,6 @@ BENCHMARK(BM_PregledStilaKote)
     ->Arg(StraneStilaKote::kSerijaUPoprecnomPreseku)
     ->Arg(StraneStilaKote::kPoprecniPresek)
     ->Arg(StraneStilaKote::kSimbolPreseka)
+    ->Arg(StraneStilaKote::kSipka)
+    ->Arg(StraneStilaKote::kSpecifikator)
     ->Unit(benchmark::kMillisecond);

@@ -543,7 +543,8 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     for (const char* file :
          {"demo-dimstyle-preview-plan.png", "demo-dimstyle-preview-longitudinal.png",
           "demo-dimstyle-preview-cross-series.png", "demo-dimstyle-preview-cross-section.png",
-          "demo-dimstyle-preview-section-symbol.png"})
+          "demo-dimstyle-preview-section-symbol.png", "demo-dimstyle-preview-bar.png",
+          "demo-dimstyle-preview-specifier.png"})
         expectedFiles.push_back(file);
     // The legacy drawing of drawn bars and labels and the drawing converted from it with its plot.
     for (const char* file : {"demo-s2000-bars.dxf", "demo-legacy-bars.dxf", "demo-legacy-bars.png"})

@@ -1,4 +1,5 @@
 #include "settingsdialogs/dimensionstyle/ui/PreglediStilaKote.h"
+#include "settingsdialogs/dimensionstyle/ui/PreglediStilaSipke.h"
 #include "settingsdialogs/dimensionstyle/ui/StraneStilaKote.h"
 #include "settingsdialogs/dimensionstyle/ui/ConfigListCtrlGroup.h"
 #include "settingsdialogs/parameters/ui/PregledPreseka.h"
@@ -26,6 +27,7 @@
 #include <numbers>
 #include "settings/PodaciStilaKote_PoprecniPresek.h"
 #include "settings/PodaciStilaKote_SimbolPreseka.h"
+#include "settings/PodaciStilaKote_Sipka.h"
 
 namespace
 {
@@ -321,6 +323,12 @@ bool PreglediStilaKote::Crtaj(CCmndGfxContext* gc, int idStrane, const CDokument
 {
     switch (idStrane)
     {
+    case ss::kSipka:
+        CrtajSipku(gc, Stil_<CPodaciStilaKote_Sipka>(stilovi, idStrane, red));
+        return true;
+    case ss::kSpecifikator:
+        CrtajSpecifikator(gc, stilovi, red);
+        return true;
     case ss::kPoprecniPresek:
         sp::CrtajPoprecniPresekUStilu(gc, Stil_<CPodaciStilaKote_PoprecniPresek>(stilovi, idStrane, red));
         return true;

@@ -1,5 +1,6 @@
 #include "settingsdialogs/dimensionstyle/ui/StraneSaPregledom.h"
 #include "settingsdialogs/dimensionstyle/ui/ConfigListCtrlGroup.h"
+#include "settingsdialogs/dimensionstyle/ui/PreglediStilaSipke.h"
 
 #include "coresvc/OCArray.h"
 #include "entitystore/BaseManager.h"
@@ -88,6 +89,7 @@ CPageStilKote* NovaStrana(CString naziv, CPageDialog* dijalog, int id, CDokument
 {
     if (id == kMreza) return new CPageStilKote_Mreza(naziv, dijalog, stilovi, tekuca);
     if (id == kMontArm) return new CPageStilKote_MontArm(naziv, dijalog, id, stilovi, tekuca);
+    if (id == kSpecifikator) return new CPageStilKote_Specifikator(naziv, dijalog, stilovi, tekuca);
     return new CPageStilKote(naziv, dijalog, id, stilovi, tekuca);
 }
 } // namespace StraneStilaKote
@@ -100,6 +102,23 @@ CPageStilKote_Mreza::CPageStilKote_Mreza(CString naziv, CPageDialog* dijalog, CD
 }
 
 CPageStilKote_Mreza::~CPageStilKote_Mreza() = default;
+
+double CPageStilKote_Specifikator::SpecifierBlockHeight(int vrsta) const
+{
+    if (!m_pStilovi || !m_pTekuca) return -1.0;
+    return PreglediStilaKote::VisinaBlokaSpecifikatora(*m_pStilovi, m_pTekuca->DajTekucuKonfiguraciju(),
+                                                       vrsta);
+}
+
+double CPageStilKote_Specifikator::SpecifierTickLength(int vrsta) const
+{
+    return PreglediStilaKote::DuzinaCrticeSpecifikatora(vrsta);
+}
+
+void CPageStilKote_Specifikator::SpecifierPen(int boja, pgLinija& olovka) const
+{
+    PreglediStilaKote::OlovkaSpecifikatora(boja, olovka);
+}
 
 void CPageStilKote_Mreza::DrawPreview(CCmndGfxContext* gc) const
 {

@@ -1,11 +1,13 @@
 // The style pages whose previews this module draws itself: the mesh page with its model and the
-// constructive-reinforcement page.
+// constructive-reinforcement page; and the specifier page with the sizes of its sample.
 #pragma once
 
 #include "settingsdialogs/dimensionstyle/ui/PregledStilaMreze.h"
 #include "settingsdialogs/dimensionstyle/ui/StraneStilaKote.h"
 
 #include <memory>
+
+struct pgLinija;
 
 namespace StraneStilaKote
 {
@@ -27,6 +29,21 @@ public:
 
 protected:
     std::unique_ptr<CPregledStilaMreze> m_pModel;
+};
+
+// The specifier page: its sample through the page base, and the sizes the sample is laid out by.
+class CPageStilKote_Specifikator : public CPageStilKote
+{
+public:
+    CPageStilKote_Specifikator(CString naziv, CPageDialog* dijalog, CDokumentStilKote* stilovi,
+                               APoznavalacTekuceKonfiguracije* tekuca)
+        : CPageStilKote(naziv, dijalog, StraneStilaKote::kSpecifikator, stilovi, tekuca)
+    {
+    }
+    // The label block's height for an instance kind in the current style; -1 without it.
+    double SpecifierBlockHeight(int vrsta) const;
+    double SpecifierTickLength(int vrsta) const;
+    void SpecifierPen(int boja, pgLinija& olovka) const;
 };
 
 class CPageStilKote_MontArm : public CPageStilKote

@@ -1,8 +1,11 @@
 // The samples of the style pages drawn in the style current in the dialog: the cross section with
-// its bracket and the section symbols; what each draws without a style.
+// its bracket, the section symbols, the series, the bars and the specifiers; what each draws
+// without a style.
 #include "settingsdialogs/dimensionstyle/ui/ConfigListCtrlGroup.h"
 #include "settingsdialogs/dimensionstyle/ui/DlgStilKote.h"
+#include "settingsdialogs/dimensionstyle/ui/StraneSaPregledom.h"
 #include "settingsdialogs/dimensionstyle/ui/StraneStilaKote.h"
+#include "settingsdialogs/parameters/ui/PregledSipke.h"
 #include "settingsdialogs/parameters/ui/tests/ParametriFixture.h"
 
 #include "entitystore/DokumentStilKote.h"
@@ -14,6 +17,9 @@
 #include "settings/PodaciStilaKote_SerijaUOsnovi.h"
 #include "settings/PodaciStilaKote_SerijaUPreseku.h"
 #include "settings/PodaciStilaKote_SimbolPreseka.h"
+#include "settings/PodaciStilaKote_Sipka.h"
+#include "settings/PodaciStilaKote_Specifikator.h"
+#include "settings/EntityDrawSettings.h"
 #include "testkit/CmndPreview.h"
 #include "ui/CWnd.h"
 
@@ -24,6 +30,7 @@
 #include <iterator>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -98,6 +105,12 @@ protected:
         return v;
     }
     CPoint Uredjaj(double x, double y) { return pregled.GetGC()->ToDevice(CTacka2d(x, y)); }
+    static sp::SPodaciPregledaSipke Primer()
+    {
+        sp::SPodaciPregledaSipke p;
+        EXPECT_TRUE(sp::ProcitajPodatkePregledaSipke(p));
+        return p;
+    }
 
     CDokumentStilKote stilovi;
     Tekuca tekuca;
@@ -205,7 +218,7 @@ TEST_F(PreglediStilaKoteTest, OnlyTheFirstCrossSectionLabelFollowsTheCentring)
 }
 
 // A row outside the class's list: the cross section keeps its leaders and the first bars only,
-// the section symbols draw nothing and add no extents.
+// the bar page its four bars, the section symbols and specifiers draw nothing and add no extents.
 TEST_F(PreglediStilaKoteTest, WithoutAStyleTheSamplesDrawTheirFallback)
 {
     tekuca.red = 99;
@@ -216,6 +229,12 @@ TEST_F(PreglediStilaKoteTest, WithoutAStyleTheSamplesDrawTheirFallback)
     EXPECT_TRUE(Pozivi(ss::kSerijaUOsnovi).empty());
     for (int id : {ss::kOznakaUOsnovi, ss::kSerijaUPoduznomPreseku, ss::kSerijaUPoprecnomPreseku})
         EXPECT_TRUE(Pozivi(id).empty()) << id;
+    // The bars stand without their labels, whose zoom points reach above them.
+    const auto sipke = Pozivi(ss::kSipka);
+    EXPECT_FALSE(sipke.empty());
+    EXPECT_TRUE(Tekstovi(sipke).empty());
+    EXPECT_LT(gabarit.GetMaxTeme().GetY(), 4.5);
+    EXPECT_TRUE(Pozivi(ss::kSpecifikator).empty());
     const auto simboli = Pozivi(ss::kSimbolPreseka);
     EXPECT_TRUE(Tekstovi(simboli).empty());
     EXPECT_TRUE(
@@ -346,9 +365,14 @@ TEST_F(PreglediStilaKoteTest, OnlyTheSeriesInPlanSampleLeavesZoomAllCollectionOn
     const struct
     {
         int id, posle;
-    } slucajevi[] = {{ss::kSerijaUOsnovi, 1},          {ss::kOznakaUOsnovi, 1},
-                     {ss::kSerijaUPoduznomPreseku, 0}, {ss::kSerijaUPoprecnomPreseku, 0},
-                     {ss::kPoprecniPresek, 0},         {ss::kSimbolPreseka, 0}};
+    } slucajevi[] = {{ss::kSerijaUOsnovi, 1},
+                     {ss::kOznakaUOsnovi, 1},
+                     {ss::kSerijaUPoduznomPreseku, 0},
+                     {ss::kSerijaUPoprecnomPreseku, 0},
+                     {ss::kPoprecniPresek, 0},
+                     {ss::kSimbolPreseka, 0},
+                     {ss::kSipka, 0},
+                     {ss::kSpecifikator, 0}};
     for (const auto& s : slucajevi)
     {
         CPageStilKote strana(L"", nullptr, s.id, &stilovi, &tekuca);
@@ -394,10 +418,10 @@ TEST_F(PreglediStilaKoteTest, SKotaShowsEachKindsSampleAndLeavesTheDrawingAsItWa
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     };
     const int pre = entiteta();
-    const int bez = ss::kSpecifikator; // no sample of its own yet: the empty preview
     std::map<int, std::string> slike;
-    for (int id : {bez, int(ss::kSerijaUOsnovi), int(ss::kSerijaUPoduznomPreseku),
-                   int(ss::kSerijaUPoprecnomPreseku), int(ss::kPoprecniPresek), int(ss::kSimbolPreseka)})
+    for (int id : {int(ss::kSipka), int(ss::kSerijaUOsnovi), int(ss::kSerijaUPoduznomPreseku),
+                   int(ss::kSerijaUPoprecnomPreseku), int(ss::kPoprecniPresek), int(ss::kSpecifikator),
+                   int(ss::kSimbolPreseka)})
     {
         const std::filesystem::path f = Path("stil" + std::to_string(id) + ".png");
         CDlgStilKote::PostaviZapamcenuStranu(id);
@@ -414,11 +438,245 @@ TEST_F(PreglediStilaKoteTest, SKotaShowsEachKindsSampleAndLeavesTheDrawingAsItWa
         if (d) mgr.closeobj(d);
     }
     CDlgStilKote::PostaviZapamcenuStranu(ss::kSipka);
-    for (const auto& [id, slika] : slike)
-        if (id != bez)
+    // Each kind shows its own sample: no two pictures alike, so at most one could be empty.
+    for (auto a = slike.begin(); a != slike.end(); ++a)
+        for (auto b = std::next(a); b != slike.end(); ++b)
+            EXPECT_NE(a->second, b->second) << a->first << " " << b->first;
+}
+
+namespace
+{
+// Lengths in metres to five decimals, no symbol.
+CFormatJedinice Metri()
+{
+    CFormatJedinice f;
+    f.m_eJedinica = eLength_m;
+    f.m_bPrikazSimbola = 0;
+    f.m_iBrojDecimala = 5;
+    return f;
+}
+
+std::wstring Tekst(const CFormatJedinice& f, double x)
+{
+    return f.Formatiraj(x).GetString();
+}
+
+const gfx::SOutputCall* NadjiTekst(const std::vector<gfx::SOutputCall>& t, const std::wstring& tekst)
+{
+    const auto i = std::find_if(t.begin(), t.end(), [&](const auto& p) { return p.text.text == tekst; });
+    return i == t.end() ? nullptr : &*i;
+}
+} // namespace
+
+// The bar labels' lengths: bar 1 its polyline (0.9 + sqrt(0.05) + 0.8), plus two bar hooks only
+// when the example steel has hooks, on both bars' labels; the stirrup 2.6 plus two stirrup hooks
+// always; the spiral the sample's own figures (length 1.8 + 0.2814, pitch 0.5, coil diameter 0.2,
+// overlap 0.7), its first template below the line and its second above.
+TEST_F(PreglediStilaKoteTest, TheBarLabelsShowTheSampleLengths)
+{
+    auto& st = Prvi<CPodaciStilaKote_Sipka>(Sipka);
+    const CFormatJedinice f = Metri();
+    st.m_formatDuzine = f;
+    st.m_kota.m_prviFormat.Postavi(ejskSipka, L"%L");
+    st.m_kota.m_drugiFormat.Postavi(ejskSipka, L"");
+    st.m_kotaSpirale.m_prviFormat.Postavi(ejskSipka, L"%e");
+    st.m_kotaSpirale.m_drugiFormat.Postavi(ejskSipka, L"%B/%zd/%L");
+    for (bool kuke : {true, false})
+    {
+        KukePrimera(kuke);
+        const sp::SPodaciPregledaSipke p = Primer();
+        ASSERT_EQ(kuke, p.kuke);
+        const std::wstring sipka = Tekst(f, 0.9 + std::sqrt(0.05) + 0.8 + (kuke ? 2 * p.sipka.GetL1() : 0));
+        const std::wstring uzengija = Tekst(f, 2.6 + 2 * p.uzengija.GetL2());
+        const auto t = Tekstovi(Pozivi(ss::kSipka));
+        std::wstring sve;
+        for (const auto& x : t)
+            sve += x.text.text + L"|";
+        EXPECT_EQ(sipka + L"|" + sipka + L"|" + uzengija + L"|0.2|/|0.7|/|2.0814|0.5|", sve) << kuke;
+        if (!kuke)
         {
-            EXPECT_NE(slike[bez], slika) << id;
+            EXPECT_EQ(L"1.92361", sipka);
         }
+        const auto* gore = NadjiTekst(t, L"2.0814");
+        const auto* dole = NadjiTekst(t, L"0.5");
+        ASSERT_TRUE(gore && dole);
+        EXPECT_LT(gore->points[0].y, Uredjaj(0.6, 1.2).y) << "the second template above the line";
+        EXPECT_GT(dole->points[0].y, gore->points[0].y);
+    }
+}
+
+// The two bars on one text line: joined, one leader from each bar to one text of both groups of
+// pieces; apart, the first text ends with ", " and the second continues on its line, underlined
+// on its own only while the labels are not centred.
+TEST_F(PreglediStilaKoteTest, TheBarLabelsJoinOrStandOnOneLine)
+{
+    auto& st = Prvi<CPodaciStilaKote_Sipka>(Sipka);
+    st.m_kota.m_prviFormat.Postavi(ejskSipka, L"%n");
+    st.m_kota.m_drugiFormat.Postavi(ejskSipka, L"");
+    st.m_kotaSpirale.m_prviFormat.Postavi(ejskSipka, L"");
+    st.m_kotaSpirale.m_drugiFormat.Postavi(ejskSipka, L"");
+    const struct
+    {
+        int spajanje, ravnanje;
+        const wchar_t* tekstovi;
+        bool podvucen;
+    } slucajevi[] = {{1, 0, L"4|(4+3)|4|", false},
+                     {1, 1, L"4|(4+3)|4|", false},
+                     {0, 0, L"4|4|, |3|4|", true},
+                     {0, 1, L"4|4|, |3|4|", false}};
+    for (const auto& s : slucajevi)
+    {
+        st.m_bSpajanjeKota = s.spajanje;
+        st.m_bRavnanjePoSredini = s.ravnanje;
+        const auto pozivi = Pozivi(ss::kSipka);
+        EXPECT_EQ(s.tekstovi, SviTekstovi(pozivi)) << s.spajanje << s.ravnanje;
+        const CPoint T(Uredjaj(-0.075, 3.8)), O(Uredjaj(-0.075, 3.96)), T1(Uredjaj(-0.075, 4.8));
+        EXPECT_TRUE(Linija(pozivi, T, T1) || Linija(pozivi, T1, T)) << s.spajanje << s.ravnanje;
+        EXPECT_TRUE(Linija(pozivi, O, T1) || Linija(pozivi, T1, O)) << s.spajanje << s.ravnanje;
+        const auto t = Tekstovi(pozivi);
+        if (s.spajanje) continue;
+        ASSERT_EQ(5u, t.size());
+        EXPECT_EQ(t[2].points[0].y, t[3].points[0].y) << "on one line";
+        EXPECT_GT(t[3].points[0].x, t[2].points[0].x);
+        // A line of its own on the text line under the second text, right of where the first
+        // text ends.
+        auto naLiniji = [&](POINT q) { return std::abs(q.y - T1.y) <= 1; };
+        const bool podvucen =
+            std::any_of(pozivi.begin(), pozivi.end(),
+                        [&](const gfx::SOutputCall& p)
+                        {
+                            return p.name != "TextOut" && p.name != "ExtTextOut" && p.points.size() == 2 &&
+                                   naLiniji(p.points[0]) && naLiniji(p.points[1]) &&
+                                   std::min(p.points[0].x, p.points[1].x) > t[2].points[0].x;
+                        });
+        EXPECT_EQ(s.podvucen, podvucen) << s.ravnanje;
+    }
+}
+
+// The block height of a specifier's labels for an instance kind: one row of 1.5 text heights at
+// 1 : 50 per template of the kind's pair that holds an item (series kinds their pair, meshes in
+// cross section theirs, the others the single bars'); -1 without a style at the row.
+TEST_F(PreglediStilaKoteTest, TheSpecifierBlockHeightCountsTheKindsTemplates)
+{
+    auto& st = Prvi<CPodaciStilaKote_Specifikator>(Specifikator);
+    const CPageStilKote_Specifikator strana(L"", nullptr, &stilovi, &tekuca);
+    const struct
+    {
+        int vrsta;
+        CDvaFormataTekstaKote* par;
+        EJezikStilaKote jezik;
+    } slucajevi[] = {{0, &st.m_kotaSipke, ejskSpecifikatorSipka},
+                     {1, &st.m_kotaSipke, ejskSpecifikatorSipka},
+                     {2, &st.m_kotaSerije, ejskSpecifikatorSerija},
+                     {7, &st.m_kotaSerije, ejskSpecifikatorSerija},
+                     {8, &st.m_kotaSipke, ejskSpecifikatorSipka},
+                     {9, &st.m_kotaMrezeUPreseku, ejskSpecMrezeUPoprecnomPreseku},
+                     {10, &st.m_kotaSipke, ejskSpecifikatorSipka}};
+    for (const auto& s : slucajevi)
+        for (int redova = 0; redova <= 2; ++redova)
+        {
+            st.m_kotaSipke.m_prviFormat.Postavi(ejskSpecifikatorSipka, L"%p");
+            st.m_kotaSipke.m_drugiFormat.Postavi(ejskSpecifikatorSipka, L"%n");
+            st.m_kotaSerije.m_prviFormat.Postavi(ejskSpecifikatorSerija, L"%p");
+            st.m_kotaSerije.m_drugiFormat.Postavi(ejskSpecifikatorSerija, L"%n");
+            st.m_kotaMrezeUPreseku.m_prviFormat.Postavi(ejskSpecMrezeUPoprecnomPreseku, L"%p");
+            st.m_kotaMrezeUPreseku.m_drugiFormat.Postavi(ejskSpecMrezeUPoprecnomPreseku, L"%n");
+            s.par->m_prviFormat.Postavi(s.jezik, redova >= 1 ? L"%p" : L"");
+            s.par->m_drugiFormat.Postavi(s.jezik, redova >= 2 ? L"%n" : L"");
+            const double th =
+                CEntityDrawSettings::GetTekstKote(Specifikator, ETipInstance(s.vrsta)).VisinaKote();
+            EXPECT_DOUBLE_EQ(redova * 1.5 * th * 50, strana.SpecifierBlockHeight(s.vrsta))
+                << s.vrsta << " " << redova;
+        }
+    for (int red : {-1, 99})
+    {
+        tekuca.red = red;
+        EXPECT_EQ(-1.0, strana.SpecifierBlockHeight(0)) << red;
+    }
+}
+
+// The specifiers' texts in drawing order: with the segment lengths off only the four specifiers
+// and the spiral's diameter 0.5; on, each bar's 2 and hook lengths (the single bar's only with the
+// steel's hooks, the series bar's always), the spiral's stirrup hook, the mesh's 2 and 0.4. The
+// spiral is four turns of radius 0.25 and pitch 0.5 between two stirrup hooks.
+TEST_F(PreglediStilaKoteTest, TheSpecifiersShowTheirSegmentLengthsByTheSwitch)
+{
+    auto& st = Prvi<CPodaciStilaKote_Specifikator>(Specifikator);
+    const CFormatJedinice f = Metri();
+    st.m_formatDuzine = st.m_formatSegmenata = f;
+    st.m_kotaSipke.m_prviFormat.Postavi(ejskSpecifikatorSipka, L"%L");
+    st.m_kotaSipke.m_drugiFormat.Postavi(ejskSpecifikatorSipka, L"");
+    st.m_kotaSpirale.m_prviFormat.Postavi(ejskSpecifikatorSipka, L"%L");
+    st.m_kotaSpirale.m_drugiFormat.Postavi(ejskSpecifikatorSipka, L"");
+    st.m_kotaSerije.m_prviFormat.Postavi(ejskSpecifikatorSerija, L"%n");
+    st.m_kotaSerije.m_drugiFormat.Postavi(ejskSpecifikatorSerija, L"");
+    st.m_kotaMrezeUPreseku.m_prviFormat.Postavi(ejskSpecMrezeUPoprecnomPreseku, L"%n");
+    st.m_kotaMrezeUPreseku.m_drugiFormat.Postavi(ejskSpecMrezeUPoprecnomPreseku, L"");
+    for (bool kuke : {true, false})
+        for (int segmenti : {0, 1})
+        {
+            KukePrimera(kuke);
+            st.m_bDuzineSegmenata = segmenti;
+            const sp::SPodaciPregledaSipke p = Primer();
+            const std::wstring l = Tekst(f, p.sipka.GetL1()), lu = Tekst(f, p.uzengija.GetL2());
+            const std::wstring sipka = Tekst(f, 2 + 2 * p.sipka.GetL1()) + L"|";
+            const std::wstring spirala =
+                Tekst(f, 2 * p.uzengija.GetL2() + 2 * std::sqrt(std::numbers::pi * std::numbers::pi + 1)) +
+                L"|";
+            std::wstring ocekivano;
+            if (!segmenti)
+                ocekivano = sipka + spirala + L"0.5|8|1|";
+            else
+                ocekivano = sipka + L"2|" + (kuke ? l + L"|" + l + L"|" : L"") + spirala + L"0.5|" + lu +
+                            L"|8|2|" + l + L"|" + l + L"|1|2|0.4|";
+            EXPECT_EQ(ocekivano, SviTekstovi(Pozivi(ss::kSpecifikator))) << kuke << segmenti;
+        }
+    EXPECT_EQ(L"6.59382", Tekst(f, 2 * std::sqrt(std::numbers::pi * std::numbers::pi + 1)));
+}
+
+// The spiral's diameter: a line of 0.5 left of the circle with a tick of the specifier's
+// symbol size at each end.
+TEST_F(PreglediStilaKoteTest, TheSpiralsDiameterIsDimensionedLeftOfTheCircle)
+{
+    const double w = 1.5 * 50 * CEntityDrawSettings::GetKotnaLinija(Specifikator, tiSipka).m_dVelicinaSimbola;
+    const auto pozivi = Pozivi(ss::kSpecifikator);
+    const double x = 2 - w / 2 - 0.25;
+    EXPECT_TRUE(Linija(pozivi, Uredjaj(x, 2.75), Uredjaj(x, 3.25)));
+    for (double y : {2.75, 3.25})
+        EXPECT_TRUE(Linija(pozivi, Uredjaj(x + w / 2, y), Uredjaj(x - w / 2, y))) << y;
+}
+
+// The spiral and series specifiers take the single bars' block height whatever their own pairs
+// hold, so their two rows stand twice as far apart when the single bars' pair has two rows; the
+// mesh specifier's height follows its own pair.
+TEST_F(PreglediStilaKoteTest, TheSeriesSpecifierTakesTheSingleBarsBlockHeight)
+{
+    auto& st = Prvi<CPodaciStilaKote_Specifikator>(Specifikator);
+    st.m_kotaSpirale.m_prviFormat.Postavi(ejskSpecifikatorSipka, L"P1");
+    st.m_kotaSpirale.m_drugiFormat.Postavi(ejskSpecifikatorSipka, L"P2");
+    st.m_kotaSerije.m_prviFormat.Postavi(ejskSpecifikatorSerija, L"R1");
+    st.m_kotaSerije.m_drugiFormat.Postavi(ejskSpecifikatorSerija, L"R2");
+    st.m_kotaMrezeUPreseku.m_prviFormat.Postavi(ejskSpecMrezeUPoprecnomPreseku, L"M1");
+    st.m_kotaMrezeUPreseku.m_drugiFormat.Postavi(ejskSpecMrezeUPoprecnomPreseku, L"M2");
+    st.m_kotaSipke.m_prviFormat.Postavi(ejskSpecifikatorSipka, L"S1");
+    std::map<std::wstring, double> razmak[2];
+    for (int redova : {1, 2})
+    {
+        st.m_kotaSipke.m_drugiFormat.Postavi(ejskSpecifikatorSipka, redova == 2 ? L"S2" : L"");
+        const auto t = Tekstovi(Pozivi(ss::kSpecifikator));
+        // Model units, so the zoom does not count.
+        const double jedinica = std::abs(Uredjaj(0, 1).y - Uredjaj(0, 0).y);
+        for (const wchar_t* k : {L"P", L"R", L"M"})
+        {
+            const auto* a = NadjiTekst(t, std::wstring(k) + L"1");
+            const auto* b = NadjiTekst(t, std::wstring(k) + L"2");
+            ASSERT_TRUE(a && b) << redova;
+            razmak[redova - 1][k] = std::abs(b->points[0].y - a->points[0].y) / jedinica;
+        }
+    }
+    EXPECT_NEAR(2 * razmak[0][L"P"], razmak[1][L"P"], 0.02);
+    EXPECT_NEAR(2 * razmak[0][L"R"], razmak[1][L"R"], 0.02);
+    EXPECT_NEAR(razmak[0][L"M"], razmak[1][L"M"], 0.02);
 }
 
 // The pages of one kind share their preview id, each kind its own.
@@ -429,8 +687,8 @@ TEST(PreglediStilaKote, EachSampleKindHasItsPreviewId)
     const struct
     {
         int id, pregled;
-    } slucajevi[] = {
-        {ss::kSerijaUOsnovi, 2}, {ss::kOznakaUOsnovi, 2}, {ss::kPoprecniPresek, 5}, {ss::kSimbolPreseka, 9}};
+    } slucajevi[] = {{ss::kSerijaUOsnovi, 2}, {ss::kOznakaUOsnovi, 2}, {ss::kPoprecniPresek, 5},
+                     {ss::kSimbolPreseka, 9}, {ss::kSipka, 1},         {ss::kSpecifikator, 8}};
     for (const auto& s : slucajevi)
         EXPECT_EQ(s.pregled, int(CPageStilKote(L"", nullptr, s.id, &stilovi, &tekuca).GetPreviewID()))
             << s.id;

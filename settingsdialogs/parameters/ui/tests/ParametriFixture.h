@@ -9,7 +9,9 @@
 #include "settingsdialogs/parameters/ui/TabelaStrana.h"
 
 #include "entitystore/BaseManager.h"
+#include "entitystore/CelikItem.h"
 #include "entitystore/Dokument.h"
+#include "entitystore/Propis.h"
 #include "host/DbDatabase.h"
 #include "host/HostAppServices.h"
 #include "host/ScriptInput.h"
@@ -154,6 +156,21 @@ protected:
         EXPECT_FALSE(m_vozac.koraci) << "the dialog did not open";
     }
     static void Odgovori(const wchar_t* red) { host::Input().Push(red); }
+    // The example steel's bars with hooks, or without.
+    static void KukePrimera(bool kuke)
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        ASSERT_NE(nullptr, d);
+        CPropis propis = d->GetPropis();
+        const CCelikItem* primer = propis.GetCelikExample();
+        ASSERT_NE(nullptr, primer);
+        const int i = propis.GetCelikIndex(primer->GetNaziv());
+        ASSERT_GE(i, 0);
+        propis.m_celikItemArr[i].m_nKuka = kuke ? 1 : 0;
+        d->SetPropis(propis);
+        mgr.closeobj(d);
+    }
     std::filesystem::path Fajl() const { return Path("local/Stavrix7.$eds"); }
 
     CEntityDrawSettings m_bio{gEntDrawSett};

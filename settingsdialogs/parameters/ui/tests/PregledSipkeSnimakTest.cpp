@@ -63,22 +63,6 @@ protected:
         ParametriTest::TearDown();
     }
 
-    // The example steel's bars with hooks, or without.
-    static void Kuke(bool kuke)
-    {
-        CBaseManager mgr;
-        CDokument* d = CDokument::getW(mgr);
-        ASSERT_NE(nullptr, d);
-        CPropis propis = d->GetPropis();
-        const CCelikItem* primer = propis.GetCelikExample();
-        ASSERT_NE(nullptr, primer);
-        const int i = propis.GetCelikIndex(primer->GetNaziv());
-        ASSERT_GE(i, 0);
-        propis.m_celikItemArr[i].m_nKuka = kuke ? 1 : 0;
-        d->SetPropis(propis);
-        mgr.closeobj(d);
-    }
-
     CWnd roditelj;
     Pregled pregled;
 };
@@ -135,7 +119,7 @@ SZapis Zapisi(const CGeneralizedMetaFile& snimak)
 // restored after the paint.
 TEST_F(PregledSipkeSnimak, TheRecordingShowsTheDrawingOrderAndTheZoomPoints)
 {
-    Kuke(true);
+    KukePrimera(true);
     CEntPrDataSet_Sipka& s = gEntDrawSett.getW().m_Sipka;
     const int boje[] = {21, 41, 61, 81, 101, 121};
     s.m_Boja.m_nBojaSipke = boje[0];

@@ -234,19 +234,7 @@ TEST_F(ParametriTest, TheSteelsHooksComeFromTheDrawingsStandard)
     for (bool kuke : {false, true})
     {
         SCOPED_TRACE(kuke);
-        {
-            CBaseManager mgr;
-            CDokument* d = CDokument::getW(mgr);
-            ASSERT_NE(nullptr, d);
-            CPropis propis = d->GetPropis();
-            const CCelikItem* primer = propis.GetCelikExample();
-            ASSERT_NE(nullptr, primer);
-            const int i = propis.GetCelikIndex(primer->GetNaziv());
-            ASSERT_GE(i, 0);
-            propis.m_celikItemArr[i].m_nKuka = kuke ? 1 : 0;
-            d->SetPropis(propis);
-            mgr.closeobj(d);
-        }
+        KukePrimera(kuke);
         sp::SPodaciPregledaSipke podaci;
         ASSERT_TRUE(sp::ProcitajPodatkePregledaSipke(podaci));
         EXPECT_EQ(kuke, podaci.kuke);
