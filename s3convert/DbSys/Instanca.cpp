@@ -1,4 +1,5 @@
 #include "s3convert/DbSys/Instanca.h"
+#include "s3convert/DbSys/VarPozicijaSipke.h"
 
 #include "host/AcGiWorldDraw.h"
 #include "host/Arx.h"
@@ -173,12 +174,17 @@ int ClInstancaBase::IsShownByFilter() const
     case 3:
     case 4:
     {
-        // Only variable positions, which keep no constant shape.
+        // Only variable positions, which keep no constant shape; under 4 only those whose series
+        // all keep their segments' lengths.
         const ClPozicijaSipkeBase* pozicija = OtvoriPoziciju();
         if (!pozicija) return 0;
-        const int promenljiva = pozicija->Konstantna() ? 0 : 1;
+        const ClVarPozicijaSipke* var = ClVarPozicijaSipke::cast(pozicija);
+        const int prikazana =
+            !pozicija->Konstantna() && (GetDisplayFilterMode() == 3 || !var || var->AreSeriesConsistent())
+                ? 1
+                : 0;
         Zatvori(pozicija);
-        return promenljiva;
+        return prikazana;
     }
     case 5:
         return 0;

@@ -44,6 +44,7 @@ public:
     // The bars the instance stands for; with the flag a two-sided one counts twice and one in a
     // block once per model-space insertion of the block (0 where it is nowhere inserted).
     int GetKolicina(int flag) const;
+    int GetBarCount(int flag) const override { return GetKolicina(flag); }
     // The position's stirrup flag; 0 when the position does not open.
     int IsUzengija() const;
 

@@ -72,6 +72,9 @@ public:
     // False for an entity without a layer (or whose layer does not open).
     virtual bool IsOnFrozenOrLockedLayer() const;
     virtual bool IsOnLayerOff() const;
+    // The bars the entity stands for in its position's piece count, each asked with the flag;
+    // the base stands for none.
+    virtual int GetBarCount(int /*flag*/) const { return 0; }
     // Draws the entity into a legacy drawing context; the base draws nothing.
     virtual void DrawToDC(ClWorldDC& dc, const SLegacyDrawData& data) const;
     // The lower and upper corner of the entity's box in the drawing.

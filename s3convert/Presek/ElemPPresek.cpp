@@ -8,6 +8,7 @@
 #include "s3convert/Presek/OznakaPreseka.h"
 #include "s3convert/DbSys/PozicijaSipke.h"
 #include "s3convert/DbSys/S3DbObject.h"
+#include "s3convert/DbSys/VarPozicijaSipke.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -77,7 +78,13 @@ int ClElemPPresekBase::IsShownByFilter() const
         return 0;
     case 3:
     case 4:
-        return pozicija && !pozicija->Konstantna() ? 1 : 0;
+    {
+        const ClVarPozicijaSipke* var = ClVarPozicijaSipke::cast(pozicija);
+        return pozicija && !pozicija->Konstantna() &&
+                       (GetDisplayFilterMode() == 3 || !var || var->AreSeriesConsistent())
+                   ? 1
+                   : 0;
+    }
     default:
         return 1;
     }

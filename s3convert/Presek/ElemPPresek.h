@@ -25,6 +25,7 @@ public:
     virtual int GetSpecifikacija() const = 0;
     // The bars the element shows; 0 with onlyInSpecification set when they do not count there.
     virtual int GetBrojSipki(int onlyInSpecification) const = 0;
+    int GetBarCount(int flag) const override { return GetBrojSipki(flag); }
     // Moves the element to the position of that number in the formwork: the new parent's id, the
     // null id (nothing changed) when the formwork has none.
     virtual AcDbObjectId& ChangePozicija(AcDbObjectId& out, const AcDbObjectId& formwork, int broj) = 0;

@@ -504,4 +504,23 @@ TEST_F(LegacySectionElementTest, CloneEraseAndSnaps)
     EXPECT_TRUE(e->isErased());
     e->close();
 }
+// The position counts the bars of its sections with its other bars: those counted in the
+// specification, or all of them.
+TEST_F(LegacySectionElementTest, ThePositionCountsItsSections)
+{
+    SetUpPosition();
+    ClPozicijaSipkeBase* p = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(p, m_pozicija, AcDb::kForWrite));
+    for (const auto& [tacaka, specifikacija] : {std::pair{3, 1}, std::pair{2, 0}})
+    {
+        auto* e = new ClElemPPresek;
+        e->SetPresek(std::vector<AcGePoint3d>((size_t)tacaka));
+        e->SetSpecifikacija(specifikacija);
+        ASSERT_EQ(Acad::eOk, p->GetChildrenArray(ClElemPPresek::desc())->AppendEntity(e));
+        e->close();
+    }
+    EXPECT_EQ(3, p->GetPieceCount(1));
+    EXPECT_EQ(5, p->GetPieceCount(0));
+    p->close();
+}
 } // namespace LegacySectionElementTests
