@@ -253,7 +253,14 @@ Adesk::Boolean ClElemPPresek::subWorldDraw(AcGiWorldDraw* wd)
     wd->subEntityTraits().setFillType(kAcGiFillAlways);
     const AcGePoint3dArray tacke = GetWorldPoints();
     for (int i = 0; i < tacke.length(); ++i)
+    {
         wd->geometry().circle(tacke[i], d / 2, AcGeVector3d(0, 0, 1));
+        // The rim once more as a legacy circle, whose first arc carries the selection marker the
+        // snaps answer.
+        s3poly::ClGePolyline3d obod;
+        if (obod.MakeCircle(tacke[i], tacke[i] + AcGeVector3d(d / 2, 0, 0), 0, AcGeVector3d(0, 0, 1)))
+            obod.WorldDraw(wd, 1);
+    }
     if (m_nTipKote != 0) CrtajKotu(wd, tacke);
     return true;
 }

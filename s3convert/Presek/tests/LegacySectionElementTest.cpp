@@ -292,12 +292,12 @@ TEST_F(LegacySectionElementTest, DisplayFilterModes)
         EXPECT_EQ(r.vidljiv, e->IsVisible()) << r.on << " " << r.mode << " " << r.specifikacija;
         AcGiWorldDraw wd;
         e->worldDraw(&wd);
-        EXPECT_EQ(r.vidljiv ? 1u : 0u, wd.geometry().primitives().size());
+        EXPECT_EQ(r.vidljiv != 0, !wd.geometry().primitives().empty());
         e->close();
     }
 }
 
-// Each section point is a filled circle of half the bar's diameter in the drawing; kind 0 draws
+// Each section point is a filled circle of half the bar's diameter in the drawing with its rim; kind 0 draws
 // no label. The box holds the circles, flat. No points draw nothing and have no box.
 TEST_F(LegacySectionElementTest, CirclesBoxAndBarCount)
 {
@@ -307,15 +307,25 @@ TEST_F(LegacySectionElementTest, CirclesBoxAndBarCount)
     ASSERT_NE(nullptr, e);
     AcGiWorldDraw wd;
     e->worldDraw(&wd);
-    const auto& p = wd.geometry().primitives();
-    ASSERT_EQ(2u, p.size());
-    for (const auto& c : p)
+    // Each point: the filled circle, then its rim as two arcs, the first of selection marker 1.
+    std::vector<const AcGiWorldGeometry::Primitive*> krugovi, lukovi;
+    for (const auto& c : wd.geometry().primitives())
+        (c.kind == AcGiWorldGeometry::Primitive::kCircle ? krugovi : lukovi).push_back(&c);
+    ASSERT_EQ(2u, krugovi.size());
+    for (const auto* c : krugovi)
     {
-        EXPECT_EQ(AcGiWorldGeometry::Primitive::kCircle, c.kind);
-        EXPECT_DOUBLE_EQ(0.6, c.radius);
-        EXPECT_EQ(kAcGiFillAlways, c.fillType);
+        EXPECT_DOUBLE_EQ(0.6, c->radius);
+        EXPECT_EQ(kAcGiFillAlways, c->fillType);
     }
-    EXPECT_TRUE(p[1].points[0].isEqualTo(AcGePoint3d(10, 5, 2)));
+    EXPECT_TRUE(krugovi[1]->points[0].isEqualTo(AcGePoint3d(10, 5, 2)));
+    ASSERT_EQ(4u, lukovi.size());
+    for (size_t i = 0; i < 4; ++i)
+    {
+        EXPECT_EQ(AcGiWorldGeometry::Primitive::kCircularArc, lukovi[i]->kind);
+        EXPECT_EQ((Adesk::LongPtr)(1 + i % 2), lukovi[i]->selectionMarker);
+        const AcGePoint3d centar = i < 2 ? AcGePoint3d(0, 0, 2) : AcGePoint3d(10, 5, 2);
+        EXPECT_NEAR(0.6, lukovi[i]->points[0].distanceTo(centar), 1e-9);
+    }
     AcGePoint3d dole, gore;
     ASSERT_EQ(Acad::eOk, e->GetExtents(dole, gore));
     EXPECT_TRUE(dole.isEqualTo(AcGePoint3d(-0.6, -0.6, 0)));
