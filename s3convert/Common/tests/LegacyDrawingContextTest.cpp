@@ -171,6 +171,13 @@ TEST_F(LegacyDrawingContextTest, PointsRectanglesAndOffset)
     EXPECT_FALSE(Mastilo(pr, 0, 100));
     EXPECT_FALSE(Mastilo(pr, 201, 300));
     EXPECT_TRUE(s.GetOffset().isEqualTo(AcGeVector2d(10, 0)));
+
+    // A line to a point far beyond the screen reaches its edge: the mapping keeps the pixels in
+    // range.
+    CDC* daleko = Povrsina();
+    ClWorldScreenDC d(daleko, Mapa());
+    d.DrawLine(Mapa().ScreenToWorld(10, 50), Mapa().ScreenToWorld(10, 50) + AcGeVector3d(1e12, 0, 0), -4, 0);
+    EXPECT_EQ(290, Sirina(daleko, 50));
 }
 
 // "A%%c12%%p3%%u" draws A, the diameter sign, 12, the plus-minus sign and 3 side by side, each
