@@ -51,7 +51,7 @@ void ClWorldACADDc::DrawLine(const AcGePoint3d& start, const AcGePoint3d& end, i
 void ClWorldACADDc::DrawPolyline(const s3poly::ClGePolyline3d& poly, int colour, double width)
 {
     m_pWd->subEntityTraits().setColor((Adesk::UInt16)colour);
-    poly.DrawWithWidth(m_pWd, width, 1);
+    poly.DrawWithWidth(m_pWd, width, 0);
 }
 
 void ClWorldACADDc::DrawCircle(const AcGePoint3d& centre, const AcGeVector3d& normal, double radius,

@@ -231,8 +231,8 @@ TEST(LegacyEscapementTest, TenthsOfADegree)
         EXPECT_EQ(r.e, ClWorldScreenDC::Escapement(r.smer)) << r.smer.x << " " << r.smer.y;
 }
 
-// The host context draws lines, polylines, circles and texts; points, segment marks, single
-// segments and rectangles it leaves out.
+// The host context draws lines (with no selection marker of their own), circles and texts;
+// points, segment marks, single segments and rectangles it leaves out.
 TEST(LegacyHostContextTest, WhatItDraws)
 {
     AcGiWorldDraw wd;
@@ -258,6 +258,7 @@ TEST(LegacyHostContextTest, WhatItDraws)
     ASSERT_EQ(3u, p.size());
     EXPECT_EQ(AcGiWorldGeometry::Primitive::kPolyline, p[0].kind);
     EXPECT_EQ(3, p[0].color);
+    EXPECT_EQ(0, p[0].selectionMarker);
     EXPECT_EQ(AcGiWorldGeometry::Primitive::kCircle, p[1].kind);
     EXPECT_EQ(kAcGiFillNever, p[1].fillType);
     EXPECT_EQ(AcGiWorldGeometry::Primitive::kText, p[2].kind);
