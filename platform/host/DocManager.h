@@ -4,6 +4,7 @@
 
 #include "host/AcDb.h"
 #include "host/InputPointManager.h"
+#include "host/Transaction.h"
 
 #include <memory>
 #include <string>
@@ -32,6 +33,7 @@ public:
     AcDbDatabase* database() const;
     // The file its drawing was read from; empty for a new drawing.
     const wchar_t* fileName() const;
+    AcDbTransactionManager* transactionManager() { return &m_transactions; }
 
 private:
     friend class AcApDocManager;
@@ -39,6 +41,7 @@ private:
     AcDbDatabase* m_database = nullptr;
     AcAp::DocLockMode m_lockMode = AcAp::kNotLocked;
     AcEdInputPointManager m_inputPoints;
+    AcDbTransactionManager m_transactions;
 };
 
 // Told of changes in the documents; the defaults do nothing.

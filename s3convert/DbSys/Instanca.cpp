@@ -1,4 +1,5 @@
 #include "s3convert/DbSys/Instanca.h"
+#include "s3convert/DbSys/VarPozicijaSipke.h"
 
 #include "host/AcGiWorldDraw.h"
 #include "host/Arx.h"
@@ -173,12 +174,17 @@ int ClInstancaBase::IsShownByFilter() const
     case 3:
     case 4:
     {
-        // Only variable positions, which keep no constant shape.
+        // Only variable positions, which keep no constant shape; under 4 only those whose series
+        // all keep their segments' lengths.
         const ClPozicijaSipkeBase* pozicija = OtvoriPoziciju();
         if (!pozicija) return 0;
-        const int promenljiva = pozicija->Konstantna() ? 0 : 1;
+        const ClVarPozicijaSipke* var = ClVarPozicijaSipke::cast(pozicija);
+        const int prikazana =
+            !pozicija->Konstantna() && (GetDisplayFilterMode() == 3 || !var || var->AreSeriesConsistent())
+                ? 1
+                : 0;
         Zatvori(pozicija);
-        return promenljiva;
+        return prikazana;
     }
     case 5:
         return 0;
@@ -271,53 +277,6 @@ int ClInstancaBase::AddVertexAt(const AcGePoint3d& point)
     SetGeometry(podeljena);
     if (!bioPisiv) downgradeOpen();
     return 1;
-}
-
-AcDbObjectId ClInstancaBase::Premesti(const AcDbObjectId& formwork, int number)
-{
-    ClOplata* oplata = nullptr;
-    if (Acad::ErrorStatus es = acdbOpenObject(oplata, formwork, AcDb::kForRead))
-    {
-        LegacyHostCallFailed(kIzvor, __LINE__, es);
-        return AcDbObjectId();
-    }
-    AcDbObjectId nova;
-    for (const AcDbObjectId& id : oplata->GetPozicijeSipki().Ids())
-    {
-        ClPozicijaSipkeBase* pozicija = nullptr;
-        if (acdbOpenObject(pozicija, id, AcDb::kForRead) != Acad::eOk) continue;
-        const bool ta = pozicija->GetRedniBroj() == number;
-        pozicija->close();
-        if (ta)
-        {
-            nova = id;
-            break;
-        }
-    }
-    oplata->close();
-    if (nova.isNull()) return nova;
-    // Each list is changed by its own position, opened for writing.
-    auto uListu = [this](const AcDbObjectId& roditelj, bool dodaj)
-    {
-        S3DbObject* pozicija = nullptr;
-        if (Acad::ErrorStatus es = acdbOpenObject(pozicija, roditelj, AcDb::kForWrite))
-            return LegacyHostCallFailed(kIzvor, __LINE__, es);
-        if (ClIdArray* lista = pozicija->GetChildrenArray(isA()))
-        {
-            if (dodaj)
-                lista->AddUnique(objectId());
-            else
-                lista->Remove(objectId());
-        }
-        pozicija->close();
-    };
-    assertWriteEnabled();
-    removePersistentReactor(m_ParentId);
-    uListu(m_ParentId, false);
-    m_ParentId = nova;
-    uListu(nova, true);
-    addPersistentReactor(nova);
-    return nova;
 }
 
 Acad::ErrorStatus ClInstancaBase::dwgOutFields(AcDbDwgFiler* filer) const
@@ -431,6 +390,12 @@ AcDbObjectId ClInstanca::ChangePozicija(const AcDbObjectId& formwork, int number
     return nova;
 }
 
+Acad::ErrorStatus ClInstanca::subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                           bool isPrimary) const
+{
+    return CloneIntoParent(owner, clone, idMap, isPrimary, kCloneJoinsInParentsDrawing);
+}
+
 int ClInstanca::IsShownByFilter() const
 {
     if (!ClInstancaBase::IsShownByFilter()) return 0;
@@ -519,6 +484,12 @@ int ClReprezent::AddEndHook(s3poly::ClGePolyline3d& poly) const
 AcDbObjectId ClReprezent::ChangePozicija(const AcDbObjectId& formwork, int number)
 {
     return Premesti(formwork, number);
+}
+
+Acad::ErrorStatus ClReprezent::subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                            bool isPrimary) const
+{
+    return CloneIntoParent(owner, clone, idMap, isPrimary, kCloneJoinsInOwnDrawing);
 }
 
 Acad::ErrorStatus ClReprezent::subErase(bool)

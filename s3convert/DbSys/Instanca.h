@@ -44,6 +44,7 @@ public:
     // The bars the instance stands for; with the flag a two-sided one counts twice and one in a
     // block once per model-space insertion of the block (0 where it is nowhere inserted).
     int GetKolicina(int flag) const;
+    int GetBarCount(int flag) const override { return GetKolicina(flag); }
     // The position's stirrup flag; 0 when the position does not open.
     int IsUzengija() const;
 
@@ -107,8 +108,6 @@ protected:
     // A straight stroke at one end, as long as the label height at the drawing's scale, turned
     // 45 degrees from the end segment to the side.
     int AddEndMark(s3poly::ClGePolyline3d& poly, int atStart) const;
-    // The move of ChangePozicija: out of the old parent's list into the new one's.
-    AcDbObjectId Premesti(const AcDbObjectId& formwork, int number);
     // The spiral label after a drawing that succeeded.
     void DrawLabelOfSpiral(AcGiWorldDraw* wd) const;
 
@@ -165,6 +164,9 @@ public:
 
 protected:
     Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+    // A primary clone joins the position's list while the working drawing is the position's.
+    Acad::ErrorStatus subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                   bool isPrimary) const override;
 
 private:
     // Whether the position lets its bars be edited.
@@ -195,6 +197,9 @@ public:
 protected:
     // Success and nothing more.
     Acad::ErrorStatus subErase(bool erasing) override;
+    // A primary clone joins the position's list while the working drawing is the representative's.
+    Acad::ErrorStatus subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                   bool isPrimary) const override;
 
 private:
     int Kuka(s3poly::ClGePolyline3d& poly, int atStart) const;

@@ -151,9 +151,10 @@ int ClPozicijaSipkeBase::GetPieceCount(int flag) const
     for (const ClIdArray* niz : Deca())
         for (const AcDbObjectId& id : niz->Ids())
         {
-            ClInstancaBase* dete = nullptr;
+            if (niz == &m_Serije) continue;
+            S3DbEntity* dete = nullptr;
             if (acdbOpenObject(dete, id, AcDb::kForRead) != Acad::eOk) continue;
-            komada += dete->GetKolicina(flag);
+            komada += dete->GetBarCount(flag);
             dete->close();
         }
     return komada + BrojSipkiSerija(flag);

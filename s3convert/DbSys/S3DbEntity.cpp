@@ -5,8 +5,11 @@
 #include "host/Arx.h"
 #include "host/DbDatabase.h"
 #include "host/DbSymbolTable.h"
+#include "host/HostAppServices.h"
 #include "s3convert/Config/LegacyCheck.h"
+#include "s3convert/DbSys/ClOplata.h"
 #include "s3convert/DbSys/ClS3App.h"
+#include "s3convert/DbSys/PozicijaSipke.h"
 #include "s3convert/DbSys/LegacyRecord.h"
 #include "s3convert/DbSys/S3DbObject.h"
 
@@ -321,4 +324,95 @@ Acad::ErrorStatus S3DbEntity::dxfInFields(AcDbDxfFiler* filer)
 {
     if (Acad::ErrorStatus es = AcDbCurve::dxfInFields(filer)) return es;
     return SkipLegacyDxfGroups(filer, L"S3DbEntity");
+}
+
+AcDbObjectId S3DbEntity::Premesti(const AcDbObjectId& formwork, int number)
+{
+    ClOplata* oplata = nullptr;
+    if (Acad::ErrorStatus es = acdbOpenObject(oplata, formwork, AcDb::kForRead))
+    {
+        LegacyHostCallFailed(L"DbSys\\S3DbEntity", __LINE__, es);
+        return AcDbObjectId();
+    }
+    AcDbObjectId nova;
+    for (const AcDbObjectId& id : oplata->GetPozicijeSipki().Ids())
+    {
+        ClPozicijaSipkeBase* pozicija = nullptr;
+        if (acdbOpenObject(pozicija, id, AcDb::kForRead) != Acad::eOk) continue;
+        const bool ta = pozicija->GetRedniBroj() == number;
+        pozicija->close();
+        if (ta)
+        {
+            nova = id;
+            break;
+        }
+    }
+    oplata->close();
+    if (nova.isNull()) return nova;
+    // Each list is changed by its own position, opened for writing.
+    auto uListu = [this](const AcDbObjectId& roditelj, bool dodaj)
+    {
+        S3DbObject* pozicija = nullptr;
+        if (Acad::ErrorStatus es = acdbOpenObject(pozicija, roditelj, AcDb::kForWrite))
+            return LegacyHostCallFailed(L"DbSys\\S3DbEntity", __LINE__, es);
+        if (ClIdArray* lista = pozicija->GetChildrenArray(isA()))
+        {
+            if (dodaj)
+                lista->AddUnique(objectId());
+            else
+                lista->Remove(objectId());
+        }
+        pozicija->close();
+    };
+    assertWriteEnabled();
+    removePersistentReactor(m_ParentId);
+    uListu(m_ParentId, false);
+    m_ParentId = nova;
+    uListu(nova, true);
+    addPersistentReactor(nova);
+    return nova;
+}
+
+std::vector<AcGeMatrix3d> S3DbEntity::ModelSpaceTransforms() const
+{
+    AcDbObjectIdArray reference;
+    if (!CollectModelSpaceReferences(this, reference)) return {AcGeMatrix3d()};
+    std::vector<AcGeMatrix3d> transformacije;
+    for (int i = 0; i < reference.length(); ++i)
+    {
+        AcDbBlockReference* umetak = nullptr;
+        if (acdbOpenObject(umetak, reference[i], AcDb::kForRead) != Acad::eOk) continue;
+        transformacije.push_back(umetak->blockTransform());
+        umetak->close();
+    }
+    return transformacije;
+}
+
+Acad::ErrorStatus S3DbEntity::CloneIntoParent(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                              bool isPrimary, EKlon kako) const
+{
+    clone = nullptr;
+    if (!isPrimary) return Acad::eOk;
+    const Acad::ErrorStatus es = AcDbCurve::subDeepClone(owner, clone, idMap, isPrimary);
+    if (es != Acad::eOk || !clone || kako == kCloneAlone) return es;
+    S3DbObject* roditelj = nullptr;
+    if (Acad::ErrorStatus otvoren = acdbOpenObject(roditelj, m_ParentId, AcDb::kForRead))
+    {
+        LegacyHostCallFailed(L"DbSys\\S3DbEntity", __LINE__, otvoren);
+        return es;
+    }
+    const AcDbDatabase* radni = acdbHostApplicationServices()->workingDatabase();
+    const bool pridruzi = kako == kCloneJoins ||
+                          (kako == kCloneJoinsInParentsDrawing && radni == roditelj->database()) ||
+                          (kako == kCloneJoinsInOwnDrawing && radni == database());
+    if (pridruzi && roditelj->upgradeOpen() == Acad::eOk)
+        if (ClIdArray* lista = roditelj->GetChildrenArray(isA()))
+        {
+            lista->AddUnique(clone->objectId());
+            for (const AcDbObjectId& r : std::vector<AcDbObjectId>(clone->persistentReactors()))
+                clone->removePersistentReactor(r);
+            clone->addPersistentReactor(roditelj->objectId());
+        }
+    roditelj->close();
+    return es;
 }

@@ -10,6 +10,7 @@
 #include "host/ge/AcGeMatrix3d.h"
 
 #include <cstdint>
+#include <vector>
 
 class ClWorldDC;
 struct SLegacyDrawData;
@@ -57,6 +58,9 @@ public:
     // followed (each insertion once, also where blocks insert each other in a cycle). 1 when
     // the entity lies in a named block, else 0 with nothing collected.
     static int CollectModelSpaceReferences(const AcDbEntity* entity, AcDbObjectIdArray& ids);
+    // The block transform of each model-space insertion through which the entity in a named
+    // block is seen; the identity alone for an entity outside every named block.
+    std::vector<AcGeMatrix3d> ModelSpaceTransforms() const;
     // Repairs the links to the parent: an erased entity is passed over; one whose parent does
     // not open is erased; a parent missing among the persistent reactors is added. Each repair
     // is told on the command line.
@@ -68,6 +72,9 @@ public:
     // False for an entity without a layer (or whose layer does not open).
     virtual bool IsOnFrozenOrLockedLayer() const;
     virtual bool IsOnLayerOff() const;
+    // The bars the entity stands for in its position's piece count, each asked with the flag;
+    // the base stands for none.
+    virtual int GetBarCount(int /*flag*/) const { return 0; }
     // Draws the entity into a legacy drawing context; the base draws nothing.
     virtual void DrawToDC(ClWorldDC& dc, const SLegacyDrawData& data) const;
     // The lower and upper corner of the entity's box in the drawing.
@@ -95,6 +102,25 @@ protected:
     Acad::ErrorStatus writeOpenRefusal() const override;
     // Once per drawing: a legacy entity without its data is not shown.
     void WarnHidden() const;
+    // Moves the entity to the bar position of that number in the formwork: out of the old
+    // parent's list of its class into the new one's, the parent link and reactor following. The
+    // new parent's id; the null id, nothing changed, when the formwork holds no such position.
+    AcDbObjectId Premesti(const AcDbObjectId& formwork, int number);
+    // Where a deep clone of a drawn child of a position goes: alone (the plain host clone), into
+    // the parent's list, or into it only while the working drawing is the parent's or the
+    // entity's own.
+    enum EKlon
+    {
+        kCloneAlone,
+        kCloneJoins,
+        kCloneJoinsInParentsDrawing,
+        kCloneJoinsInOwnDrawing,
+    };
+    // Only a primary clone is made (a secondary request answers success without one); a clone
+    // that joins enters the parent's list of its class, with the parent as its only persistent
+    // reactor. The host clone's status.
+    Acad::ErrorStatus CloneIntoParent(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                      bool isPrimary, EKlon kako) const;
 
     AcDbObjectId m_ParentId;
     AcGeMatrix3d m_Matrix;

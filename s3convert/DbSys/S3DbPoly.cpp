@@ -78,19 +78,10 @@ void S3DbPoly::DrawToDC(ClWorldDC& dc, const SLegacyDrawData& data) const
 {
     s3poly::ClGePolyline3d prikaz;
     GetDisplayGeometry(prikaz);
-    AcDbObjectIdArray reference;
-    if (!CollectModelSpaceReferences(this, reference))
+    for (const AcGeMatrix3d& m : ModelSpaceTransforms())
     {
-        dc.DrawPolyline(prikaz, data.m_nColour, data.m_dWidth);
-        return;
-    }
-    for (int i = 0; i < reference.length(); ++i)
-    {
-        AcDbBlockReference* umetak = nullptr;
-        if (acdbOpenObject(umetak, reference[i], AcDb::kForRead) != Acad::eOk) continue;
         s3poly::ClGePolyline3d uModelu = prikaz;
-        uModelu.transformBy(umetak->blockTransform());
-        umetak->close();
+        uModelu.transformBy(m);
         dc.DrawPolyline(uModelu, data.m_nColour, data.m_dWidth);
     }
 }

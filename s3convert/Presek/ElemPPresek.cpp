@@ -2,11 +2,13 @@
 
 #include "host/AcGiWorldDraw.h"
 #include "s3convert/Config/ClSettings.h"
-#include "s3convert/DbSys/KotaSipkeString.h"
+#include "s3convert/DbSys/ApplicationManipulator.h"
+#include "s3convert/DbSys/ClS3App.h"
 #include "s3convert/DbSys/LegacyRecord.h"
 #include "s3convert/Presek/OznakaPreseka.h"
 #include "s3convert/DbSys/PozicijaSipke.h"
 #include "s3convert/DbSys/S3DbObject.h"
+#include "s3convert/DbSys/VarPozicijaSipke.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -76,7 +78,13 @@ int ClElemPPresekBase::IsShownByFilter() const
         return 0;
     case 3:
     case 4:
-        return pozicija && !pozicija->Konstantna() ? 1 : 0;
+    {
+        const ClVarPozicijaSipke* var = ClVarPozicijaSipke::cast(pozicija);
+        return pozicija && !pozicija->Konstantna() &&
+                       (GetDisplayFilterMode() == 3 || !var || var->AreSeriesConsistent())
+                   ? 1
+                   : 0;
+    }
     default:
         return 1;
     }
@@ -102,6 +110,18 @@ Acad::ErrorStatus ClElemPPresekBase::dwgInFields(AcDbDwgFiler* filer)
     return Acad::eOk;
 }
 
+Acad::ErrorStatus ClElemPPresekBase::subErase(bool erasing)
+{
+    S3DbEntity::subErase(erasing);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus ClElemPPresekBase::subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                                  bool isPrimary) const
+{
+    return CloneIntoParent(owner, clone, idMap, isPrimary, kCloneJoins);
+}
+
 ACRX_DXF_DEFINE_MEMBERS(ClElemPPresek, ClElemPPresekBase, 0, L"DXFELEMPPRESEK", L"Stavrix3")
 
 ClElemPPresek::ClElemPPresek() = default;
@@ -119,6 +139,18 @@ int ClElemPPresek::GetBrojSipki(int onlyInSpecification) const
     CollectModelSpaceReferences(this, umetanja);
     const int puta = umetanja.length() > 0 ? umetanja.length() : 1;
     return (int)m_presek.size() * puta;
+}
+
+AcDbObjectId& ClElemPPresek::ChangePozicija(AcDbObjectId& out, const AcDbObjectId& formwork, int broj)
+{
+    out = Premesti(formwork, broj);
+    return out;
+}
+
+Acad::ErrorStatus ClElemPPresek::subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                              bool isPrimary) const
+{
+    return CloneIntoParent(owner, clone, idMap, isPrimary, kCloneAlone);
 }
 
 void ClElemPPresek::SetPresek(const std::vector<AcGePoint3d>& tacke)
@@ -221,9 +253,40 @@ Adesk::Boolean ClElemPPresek::subWorldDraw(AcGiWorldDraw* wd)
     wd->subEntityTraits().setFillType(kAcGiFillAlways);
     const AcGePoint3dArray tacke = GetWorldPoints();
     for (int i = 0; i < tacke.length(); ++i)
+    {
         wd->geometry().circle(tacke[i], d / 2, AcGeVector3d(0, 0, 1));
+        // The rim once more as a legacy circle, whose first arc carries the selection marker the
+        // snaps answer.
+        s3poly::ClGePolyline3d obod;
+        if (obod.MakeCircle(tacke[i], tacke[i] + AcGeVector3d(d / 2, 0, 0), 0, AcGeVector3d(0, 0, 1)))
+            obod.WorldDraw(wd, 1);
+    }
     if (m_nTipKote != 0) CrtajKotu(wd, tacke);
     return true;
+}
+
+void ClElemPPresek::DrawToDC(ClWorldDC& dc, const SLegacyDrawData& data) const
+{
+    double d = 0;
+    GetDrawnDiameter(d);
+    const AcGePoint3dArray tacke = GetWorldPoints();
+    for (const AcGeMatrix3d& m : ModelSpaceTransforms())
+        for (int i = 0; i < tacke.length(); ++i)
+            dc.DrawCircle(AcGePoint3d(tacke[i]).transformBy(m), AcGeVector3d(0, 0, 1), d / 2, data.m_nColour,
+                          1);
+}
+
+Acad::ErrorStatus ClElemPPresek::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::LongPtr gsSelectionMark,
+                                                   const AcGePoint3d&, const AcGePoint3d&,
+                                                   const AcGeMatrix3d&, AcGePoint3dArray& snapPoints,
+                                                   AcDbIntArray&) const
+{
+    if ((osnapMode != AcDb::kOsModeCen && osnapMode != AcDb::kOsModeNear) || gsSelectionMark != 1)
+        return Acad::eOk;
+    const AcGePoint3dArray tacke = GetWorldPoints();
+    for (int i = 0; i < tacke.length(); ++i)
+        snapPoints.append(tacke[i]);
+    return Acad::eOk;
 }
 
 void ClElemPPresek::CrtajKotu(AcGiWorldDraw* wd, const AcGePoint3dArray& tacke) const
@@ -231,18 +294,20 @@ void ClElemPPresek::CrtajKotu(AcGiWorldDraw* wd, const AcGePoint3dArray& tacke) 
     SRoditelj roditelj(*this);
     const ClPozicijaSipkeBase* pozicija = roditelj.Pozicija();
     if (!pozicija) return;
-    // The bar label: the count, the grade, the stirrup letters, the diameter and the comment.
-    ClKotaSipkeString tekst;
-    ClStandard standard;
-    if (pozicija->GetStandard(standard)) tekst.SetTip(standard.GetStandard());
-    tekst.SetBroj((int)m_presek.size());
-    tekst.SetCelik(pozicija->GetCelik());
-    tekst.SetUzengija(pozicija->GetUzengija());
-    tekst.SetFi(pozicija->GetFi());
-    if (!m_strKomentar.empty()) tekst.SetDodatak(m_strKomentar.c_str());
-    tekst.Format();
-    ClOznakaPreseka oznaka(m_nTipKote, tacke, 0, pozicija->GetRedniBroj(), tekst.GetText(), 0,
-                           AcGeVector3d(1, 0, 0));
+    // The bar label in the working drawing's style; no text while that drawing has no legacy root
+    // (its label texts are not drawn then either).
+    CString tekst;
+    AcDbObject* koren = nullptr;
+    if (ClS3App::OpenRoot(koren, AcDb::kForRead, false) == Acad::eOk)
+    {
+        koren->close();
+        const s3poly::ClGePolyline3d geometrija = pozicija->GetGeometry();
+        const bool spirala = geometrija.GetType() == s3poly::ClGePolyline3d::typeSpirala;
+        tekst = FormatBarLabelText(0, (int)m_presek.size(), pozicija->GetCelik(), pozicija->GetUzengija(),
+                                   pozicija->GetPrecnik(), m_strKomentar.c_str(), spirala,
+                                   spirala ? geometrija.GetSpiralPitch() : 0.0);
+    }
+    ClOznakaPreseka oznaka(m_nTipKote, tacke, 0, pozicija->GetRedniBroj(), tekst, 0, AcGeVector3d(1, 0, 0));
     oznaka.SetTackaPreloma(AcGePoint3d(m_ptKota1).transformBy(m_Matrix));
     oznaka.SetTackaTeksta(AcGePoint3d(m_ptKota2).transformBy(m_Matrix));
     AcGePoint3dArray brojevi;

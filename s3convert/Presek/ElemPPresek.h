@@ -25,6 +25,10 @@ public:
     virtual int GetSpecifikacija() const = 0;
     // The bars the element shows; 0 with onlyInSpecification set when they do not count there.
     virtual int GetBrojSipki(int onlyInSpecification) const = 0;
+    int GetBarCount(int flag) const override { return GetBrojSipki(flag); }
+    // Moves the element to the position of that number in the formwork: the new parent's id, the
+    // null id (nothing changed) when the formwork has none.
+    virtual AcDbObjectId& ChangePozicija(AcDbObjectId& out, const AcDbObjectId& formwork, int broj) = 0;
 
     // By the root's display-filter mode: 1 those counted in the specification, 2 and 5 none,
     // 3 those of a variable position, 4 those of a variable position whose series all keep
@@ -37,6 +41,12 @@ public:
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 protected:
+    // Erasing answers success whatever the host says.
+    Acad::ErrorStatus subErase(bool erasing) override;
+    // Only a primary clone is made; it joins the parent's element list.
+    Acad::ErrorStatus subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                   bool isPrimary) const override;
+
     int32_t m_nRezerva = 0;
 };
 
@@ -55,6 +65,7 @@ public:
     // The section points times the model-space insertions through which the element is seen
     // (1 when there are none).
     int GetBrojSipki(int onlyInSpecification) const override;
+    AcDbObjectId& ChangePozicija(AcDbObjectId& out, const AcDbObjectId& formwork, int broj) override;
 
     const std::vector<AcGePoint3d>& GetPresek() const { return m_presek; }
     void SetPresek(const std::vector<AcGePoint3d>& tacke);
@@ -86,12 +97,24 @@ public:
     // Filled circles of the drawn diameter about each section point and the label of its kind,
     // when visible.
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override;
+    // The circles once for each model-space insertion through which the element is seen.
+    void DrawToDC(ClWorldDC& dc, const SLegacyDrawData& data) const override;
+    // The centre and nearest snaps of selection marker 1: every section point in the drawing.
+    Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::LongPtr gsSelectionMark,
+                                        const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                        const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                        AcDbIntArray& geomIds) const override;
 
     // Versions 1 (points and flag), 2 (the label), 3 (the comment).
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
     Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+
+protected:
+    // The plain host clone, and only a primary one.
+    Acad::ErrorStatus subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                   bool isPrimary) const override;
 
 private:
     // The label of the bars in its form through the host drawing context.

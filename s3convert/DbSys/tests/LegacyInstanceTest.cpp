@@ -11,6 +11,7 @@
 #include "s3convert/DbSys/SpecifikatorBase.h"
 #include "testkit/LegacyZapis.h"
 #include "host/AcDbBlockReference.h"
+#include "host/AcDbIdMapping.h"
 #include "host/AcGiWorldDraw.h"
 #include "host/Arx.h"
 #include "host/DbDatabase.h"
@@ -514,6 +515,44 @@ TEST_F(LegacyInstanceTest, ChangePozicija)
     EXPECT_EQ(1, p->GetReprezenti().Contains(idR));
     EXPECT_EQ(2, p->GetPieceCount(0));
     p->close();
+}
+
+// A primary copy of an instance or a representative joins its position's list with the position
+// as its only persistent reactor, while the working drawing is theirs; a secondary request makes
+// no copy.
+TEST_F(LegacyInstanceTest, CopiesJoinTheirPosition)
+{
+    const AcDbObjectId pozicija = Pozicija(1);
+    ClInstanca* instanca = Dodaj<ClInstanca>(pozicija);
+    ClReprezent* reprezent = Dodaj<ClReprezent>(pozicija);
+    AcDbDatabase drugi;
+    for (bool svoj : {true, false})
+    {
+        SCOPED_TRACE(svoj);
+        acdbHostApplicationServices()->setWorkingDatabase(svoj ? &m_db : &drugi);
+        for (ClInstancaBase* e : {(ClInstancaBase*)instanca, (ClInstancaBase*)reprezent})
+        {
+            AcDbBlockTableRecord* model = Blok(ACDB_MODEL_SPACE);
+            AcDbIdMapping mapa;
+            AcDbObject* kopija = nullptr;
+            EXPECT_EQ(Acad::eOk, e->deepClone(model, kopija, mapa, false));
+            EXPECT_EQ(nullptr, kopija);
+            ASSERT_EQ(Acad::eOk, e->deepClone(model, kopija, mapa, true));
+            model->close();
+            ASSERT_NE(nullptr, kopija);
+            const AcDbObjectId id = kopija->objectId();
+            EXPECT_EQ(svoj, kopija->hasPersistentReactor(pozicija)) << e->isA()->name();
+            EXPECT_EQ(svoj ? 1u : 0u, kopija->persistentReactors().size());
+            kopija->close();
+            ClPozicijaSipke* p = nullptr;
+            ASSERT_EQ(Acad::eOk, acdbOpenObject(p, pozicija, AcDb::kForRead));
+            EXPECT_EQ(svoj ? 1 : 0, p->GetInstance().Contains(id) + p->GetReprezenti().Contains(id));
+            p->close();
+        }
+    }
+    acdbHostApplicationServices()->setWorkingDatabase(&m_db);
+    instanca->close();
+    reprezent->close();
 }
 
 // An instance given a new shape gives it to its position, in the position's frame, and to the

@@ -3,6 +3,8 @@
 #include "s3convert/DbSys/LegacyRegistration.h"
 #include "s3convert/DbSys/S3DbPoly.h"
 #include "s3convert/Common/WorldDC.h"
+#include "gfx/CDC.h"
+#include "gfx/Gdi.h"
 #include "host/AcDbBlockReference.h"
 #include "host/DbDatabase.h"
 #include "host/DbSymbolTable.h"
@@ -263,7 +265,8 @@ public:
 };
 
 // Drawn into a legacy context once as it stands in model space, once per insertion of its
-// block into model space (none where the block is nowhere inserted), moved by each insertion.
+// block into model space (none where the block is nowhere inserted), moved by each insertion;
+// so also on a screen.
 TEST_F(LegacyPolyTest, DrawnToAContextOncePerInsertion)
 {
     AcDbDatabase db;
@@ -302,6 +305,28 @@ TEST_F(LegacyPolyTest, DrawnToAContextOncePerInsertion)
     EXPECT_TRUE(dc.m_pocetci[1].isEqualTo(AcGePoint3d(2100, 50, 0)));
     EXPECT_EQ(3, dc.m_boja);
     EXPECT_DOUBLE_EQ(0.5, dc.m_sirina);
+    // On a screen of a pixel to a unit showing both insertions: ink at each, none between.
+    HDC povrsina = gfx::CreateSurfaceDC(1200, 100);
+    CDC ekran;
+    ekran.Attach(povrsina);
+    ClWorldScreenDC naEkranu(
+        &ekran, s3poly::ClScreenMapping(CRect(0, 0, 1200, 100),
+                                        AcGeLineSeg3d(AcGePoint3d(1000, 0, 0), AcGePoint3d(2200, 100, 0))));
+    uBloku->DrawToDC(naEkranu, SLegacyDrawData{-4, 0});
+    auto mastilo = [&](int x0, int x1)
+    {
+        int n = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = x0; x < x1; ++x)
+                n += ekran.GetPixel(x, y) != RGB(255, 255, 255);
+        return n;
+    };
+    EXPECT_GT(mastilo(95, 116), 0);
+    EXPECT_GT(mastilo(1095, 1116), 0);
+    EXPECT_EQ(mastilo(95, 116), mastilo(1095, 1116));
+    EXPECT_EQ(0, mastilo(0, 95) + mastilo(116, 1095) + mastilo(1116, 1200));
+    ekran.Detach();
+    DeleteDC(povrsina);
     CZapisniDC jednom;
     uModelu->DrawToDC(jednom, podaci);
     ASSERT_EQ(1u, jednom.m_pocetci.size());

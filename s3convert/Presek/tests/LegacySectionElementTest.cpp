@@ -7,7 +7,12 @@
 #include "s3convert/DbSys/PozicijaSipke.h"
 #include "testkit/DodajUModel.h"
 #include "testkit/LegacyZapis.h"
+#include "s3convert/Common/WorldDC.h"
+#include "host/AcDbBlockReference.h"
+#include "host/AcDbIdMapping.h"
+#include "host/AcDbOsnapMode.h"
 #include "host/AcGiWorldDraw.h"
+#include "host/DbSymbolTable.h"
 #include "host/Arx.h"
 #include "host/DbDatabase.h"
 #include "host/HostAppServices.h"
@@ -96,8 +101,52 @@ protected:
         EXPECT_EQ(Acad::eOk, acdbOpenObject(otvoren, id, AcDb::kForRead));
         return otvoren;
     }
+    // A second position of the number in the first formwork.
+    AcDbObjectId DodajPoziciju(int broj)
+    {
+        ClS3App* koren = nullptr;
+        EXPECT_EQ(Acad::eOk, acdbOpenObject(koren, m_koren, AcDb::kForRead));
+        ClOplata* oplata = nullptr;
+        EXPECT_EQ(Acad::eOk, acdbOpenObject(oplata, koren->GetOplate().GetAt(0), AcDb::kForWrite));
+        koren->close();
+        auto* p = new CPozicija(1.2);
+        p->SetRedniBroj(broj);
+        EXPECT_EQ(Acad::eOk, oplata->GetChildrenArray(ClPozicijaSipkeBase::desc())->Append(p));
+        const AcDbObjectId id = p->objectId();
+        p->close();
+        oplata->close();
+        return id;
+    }
+    // Whether the position lists the element.
+    static bool Navodi(const AcDbObjectId& pozicija, const AcDbObjectId& element)
+    {
+        ClPozicijaSipkeBase* p = nullptr;
+        if (acdbOpenObject(p, pozicija, AcDb::kForRead) != Acad::eOk) return false;
+        const bool ima = p->GetElementi().Contains(element) != 0;
+        p->close();
+        return ima;
+    }
     AcDbDatabase m_db;
     AcDbObjectId m_koren, m_pozicija;
+};
+
+// Records the circles drawn into it.
+class CKrugoviDC : public ClWorldDC
+{
+public:
+    void DrawLine(const AcGePoint3d&, const AcGePoint3d&, int, double) override {}
+    void DrawCircle(const AcGePoint3d& centre, const AcGeVector3d&, double radius, int colour,
+                    int filled) override
+    {
+        m_centri.push_back(centre);
+        m_poluprecnik = radius;
+        m_boja = colour;
+        m_puni = filled;
+    }
+    std::vector<AcGePoint3d> m_centri;
+    double m_poluprecnik = 0;
+    int m_boja = 0;
+    int m_puni = 0;
 };
 
 std::string Komentar(const std::wstring& t)
@@ -243,12 +292,12 @@ TEST_F(LegacySectionElementTest, DisplayFilterModes)
         EXPECT_EQ(r.vidljiv, e->IsVisible()) << r.on << " " << r.mode << " " << r.specifikacija;
         AcGiWorldDraw wd;
         e->worldDraw(&wd);
-        EXPECT_EQ(r.vidljiv ? 1u : 0u, wd.geometry().primitives().size());
+        EXPECT_EQ(r.vidljiv != 0, !wd.geometry().primitives().empty());
         e->close();
     }
 }
 
-// Each section point is a filled circle of half the bar's diameter in the drawing; kind 0 draws
+// Each section point is a filled circle of half the bar's diameter in the drawing with its rim; kind 0 draws
 // no label. The box holds the circles, flat. No points draw nothing and have no box.
 TEST_F(LegacySectionElementTest, CirclesBoxAndBarCount)
 {
@@ -258,15 +307,25 @@ TEST_F(LegacySectionElementTest, CirclesBoxAndBarCount)
     ASSERT_NE(nullptr, e);
     AcGiWorldDraw wd;
     e->worldDraw(&wd);
-    const auto& p = wd.geometry().primitives();
-    ASSERT_EQ(2u, p.size());
-    for (const auto& c : p)
+    // Each point: the filled circle, then its rim as two arcs, the first of selection marker 1.
+    std::vector<const AcGiWorldGeometry::Primitive*> krugovi, lukovi;
+    for (const auto& c : wd.geometry().primitives())
+        (c.kind == AcGiWorldGeometry::Primitive::kCircle ? krugovi : lukovi).push_back(&c);
+    ASSERT_EQ(2u, krugovi.size());
+    for (const auto* c : krugovi)
     {
-        EXPECT_EQ(AcGiWorldGeometry::Primitive::kCircle, c.kind);
-        EXPECT_DOUBLE_EQ(0.6, c.radius);
-        EXPECT_EQ(kAcGiFillAlways, c.fillType);
+        EXPECT_DOUBLE_EQ(0.6, c->radius);
+        EXPECT_EQ(kAcGiFillAlways, c->fillType);
     }
-    EXPECT_TRUE(p[1].points[0].isEqualTo(AcGePoint3d(10, 5, 2)));
+    EXPECT_TRUE(krugovi[1]->points[0].isEqualTo(AcGePoint3d(10, 5, 2)));
+    ASSERT_EQ(4u, lukovi.size());
+    for (size_t i = 0; i < 4; ++i)
+    {
+        EXPECT_EQ(AcGiWorldGeometry::Primitive::kCircularArc, lukovi[i]->kind);
+        EXPECT_EQ((Adesk::LongPtr)(1 + i % 2), lukovi[i]->selectionMarker);
+        const AcGePoint3d centar = i < 2 ? AcGePoint3d(0, 0, 2) : AcGePoint3d(10, 5, 2);
+        EXPECT_NEAR(0.6, lukovi[i]->points[0].distanceTo(centar), 1e-9);
+    }
     AcGePoint3d dole, gore;
     ASSERT_EQ(Acad::eOk, e->GetExtents(dole, gore));
     EXPECT_TRUE(dole.isEqualTo(AcGePoint3d(-0.6, -0.6, 0)));
@@ -322,5 +381,156 @@ TEST_F(LegacySectionElementTest, TheLabelOfItsKind)
         e->close();
     }
     acdbHostApplicationServices()->setWorkingDatabase(stari);
+}
+
+// Drawn into a legacy context: the circles once where the element stands in model space, once per
+// insertion of its block, moved by each insertion.
+TEST_F(LegacySectionElementTest, DrawnToAContextOncePerInsertion)
+{
+    SetUpPosition();
+    AcDbBlockTable* t = nullptr;
+    ASSERT_EQ(Acad::eOk, m_db.getBlockTable(t, AcDb::kForWrite));
+    auto* blok = new AcDbBlockTableRecord;
+    blok->setName(L"B");
+    t->add(blok);
+    const AcDbObjectId idBloka = blok->objectId();
+    AcDbBlockTableRecord* model = nullptr;
+    t->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite);
+    t->close();
+    auto* uBloku = new ClElemPPresek;
+    uBloku->SetParentId(m_pozicija);
+    uBloku->SetPresek({AcGePoint3d(0, 0, 0), AcGePoint3d(10, 5, 0)});
+    AcDbObjectId id;
+    ASSERT_EQ(Acad::eOk, blok->appendAcDbEntity(id, uBloku));
+    blok->close();
+    for (double x : {1000.0, 2000.0})
+    {
+        auto* ref = new AcDbBlockReference(AcGePoint3d(x, 0, 0), idBloka);
+        ASSERT_EQ(Acad::eOk, model->appendAcDbEntity(id, ref));
+        ref->close();
+    }
+    model->close();
+    const SLegacyDrawData podaci{5, 0};
+    CKrugoviDC dc;
+    uBloku->DrawToDC(dc, podaci);
+    ASSERT_EQ(4u, dc.m_centri.size());
+    const AcGePoint3d centri[] = {{1000, 0, 0}, {1010, 5, 0}, {2000, 0, 0}, {2010, 5, 0}};
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_TRUE(dc.m_centri[i].isEqualTo(centri[i])) << i;
+    EXPECT_DOUBLE_EQ(0.6, dc.m_poluprecnik);
+    EXPECT_EQ(5, dc.m_boja);
+    EXPECT_EQ(1, dc.m_puni);
+    EXPECT_EQ(4, uBloku->GetBrojSipki(0));
+    uBloku->close();
+
+    ClElemPPresek* uModelu = Element({AcGePoint3d(3, 4, 0)});
+    CKrugoviDC jednom;
+    uModelu->DrawToDC(jednom, podaci);
+    ASSERT_EQ(1u, jednom.m_centri.size());
+    EXPECT_TRUE(jednom.m_centri[0].isEqualTo(AcGePoint3d(3, 4, 0)));
+    uModelu->close();
+}
+
+// Moving to another position: out of the old one's list into the new one's, its reactor
+// following; a number the formwork lacks changes nothing.
+TEST_F(LegacySectionElementTest, ChangePozicijaMovesBetweenLists)
+{
+    SetUpPosition();
+    const AcDbObjectId druga = DodajPoziciju(7);
+    ClElemPPresek* e = Element({AcGePoint3d(0, 0, 0)});
+    const AcDbObjectId id = e->objectId();
+    e->close();
+    ClPozicijaSipkeBase* p = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(p, m_pozicija, AcDb::kForWrite));
+    p->GetChildrenArray(ClElemPPresek::desc())->AddUnique(id);
+    p->close();
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(e, id, AcDb::kForWrite));
+    e->addPersistentReactor(m_pozicija);
+    ClS3App* koren = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(koren, m_koren, AcDb::kForRead));
+    const AcDbObjectId oplata = koren->GetOplate().GetAt(0);
+    koren->close();
+
+    AcDbObjectId nova;
+    EXPECT_TRUE(e->ChangePozicija(nova, oplata, 9).isNull());
+    EXPECT_EQ(m_pozicija, e->GetParentId());
+    EXPECT_EQ(druga, e->ChangePozicija(nova, oplata, 7));
+    EXPECT_EQ(druga, nova);
+    EXPECT_EQ(druga, e->GetParentId());
+    EXPECT_TRUE(e->hasPersistentReactor(druga));
+    EXPECT_FALSE(e->hasPersistentReactor(m_pozicija));
+    e->close();
+    EXPECT_FALSE(Navodi(m_pozicija, id));
+    EXPECT_TRUE(Navodi(druga, id));
+}
+
+// A primary copy is the plain host clone (its position's list is left alone); a secondary
+// request makes none. Erasing answers success. The centre and nearest snaps of marker 1 offer
+// every section point, nothing else does.
+TEST_F(LegacySectionElementTest, CloneEraseAndSnaps)
+{
+    SetUpPosition();
+    ClElemPPresek* e = Element({AcGePoint3d(1, 2, 0), AcGePoint3d(3, 4, 0)});
+    AcDbBlockTable* t = nullptr;
+    ASSERT_EQ(Acad::eOk, m_db.getBlockTable(t, AcDb::kForRead));
+    AcDbBlockTableRecord* model = nullptr;
+    t->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite);
+    t->close();
+    AcDbIdMapping mapa;
+    AcDbObject* kopija = nullptr;
+    EXPECT_EQ(Acad::eOk, e->deepClone(model, kopija, mapa, false));
+    EXPECT_EQ(nullptr, kopija);
+    ASSERT_EQ(Acad::eOk, e->deepClone(model, kopija, mapa, true));
+    model->close();
+    auto* k = ClElemPPresek::cast(kopija);
+    ASSERT_NE(nullptr, k);
+    ASSERT_EQ(2u, k->GetPresek().size());
+    EXPECT_TRUE(k->GetPresek()[1].isEqualTo(AcGePoint3d(3, 4, 0)));
+    EXPECT_EQ(m_pozicija, k->GetParentId());
+    const AcDbObjectId idKopije = k->objectId();
+    k->close();
+    EXPECT_FALSE(Navodi(m_pozicija, idKopije));
+
+    const struct
+    {
+        AcDb::OsnapMode mod;
+        Adesk::LongPtr marker;
+        int tacaka;
+    } redovi[] = {{AcDb::kOsModeCen, 1, 2},
+                  {AcDb::kOsModeNear, 1, 2},
+                  {AcDb::kOsModeEnd, 1, 0},
+                  {AcDb::kOsModeCen, 2, 0},
+                  {AcDb::kOsModeCen, 0, 0}};
+    for (const auto& r : redovi)
+    {
+        AcGePoint3dArray tacke;
+        AcDbIntArray ids;
+        EXPECT_EQ(Acad::eOk, e->getOsnapPoints(r.mod, r.marker, AcGePoint3d(), AcGePoint3d(), AcGeMatrix3d(),
+                                               tacke, ids));
+        EXPECT_EQ(r.tacaka, tacke.length()) << r.mod << " " << r.marker;
+    }
+    ASSERT_EQ(Acad::eOk, e->upgradeOpen());
+    EXPECT_EQ(Acad::eOk, e->erase());
+    EXPECT_TRUE(e->isErased());
+    e->close();
+}
+// The position counts the bars of its sections with its other bars: those counted in the
+// specification, or all of them.
+TEST_F(LegacySectionElementTest, ThePositionCountsItsSections)
+{
+    SetUpPosition();
+    ClPozicijaSipkeBase* p = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(p, m_pozicija, AcDb::kForWrite));
+    for (const auto& [tacaka, specifikacija] : {std::pair{3, 1}, std::pair{2, 0}})
+    {
+        auto* e = new ClElemPPresek;
+        e->SetPresek(std::vector<AcGePoint3d>((size_t)tacaka));
+        e->SetSpecifikacija(specifikacija);
+        ASSERT_EQ(Acad::eOk, p->GetChildrenArray(ClElemPPresek::desc())->AppendEntity(e));
+        e->close();
+    }
+    EXPECT_EQ(3, p->GetPieceCount(1));
+    EXPECT_EQ(5, p->GetPieceCount(0));
+    p->close();
 }
 } // namespace LegacySectionElementTests

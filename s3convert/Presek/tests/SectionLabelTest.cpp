@@ -1,6 +1,8 @@
 // The label of a legacy cross section: the lines and texts of each form by what is left out, the
 // outermost points of a ladder, the text direction, and a context without host drawing.
 #include "s3convert/Presek/OznakaPreseka.h"
+#include "gfx/CDC.h"
+#include "gfx/Gdi.h"
 #include "host/DbDatabase.h"
 #include "host/DbSymbolTable.h"
 #include "host/HostAppServices.h"
@@ -108,6 +110,35 @@ TEST_F(SectionLabelTest, LinesAndTextsByFormAndLeftOut)
             EXPECT_TRUE(dc.linije[0].second.isEqualTo(AcGePoint3d(10, 0, 0)));
         }
     }
+}
+
+// On a screen the leaders are drawn and nothing beyond the text point: no text, no underline.
+TEST_F(SectionLabelTest, OnAScreenOnlyLines)
+{
+    HDC povrsina = gfx::CreateSurfaceDC(100, 40);
+    PatBlt(povrsina, 0, 0, 100, 40, BLACKNESS);
+    CDC ekran;
+    ekran.Attach(povrsina);
+    // A pixel to a unit, y up from the bottom row; black, the label's white shows.
+    ClWorldScreenDC dc(
+        &ekran, s3poly::ClScreenMapping(CRect(0, 0, 100, 40),
+                                        AcGeLineSeg3d(AcGePoint3d(-5, -5, 0), AcGePoint3d(95, 35, 0))));
+    ClOznakaPreseka o(1, kBars, 0, 7, L"3%%c12", 0, AcGeVector3d(1, 0, 0));
+    o.SetTackaPreloma(AcGePoint3d(10, 20, 0));
+    o.SetTackaTeksta(AcGePoint3d(30, 20, 0));
+    o.Crtaj(&dc);
+    auto mastilo = [&](int x0, int x1)
+    {
+        int n = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = x0; x < x1; ++x)
+                n += ekran.GetPixel(x, y) != RGB(0, 0, 0);
+        return n;
+    };
+    EXPECT_GT(mastilo(0, 37), 0);
+    EXPECT_EQ(0, mastilo(37, 100));
+    ekran.Detach();
+    DeleteDC(povrsina);
 }
 
 // The outermost of points on one line in any order; fewer than two points give none; points on
