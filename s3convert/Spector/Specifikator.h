@@ -119,6 +119,8 @@ private:
     // The series whose spacings and functions describe the bars: the specified series of a
     // representative bar's position, the target series; null otherwise. The caller closes it.
     const ClSerija* NadjiSeriju(const AcDbObject* target, const ClPozicijaSipkeBase* pozicija) const;
+    // How many segments each hook of the position puts before (after) the bar.
+    void SegmentiKuka(int& naPocetku, int& naKraju) const;
     // The label's text height at the drawing's scale.
     double VisinaTeksta() const;
     AcGePoint3d Lokalna(const AcGePoint3d& world) const;

@@ -87,6 +87,22 @@ void Linija(AcGiWorldDraw* wd, const AcGePoint3d& a, const AcGePoint3d& b)
 }
 } // namespace
 
+void ClSpecifikator::SegmentiKuka(int& naPocetku, int& naKraju) const
+{
+    ClGePolyline3d bez = m_Geometry;
+    if (m_PrikazZaobljen)
+        if (const ClPozicijaSipkeBase* pozicija = OtvoriPoziciju())
+        {
+            pozicija->GetTransformedGeometry(bez, m_Geometry);
+            Zatvori(pozicija);
+        }
+    ClGePolyline3d pocetak = bez, kraj = bez;
+    AddStartHook(pocetak);
+    AddEndHook(kraj);
+    naPocetku = pocetak.GetSegmentCount() - bez.GetSegmentCount();
+    naKraju = kraj.GetSegmentCount() - bez.GetSegmentCount();
+}
+
 double ClSpecifikator::VisinaTeksta() const
 {
     AcGiTextStyle stil;
@@ -404,6 +420,8 @@ void ClSpecifikator::LayoutLabels()
     const double t = VisinaTeksta(), h = 0.9 * t;
     const int b = GetTipKukePocetak(), c = GetTipKukeKraj();
     const bool uzengija = IsUzengija() != 0;
+    int kukaPocetak = 0, kukaKraj = 0;
+    SegmentiKuka(kukaPocetak, kukaKraj);
     AcGePoint3d glavna = GetWorldLabelPoint();
     AcGeVector3d smer = kX;
     if (IsSpiral() || IsCircle())
@@ -432,8 +450,8 @@ void ClSpecifikator::LayoutLabels()
         bool lukNajduzi = false;
         for (int i = 0; i < n; ++i)
         {
-            if (b && (i == 1 || i == 2)) continue;
-            if (c && (i == n - 2 || i == n - 3)) continue;
+            if (b && i > 0 && i < kukaPocetak) continue;
+            if (c && i < n - 1 && i >= n - kukaKraj) continue;
             const SSegment s = Segment(g, i);
             if (b && i == 0)
             {
@@ -498,13 +516,14 @@ void ClSpecifikator::LayoutLabels()
         // The main label keeps off the hook labels.
         auto Svet = [&](int k) { return AcGePoint3d(m_segmentLabelPoints[k]).transformBy(m_Matrix); };
         const int m = m_segmentLabelPoints.length();
-        if (b && indeksNajduze == 3 && m > 1 && Svet(0).distanceTo(glavna) < Svet(0).distanceTo(Svet(1)))
+        if (b && indeksNajduze == kukaPocetak && m > 1 &&
+            Svet(0).distanceTo(glavna) < Svet(0).distanceTo(Svet(1)))
         {
             const AcGePoint3d p = Svet(1);
             m_segmentLabelPoints[1] = Lokalna(glavna);
             glavna = p;
         }
-        if (c && indeksNajduze == n - 4 && m > 1 &&
+        if (c && indeksNajduze == n - kukaKraj - 1 && m > 1 &&
             Svet(m - 1).distanceTo(glavna) < Svet(m - 1).distanceTo(Svet(m - 2)))
         {
             const AcGePoint3d p = Svet(m - 2);

@@ -40,13 +40,14 @@ using s3poly::ClGePolyline3d;
 class CPozicija : public ClPozicijaSipke
 {
 public:
-    CPozicija(int pocetak, int kraj)
+    CPozicija(int pocetak, int kraj, const ClGePolyline3d* oblik = nullptr, int uzengija = 0)
     {
+        m_bUzengija = uzengija;
         m_nRedniBroj = 3;
         m_Fi = ClFi(L"12", 12.0 / 11, 0.888);
         m_nKukaPocetak = pocetak;
         m_nKukaKraj = kraj;
-        m_Geometrija = Oblik();
+        m_Geometrija = oblik ? *oblik : Oblik();
     }
     static ClGePolyline3d Oblik()
     {
@@ -110,12 +111,13 @@ protected:
         return id;
     }
     // A specifier of the position pointing at the target; its id.
-    AcDbObjectId Specifikator(const AcDbObjectId& pozicija, const AcDbObjectId& cilj, int pending = 0)
+    AcDbObjectId Specifikator(const AcDbObjectId& pozicija, const AcDbObjectId& cilj, int pending = 0,
+                              const ClGePolyline3d& oblik = CPozicija::Oblik())
     {
         auto* s = new ClSpecifikator;
         s->SetParentId(pozicija);
         s->SetTargetId(cilj);
-        s->SetGeometry(CPozicija::Oblik());
+        s->SetGeometry(oblik);
         s->SetUpdatePending(pending);
         return DodajUModel(m_db, s);
     }
@@ -344,5 +346,163 @@ TEST_F(LegacySpecifierTest, ShapeLettersOfACircle)
             EXPECT_TRUE(slova.empty());
         }
     }
+}
+} // namespace LegacySpecifierTests
+
+namespace LegacySpecifierTests
+{
+namespace
+{
+// What one drawing of the entity gives, the entity open for reading as a regeneration opens it.
+int Crtano(const AcDbObjectId& id, bool vucenje = false)
+{
+    AcDbEntity* e = nullptr;
+    EXPECT_EQ(Acad::eOk, acdbOpenObject(e, id, AcDb::kForRead));
+    if (!e) return -1;
+    AcGiWorldDraw wd;
+    wd.setDragging(vucenje);
+    e->worldDraw(&wd);
+    e->close();
+    return (int)wd.geometry().primitives().size();
+}
+} // namespace
+
+// A stored pending flag: the first drawing draws nothing and moves the specifier to its
+// target's position, which then takes it as reactor; the second draws. A target of the same
+// position is not re-attached; one whose position does not open changes nothing.
+TEST_F(LegacySpecifierTest, PendingReattachmentWhenDrawn)
+{
+    const AcDbObjectId stara = Pozicija(new CPozicija(1, 0));
+    const AcDbObjectId nova = Pozicija(new CPozicija(1, 0));
+    const AcDbObjectId cilj = Sipka<ClInstanca>(nova, 4);
+    const AcDbObjectId id = Specifikator(stara, cilj, 1);
+    {
+        SOtvoren<ClPozicijaSipkeBase> p(stara, AcDb::kForWrite);
+        p->addPersistentReactor(id);
+    }
+    EXPECT_EQ(0, Crtano(id));
+    {
+        SOtvoren<ClSpecifikator> s(id);
+        EXPECT_EQ(0, s->IsUpdatePending());
+        EXPECT_EQ(nova, s->GetParentId());
+        EXPECT_EQ(4, s->GetBrojKomada());
+        // The start hook and the two segments.
+        EXPECT_EQ(3, s->GetSegmentLabelPointCount());
+        EXPECT_TRUE(s->GetDirection().isEqualTo(AcGeVector3d(0, 1, 0)) ||
+                    s->GetDirection().isEqualTo(AcGeVector3d(1, 0, 0)));
+    }
+    EXPECT_FALSE(SOtvoren<ClPozicijaSipkeBase>(stara)->hasPersistentReactor(id));
+    EXPECT_TRUE(SOtvoren<ClPozicijaSipkeBase>(nova)->hasPersistentReactor(id));
+    EXPECT_GT(Crtano(id), 3);
+
+    // The same position again: nothing changes, the flag is cleared.
+    const AcDbObjectId isti = Specifikator(nova, cilj, 1);
+    EXPECT_EQ(0, Crtano(isti));
+    {
+        SOtvoren<ClSpecifikator> s(isti);
+        EXPECT_EQ(0, s->IsUpdatePending());
+        EXPECT_EQ(0, s->GetSegmentLabelPointCount());
+    }
+    // A target whose position is no position: the old link stays whole.
+    auto* linija = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+    const AcDbObjectId nijePozicija = DodajUModel(m_db, linija);
+    auto* zalutala = new ClInstanca;
+    zalutala->SetParentId(nijePozicija);
+    zalutala->SetGeometry(CPozicija::Oblik());
+    const AcDbObjectId idZalutale = DodajUModel(m_db, zalutala);
+    const AcDbObjectId treci = Specifikator(stara, idZalutale);
+    {
+        SOtvoren<ClPozicijaSipkeBase> p(stara, AcDb::kForWrite);
+        p->addPersistentReactor(treci);
+    }
+    {
+        SOtvoren<ClSpecifikator> s(treci, AcDb::kForWrite);
+        EXPECT_EQ(0, s->AttachToTarget());
+        EXPECT_EQ(stara, s->GetParentId());
+    }
+    EXPECT_TRUE(SOtvoren<ClPozicijaSipkeBase>(stara)->hasPersistentReactor(treci));
+}
+
+// Erasing the position erases its attached specifiers; undone, both come back and stay.
+TEST_F(LegacySpecifierTest, ErasedWithItsPosition)
+{
+    const AcDbObjectId pozicija = Pozicija(new CPozicija(0, 0));
+    const AcDbObjectId stara = Pozicija(new CPozicija(0, 0));
+    const AcDbObjectId id = Specifikator(stara, Sipka<ClInstanca>(pozicija, 1), 1);
+    EXPECT_EQ(0, Crtano(id));
+    const int oznaka = m_db.beginUndoMark();
+    {
+        SOtvoren<ClPozicijaSipkeBase> p(pozicija, AcDb::kForWrite);
+        ASSERT_EQ(Acad::eOk, p->erase());
+    }
+    {
+        AcDbObject* s = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(s, id, AcDb::kForRead, true));
+        EXPECT_TRUE(s->isErased());
+        s->close();
+    }
+    ASSERT_EQ(Acad::eOk, m_db.rollBackToUndoMark(oznaka));
+    SOtvoren<ClSpecifikator> s(id);
+    ASSERT_TRUE(s.o);
+    EXPECT_FALSE(s->isErased());
+    EXPECT_FALSE(s->GetTargetId().isNull());
+}
+
+// A move or turn keeps the stored label points; a scaling lays them out anew.
+TEST_F(LegacySpecifierTest, TransformKeepsOrLaysOutTheLabels)
+{
+    const AcDbObjectId pozicija = Pozicija(new CPozicija(1, 1));
+    const AcDbObjectId id = Specifikator(Pozicija(new CPozicija(0, 0)), Sipka<ClInstanca>(pozicija, 1), 1);
+    EXPECT_EQ(0, Crtano(id));
+    SOtvoren<ClSpecifikator> s(id, AcDb::kForWrite);
+    ASSERT_EQ(4, s->GetSegmentLabelPointCount());
+    auto Tacke = [&]
+    {
+        std::vector<AcGePoint3d> t;
+        for (int i = 0; i < s->GetSegmentLabelPointCount(); ++i)
+            t.push_back(s->GetSegmentLabelPoint(i));
+        return t;
+    };
+    auto Iste = [](const std::vector<AcGePoint3d>& a, const std::vector<AcGePoint3d>& b)
+    {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (!a[i].isEqualTo(b[i])) return false;
+        return true;
+    };
+    const std::vector<AcGePoint3d> pre = Tacke();
+    ASSERT_EQ(Acad::eOk,
+              s->transformBy(AcGeMatrix3d::rotation(0.5, AcGeVector3d(0, 0, 1), AcGePoint3d(7, 3, 0))));
+    EXPECT_TRUE(Iste(pre, Tacke()));
+    ASSERT_EQ(Acad::eOk, s->transformBy(AcGeMatrix3d::scaling(2)));
+    EXPECT_FALSE(Iste(pre, Tacke()));
+    EXPECT_EQ(4, s->GetSegmentLabelPointCount());
+}
+} // namespace LegacySpecifierTests
+
+namespace LegacySpecifierTests
+{
+// A closed stirrup whose two hooks start at one corner: the start hook's label is dropped, the
+// end hook's shown; every segment keeps its label.
+TEST_F(LegacySpecifierTest, StirrupHookLabelsTooClose)
+{
+    ClGePolyline3d uzengija;
+    for (const AcGePoint3d& t : {AcGePoint3d(0, 0, 0), AcGePoint3d(30, 0, 0), AcGePoint3d(30, 50, 0),
+                                 AcGePoint3d(0, 50, 0), AcGePoint3d(0, 0, 0)})
+        uzengija.AppendPoint(t);
+    const AcDbObjectId pozicija = Pozicija(new CPozicija(1, 1, &uzengija, 1));
+    auto* e = new ClInstanca;
+    e->SetParentId(pozicija);
+    e->SetGeometry(uzengija);
+    const AcDbObjectId cilj = DodajUModel(m_db, e);
+    const AcDbObjectId id = Specifikator(Pozicija(new CPozicija(0, 0)), cilj, 1, uzengija);
+    EXPECT_EQ(0, Crtano(id));
+    SOtvoren<ClSpecifikator> s(id);
+    AcDbIntArray zastavice;
+    s->GetSegmentLabelFlags(zastavice);
+    ASSERT_EQ(6, zastavice.length());
+    EXPECT_EQ(0, zastavice[0]);
+    for (int i = 1; i < 6; ++i)
+        EXPECT_EQ(1, zastavice[i]) << i;
 }
 } // namespace LegacySpecifierTests
