@@ -506,3 +506,57 @@ TEST_F(LegacySpecifierTest, StirrupHookLabelsTooClose)
         EXPECT_EQ(1, zastavice[i]) << i;
 }
 } // namespace LegacySpecifierTests
+
+namespace LegacySpecifierTests
+{
+// The casts of the legacy classes answer an object of the class or of one derived from it, and
+// null for null and for every other object.
+TEST_F(LegacySpecifierTest, ClassCasts)
+{
+    constexpr unsigned kInstancaBase = 1, kReprezent = 2, kElemPPresekBase = 4, kVarPozicija = 8,
+                       kSerija = 16, kSerijaTackica = 32, kSerijaUPloci = 64;
+    auto Prolazi = [=](const AcRxObject* o)
+    {
+        unsigned m = 0;
+        m |= ClInstancaBase::cast(o) ? kInstancaBase : 0;
+        m |= ClReprezent::cast(o) ? kReprezent : 0;
+        m |= ClElemPPresekBase::cast(o) ? kElemPPresekBase : 0;
+        m |= ClVarPozicijaSipke::cast(o) ? kVarPozicija : 0;
+        m |= ClSerija::cast(o) ? kSerija : 0;
+        m |= ClSerijaTackica::cast(o) ? kSerijaTackica : 0;
+        m |= ClSerijaUPloci::cast(o) ? kSerijaUPloci : 0;
+        return m;
+    };
+    ClSerijaUPloci ploca;
+    ClSerijaTackica tackice;
+    ClSerijaUzengija uzengije;
+    ClSpecifikator specifikator;
+    ClInstanca instanca;
+    ClReprezent reprezent;
+    ClElemPPresek presek;
+    ClVarPozicijaSipke var;
+    ClPozicijaSipke pozicija;
+    AcDbLine linija;
+    const struct
+    {
+        const AcRxObject* o;
+        unsigned prolazi;
+    } redovi[] = {
+        {nullptr, 0},
+        {&ploca, kSerija | kSerijaUPloci},
+        {&tackice, kSerija | kSerijaTackica},
+        {&uzengije, kSerija},
+        {&specifikator, kInstancaBase},
+        {&instanca, kInstancaBase},
+        {&reprezent, kInstancaBase | kReprezent},
+        {&presek, kElemPPresekBase},
+        {&var, kVarPozicija},
+        {&pozicija, 0},
+        {&linija, 0},
+    };
+    for (size_t i = 0; i < std::size(redovi); ++i)
+        EXPECT_EQ(redovi[i].prolazi, Prolazi(redovi[i].o)) << i;
+    EXPECT_EQ(&specifikator, ClSpecifikator::cast(&specifikator));
+    EXPECT_EQ(nullptr, ClSpecifikator::cast(&instanca));
+}
+} // namespace LegacySpecifierTests
