@@ -4,6 +4,7 @@
 #include "s3convert/convert/KonvGreske.h"
 #include "s3convert/convert/KonvertorPropisa.h"
 #include "s3convert/convert/KonvertorPozicije.h"
+#include "s3convert/convert/KonvertorSpecifikatora.h"
 #include "s3convert/DbSys/ClOplata.h"
 #include "s3convert/DbSys/ClS3App.h"
 #include "s3convert/DbSys/KotaSipke.h"
@@ -68,7 +69,8 @@ void MapaIdova::Primenjeno(const std::vector<CId>& novi)
 
 const SKonvertori& SKonvertori::Ugradjeni()
 {
-    static const SKonvertori konvertori{&KonvertujPozicijuSipke, nullptr, &KonvertujPoprecniPresek};
+    static const SKonvertori konvertori{&KonvertujPozicijuSipke, nullptr, &KonvertujPoprecniPresek,
+                                        &PlanirajSpecifikator};
     return konvertori;
 }
 

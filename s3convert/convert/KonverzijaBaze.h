@@ -20,6 +20,8 @@ class AcDbEntity;
 class CBaseManager;
 class CPoprecniPresek;
 class CPropis;
+class ClSpecifikator;
+class CPlanKreiranja;
 
 // A legacy object's id to what was made of it: the handle of the planned object while the
 // conversion plans, the new id once the plan is applied. A missing key is "not found"; writing
@@ -60,6 +62,9 @@ struct SKonvertori
     // A legacy cross-section element into a section of its converted position.
     using FnPoprecniPresek = std::unique_ptr<CPoprecniPresek> (*)(const AcDbEntity*, CBaseManager&);
     FnPoprecniPresek poprecniPresek = nullptr;
+    // A legacy specifier into the plan, over the bar that the entity map made of its target.
+    using FnSpecifikator = bool (*)(const ClSpecifikator&, CBaseManager&, CPlanKreiranja&, const MapaIdova&);
+    FnSpecifikator specifikator = nullptr;
 
     // The converters that have landed.
     static const SKonvertori& Ugradjeni();
