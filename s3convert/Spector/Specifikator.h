@@ -100,7 +100,8 @@ public:
     // The main label's width and height.
     AcGeVector3d GetLabelExtents() const;
 
-    // A pending re-attachment is run instead of a drawing; else the shape and the labels.
+    // A pending re-attachment is run instead of a drawing (not in a save's graphics, which then
+    // are empty); else the shape and the labels.
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override;
     // The erased position takes its specifiers with it (not while its erasure is undone).
     void erased(const AcDbObject* dbObj, bool erasing) override;

@@ -120,6 +120,8 @@ Adesk::Boolean ClSpecifikator::subWorldDraw(AcGiWorldDraw* wd)
 {
     if (m_updatePending)
     {
+        // A save's graphics change nothing: the stored record keeps its flag.
+        if (wd->regenType() == kAcGiSaveWorldDrawForProxy) return true;
         AttachToTarget();
         const bool bioPisiv = isWriteEnabled();
         if (bioPisiv || upgradeOpen() == Acad::eOk)

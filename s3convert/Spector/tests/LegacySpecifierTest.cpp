@@ -354,21 +354,22 @@ namespace LegacySpecifierTests
 namespace
 {
 // What one drawing of the entity gives, the entity open for reading as a regeneration opens it.
-int Crtano(const AcDbObjectId& id, bool vucenje = false)
+int Crtano(const AcDbObjectId& id, AcGiRegenType vrsta = kAcGiStandardDisplay)
 {
     AcDbEntity* e = nullptr;
     EXPECT_EQ(Acad::eOk, acdbOpenObject(e, id, AcDb::kForRead));
     if (!e) return -1;
     AcGiWorldDraw wd;
-    wd.setDragging(vucenje);
+    wd.setRegenType(vrsta);
     e->worldDraw(&wd);
     e->close();
     return (int)wd.geometry().primitives().size();
 }
 } // namespace
 
-// A stored pending flag: the first drawing draws nothing and moves the specifier to its
-// target's position, which then takes it as reactor; the second draws. A target of the same
+// A stored pending flag: the graphics of a save draw nothing and keep it; the first drawing
+// draws nothing and moves the specifier to its target's position, which then takes it as
+// reactor; the second draws. A target of the same
 // position is not re-attached; one whose position does not open changes nothing.
 TEST_F(LegacySpecifierTest, PendingReattachmentWhenDrawn)
 {
@@ -380,6 +381,8 @@ TEST_F(LegacySpecifierTest, PendingReattachmentWhenDrawn)
         SOtvoren<ClPozicijaSipkeBase> p(stara, AcDb::kForWrite);
         p->addPersistentReactor(id);
     }
+    EXPECT_EQ(0, Crtano(id, kAcGiSaveWorldDrawForProxy));
+    EXPECT_EQ(1, SOtvoren<ClSpecifikator>(id)->IsUpdatePending());
     EXPECT_EQ(0, Crtano(id));
     {
         SOtvoren<ClSpecifikator> s(id);
