@@ -5,6 +5,7 @@
 
 #include "s3convert/DbSys/ClOplata.h"
 #include "s3convert/DbSys/ClS3App.h"
+#include "s3convert/DbSys/EdReactor.h"
 #include "s3convert/DbSys/Instanca.h"
 #include "s3convert/DbSys/KotaSipkeString.h"
 #include "s3convert/DbSys/LegacyRegistration.h"
@@ -15,6 +16,7 @@
 #include "s3convert/Series/SerijaUzengija.h"
 #include "testkit/DodajUModel.h"
 #include "testkit/LegacyZapis.h"
+#include "host/AcDbIdMapping.h"
 #include "host/AcDbLine.h"
 #include "host/AcGiWorldDraw.h"
 #include "host/Arx.h"
@@ -561,5 +563,65 @@ TEST_F(LegacySpecifierTest, ClassCasts)
         EXPECT_EQ(redovi[i].prolazi, Prolazi(redovi[i].o)) << i;
     EXPECT_EQ(&specifikator, ClSpecifikator::cast(&specifikator));
     EXPECT_EQ(nullptr, ClSpecifikator::cast(&instanca));
+}
+} // namespace LegacySpecifierTests
+
+namespace LegacySpecifierTests
+{
+// A write-block whose bar was not written drops the written specifier: erased, out of the
+// mapping.
+TEST_F(LegacySpecifierTest, AWriteBlockDropsTheSpecifier)
+{
+    const AcDbObjectId pozicija = Pozicija(new CPozicija(0, 0));
+    const AcDbObjectId id = Specifikator(pozicija, Sipka<ClInstanca>(pozicija, 1));
+    const AcDbObjectId kopija = Specifikator(pozicija, AcDbObjectId());
+    AcDbIdMapping mapa;
+    mapa.assign(AcDbIdPair(id, kopija, true));
+    LegacyEdReactor().otherWblock(nullptr, mapa, nullptr);
+    AcDbIdPair par(id, AcDbObjectId(), false);
+    EXPECT_FALSE(mapa.compute(par));
+    AcDbObject* o = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(o, kopija, AcDb::kForRead, true));
+    EXPECT_TRUE(o->isErased());
+    o->close();
+}
+} // namespace LegacySpecifierTests
+
+namespace LegacySpecifierTests
+{
+// While the host drags, every small label is a closed rectangle of one size whatever its text,
+// and no text is drawn; otherwise a text for each.
+TEST_F(LegacySpecifierTest, SmallLabelsWhileDragging)
+{
+    const AcDbObjectId pozicija = Pozicija(new CPozicija(1, 0));
+    const AcDbObjectId id = Specifikator(Pozicija(new CPozicija(0, 0)), Sipka<ClInstanca>(pozicija, 4), 1);
+    EXPECT_EQ(0, Crtano(id));
+    SOtvoren<ClSpecifikator> s(id);
+    for (bool vucenje : {false, true})
+    {
+        SCOPED_TRACE(vucenje);
+        AcGiWorldDraw wd;
+        wd.setDragging(vucenje);
+        s->DrawSegmentLabels(&wd);
+        int tekstova = 0;
+        std::vector<double> strane;
+        for (const auto& p : wd.geometry().primitives())
+        {
+            if (p.kind == AcGiWorldGeometry::Primitive::kText) ++tekstova;
+            if (p.kind != AcGiWorldGeometry::Primitive::kPolyline) continue;
+            ASSERT_EQ(5u, p.points.size());
+            EXPECT_TRUE(p.points[0].isEqualTo(p.points[4]));
+            strane.push_back(p.points[0].distanceTo(p.points[1]));
+            strane.push_back(p.points[1].distanceTo(p.points[2]));
+        }
+        EXPECT_EQ(vucenje ? 0 : 3, tekstova);
+        ASSERT_EQ(vucenje ? 6u : 0u, strane.size());
+        for (size_t i = 2; i < strane.size(); ++i)
+            EXPECT_NEAR(strane[i % 2], strane[i], 1e-9) << i;
+        if (vucenje)
+        {
+            EXPECT_GT(strane[0], 0);
+        }
+    }
 }
 } // namespace LegacySpecifierTests
