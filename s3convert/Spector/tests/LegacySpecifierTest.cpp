@@ -29,6 +29,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <numbers>
 #include <sstream>
 
 namespace LegacySpecifierTests
@@ -621,6 +622,53 @@ TEST_F(LegacySpecifierTest, SmallLabelsWhileDragging)
         if (vucenje)
         {
             EXPECT_GT(strane[0], 0);
+        }
+    }
+}
+} // namespace LegacySpecifierTests
+
+namespace LegacySpecifierTests
+{
+// A spiral of pitch 10 shows as the circle of its diameter with the lap its last turn leaves
+// and is labelled with its length; one whose pitch rounds below 1 has no length and a circle
+// without a lap.
+TEST_F(LegacySpecifierTest, SpiralLengthAndPitchBelowOne)
+{
+    for (double korak : {10.0, 0.4})
+    {
+        SCOPED_TRACE(korak);
+        const AcDbObjectId pozicija = Pozicija(new CPozicija(0, 0));
+        const AcDbObjectId id = Specifikator(pozicija, Sipka<ClInstanca>(pozicija, 4));
+        SOtvoren<ClSpecifikator> s(id, AcDb::kForWrite);
+        ClGePolyline3d spirala;
+        ASSERT_TRUE(spirala.MakeSpiral(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 25, 0), 10, korak,
+                                       AcGeVector3d(0, 0, 1)));
+        s->SetGeometry(spirala);
+        ASSERT_TRUE(s->IsSpiral());
+        ClGePolyline3d krug;
+        s->GetGeometry(krug);
+        AcGePoint3d c, seam;
+        double preklop = -1;
+        AcGeVector3d n;
+        ASSERT_TRUE(krug.GetCircleData(c, seam, preklop, n));
+        EXPECT_NEAR(10, c.distanceTo(seam), 1e-9);
+        ClKotaSipkeString oznaka;
+        s->FillLabelText(oznaka, 0);
+        oznaka.Format();
+        const std::wstring tekst = oznaka.GetText();
+        if (korak >= 1)
+        {
+            // Two whole turns and half a turn of 2 pi sqrt(100 + 100 / (4 pi^2)).
+            const double l = std::sqrt(100 + 100 / 39.47841760435743);
+            EXPECT_NEAR(l * 2 * std::numbers::pi / 10 * 5, preklop, 1e-6);
+            const int duzina = (int)std::floor(2 * 2 * std::numbers::pi * l + preklop + 0.5);
+            EXPECT_NE(std::wstring::npos, tekst.find(L" l=" + std::to_wstring(duzina) + L"(4)")) << tekst;
+        }
+        else
+        {
+            EXPECT_NEAR(0, preklop, 1e-9);
+            EXPECT_EQ(std::wstring::npos, tekst.find(L" l=")) << tekst;
+            EXPECT_NE(std::wstring::npos, tekst.find(L"(4)")) << tekst;
         }
     }
 }
