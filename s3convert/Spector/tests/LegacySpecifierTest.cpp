@@ -673,3 +673,36 @@ TEST_F(LegacySpecifierTest, SpiralLengthAndPitchBelowOne)
     }
 }
 } // namespace LegacySpecifierTests
+
+namespace LegacySpecifierTests
+{
+// The letters of a variable position's segments: two that grow alike (50 to 150 and 100 to
+// 300) share one, a constant one has its own.
+TEST_F(LegacySpecifierTest, ShapeLettersOfVariableSegments)
+{
+    constexpr double kPi2 = 1.5707963267948966;
+    auto Funkcija = [&](double prvi, double poslednji)
+    {
+        ClSegFunc f;
+        EXPECT_EQ(1, f.SetFromParams(prvi, kPi2, poslednji, kPi2, 0, 0, 10));
+        return f;
+    };
+    ClGePolyline3d oblik;
+    for (const AcGePoint3d& t :
+         {AcGePoint3d(0, 0, 0), AcGePoint3d(50, 0, 0), AcGePoint3d(50, 100, 0), AcGePoint3d(0, 100, 0)})
+        oblik.AppendPoint(t);
+    auto* var = new ClVarPozicijaSipke;
+    ASSERT_TRUE(
+        var->SetGeometryAndSegFuncs(oblik, {Funkcija(50, 150), Funkcija(100, 300), Funkcija(50, 50)}));
+    const AcDbObjectId pozicija = Pozicija(var);
+    const AcDbObjectId id = Specifikator(pozicija, Sipka<ClReprezent>(pozicija, 1), 0, oblik);
+    SOtvoren<ClSpecifikator> s(id);
+    AcDbIntArray segmenti;
+    std::vector<char> slova;
+    s->GetShapeLetters(segmenti, slova);
+    ASSERT_EQ(3, segmenti.length());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(i, segmenti[i]);
+    EXPECT_EQ((std::vector<char>{'a', 'a', 'b'}), slova);
+}
+} // namespace LegacySpecifierTests
