@@ -24,6 +24,7 @@
 #include "s3convert/Presek/ElemPPresek.h"
 #include "s3convert/Series/SerijaUPloci.h"
 #include "s3convert/Series/SerijaUzengija.h"
+#include "s3convert/Spector/Specifikator.h"
 
 #include <algorithm>
 #include <cmath>
@@ -827,6 +828,35 @@ std::vector<SRecordCase> LegacyRecords()
             {{"section-element-v1.dwg", presek + I32(1) + tacke2},
              {"section-element-v2.dwg", presek + I32(2) + tacke2 + I32(3) + tacke.substr(0, 48) + I32(1) +
                                             tacke.substr(48)}});
+    }
+    // The specifier of versions 1 (no count nor flags) and 4 over the specifier base, one label
+    // point each. A record that reads is shaped, labelled and lettered outside a drawing.
+    {
+        class CLegacySpecifikatorZapis : public CLegacyCrtanaSipka<ClSpecifikator>
+        {
+        public:
+            Acad::ErrorStatus dwgInFields(AcDbDwgFiler* f) override
+            {
+                const Acad::ErrorStatus es = CLegacyCrtanaSipka<ClSpecifikator>::dwgInFields(f);
+                if (es == Acad::eOk)
+                {
+                    ClKotaSipkeString oznaka;
+                    FillLabelText(oznaka, 1);
+                    AcDbIntArray segmenti;
+                    std::vector<char> slova;
+                    GetShapeLetters(segmenti, slova);
+                    fuzz::Check(GetSegmentLabelPointCount() <= ClSpecifikator::kMaxLabelPoints,
+                                "a specifier holds more label points than its cap");
+                }
+                return es;
+            }
+        };
+        const std::string osnova = sipka(6) + I32(1);
+        const std::string rep = Prazno(8) + tacke.substr(0, 48) + I32(1) + tacke.substr(48);
+        AddLegacyCases<SLegacyObjekat<CLegacySpecifikatorZapis>>(
+            cases, "specifier",
+            {{"specifier-v1.dwg", osnova + I32(1) + rep},
+             {"specifier-v4.dwg", osnova + I32(4) + I32(1) + I32(2) + I32(0) + rep}});
     }
     return cases;
 }

@@ -1,6 +1,7 @@
 #include "s3convert/S3ConvertInterface.h"
 #include "s3convert/DbSys/LegacyRegistration.h"
 #include "s3convert/Presek/ElemPPresek.h"
+#include "s3convert/Spector/Specifikator.h"
 #include "s3convert/convert/LegacyDrawing.h"
 #include "s3convert/convert/Stavrix3InterfaceImp.h"
 #include "host/Arx.h"
@@ -22,8 +23,8 @@ STV_DLL_ENTRY_POINT(DllMain);
 CS3ConvertInterface::CS3ConvertInterface()
     : m_koraci{
           {&InitLegacySettings, &RegisterLegacyClasses, &RegisterLegacySeriesClasses,
-           &RegisterLegacySectionElementClasses, &RegisterLegacySpecifierClasses, &RegisterLegacyMeshClasses},
-          {&UnregisterLegacyMeshClasses, &UnregisterLegacySpecifierClasses,
+           &RegisterLegacySectionElementClasses, &RegisterLegacySpecifier, &RegisterLegacyMeshClasses},
+          {&UnregisterLegacyMeshClasses, &UnregisterLegacySpecifier,
            &UnregisterLegacySectionElementClasses, &UnregisterLegacySeriesClasses, &UnregisterLegacyClasses},
           &LegacyInitDocument}
 {

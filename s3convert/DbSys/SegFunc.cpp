@@ -219,6 +219,12 @@ int ClSegFunc::SetFromParams(double a, double alfa, double b, double beta, doubl
     return SetFromPolyline(poly);
 }
 
+int ClSegFunc::IsDegenerate() const
+{
+    SCetvorougao q;
+    return Procitaj(m_poly, q) ? 0 : 1;
+}
+
 int ClSegFunc::IsConstant() const
 {
     SCetvorougao q;

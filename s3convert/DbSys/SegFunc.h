@@ -33,6 +33,8 @@ public:
 
     // The segment keeps its length and both its ends travel alike.
     int IsConstant() const;
+    // The function holds no quadrilateral it can read.
+    int IsDegenerate() const;
     // The first-bar and last-bar segments do not point the same way.
     int IsRotating() const;
 

@@ -33,8 +33,10 @@ void ClOznakaPreseka::Crtaj(ClWorldDC* dc) const
     switch (m_nVrsta)
     {
     case 1:
-    case 2:
         CrtajVodjice(dc, boja, 0);
+        break;
+    case 2:
+        CrtajMerdevine(dc, boja, 0);
         break;
     case 3:
         CrtajBrojeve(dc, boja, 0);

@@ -25,10 +25,17 @@ public:
     // The text direction: from the knee to the text point, the given one while they coincide.
     AcGeVector3d GetSmer(AcGeVector3d& smer) const;
 
-    // By the form, in the settings' label colour; the ladder is drawn as leaders until it lands.
+    // By the form, in the settings' label colour.
     void Crtaj(ClWorldDC* dc) const;
     void CrtajVodjice(ClWorldDC* dc, int boja, double sirina) const;
     void CrtajBrojeve(ClWorldDC* dc, int boja, double sirina) const;
+    // The ladder: a leader from every bar parallel to the one from the first bar to the knee, up
+    // to the line through the knee along the text, the text, and the span between the outermost
+    // leaders. Plain leaders when the first bar lies on the knee or a leader misses the line.
+    void CrtajMerdevine(ClWorldDC* dc, int boja, double sirina) const;
+    // Where the lines through the bars along u meet the line through the knee along smer; false
+    // when one of them does not.
+    bool ProjektujTacke(const AcGeVector3d& u, const AcGeVector3d& smer, AcGePoint3dArray& projekcije) const;
     // The mark and the text (only the mark, centred, with samoBroj) at the point; on return the
     // direction is scaled to the label's width. Only into a host context.
     void CrtajTekst(ClWorldDC* dc, const AcGePoint3d& p, AcGeVector3d& smer, int samoBroj,

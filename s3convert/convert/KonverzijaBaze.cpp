@@ -1,11 +1,13 @@
 #include "s3convert/convert/KonverzijaBaze.h"
 #include "s3convert/convert/KonvertorPreseka.h"
 #include "s3convert/Presek/ElemPPresek.h"
+#include "s3convert/Spector/Specifikator.h"
 #include "s3convert/convert/KonvGreske.h"
 #include "s3convert/convert/KonvertorPropisa.h"
 #include "s3convert/convert/KonvertorKote.h"
 #include "s3convert/convert/KonvertorPozicije.h"
 #include "s3convert/convert/KonvertorSipke.h"
+#include "s3convert/convert/KonvertorSpecifikatora.h"
 #include "s3convert/DbSys/ClOplata.h"
 #include "s3convert/DbSys/ClS3App.h"
 #include "s3convert/DbSys/Instanca.h"
@@ -82,6 +84,7 @@ const SKonvertori& SKonvertori::Ugradjeni()
         k.sipka = &KonvertujSipku;
         k.kotaEntiteta = &NapraviKotuEntiteta;
         k.kota = &KonvertujKotu;
+        k.specifikator = &PlanirajSpecifikator;
         return k;
     }();
     return konvertori;
@@ -351,6 +354,12 @@ struct SVoznja
         // The second pass's kinds: labels of what the first made.
         if (const ClKotaSipke* kota = ClKotaSipke::cast(&e))
             return uProlazu(!prviProlaz, [&] { return Kota(id, *kota); });
+        if (const ClSpecifikator* specifikator = ClSpecifikator::cast(&e))
+            return uProlazu(!prviProlaz,
+                            [&] {
+                                return konvertori.specifikator &&
+                                       konvertori.specifikator(*specifikator, mgr, plan, entiteti);
+                            });
         return EIshod::Nepoznat;
     }
 

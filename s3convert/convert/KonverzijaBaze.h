@@ -24,6 +24,7 @@ class ClKotaSipke;
 class CPlanKreiranja;
 class CPoprecniPresek;
 class CPropis;
+class ClSpecifikator;
 class S3BaseManager;
 class S3DbEntity;
 struct SKonvertovanaKota;
@@ -82,6 +83,9 @@ struct SKonvertori
     using FnKota = SKonvertovanaKota (*)(const ClKotaSipke&, CBaseManager&, const CPlanKreiranja&,
                                          const MapaIdova&);
     FnKota kota = nullptr;
+    // A legacy specifier into the plan, over the bar that the entity map made of its target.
+    using FnSpecifikator = bool (*)(const ClSpecifikator&, CBaseManager&, CPlanKreiranja&, const MapaIdova&);
+    FnSpecifikator specifikator = nullptr;
 
     // The converters that have landed.
     static const SKonvertori& Ugradjeni();

@@ -79,8 +79,9 @@ const AcGePoint3dArray kBars = Niz({AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0),
 } // namespace
 
 // Leaders: one to each bar (not the first with 1), the knee-to-text line (not with 2), the
-// underline. Numbers: no line, a centred number at each of its points. The ladder is drawn as
-// leaders for now. A context without host drawing gets the lines and no text.
+// underline. Numbers: no line, a centred number at each of its points. The ladder of bars on a
+// line crossing the label line draws as many lines. A context without host drawing gets the
+// lines and no text.
 TEST_F(SectionLabelTest, LinesAndTextsByFormAndLeftOut)
 {
     const struct
@@ -192,5 +193,103 @@ TEST_F(SectionLabelTest, DirectionAndSpan)
     l.CrtajKrajeve(&span, 0, AcGePoint3d(-10, 5, 0), AcGePoint3d(2, 5, 0), AcGePoint3d(30, 5, 0), 1, 0);
     ASSERT_EQ(2u, span.linije.size());
     EXPECT_TRUE(span.linije[0].second.isEqualTo(AcGePoint3d(-10, 5, 0)));
+}
+
+// The ladder: a leader from each bar parallel to the first one (not the first with end mode 1)
+// ending on the label line, the underline, and the span between the outermost leaders with the
+// knee-to-text line (that one only in end mode 0; with a single bar nothing else). A leader direction along
+// the label line, or a first bar on the knee, draws the plain leaders instead.
+TEST_F(SectionLabelTest, Ladder)
+{
+    const struct
+    {
+        AcGePoint3dArray tacke;
+        AcGePoint3d prelom, tekst;
+        AcGeVector3d smer;
+        int izostavi;
+        size_t linija; // 0: as the leaders draw
+        std::vector<AcGePoint3d> krajeviVodjica;
+    } redovi[] = {
+        {Niz({AcGePoint3d(0, 0, 0)}),
+         AcGePoint3d(0, 20, 0),
+         AcGePoint3d(30, 20, 0),
+         AcGeVector3d(1, 0, 0),
+         0,
+         3,
+         {AcGePoint3d(0, 20, 0)}},
+        {Niz({AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0), AcGePoint3d(30, 0, 0)}),
+         AcGePoint3d(0, 20, 0),
+         AcGePoint3d(-20, 20, 0),
+         AcGeVector3d(1, 0, 0),
+         0,
+         6,
+         {AcGePoint3d(0, 20, 0), AcGePoint3d(10, 20, 0), AcGePoint3d(30, 20, 0)}},
+        {Niz({AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0), AcGePoint3d(30, 0, 0)}),
+         AcGePoint3d(0, 20, 0),
+         AcGePoint3d(-20, 20, 0),
+         AcGeVector3d(1, 0, 0),
+         1,
+         4,
+         {AcGePoint3d(10, 20, 0), AcGePoint3d(30, 20, 0)}},
+        // Slanted leaders: along (1, 2) from every bar.
+        {Niz({AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)}),
+         AcGePoint3d(10, 20, 0),
+         AcGePoint3d(40, 20, 0),
+         AcGeVector3d(1, 0, 0),
+         0,
+         4,
+         {AcGePoint3d(10, 20, 0), AcGePoint3d(20, 20, 0)}},
+        // The text on the knee along the leaders' direction: no crossing.
+        {Niz({AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)}),
+         AcGePoint3d(10, 20, 0),
+         AcGePoint3d(10, 20, 0),
+         AcGeVector3d(1, 2, 0),
+         0,
+         0,
+         {}},
+        // The first bar on the knee.
+        {Niz({AcGePoint3d(10, 20, 0), AcGePoint3d(10, 0, 0)}),
+         AcGePoint3d(10, 20, 0),
+         AcGePoint3d(40, 20, 0),
+         AcGeVector3d(1, 0, 0),
+         0,
+         0,
+         {}},
+    };
+    for (size_t i = 0; i < std::size(redovi); ++i)
+    {
+        const auto& r = redovi[i];
+        SCOPED_TRACE(i);
+        auto Nacrtaj = [&](int vrsta, CBrojac& dc)
+        {
+            ClOznakaPreseka o(vrsta, r.tacke, 0, 7, L"2%%c16", r.izostavi, r.smer);
+            o.SetTackaPreloma(r.prelom);
+            o.SetTackaTeksta(r.tekst);
+            o.Crtaj(&dc);
+        };
+        CBrojac merdevine(true), vodjice(true);
+        Nacrtaj(2, merdevine);
+        Nacrtaj(1, vodjice);
+        EXPECT_GT(merdevine.Tekstova(), 0);
+        if (r.linija == 0)
+        {
+            ASSERT_EQ(vodjice.linije.size(), merdevine.linije.size());
+            for (size_t k = 0; k < vodjice.linije.size(); ++k)
+                EXPECT_TRUE(vodjice.linije[k].second.isEqualTo(merdevine.linije[k].second)) << k;
+            continue;
+        }
+        ASSERT_EQ(r.linija, merdevine.linije.size());
+        for (size_t k = 0; k < r.krajeviVodjica.size(); ++k)
+        {
+            const auto& [od, ka] = merdevine.linije[k];
+            EXPECT_TRUE(ka.isEqualTo(r.krajeviVodjica[k])) << k;
+            EXPECT_TRUE((ka - od).isParallelTo(r.prelom - r.tacke[0])) << k;
+        }
+    }
+    CBrojac nista(true);
+    ClOznakaPreseka o(4, kBars, 0, 7, L"x", 0, AcGeVector3d(1, 0, 0));
+    o.Crtaj(&nista);
+    EXPECT_TRUE(nista.linije.empty());
+    EXPECT_EQ(0, nista.Tekstova());
 }
 } // namespace SectionLabelTests
