@@ -651,14 +651,18 @@ ROWS = [
                note(lambda r: "bars at 1 000 / 100 000: " + " / ".join(
                    f"{n(r.counter(c, 'sipki'))} (first-fit decreasing {n(r.counter(c, 'ffd_sipki'))})"
                    for c in ("BM_NapraviPlanSecenja/30/1000", "BM_NapraviPlanSecenja/30/100000"))))),
-    Row("cutting-plan-kinds", Run(R, "^BM_NapraviPlanSecenjaVrste/"),
+    Row("cutting-plan-kinds", Run(R, "^BM_NapraviPlanSecenjaVrste(SvakaProba)?/"),
         "Bar cutting plan as the report runs it, the whole driver, 150 → 5 000 kinds of 20 pieces (0.5-11.5 m, "
         "stock 12 m); its stock bars beside first-fit decreasing",
         joined(growth([("BM_NapraviPlanSecenjaVrste/150", "BM_NapraviPlanSecenjaVrste/1500", 150, 1500),
-                       ("BM_NapraviPlanSecenjaVrste/500", "BM_NapraviPlanSecenjaVrste/5000", 500, 5000)], "n log n"),
+                       ("BM_NapraviPlanSecenjaVrste/500", "BM_NapraviPlanSecenjaVrste/5000", 500, 5000),
+                       ("BM_NapraviPlanSecenjaVrste/150", "BM_NapraviPlanSecenjaVrste/5000", 150, 5000)], "n log n"),
                note(lambda r: "bars at 150 / 5 000 kinds: " + " / ".join(
                    f"{n(r.counter(c, 'sipki'))} (first-fit decreasing {n(r.counter(c, 'ffd_sipki'))})"
-                   for c in ("BM_NapraviPlanSecenjaVrste/150", "BM_NapraviPlanSecenjaVrste/5000"))))),
+                   for c in ("BM_NapraviPlanSecenjaVrste/150", "BM_NapraviPlanSecenjaVrste/5000"))),
+               note(lambda r: "every kind tried by itself, the same plans (`BM_NapraviPlanSecenjaVrsteSvakaProba`): " +
+                    " / ".join(t(r.ms(f"BM_NapraviPlanSecenjaVrsteSvakaProba/{k}")) for k in (150, 500, 1500, 5000)) +
+                    " at 150 / 500 / 1 500 / 5 000 kinds"))),
     Row("cutting-plan-family", Run(R, "^BM_PorodicaPlanova$"),
         "Bar cutting plans of 60 rebar-like groups (stock 6 / 12 / 14 m, lengths 0.5-11.5 m): bars against the lower bound",
         cutting_family),
