@@ -595,8 +595,8 @@ int CRasporedSkica::Layout(ClKarikiranaSipka& s)
                         m_bZaobljenost, m_bSveDuzine, m_bRadijalno, m_bPrecnikPovijanja, m_bPolarno);
     };
     if (!s.IsLoaded()) return rasporedi();
-    // Besides the sketch's own inputs, what the layout reads of the context, the text style and
-    // the raster's snapping.
+    // Besides the sketch's own inputs, what the layout reads of the context, the text style, the
+    // raster's snapping and the segment lengths' step.
     std::string kljuc = s.LayoutInputKey();
     const auto dodaj = [&kljuc](const auto& v) { kljuc.append(reinterpret_cast<const char*>(&v), sizeof v); };
     if (m_pDC)
@@ -611,6 +611,7 @@ int CRasporedSkica::Layout(ClKarikiranaSipka& s)
         dodaj(m_pStil->xScale());
     }
     dodaj(gRasterTolerance.load(std::memory_order_relaxed));
+    dodaj(CFunkcionalnost::getR().m_Sipka.m_dDuzinaSeg);
 
     const auto [mesto, novo] = m_rasporedjene.try_emplace(std::move(kljuc), &s);
     if (novo || mesto->second == &s)
