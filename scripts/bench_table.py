@@ -651,14 +651,18 @@ ROWS = [
                note(lambda r: "bars at 1 000 / 100 000: " + " / ".join(
                    f"{n(r.counter(c, 'sipki'))} (first-fit decreasing {n(r.counter(c, 'ffd_sipki'))})"
                    for c in ("BM_NapraviPlanSecenja/30/1000", "BM_NapraviPlanSecenja/30/100000"))))),
-    Row("cutting-plan-kinds", Run(R, "^BM_NapraviPlanSecenjaVrste/"),
+    Row("cutting-plan-kinds", Run(R, "^BM_NapraviPlanSecenjaVrste(SvakaProba)?/"),
         "Bar cutting plan as the report runs it, the whole driver, 150 → 5 000 kinds of 20 pieces (0.5-11.5 m, "
         "stock 12 m); its stock bars beside first-fit decreasing",
         joined(growth([("BM_NapraviPlanSecenjaVrste/150", "BM_NapraviPlanSecenjaVrste/1500", 150, 1500),
-                       ("BM_NapraviPlanSecenjaVrste/500", "BM_NapraviPlanSecenjaVrste/5000", 500, 5000)], "n log n"),
+                       ("BM_NapraviPlanSecenjaVrste/500", "BM_NapraviPlanSecenjaVrste/5000", 500, 5000),
+                       ("BM_NapraviPlanSecenjaVrste/150", "BM_NapraviPlanSecenjaVrste/5000", 150, 5000)], "n log n"),
                note(lambda r: "bars at 150 / 5 000 kinds: " + " / ".join(
                    f"{n(r.counter(c, 'sipki'))} (first-fit decreasing {n(r.counter(c, 'ffd_sipki'))})"
-                   for c in ("BM_NapraviPlanSecenjaVrste/150", "BM_NapraviPlanSecenjaVrste/5000"))))),
+                   for c in ("BM_NapraviPlanSecenjaVrste/150", "BM_NapraviPlanSecenjaVrste/5000"))),
+               note(lambda r: "every kind tried by itself, the same plans (`BM_NapraviPlanSecenjaVrsteSvakaProba`): " +
+                    " / ".join(t(r.ms(f"BM_NapraviPlanSecenjaVrsteSvakaProba/{k}")) for k in (150, 500, 1500, 5000)) +
+                    " at 150 / 500 / 1 500 / 5 000 kinds"))),
     Row("cutting-plan-family", Run(R, "^BM_PorodicaPlanova$"),
         "Bar cutting plans of 60 rebar-like groups (stock 6 / 12 / 14 m, lengths 0.5-11.5 m): bars against the lower bound",
         cutting_family),
@@ -690,6 +694,14 @@ ROWS = [
         growth([("BM_FitTableSketchesToColumn/1000", "BM_FitTableSketchesToColumn/10000", 1000, 10000),
                 ("BM_BreakTableIntoPages/1000", "BM_BreakTableIntoPages/10000", 1000, 10000)], "n",
                None, ["fitting", "breaking"])),
+    Row("table-equal-sketches", Run(R, "^BM_FitTableSketchesKinds(Alone)?/"),
+        "Report table of 500 → 5 000 rows of 20 kinds of L bar: the sketches fitted to their column, "
+        "equal ones sharing one layout (`BM_FitTableSketchesKinds`)",
+        joined(peer(["BM_FitTableSketchesKinds/500/20", "BM_FitTableSketchesKinds/5000/20"],
+                    ["BM_FitTableSketchesKindsAlone/500/20", "BM_FitTableSketchesKindsAlone/5000/20"],
+                    "the same rows each a ten-thousandth of a millimetre apart, each laid out alone "
+                    "(`BM_FitTableSketchesKindsAlone`)", word="alone"),
+               growth([("BM_FitTableSketchesKinds/500/20", "BM_FitTableSketchesKinds/5000/20", 500, 5000)], "n"))),
     Row("bar-schedule", Run(R, "^BM_CitajSpecifikacijuSipki/"),
         "Bar schedule of a drawing read formwork by formwork, 20 → 200 formworks",
         growth([("BM_CitajSpecifikacijuSipki/20", "BM_CitajSpecifikacijuSipki/200", 20, 200)], "n")),

@@ -586,7 +586,8 @@ void CharAdvances(const LOGFONTW& font, const wchar_t* text, int count, double* 
 void KeepFontAdvances(const LOGFONTW& font, const wchar_t* text, STextRun& run)
 {
     if (run.glyphs.size() < 2) return;
-    std::vector<double> own(run.glyphs.size());
+    thread_local std::vector<double> own;
+    own.resize(run.glyphs.size());
     CharAdvances(font, text, (int)own.size(), own.data());
     for (size_t i = 1; i < run.glyphs.size(); ++i)
         if (const double x = run.glyphs[i - 1].x + own[i - 1]; std::fabs(x - run.glyphs[i].x) < 1)
@@ -622,7 +623,8 @@ void LayoutText(const LOGFONTW& font, const wchar_t* text, int count, const int*
     run.metrics = r.metrics;
     run.em = s.upem * scale;
     run.xScale = r.xScale;
-    std::vector<int> widths((size_t)count);
+    // The font's own advances only when none are given.
+    std::vector<int> widths(advances ? 0 : (size_t)count);
     if (!advances) Advances(r, text, count, widths.data());
     const bool symbol = r.symbol;
     run.glyphs.clear();
@@ -681,14 +683,16 @@ void ShowGlyphs(cairo_t* cr, const LOGFONTW& font, const STextRun& run, const wc
     cairo_set_font_options(cr, options);
     cairo_set_font_face(cr, face);
     cairo_set_font_matrix(cr, &matrix);
-    std::vector<cairo_glyph_t> glyphs;
-    glyphs.reserve(run.glyphs.size());
+    // Kept from text to text.
+    thread_local std::vector<cairo_glyph_t> glyphs;
+    thread_local std::string utf8;
+    thread_local std::vector<cairo_text_cluster_t> clusters;
+    glyphs.clear();
+    utf8.clear();
+    clusters.clear();
     for (const STextRun::SGlyph& g : run.glyphs)
         glyphs.push_back(cairo_glyph_t{g.index, g.x, 0});
     // One cluster of UTF-8 bytes for each glyph.
-    std::string utf8;
-    std::vector<cairo_text_cluster_t> clusters;
-    if (text) clusters.reserve(glyphs.size()), utf8.reserve(glyphs.size());
     for (size_t i = 0; text && i < glyphs.size(); ++i)
     {
         // A vector surface refuses a text holding a non-character: it is kept as U+FFFD.

@@ -968,13 +968,17 @@ namespace
 BOOL RecordText(CDeviceContext& d, int x, int y, UINT options, const RECT* rect, const LOGFONTW& font,
                 LPCWSTR text, UINT count, const int* advances)
 {
-    std::vector<int> widths(count);
+    // Kept from text to text.
+    thread_local std::vector<int> widths;
+    thread_local std::vector<uint16_t> units;
+    thread_local std::vector<int32_t> dx;
+    widths.resize(count);
+    units.clear();
+    dx.clear();
     if (advances)
         std::copy_n(advances, count, widths.begin());
     else if (count)
         gfx::CharWidths(font, text, (int)count, widths.data());
-    std::vector<uint16_t> units;
-    std::vector<int32_t> dx;
     for (UINT i = 0; i < count; ++i)
     {
         const uint32_t c = (uint32_t)text[i];

@@ -450,8 +450,10 @@ private:
     void Text(const ENHMETARECORD* record)
     {
         const EMRTEXT t = Field<EMRTEXT>(record, offsetof(EMREXTTEXTOUTW, emrtext));
-        std::u16string units(t.nChars, 0);
-        std::vector<int> dx(t.nChars);
+        std::u16string& units = m_units;
+        std::vector<int>& dx = m_dx;
+        units.assign(t.nChars, 0);
+        dx.resize(t.nChars);
         for (DWORD i = 0; i < t.nChars; ++i)
         {
             units[i] = Field<char16_t>(record, t.offString + 2 * (size_t)i);
@@ -459,7 +461,8 @@ private:
         }
         // One advance for each character: a pair of code units adds theirs.
         const std::wstring text = os::Utf16ToWide(units);
-        std::vector<int> advances;
+        std::vector<int>& advances = m_advances;
+        advances.clear();
         for (size_t i = 0; i < units.size(); ++i)
             if (units[i] >= 0xDC00 && units[i] < 0xE000 && i > 0 && units[i - 1] >= 0xD800 &&
                 units[i - 1] < 0xDC00)
@@ -472,7 +475,7 @@ private:
         const UINT align = GetTextAlign(m_dc);
         const COLORREF colour = GetTextColor(m_dc), background = GetBkColor(m_dc);
         const bool opaque = GetBkMode(m_dc) == OPAQUE;
-        STextRun run;
+        STextRun& run = m_run;
         LayoutText(font, text.c_str(), (int)text.size(), advances.data(), run);
         // Within a pixel of their places the glyphs keep the font's own spacing: the page then
         // holds the text as one run, not a correction between every two glyphs.
@@ -527,6 +530,10 @@ private:
     // The pen of the lines gathered into the current path, while there are any.
     std::optional<SPen> m_stroke;
     double m_strokeScale = 0;
+    // A text's buffers, kept from text to text.
+    std::u16string m_units;
+    std::vector<int> m_dx, m_advances;
+    STextRun m_run;
 };
 } // namespace
 

@@ -647,3 +647,26 @@ int ClGePolyline3d::IntersectWith(const ClGePolyline3d& other, AcGePoint3dArray&
         });
     return points.isEmpty() ? 0 : 1;
 }
+
+void ClGePolyline3d::AppendStoredForm(std::string& bytes) const
+{
+    const auto add = [&bytes](const auto& v) { bytes.append(reinterpret_cast<const char*>(&v), sizeof v); };
+    add(m_type);
+    add(m_vertices.length());
+    for (int i = 0; i < m_vertices.length(); ++i)
+    {
+        add(m_vertices[i].x);
+        add(m_vertices[i].y);
+        add(m_vertices[i].z);
+    }
+    add(m_arcFlags.length());
+    for (int i = 0; i < m_arcFlags.length(); ++i)
+        add(m_arcFlags[i]);
+    add(m_lcs.entry);
+    for (const AcGeVector3d& v : {m_axis1, m_axis2})
+    {
+        add(v.x);
+        add(v.y);
+        add(v.z);
+    }
+}

@@ -3,6 +3,7 @@
 // arcs that all its operations share.
 #pragma once
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -190,6 +191,9 @@ public:
     // pline becomes this polyline, open, each vertex of the given width; 0, pline unchanged, for
     // a polyline that is empty or neither planar nor a spiral.
     int ToDbPolyline(AcDbPolyline& pline, double width) const;
+
+    // The stored form's bytes appended to bytes: equal bytes, equal polylines in every answer.
+    void AppendStoredForm(std::string& bytes) const;
 
     // Drawing on a device context with the pen selected there; 1.
     int DrawToDC(HDC dc, const CSketchMapping& mapping) const;

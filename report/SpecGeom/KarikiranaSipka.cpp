@@ -161,6 +161,62 @@ void ClKarikiranaSipka::CopyFrom(const ClKarikiranaSipka& o)
     m_strNapomeneCrteza = o.m_strNapomeneCrteza;
 }
 
+namespace
+{
+template <class T> void DodajBajtove(std::string& k, const T& v)
+{
+    k.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+
+void DodajTekst(std::string& k, const CString& s)
+{
+    DodajBajtove(k, s.GetLength());
+    k.append(reinterpret_cast<const char*>(s.GetString()), sizeof(wchar_t) * s.GetLength());
+}
+} // namespace
+
+std::string ClKarikiranaSipka::LayoutInputKey() const
+{
+    std::string k;
+    k.reserve(1024);
+    m_PoliLinija.AppendStoredForm(k);
+    m_PoliLinijaKarikature.AppendStoredForm(k);
+    DodajBajtove(k, m_aZakoniPromene.GetSize());
+    for (int i = 0; i < m_aZakoniPromene.GetSize(); ++i)
+    {
+        const SZakonPromene& z = m_aZakoniPromene[i];
+        DodajBajtove(k, z.m_nTip);
+        DodajBajtove(k, z.m_dVrednosti);
+        DodajBajtove(k, z.m_arrDuzineSeg.GetSize());
+        for (int j = 0; j < z.m_arrDuzineSeg.GetSize(); ++j)
+        {
+            const SDuzinaSeg& d = z.m_arrDuzineSeg[j];
+            for (double x : {d.m_dPrva, d.m_dDruga, d.m_dTreca})
+                DodajBajtove(k, x);
+        }
+    }
+    for (double x : {m_dPrecnik, m_dPrecnikSavijanja, m_dPrecnikSavijanjaKuke, m_dFaktorSirine, m_dDuzinaKuke,
+                     m_dUgaoKuke, m_dUkupanPreklop, m_dPopravkaDuzine, m_Raster.m_aspect})
+        DodajBajtove(k, x);
+    for (int n : {m_nNacinKotiranja, m_bPosebnoOblikovanje, m_nObelezavanjeRadijusaPovijanja,
+                  m_nObelezavanjeSkretnihUglova, m_nBrojSegmenata, m_nBrojPonavljanja, m_bKukaNaPocetku,
+                  m_bKukaNaKraju, m_bObrnutaKukaNaPocetku, m_bObrnutaKukaNaKraju, m_bUcitana, m_bUzengija,
+                  m_b3D, m_nPosebneKuke, m_nIndeksPreseka})
+        DodajBajtove(k, n);
+    DodajTekst(k, m_strNapomeneCrteza);
+    return k;
+}
+
+void ClKarikiranaSipka::TakeLayoutOf(const ClKarikiranaSipka& other)
+{
+    if (this == &other) return;
+    const CId pozicija = m_idPozicije;
+    const CString napomene = m_strNapomeneReda;
+    *this = other;
+    m_idPozicije = pozicija;
+    m_strNapomeneReda = napomene;
+}
+
 AcGePoint3d ClKarikiranaSipka::SlotStart(const CSegmentBase& s) const
 {
     return RasterPoint(s.m_nStartX, s.m_nStartY);

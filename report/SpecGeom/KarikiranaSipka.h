@@ -18,6 +18,8 @@
 #include "report/SpecGeom/XYRaster.h"
 #include "settings/ZakonPromene.h"
 
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 class AcDbObjectId;
@@ -88,6 +90,14 @@ public:
                int brojDecimala, int zaobljenost, int sveDuzinePromenljivihSeg,
                int radijalnoObelezavanjeLukova, int obelezavanjePrecnikaPovijanja,
                int polarnoObelezavanjeKosihSeg);
+
+    // Every input of Layout the sketch holds, as bytes: two sketches of equal keys, laid out with
+    // the same arguments on the same context, lay out alike. The position and the row notes,
+    // which the layout does not read, are left out.
+    std::string LayoutInputKey() const;
+    // The layout of other, a laid-out sketch of the same key, as this sketch's own; the position
+    // and the row notes stay this sketch's.
+    void TakeLayoutOf(const ClKarikiranaSipka& other);
 
     // Of the last layout, in the units of the target; 0 when empty or not laid out.
     double GetHeight() const;
@@ -311,4 +321,36 @@ private:
     CString m_strNapomeneReda;
     CString m_strNapomeneCrteza;
     CId m_idPozicije;
+};
+
+// Lays out sketches with one set of Layout's arguments in one drawing, each distinct sketch once: a sketch
+// whose inputs, the context's font and text style included, equal those of one laid out before takes a copy
+// of that layout. A sketch laid out through it stays in place and unchanged while it is used.
+class CRasporedSkica
+{
+public:
+    CRasporedSkica(CDC* pDC, double sirina, double faktorSirine, AcGiTextStyle* stil, int jedinica,
+                   int brojDecimala, int zaobljenost, int sveDuzinePromenljivihSeg,
+                   int radijalnoObelezavanjeLukova, int obelezavanjePrecnikaPovijanja,
+                   int polarnoObelezavanjeKosihSeg);
+
+    // What ClKarikiranaSipka::Layout answers.
+    int Layout(ClKarikiranaSipka& s);
+    // The sketches laid out by themselves so far.
+    int GetLayoutCount() const { return m_nRasporeda; }
+
+private:
+    CDC* m_pDC;
+    double m_dSirina;
+    double m_dFaktorSirine;
+    AcGiTextStyle* m_pStil;
+    int m_nJedinica;
+    int m_nBrojDecimala;
+    int m_bZaobljenost;
+    int m_bSveDuzine;
+    int m_bRadijalno;
+    int m_bPrecnikPovijanja;
+    int m_bPolarno;
+    int m_nRasporeda = 0;
+    std::unordered_map<std::string, const ClKarikiranaSipka*> m_rasporedjene;
 };

@@ -575,6 +575,54 @@ int ClKarikiranaSipka::Layout(CDC* pDC, double sirina, double faktorSirine, AcGi
     return 1;
 }
 
+CRasporedSkica::CRasporedSkica(CDC* pDC, double sirina, double faktorSirine, AcGiTextStyle* stil,
+                               int jedinica, int brojDecimala, int zaobljenost, int sveDuzinePromenljivihSeg,
+                               int radijalnoObelezavanjeLukova, int obelezavanjePrecnikaPovijanja,
+                               int polarnoObelezavanjeKosihSeg)
+    : m_pDC(pDC), m_dSirina(sirina), m_dFaktorSirine(faktorSirine), m_pStil(stil), m_nJedinica(jedinica),
+      m_nBrojDecimala(brojDecimala), m_bZaobljenost(zaobljenost), m_bSveDuzine(sveDuzinePromenljivihSeg),
+      m_bRadijalno(radijalnoObelezavanjeLukova), m_bPrecnikPovijanja(obelezavanjePrecnikaPovijanja),
+      m_bPolarno(polarnoObelezavanjeKosihSeg)
+{
+}
+
+int CRasporedSkica::Layout(ClKarikiranaSipka& s)
+{
+    const auto rasporedi = [&]
+    {
+        ++m_nRasporeda;
+        return s.Layout(m_pDC, m_dSirina, m_dFaktorSirine, m_pStil, m_nJedinica, m_nBrojDecimala,
+                        m_bZaobljenost, m_bSveDuzine, m_bRadijalno, m_bPrecnikPovijanja, m_bPolarno);
+    };
+    if (!s.IsLoaded()) return rasporedi();
+    // Besides the sketch's own inputs, what the layout reads of the context, the text style, the
+    // raster's snapping and the segment lengths' step.
+    std::string kljuc = s.LayoutInputKey();
+    const auto dodaj = [&kljuc](const auto& v) { kljuc.append(reinterpret_cast<const char*>(&v), sizeof v); };
+    if (m_pDC)
+    {
+        LOGFONTW lf{};
+        if (CFont* font = m_pDC->GetCurrentFont()) font->GetLogFont(&lf);
+        dodaj(lf);
+    }
+    if (m_pStil)
+    {
+        dodaj(m_pStil->textSize());
+        dodaj(m_pStil->xScale());
+    }
+    dodaj(gRasterTolerance.load(std::memory_order_relaxed));
+    dodaj(CFunkcionalnost::getR().m_Sipka.m_dDuzinaSeg);
+
+    const auto [mesto, novo] = m_rasporedjene.try_emplace(std::move(kljuc), &s);
+    if (novo || mesto->second == &s)
+    {
+        mesto->second = &s;
+        return rasporedi();
+    }
+    s.TakeLayoutOf(*mesto->second);
+    return 1;
+}
+
 double ClKarikiranaSipka::GetHeight() const
 {
     if (!m_bUcitana || !m_bRasporedjena || !(m_dRazmera > 0)) return 0;

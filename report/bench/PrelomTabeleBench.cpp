@@ -1,6 +1,7 @@
 // A bar schedule of 1 000 and 10 000 rows, each with a sample bar sketch: the sketches laid out
 // for the picture column, and the table broken into pages of an A4 sheet. Both should grow no
-// faster than n log n in the rows.
+// faster than n log n in the rows. Schedules of 500 and 5 000 rows of 20 kinds of bar: the
+// sketches fitted, equal ones sharing a layout, beside the same rows each laid out alone.
 #include "report/model/Izvestaj.h"
 #include "report/model/PrelomTabele.h"
 #include "report/model/Redovi.h"
@@ -46,8 +47,8 @@ CReportSettings SaSlikom()
     return s;
 }
 
-// Chapters of 50 rows of bar positions, each with the sample sketch.
-CTabela Tabela(int redova)
+// Chapters of 50 rows of bar positions, row k's sketch loaded by ucitaj(sketch, k).
+template <class Ucitaj> CTabela Redovi(int redova, Ucitaj ucitaj)
 {
     CTabela t;
     for (int i = 0; i < redova; i += 50)
@@ -57,12 +58,65 @@ CTabela Tabela(int redova)
         {
             auto* red = new CRedSpecifikacijeSipke;
             red->m_nPosition = k + 1;
-            red->m_sketch.SetSampleShape();
+            ucitaj(red->m_sketch, k);
             p.m_rows.Add(red);
         }
         t.m_chapters.Add(p);
     }
     return t;
+}
+
+// Each row with the sample sketch.
+CTabela Tabela(int redova)
+{
+    return Redovi(redova, [](ClKarikiranaSipka& s, int) { s.SetSampleShape(); });
+}
+
+// Chapters of 50 rows, row i an L bar of one of the kinds (its first leg 10 mm longer for each
+// kind); apart moves each row's bar a ten-thousandth of a millimetre from every other, so no two
+// rows are equal.
+CTabela TabelaVrsta(int redova, int vrsta, bool razdvojene)
+{
+    return Redovi(
+        redova,
+        [&](ClKarikiranaSipka& s, int k)
+        {
+            const double a = 1000 + 10 * (k % vrsta), b = 400 + (razdvojene ? 1e-4 * k : 0);
+            ClGePolyline3d l;
+            for (const AcGePoint3d& v : {AcGePoint3d(0, 0, 0), AcGePoint3d(a, 0, 0), AcGePoint3d(a, b, 0)})
+                l.AppendPoint(v);
+            s.SetPolyline(l, 0, 0, 0, 0, 0, 0, 0, 1);
+        });
+}
+
+// The sketches of a table of rows of a few kinds fitted, equal rows sharing a layout; with
+// Alone the same rows each a hair apart, so each is laid out by itself.
+void FitKinds(benchmark::State& state, bool razdvojene)
+{
+    SList list;
+    const CReportSettings settings = SaSlikom();
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        auto t = std::make_unique<CTabela>(TabelaVrsta((int)state.range(0), (int)state.range(1), razdvojene));
+        state.ResumeTiming();
+        FitTableSketchesToColumn(*t, settings, list.gc.get(), nullptr);
+        // Its rows given back outside the timing.
+        state.PauseTiming();
+        t.reset();
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+void BM_FitTableSketchesKinds(benchmark::State& state)
+{
+    FitKinds(state, false);
+}
+
+void BM_FitTableSketchesKindsAlone(benchmark::State& state)
+{
+    FitKinds(state, true);
 }
 
 void BM_FitTableSketchesToColumn(benchmark::State& state)
@@ -95,4 +149,6 @@ void BM_BreakTableIntoPages(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_FitTableSketchesToColumn)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FitTableSketchesKinds)->Args({500, 20})->Args({5000, 20})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FitTableSketchesKindsAlone)->Args({500, 20})->Args({5000, 20})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BreakTableIntoPages)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

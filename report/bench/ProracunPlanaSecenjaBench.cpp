@@ -279,8 +279,9 @@ BENCHMARK(BM_NapraviPlanSecenja)
 
 // The whole driver as the report runs it over a growing number of kinds: n kinds of 20 pieces
 // each, lengths uniform in 0.5-11.5 m to the centimetre, stock 12 m; beside it first-fit
-// decreasing on the same pieces.
-void BM_NapraviPlanSecenjaVrste(benchmark::State& state)
+// decreasing on the same pieces. With svakaProba method 2 tries every kind by itself, as it did
+// before kinds of one length shared their trial (the same plans).
+void NapraviPlanSecenjaVrste(benchmark::State& state, bool svakaProba)
 {
     BrojOpsega(30);
     const int vrsta = (int)state.range(0);
@@ -296,6 +297,7 @@ void BM_NapraviPlanSecenjaVrste(benchmark::State& state)
     for (auto _ : state)
     {
         CProracunPlanaSecenja p(12, 1);
+        p.m_bProbePoDuzini = !svakaProba;
         napuni(p);
         OCArray<CId> predugacke;
         p.NapraviPlanSecenja(predugacke, tol);
@@ -311,7 +313,22 @@ void BM_NapraviPlanSecenjaVrste(benchmark::State& state)
     state.counters["ffd_sipki"] = PrvoUklapanje(dato);
     state.SetComplexityN(vrsta);
 }
+void BM_NapraviPlanSecenjaVrste(benchmark::State& state)
+{
+    NapraviPlanSecenjaVrste(state, false);
+}
+
+void BM_NapraviPlanSecenjaVrsteSvakaProba(benchmark::State& state)
+{
+    NapraviPlanSecenjaVrste(state, true);
+}
 BENCHMARK(BM_NapraviPlanSecenjaVrste)
+    ->Arg(150)
+    ->Arg(500)
+    ->Arg(1500)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NapraviPlanSecenjaVrsteSvakaProba)
     ->Arg(150)
     ->Arg(500)
     ->Arg(1500)

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 int CProracunPlanaSecenja::gm_nBrojOpsega = 9 * 30;
@@ -139,6 +140,11 @@ void CProracunPlanaSecenja::ObnoviSlobodne()
     m_poRedosledu.Postavi(redosled, n);
     m_dugackiPoRedosledu.Postavi(dugacki, n);
     m_poIndeksu.Postavi(indeksi, n);
+    std::unordered_map<double, int> duzine;
+    m_aIdDuzine.resize(n);
+    for (int i = 0; i < n; ++i)
+        m_aIdDuzine[i] = duzine.try_emplace(m_aKomadi[i].m_dDuzina, (int)duzine.size()).first->second;
+    m_brojDuzina = (int)duzine.size();
     for (int i = 0; i < n; ++i)
     {
         m_poRedosledu.Promeni(i, Slobodna(i));

@@ -7,6 +7,8 @@
 // state of the methods and mean nothing after the run.
 #pragma once
 
+#include <vector>
+
 #include "report/cutting/SlobodniKomadi.h"
 #include "entitystore/Id.h"
 #include "coresvc/OCArray.h"
@@ -221,6 +223,10 @@ public:
     CArray<int, int> m_aRedosled;
     double m_dJedinicaPoMetru = 1;
 
+    // Method 2's trials of kinds of one length share their refill; false tries every kind by
+    // itself. The plans are the same.
+    bool m_bProbePoDuzini = true;
+
     // The clock of method 4's time limits.
     using FSat = std::function<std::chrono::steady_clock::time_point()>;
     FSat m_sat = [] { return std::chrono::steady_clock::now(); };
@@ -244,4 +250,21 @@ private:
     CSlobodniKomadi m_poIndeksu;
     // The place of each kind in m_aRedosled.
     CArray<int, int> m_aMestoURedosledu;
+    // Each kind's length numbered, equal lengths alike, and how many there are.
+    std::vector<int> m_aIdDuzine;
+    int m_brojDuzina = 0;
+    // A trial of method 2's improvement: the bar with a kind in the place tried, the pieces after
+    // it kept and the rest refilled. staje is false when a piece after it no longer fits.
+    struct SProba
+    {
+        bool staje = false;
+        CPopunjenaDuzina popuna;
+        // The kinds the refill took, in order.
+        std::vector<int> dopunjeno;
+    };
+    // The shared trial of each length, and the place tried it was made for (-1 none): kept from
+    // bar to bar so as not to be made again.
+    std::vector<SProba> m_aProbeDuzina;
+    std::vector<long long> m_aProbaZaMesto;
+    long long m_nMesto = 0;
 };

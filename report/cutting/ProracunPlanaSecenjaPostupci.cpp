@@ -2,6 +2,7 @@
 #include "report/cutting/ProracunPlanaSecenja.h"
 #include "geometryzvx/primitives/Toler.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -49,8 +50,11 @@ int CProracunPlanaSecenja::PrviKojiStaje(int granica, bool poboljsaj, const CTol
 
 // Each piece in turn is given back and replaced by a shorter kind (a long piece only by a long
 // one), the pieces after it kept and the rest refilled; the trial with the smallest rest wins.
-// The counts are kept as changes: those of the trial under way, to undo it, and those of the best
-// bar against the counts at the start.
+// The counts are kept as changes: those of the best bar against the counts at the start.
+//
+// Kinds of one length share their trial: the refill of a trial without its own kind taken out is
+// the refill with it, unless the refill takes that kind as often as it has pieces; only such a
+// kind is tried by itself. The trials then go kind by kind as before, each one's refill read.
 void CProracunPlanaSecenja::PoboljsajPopunu(CPopunjenaDuzina& popuna, const CToler& tol)
 {
     const int n = popuna.BrojKomada();
@@ -60,7 +64,7 @@ void CProracunPlanaSecenja::PoboljsajPopunu(CPopunjenaDuzina& popuna, const CTol
     if (CToler::Jednaki(a, 0, tol)) return;
 
     using CPromene = std::vector<std::pair<int, int>>;
-    CPromene najboljePromene, promene;
+    CPromene najboljePromene;
     // The trials search by index alone: the orders of the first fit learn the counts of the kinds
     // changed when the bar is chosen.
     auto kolicina = [&](int vrsta, int razlika)
@@ -76,96 +80,117 @@ void CProracunPlanaSecenja::PoboljsajPopunu(CPopunjenaDuzina& popuna, const CTol
             m_dugackiPoRedosledu.Promeni(vrsta, Slobodna(vrsta));
         }
     };
-    auto promeni = [&](int vrsta, int razlika)
-    {
-        kolicina(vrsta, razlika);
-        promene.emplace_back(vrsta, razlika);
-    };
-    auto ponisti = [&]()
-    {
-        for (auto it = promene.rbegin(); it != promene.rend(); ++it)
-            kolicina(it->first, -it->second);
-        promene.clear();
-    };
-    int dopuna = 0;
+    // A trial with the piece at x of kind vrsta (taken out when uzmi); the counts as they were
+    // after it.
     const CPopunjenaDuzina p = popuna;
+    auto probaj = [&](int x, int vrsta, bool uzmi, SProba& r)
+    {
+        r.staje = false;
+        r.dopunjeno.clear();
+        r.popuna.KopirajPocetak(x, p);
+        r.popuna.Dodaj(vrsta, p.m_aPocetci[x]);
+        double zauzeto = p.m_aPocetci[x] + m_aKomadi[vrsta].m_dDuzina;
+        for (int y = x + 1; y < n; ++y)
+        {
+            const double duzina = m_aKomadi[p.m_aIndeksi[y]].m_dDuzina;
+            if (CToler::Veci(zauzeto + duzina, m_dDuzinaSipke, tol)) return;
+            r.popuna.Dodaj(p.m_aIndeksi[y], zauzeto);
+            zauzeto += duzina;
+        }
+        r.staje = true;
+        if (uzmi) kolicina(vrsta, -1);
+        auto staje = [&](double duzina) { return !CToler::Veci(zauzeto + duzina, m_dDuzinaSipke, tol); };
+        for (int j; (j = m_poIndeksu.Prvo(staje)) >= 0;)
+        {
+            r.popuna.Dodaj(j, zauzeto);
+            kolicina(j, -1);
+            zauzeto += m_aKomadi[j].m_dDuzina;
+            r.dopunjeno.push_back(j);
+        }
+        for (auto it = r.dopunjeno.rbegin(); it != r.dopunjeno.rend(); ++it)
+            kolicina(*it, 1);
+        if (uzmi) kolicina(vrsta, 1);
+    };
+
+    const int vrsta = m_aKomadi.GetSize();
+    // The lengths are numbered when the searches are set up.
+    const bool poDuzini = m_bProbePoDuzini && (int)m_aIdDuzine.size() == vrsta;
+    if (poDuzini && (int)m_aProbeDuzina.size() != m_brojDuzina)
+    {
+        m_aProbeDuzina.assign(m_brojDuzina, SProba());
+        m_aProbaZaMesto.assign(m_brojDuzina, -1);
+    }
+    SProba sama;
+    int dopuna = 0;
     for (int x = 0; x < n; ++x)
     {
         const int q = p.m_aIndeksi[x];
         const double d = m_aKomadi[q].m_dDuzina;
         const int dugacak = m_aKomadi[q].m_bDugacak;
         kolicina(q, 1);
-        for (int k = 0; k < m_aKomadi.GetSize(); ++k)
+        // The counts of this place: trials made for another are made again.
+        const long long mesto = m_nMesto++;
+        for (int k = 0; k < vrsta; ++k)
         {
             const CPodaciPozSipkeZaPlanSecenja& zamena = m_aKomadi[k];
             if (zamena.m_nKomada <= 0 || k == q || CToler::Veci(zamena.m_dDuzina, d, CToler::gDefltTol) ||
                 (dugacak && !zamena.m_bDugacak))
                 continue;
-            CPopunjenaDuzina proba;
-            proba.KopirajPocetak(x, p);
-            proba.Dodaj(k, p.m_aPocetci[x]);
-            promeni(k, -1);
-            double zauzeto = p.m_aPocetci[x] + zamena.m_dDuzina;
-            bool sviOstali = true;
-            for (int y = x + 1; y < n && sviOstali; ++y)
+            const SProba* r = nullptr;
+            if (poDuzini)
             {
-                const double duzina = m_aKomadi[p.m_aIndeksi[y]].m_dDuzina;
-                sviOstali = !CToler::Veci(zauzeto + duzina, m_dDuzinaSipke, tol);
-                if (!sviOstali) break;
-                proba.Dodaj(p.m_aIndeksi[y], zauzeto);
-                zauzeto += duzina;
-            }
-            if (!sviOstali)
-            {
-                ponisti();
-                continue;
-            }
-            int dodato = 0;
-            auto staje = [&](double duzina) { return !CToler::Veci(zauzeto + duzina, m_dDuzinaSipke, tol); };
-            for (int j; (j = m_poIndeksu.Prvo(staje)) >= 0;)
-            {
-                proba.Dodaj(j, zauzeto);
-                promeni(j, -1);
-                zauzeto += m_aKomadi[j].m_dDuzina;
-                ++dodato;
-                if (++dopuna > kNajviseDopuna)
+                const int id = m_aIdDuzine[k];
+                SProba& zajednicka = m_aProbeDuzina[id];
+                if (m_aProbaZaMesto[id] != mesto)
                 {
-                    // Too long a search: the best bar so far, with its counts.
-                    ponisti();
-                    kolicina(q, -1);
-                    for (const auto& [vrsta, razlika] : najboljePromene)
-                        kolicina(vrsta, razlika);
-                    uskladi(najboljePromene);
-                    popuna = najbolja;
-                    return;
+                    probaj(x, k, false, zajednicka);
+                    m_aProbaZaMesto[id] = mesto;
                 }
+                r = &zajednicka;
+                if (r->staje && std::count(r->dopunjeno.begin(), r->dopunjeno.end(), k) >= zamena.m_nKomada)
+                    r = nullptr;
             }
-            if (!dodato)
+            if (!r)
             {
-                ponisti();
-                continue;
+                probaj(x, k, true, sama);
+                r = &sama;
             }
-            const double o = Ostatak(proba);
-            if (CToler::Manji(o, a, tol))
+            if (!r->staje || r->dopunjeno.empty()) continue;
+            if (dopuna + (int)r->dopunjeno.size() > kNajviseDopuna)
             {
-                najbolja = proba;
-                if (CToler::Jednaki(o, 0, tol))
-                {
-                    promene.emplace_back(q, 1);
-                    uskladi(promene);
-                    popuna = najbolja;
-                    return;
-                }
-                najboljePromene = {{q, 1}};
-                najboljePromene.insert(najboljePromene.end(), promene.begin(), promene.end());
-                a = o;
+                // Too long a search: the best bar so far, with its counts.
+                kolicina(q, -1);
+                for (const auto& [v, razlika] : najboljePromene)
+                    kolicina(v, razlika);
+                uskladi(najboljePromene);
+                popuna = najbolja;
+                return;
             }
-            ponisti();
+            dopuna += (int)r->dopunjeno.size();
+            const double o = Ostatak(r->popuna);
+            if (!CToler::Manji(o, a, tol)) continue;
+            najbolja = r->popuna;
+            najbolja.m_aIndeksi[x] = k;
+            CPromene promene{{k, -1}};
+            for (int j : r->dopunjeno)
+                promene.emplace_back(j, -1);
+            if (CToler::Jednaki(o, 0, tol))
+            {
+                for (const auto& [v, razlika] : promene)
+                    kolicina(v, razlika);
+                promene.emplace_back(q, 1);
+                uskladi(promene);
+                popuna = najbolja;
+                return;
+            }
+            najboljePromene = {{q, 1}};
+            najboljePromene.insert(najboljePromene.end(), promene.begin(), promene.end());
+            a = o;
         }
         kolicina(q, -1);
     }
     popuna = najbolja;
-    for (const auto& [vrsta, razlika] : najboljePromene)
-        kolicina(vrsta, razlika);
+    for (const auto& [v, razlika] : najboljePromene)
+        kolicina(v, razlika);
     uskladi(najboljePromene);
 }

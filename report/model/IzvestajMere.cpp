@@ -161,6 +161,11 @@ void FitTableSketchesToColumn(CTabela& tabela, const CReportSettings& settings, 
 
     // Borrowed for the layouts and released on every way out.
     CPozajmljenDC dc(gc);
+    // Rows of equal sketches share one layout.
+    CRasporedSkica raspored(
+        dc.DC(), sirinaSkice, faktorSirine, pStil, jedinicaSkice, decimalaSkice, settings.m_bZaobljenost,
+        settings.m_bSveDuzinePromenljivihSeg, settings.m_bRadijalnoObelezavanjeLukova,
+        settings.m_bObelezavanjePrecnikaPovijanja, settings.m_bPolarnoObelezavanjeKosihSeg);
     const int poglavlja = tabela.m_chapters.GetSize();
     for (int i = 0; i < poglavlja; ++i)
     {
@@ -170,12 +175,7 @@ void FitTableSketchesToColumn(CTabela& tabela, const CReportSettings& settings, 
         {
             if (ARed* red = p.m_rows[r])
             {
-                if (ClKarikiranaSipka* s = red->GetBarSketch(kolona))
-                    s->Layout(dc.DC(), sirinaSkice, faktorSirine, pStil, jedinicaSkice, decimalaSkice,
-                              settings.m_bZaobljenost, settings.m_bSveDuzinePromenljivihSeg,
-                              settings.m_bRadijalnoObelezavanjeLukova,
-                              settings.m_bObelezavanjePrecnikaPovijanja,
-                              settings.m_bPolarnoObelezavanjeKosihSeg);
+                if (ClKarikiranaSipka* s = red->GetBarSketch(kolona)) raspored.Layout(*s);
                 if (CKarikiranaMreza* m = red->GetMeshSketch(kolona))
                     m->Layout(dc.DC(), sirinaSkice, visinaTeksta, pStil, jedinicaSkice, decimalaSkice);
             }

@@ -12,8 +12,10 @@
 #include "report/SpecGeom/SpiralaSegment.h"
 #include "report/SpecGeom/tests/KarikiranaSipkaUvid.h"
 #include "coresvc/Format.h"
+#include "gfx/CBrush.h"
 #include "gfx/CDC.h"
 #include "gfx/CFont.h"
+#include "gfx/Gdi.h"
 #include "host/AcGiTextStyle.h"
 #include "host/ge/AcGeCircArc3d.h"
 #include "entitystore/Oplata.h"
@@ -795,6 +797,38 @@ TEST_F(KarikiranaSipkaRasporedTest, LayingOutAgainGivesTheSameSketch)
     EXPECT_DOUBLE_EQ(h, s.GetHeight());
     EXPECT_EQ(v, Vrste(s));
 }
+// The document's current formwork; a null id without a document.
+CId TekucaOplata()
+{
+    CBaseManager mgr;
+    CId id;
+    if (!CDokument::exists(mgr, id)) return CId();
+    const TOtvoreno<const CDokument> d(mgr, id);
+    return d ? d->GetTekucaOplata() : CId();
+}
+
+// A position of B500B, diameter 12, four pieces, of the bar through the points, created in the
+// formwork; a null id when the plan refuses it.
+CId NovaPozicija(CId oplata, const std::vector<CTacka>& tacke)
+{
+    CPoliLinija3d poli;
+    for (size_t i = 1; i < tacke.size(); ++i)
+        poli.DodajSegment(CDuz(tacke[i - 1], tacke[i]), TPL_KRAJ, 0, CToler::gDefltTol);
+    auto p = std::make_unique<CPozicijaSipke>();
+    CGeometrijaSipke g;
+    g.SetPoliLinija3d(poli, CToler::gDefltTol);
+    g.SetNormala(CVektor::zVektor, CToler::gDefltTol);
+    p->SetGeometrijuSipke(g);
+    p->SetStrCelik(L"B500B");
+    p->SetStrOblArm(L"12");
+    p->SetDeltaKomada(4);
+    CPlanKreiranja plan;
+    plan.DodajPoziciju(oplata, std::move(p));
+    CBaseManager mgr;
+    const CPlanKreiranja::SRezultat r = plan.Primeni(mgr);
+    return r && !r.pozicije.empty() ? r.pozicije[0] : CId();
+}
+
 // The sketch of a position beside its bending-machine record: the leg labels add up to the
 // record's length and each shown turn is the record's bend angle.
 TEST_F(KarikiranaSipkaRasporedTest, LabelsAgreeWithTheBendingRecord)
@@ -810,34 +844,12 @@ TEST_F(KarikiranaSipkaRasporedTest, LabelsAgreeWithTheBendingRecord)
         {"U", {CTacka(0, 30, 0), CTacka(0, 0, 0), CTacka(250, 0, 0), CTacka(250, 30, 0)}},
         {"odd lengths", {CTacka(0, 0, 0), CTacka(123.456, 0, 0), CTacka(123.456, 78.9, 0)}},
     };
-    CBaseManager mgr0;
-    CId idd;
-    ASSERT_TRUE(CDokument::exists(mgr0, idd));
-    CId oplata;
-    {
-        const TOtvoreno<const CDokument> d(mgr0, idd);
-        ASSERT_TRUE(d);
-        oplata = d->GetTekucaOplata();
-    }
+    const CId oplata = TekucaOplata();
+    ASSERT_FALSE(oplata.IsNull());
     for (const auto& c : slucajevi)
     {
-        CPoliLinija3d poli;
-        for (size_t i = 1; i < c.tacke.size(); ++i)
-            poli.DodajSegment(CDuz(c.tacke[i - 1], c.tacke[i]), TPL_KRAJ, 0, CToler::gDefltTol);
-        auto p = std::make_unique<CPozicijaSipke>();
-        CGeometrijaSipke g;
-        g.SetPoliLinija3d(poli, CToler::gDefltTol);
-        g.SetNormala(CVektor::zVektor, CToler::gDefltTol);
-        p->SetGeometrijuSipke(g);
-        p->SetStrCelik(L"B500B");
-        p->SetStrOblArm(L"12");
-        p->SetDeltaKomada(4);
-        CPlanKreiranja plan;
-        plan.DodajPoziciju(oplata, std::move(p));
-        CBaseManager mgr;
-        const CPlanKreiranja::SRezultat r = plan.Primeni(mgr);
-        ASSERT_TRUE(r && !r.pozicije.empty()) << c.naziv;
-        const CId id = r.pozicije[0];
+        const CId id = NovaPozicija(oplata, c.tacke);
+        ASSERT_FALSE(id.IsNull()) << c.naziv;
 
         CString zapis;
         {
@@ -887,6 +899,149 @@ TEST_F(KarikiranaSipkaRasporedTest, LabelsAgreeWithTheBendingRecord)
         // Each leg is rounded to the segment step of 10 mm.
         EXPECT_NEAR(l, zbir, 5.0 * nogu + 1) << c.naziv;
     }
+}
+
+// What a laid-out sketch shows: its pixels drawn into a cell of a white surface, its text lines,
+// its size and the kind of each slot's segment.
+struct SOtisak
+{
+    explicit SOtisak(const ClKarikiranaSipka& s)
+        : visina(s.GetHeight()), sirina(s.GetWidth()), vrste(Vrste(s))
+    {
+        for (const AcGePoint3d& t : {s.GetFrame().startPoint(), s.GetFrame().endPoint()})
+            okvir.insert(okvir.end(), {t.x, t.y, t.z});
+        for (int i = 0; i < s.GetTextLines().GetSize(); ++i)
+            linije.push_back(std::wstring(s.GetTextLines()[i].GetString()));
+        CDC dc;
+        dc.Attach(gfx::CreateSurfaceDC(400, 300));
+        CBrush bela(RGB(255, 255, 255));
+        const CRect sve(0, 0, 400, 300);
+        dc.FillRect(&sve, &bela);
+        LOGFONTW lf{};
+        lf.lfHeight = -12;
+        wcscpy(lf.lfFaceName, L"Arial");
+        CFont font;
+        font.CreateFontIndirect(&lf);
+        CFont* pre = dc.SelectObject(&font);
+        s.DrawInRect(&dc, CRect(10, 10, 390, 290), RGB(255, 0, 0), RGB(0, 0, 255), RGB(0, 0, 0), 1, 1);
+        dc.SelectObject(pre);
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 400; ++x)
+                piksela.push_back(dc.GetPixel(x, y));
+    }
+    bool operator==(const SOtisak& o) const
+    {
+        return visina == o.visina && sirina == o.sirina && vrste == o.vrste && okvir == o.okvir &&
+               linije == o.linije && piksela == o.piksela;
+    }
+    double visina, sirina;
+    std::vector<std::string> vrste;
+    std::vector<double> okvir;
+    std::vector<std::wstring> linije;
+    std::vector<COLORREF> piksela;
+};
+
+TEST_F(KarikiranaSipkaRasporedTest, EqualSketchesShareOneLayoutAndAChangedInputLaysOutItsOwn)
+{
+    const double ugao = 135 * std::numbers::pi / 180;
+    struct SUlaz
+    {
+        const char* izmena;
+        std::vector<AcGePoint3d> tacke{{0, 0, 0}, {1000, 0, 0}, {1500, 400, 0}, {1500, 900, 0}};
+        int kukaP = 0, kukaK = 1, obrnutaK = 0;
+        double ugaoKuke = 135 * std::numbers::pi / 180, duzinaKuke = 150, preklop = 0;
+        std::vector<SZakonPromene> zakoni{};
+        int ponavljanja = 1;
+    };
+    std::vector<SUlaz> ulazi(11);
+    ulazi[0].izmena = "none";
+    ulazi[1].izmena = "none, a second time";
+    ulazi[2].izmena = "the last leg 10 mm longer";
+    ulazi[2].tacke.back().y = 910;
+    ulazi[3].izmena = "the last leg a millionth of a millimetre longer";
+    ulazi[3].tacke.back().y = 900.000001;
+    ulazi[4].izmena = "a hook at the start too";
+    ulazi[4].kukaP = 1;
+    ulazi[5].izmena = "the hooks turned the other way";
+    ulazi[5].obrnutaK = 1;
+    ulazi[6].izmena = "hooks at 90 degrees";
+    ulazi[6].ugaoKuke = ugao * 2 / 3;
+    ulazi[7].izmena = "hooks 200 long";
+    ulazi[7].duzinaKuke = 200;
+    ulazi[8].izmena = "a lap of 300";
+    ulazi[8].preklop = 300;
+    ulazi[9].izmena = "the first leg varies from 900 to 1000";
+    ulazi[9].zakoni = {SZakonPromene(900, 1000, 50), SZakonPromene(640), SZakonPromene(500)};
+    ulazi[10].izmena = "the pattern repeated three times";
+    ulazi[10].ponavljanja = 3;
+    const auto ucitaj = [](ClKarikiranaSipka& s, const SUlaz& u)
+    {
+        ClGePolyline3d p;
+        for (const AcGePoint3d& t : u.tacke)
+            p.AppendPoint(t);
+        CArray<SZakonPromene> zakoni;
+        for (const SZakonPromene& z : u.zakoni)
+            zakoni.Add(z);
+        s.SetPolylineWithLaws(p, zakoni, u.kukaP, u.kukaK, 0, u.obrnutaK, u.ugaoKuke, u.duzinaKuke, u.preklop,
+                              1);
+        s.SetRepeatCount(u.ponavljanja);
+    };
+
+    // On a device context, as the report window lays them out, and with a text style, as the
+    // table written into the drawing does; the first input comes again at the end.
+    for (const bool naUredjaju : {true, false})
+    {
+        CDC& dc = DC(-8);
+        AcGiTextStyle stil, stilSam;
+        stil.setTextSize(40);
+        stilSam.setTextSize(40);
+        CDC* pDC = naUredjaju ? &dc : nullptr;
+        CRasporedSkica raspored(pDC, naUredjaju ? 500 : 2000, 1, naUredjaju ? nullptr : &stil, eLength_mm, 0,
+                                0, 0, 1, 1, 0);
+        std::vector<ClKarikiranaSipka> skice(ulazi.size() + 1);
+        for (size_t i = 0; i < skice.size(); ++i)
+        {
+            ucitaj(skice[i], ulazi[i % ulazi.size()]);
+            ASSERT_EQ(1, raspored.Layout(skice[i]));
+        }
+        EXPECT_EQ((int)ulazi.size() - 1, raspored.GetLayoutCount()) << "the equal inputs laid out once";
+        for (size_t i = 0; i < skice.size(); ++i)
+        {
+            const SUlaz& u = ulazi[i % ulazi.size()];
+            ClKarikiranaSipka sama;
+            ucitaj(sama, u);
+            ASSERT_EQ(1, sama.Layout(pDC, naUredjaju ? 500 : 2000, 1, naUredjaju ? nullptr : &stilSam,
+                                     eLength_mm, 0, 0, 0, 1, 1, 0));
+            EXPECT_GT(sama.GetHeight(), 0) << u.izmena;
+            EXPECT_TRUE(SOtisak(skice[i]) == SOtisak(sama))
+                << u.izmena << (naUredjaju ? ", on a device" : "");
+        }
+    }
+}
+
+// Two positions of one bar share the layout; each sketch stays its own position's.
+TEST_F(KarikiranaSipkaRasporedTest, EqualPositionsShareOneLayoutAndKeepTheirPositions)
+{
+    const CId oplata = TekucaOplata();
+    ASSERT_FALSE(oplata.IsNull());
+    std::vector<CId> pozicije;
+    for (const double noga : {45.0, 45.0, 50.0})
+    {
+        pozicije.push_back(NovaPozicija(oplata, {CTacka(0, 0, 0), CTacka(120, 0, 0), CTacka(120, noga, 0)}));
+        ASSERT_FALSE(pozicije.back().IsNull());
+    }
+    CRasporedSkica raspored(&DC(-8), 500, 1, nullptr, eLength_mm, 0, 0, 0, 1, 0, 1);
+    std::vector<ClKarikiranaSipka> skice(pozicije.size());
+    for (size_t i = 0; i < pozicije.size(); ++i)
+    {
+        skice[i].SetFromPosition(pozicije[i]);
+        ASSERT_TRUE(skice[i].IsLoaded());
+        ASSERT_EQ(1, raspored.Layout(skice[i]));
+        EXPECT_EQ(pozicije[i], skice[i].GetPozicija());
+    }
+    EXPECT_EQ(2, raspored.GetLayoutCount()) << "the two equal bars laid out once, the longer leg its own";
+    EXPECT_TRUE(SOtisak(skice[0]) == SOtisak(skice[1]));
+    EXPECT_FALSE(SOtisak(skice[0]) == SOtisak(skice[2]));
 }
 } // namespace
 } // namespace KarikiranaSipkaRasporedTests

@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <limits>
+#include <numeric>
+#include <random>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -411,6 +413,65 @@ TEST_F(ProracunPlanaSecenjaTest, TheDriverSortsAndMergesTheBarsOfAMethod)
               std::vector<int>(p.m_aPopune[2].m_aIndeksi.begin(), p.m_aPopune[2].m_aIndeksi.end()));
     EXPECT_EQ((std::vector<double>{0, 4, 7}),
               std::vector<double>(p.m_aPopune[2].m_aPocetci.begin(), p.m_aPopune[2].m_aPocetci.end()));
+}
+
+// Method 2 gives the same bars, kind for kind and place for place, whether the trials of kinds of
+// one length share their refill or each kind is tried by itself: over random kinds with many
+// lengths alike, kinds few enough that a refill takes every piece of the kind tried, lengths
+// apart by less than the tolerance, and short pieces enough for the refill limit of a bar.
+TEST_F(ProracunPlanaSecenjaTest, MethodTwoIsTheSameWhenKindsOfOneLengthShareTheirTrial)
+{
+    const struct
+    {
+        const char* ime;
+        int vrsta, najviseKomada;
+        double stok, najkraca, najduza, korak;
+    } slucajevi[] = {
+        {"a few lengths, one to three pieces a kind", 60, 3, 12, 1, 4.5, 0.5},
+        {"lengths to the centimetre, up to 25 pieces", 300, 25, 12, 0.5, 11.5, 0.01},
+        {"short pieces on a short stock, one or two a kind", 400, 2, 6, 0.5, 3, 0.25},
+        {"lengths a ten-millionth apart", 120, 4, 14, 2, 5, 1e-7},
+        // No sum of these lengths is the stock's, so no trial ends the search early.
+        {"thousands of short kinds: the refill limit", 3000, 3, 12, 0.313, 1.513, 0.1},
+    };
+    const auto popune = [](const CProracunPlanaSecenja& p)
+    {
+        std::vector<std::tuple<std::vector<int>, std::vector<double>, int>> r;
+        for (int b = 0; b < p.m_aPopune.GetSize(); ++b)
+            r.emplace_back(
+                std::vector<int>(p.m_aPopune[b].m_aIndeksi.begin(), p.m_aPopune[b].m_aIndeksi.end()),
+                std::vector<double>(p.m_aPopune[b].m_aPocetci.begin(), p.m_aPopune[b].m_aPocetci.end()),
+                p.m_aBrojSipki[b]);
+        return r;
+    };
+    for (const auto& s : slucajevi)
+        for (unsigned seme : {1u, 2u, 3u})
+        {
+            SCOPED_TRACE(std::string(s.ime) + ", seed " + std::to_string(seme));
+            std::mt19937 slucajni(seme);
+            const int koraka = (int)std::lround((s.najduza - s.najkraca) / std::max(s.korak, 1e-6));
+            std::uniform_int_distribution<int> duzina(0, std::min(koraka, 1000000)),
+                komada(1, s.najviseKomada);
+            std::vector<SVrsta> vrste;
+            for (int i = 0; i < s.vrsta; ++i)
+                vrste.push_back({s.najkraca + s.korak * duzina(slucajni), komada(slucajni)});
+            std::vector<std::tuple<std::vector<int>, std::vector<double>, int>> planovi[2];
+            int broj[2] = {0, 0};
+            for (const bool poDuzini : {true, false})
+            {
+                CProracunPlanaSecenja p(s.stok, 1);
+                p.m_bProbePoDuzini = poDuzini;
+                Dodaj(p, vrste);
+                const std::vector<int> kolicine = Kolicine(p);
+                broj[poDuzini] = p.Postupak2(0, tol);
+                EXPECT_TRUE(ProveriPlan(p, kolicine, false));
+                const std::vector<int> ostalo = Kolicine(p);
+                EXPECT_EQ(0, std::accumulate(ostalo.begin(), ostalo.end(), 0)) << "every piece cut";
+                planovi[poDuzini] = popune(p);
+            }
+            EXPECT_EQ(broj[0], broj[1]);
+            EXPECT_TRUE(planovi[0] == planovi[1]);
+        }
 }
 } // namespace
 } // namespace ProracunPlanaSecenjaTests
