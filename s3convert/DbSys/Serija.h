@@ -81,6 +81,15 @@ protected:
     // A primary copy joins the parent position's series.
     Acad::ErrorStatus subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
                                    bool isPrimary) const override;
+    // The move of ChangePozicija into the last other position of that number in the formwork:
+    // from a constant position only into a constant one; from a variable position into a
+    // variable one, or into a constant one without series, which turns variable. A slab series
+    // (slabRules) outside the schedule moves into any position of the number and leaves its
+    // position variable; one in the schedule does not move into a constant position that has
+    // series. A variable position left without series turns constant. out: the new parent; null,
+    // nothing changed, when refused. oldParent: the old parent, or its constant replacement.
+    AcDbObjectId& PremestiUPoziciju(AcDbObjectId& out, const AcDbObjectId& oplata, int broj, bool slabRules,
+                                    AcDbObjectId* oldParent = nullptr);
     // The series is erased: as the last specified series of a variable position it takes the
     // position's unspecified series with it and turns the position constant.
     void NapustiPromenljivuPoziciju();

@@ -533,11 +533,9 @@ bool ClSerijaUPloci::GetTekstOznake(std::wstring& broj, std::wstring& tekst) con
     return true;
 }
 
-AcDbObjectId& ClSerijaUPloci::ChangePozicija(AcDbObjectId& out, const AcDbObjectId&, int)
+AcDbObjectId& ClSerijaUPloci::ChangePozicija(AcDbObjectId& out, const AcDbObjectId& oplata, int broj)
 {
-    // Moving a series to another position is the editing of an unconverted drawing.
-    out = AcDbObjectId();
-    return out;
+    return PremestiUPoziciju(out, oplata, broj, true);
 }
 
 ClGePolyline3d& ClSerijaUPloci::GetGeometrija(ClGePolyline3d& out) const
