@@ -241,6 +241,17 @@ int ClSerija::UBroj(int64_t n)
     return (int)std::clamp<int64_t>(n, INT32_MIN, INT32_MAX);
 }
 
+int ClSerija::PresekSaDuzi(const AcGeLineSeg3d&, AcGePoint3d&, AcGePoint3d&, AcGePoint3d&, double&,
+                           AcGeMatrix3d&) const
+{
+    return 0;
+}
+
+int ClSerija::PresekParametri(const AcGeLineSeg3d&, double&, int&, AcGeLineSeg3d&) const
+{
+    return 0;
+}
+
 namespace
 {
 // The position lists a series of one of the three kinds.

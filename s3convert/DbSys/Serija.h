@@ -40,6 +40,14 @@ public:
                                                   int& followsPosition) const = 0;
     // Re-places the series after its position's geometry changed.
     virtual int PrilagodiPoziciji(const ClPozicijaSipkeBase* pozicija, const AcGeMatrix3d& xform) = 0;
+    // The section queries: a cut along the bars (its three points, the cut's place along the
+    // distribution and the matrix carrying the position's shape into the section) and a cut
+    // across them (spacing, two-sidedness and the span of the bars cut). Only a slab series
+    // answers them; 0 here.
+    virtual int PresekSaDuzi(const AcGeLineSeg3d& cut, AcGePoint3d& p1, AcGePoint3d& p2, AcGePoint3d& p3,
+                             double& t, AcGeMatrix3d& m) const;
+    virtual int PresekParametri(const AcGeLineSeg3d& cut, double& razmak, int& obostrano,
+                                AcGeLineSeg3d& span) const;
 
     void SetArraysOwner() override {}
     void SetPrikazSaDebljinom(int v) override { m_bPrikazSaDebljinom = v; }
