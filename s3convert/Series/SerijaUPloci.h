@@ -166,12 +166,57 @@ public:
     int PresekParametri(const AcGeLineSeg3d& cut, double& razmak, int& obostrano,
                         AcGeLineSeg3d& span) const override;
 
+    // The editing of an unconverted drawing: the refits and the pieces of placement they use.
+    //
+    // Moves the representative bar to the relative position t (within 0.1 to 0.9), its start
+    // kept on the line or arc of the bar starts and the label moved with it; nothing for mode
+    // 100 or a radial series.
+    void PomeriReprezent(double t);
+    // Slides a straight distribution segment along the bars so that it crosses the
+    // representative bar at c (mode 100: within 0.45 to 0.55 and onto its arc); nothing when
+    // the first or last bar would no longer cross it.
+    void PomeriRaspodelu(double c);
+    // Refits the series to a new bar shape, oldFrame the frame the shape was in before; the
+    // tolerant refit keeps a shape that no longer crosses the distribution segment beside it.
+    // 1 when refitted, 0 with the series as it was.
+    int PrilagodiObliku(const s3poly::ClGePolyline3d& oblik, const AcGeMatrix3d& stariOkvir, int tolerantno);
+    // The shape transform for a new parent position: its shape laid onto the old one's place; 1,
+    // or 0 with nothing changed when either position does not open.
+    int PrilagodiNovojPoziciji(AcDbObjectId staraPozicija, AcDbObjectId novaPozicija);
+    // Moves an arc distribution segment so that its centre lies at the point.
+    int MoveArcCentre(const AcGePoint3d& tacka);
+    // 1 when the arc of the distribution line is crossed by the bars at both its ends.
+    int IsArcAcrossBars(s3poly::ClGePolyline3d linija) const;
+    // The shape's reference segment through Q and its perpendicular through Q, across the
+    // shape's canonical box.
+    void GetReferenceSegmentsAt(const s3poly::ClGePolyline3d& oblik, const AcGePoint3d& Q, AcGeLineSeg3d& ref,
+                                AcGeLineSeg3d& popreko) const;
+    // The grip move with grip editing switched off: status 1, nothing moves.
+    virtual Acad::ErrorStatus MoveGripPointsOff(const AcDbIntArray& indices, const AcGeVector3d& offset);
+
     // Versions 4 to 12; the older ones are repaired as they are read.
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 protected:
     Acad::ErrorStatus subErase(bool erasing) override;
+    // The representative bar, the distribution segment with its arrowheads and the crossing
+    // mark, in full display the other bars, and the label; true.
+    Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override;
+    // The grips are not listed (status 1): a caller names them by index.
+    Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
+                                       AcDbIntArray& geomIds) const override;
+    // Indices of the distribution line's vertices (d of them), then the representative bar's
+    // ends, the label's point and end, the first and the last bar's ends; all d + 4 move the
+    // whole series. 3 (nothing changed) for a move the series cannot take.
+    Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+    // The record written and read back: the state before an edit that may be refused.
+    std::vector<BYTE> Snimi() const;
+    void Vrati(const std::vector<BYTE>& snimak);
+    // A series that follows a constant position keeps the representative bar as its shape.
+    void SacuvajOblik();
+    // The length of the label along its direction.
+    double DuzinaOznake() const;
 
     // Segment 0 of the distribution line: its ends, and for an arc the arc itself.
     bool Segment(AcGePoint3d& s, AcGePoint3d& e, AcGeCircArc3d* luk, bool& jeLuk) const;
