@@ -271,6 +271,16 @@ TEST_F(LegacySlabSeriesEditTest, RepresentativeBarAndDistributionMoves)
         EXPECT_TRUE(s->GetTackaOznake().isEqualTo(AcGePoint3d(100 * r.reprezent, 20, 0))) << r.t;
         s->close();
     }
+    // A bar shorter than 4 keeps its crossing: no room for 2 units from either end.
+    for (double duzina : {3.0, 0.0})
+    {
+        const ClGePolyline3d kratka = Linije({{0, 0, 0}, {duzina, 0, 0}});
+        CSerija* s = Serija(&kratka);
+        s->PomeriReprezent(0.2);
+        EXPECT_NEAR(duzina > 0 ? 0.2 : 0.5, s->GetParamReprezenta(), 1e-9) << duzina;
+        EXPECT_NEAR(0.5, s->GetParamPresekaSred(), 1e-9) << duzina;
+        s->close();
+    }
     const struct
     {
         double c, poc, presek, pomak;
