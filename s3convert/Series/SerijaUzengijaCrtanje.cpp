@@ -13,6 +13,8 @@
 #include "s3convert/DbSys/PozicijaSipke.h"
 #include "s3convert/GePoly/DrawKota.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -69,7 +71,7 @@ std::vector<char> Prikazane(int nacin, size_t n, const std::vector<int>& prvi,
         for (size_t k = 0; k < zone.size(); ++k)
         {
             Pokazi(i);
-            i += zone[k].m_nBroj - (k + 1 < zone.size() ? 1 : 0);
+            i += (int64_t)zone[k].m_nBroj - (k + 1 < zone.size() ? 1 : 0);
         }
     }
     return da;
@@ -98,37 +100,45 @@ void Upozorenje(int linija, const wchar_t* tekst)
 
 int ClSerijaUzengija::GetOpsegeZona(std::vector<int>& prvi, std::vector<int>& poslednji) const
 {
-    prvi.clear();
-    poslednji.clear();
+    // Counted wide: a damaged record's counts do not overflow.
     const size_t n = m_segmenti.size();
+    std::vector<int64_t> f(n), l(n);
     int64_t S = 0;
     for (size_t k = 0; k < n; ++k)
     {
-        prvi.push_back((int)S);
-        S += m_segmenti[k].m_nBroj - (k + 1 < n ? 1 : 0);
-        poslednji.push_back((int)(S - 1));
+        f[k] = S;
+        S += (int64_t)m_segmenti[k].m_nBroj - (k + 1 < n ? 1 : 0);
+        l[k] = S - 1;
     }
     for (size_t k = 0; k + 1 < n; ++k)
         if (m_segmenti[k + 1].m_dRazmak > m_segmenti[k].m_dRazmak)
         {
-            ++poslednji[k];
-            ++prvi[k + 1];
+            ++l[k];
+            ++f[k + 1];
         }
     for (size_t k = 0; k + 1 < n; ++k)
-        if (poslednji[k] - prvi[k] < 1 && poslednji[k + 1] - prvi[k + 1] > 2)
+        if (l[k] - f[k] < 1 && l[k + 1] - f[k + 1] > 2)
         {
-            ++poslednji[k];
-            ++prvi[k + 1];
+            ++l[k];
+            ++f[k + 1];
         }
     for (size_t k = 1; k < n; ++k)
-        if (poslednji[k] - prvi[k] < 1 && poslednji[k - 1] - prvi[k - 1] > 2)
+        if (l[k] - f[k] < 1 && l[k - 1] - f[k - 1] > 2)
         {
-            --prvi[k];
-            --poslednji[k - 1];
+            --f[k];
+            --l[k - 1];
         }
+    auto UInt = [](int64_t v) { return (int)std::clamp<int64_t>(v, INT_MIN, INT_MAX); };
+    prvi.clear();
+    poslednji.clear();
+    int sve = 1;
     for (size_t k = 0; k < n; ++k)
-        if (poslednji[k] <= prvi[k]) return 0;
-    return 1;
+    {
+        prvi.push_back(UInt(f[k]));
+        poslednji.push_back(UInt(l[k]));
+        if (l[k] <= f[k]) sve = 0;
+    }
+    return sve;
 }
 
 ClGePolyline3d& ClSerijaUzengija::GetKotnaLinija(ClGePolyline3d& out, void*) const
