@@ -761,5 +761,64 @@ TEST_F(LegacyStirrupSeriesTest, ZoneLabelReadsFromLeftToRight)
             << r.stepeni;
     }
 }
+
+// Bars fanning out between two arcs about the origin (radii 50 and 100) over a quarter turn: the
+// dimension line is the arc of radius 40 about the same centre, each tick runs from it outwards
+// towards its bar's start, and each zone gets its arc and its label.
+TEST_F(LegacyStirrupSeriesTest, TurningBarsGetAnArcDimensionLine)
+{
+    const double r = std::sqrt(0.5);
+    ClGePolyline3d q;
+    q.AppendSegment(
+        AcGeCircArc3d(AcGePoint3d(50, 0, 0), AcGePoint3d(50 * r, 50 * r, 0), AcGePoint3d(0, 50, 0)));
+    q.AppendSegment(AcGeLineSeg3d(AcGePoint3d(0, 50, 0), AcGePoint3d(0, 100, 0)));
+    q.AppendSegment(
+        AcGeCircArc3d(AcGePoint3d(0, 100, 0), AcGePoint3d(100 * r, 100 * r, 0), AcGePoint3d(100, 0, 0)));
+    q.AppendSegment(AcGeLineSeg3d(AcGePoint3d(100, 0, 0), AcGePoint3d(50, 0, 0)));
+    ClSegFunc f;
+    ASSERT_EQ(1, f.SetFromPolyline(q));
+    ASSERT_TRUE(f.IsRotating());
+    const AcDbObjectId id = Serija(Pozicija<ClPozicijaSipke>());
+    ClSerijaUzengija* s = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(s, id, AcDb::kForWrite));
+    s->SetSegFunc(f);
+    s->SetCrtajKotnuLiniju(1);
+    s->SetKotaNaPocetku(1);
+    s->SetPomakKotneLinije(AcGeVector3d(-10, 0, 0));
+    ClGePolyline3d kota;
+    s->GetKotnaLinija(kota);
+    AcGePoint3d a, m, b;
+    ASSERT_EQ(1, kota.SGetAtArc(0, a, m, b));
+    // In the function's own frame: the first bar along x from the centre.
+    const AcGeCircArc3d luk(a, m, b);
+    const AcGePoint3d c = luk.center();
+    EXPECT_NEAR(40, luk.radius(), 1e-9);
+
+    AcGiWorldDraw wd;
+    EXPECT_TRUE(s->worldDraw(&wd));
+    const size_t sipki = s->GetPolozajeSipki().size();
+    s->close();
+    const double h = ClSettings::GetScaledTextHeight();
+    size_t krivine = 0, tekstovi = 0, crtice = 0;
+    std::vector<AcGePoint3d> sidra;
+    for (const auto& p : wd.geometry().primitives())
+    {
+        if (p.selectionMarker == 1 && p.points.size() == 2) sidra.push_back(p.points[0]);
+        if (p.selectionMarker != 0x8000) continue;
+        if (p.kind == AcGiWorldGeometry::Primitive::kCircularArc) ++krivine;
+        if (p.kind == AcGiWorldGeometry::Primitive::kText) ++tekstovi;
+        if (p.kind == AcGiWorldGeometry::Primitive::kPolyline && p.points.size() == 2 &&
+            std::fabs(p.points[0].distanceTo(c) - 40) < 1e-6)
+        {
+            ++crtice;
+            EXPECT_NEAR(40 + h, p.points[1].distanceTo(c), 1e-6);
+        }
+    }
+    EXPECT_EQ(sipki, crtice);
+    EXPECT_EQ(2u, krivine);
+    EXPECT_GT(tekstovi, 0u);
+    ASSERT_FALSE(sidra.empty());
+    EXPECT_NEAR(50, sidra[0].distanceTo(c), 1e-6);
+}
 } // namespace
 } // namespace LegacyStirrupSeriesTests
