@@ -368,6 +368,27 @@ TEST_F(LegacySlabSeriesEditTest, MoveToAnotherPosition)
     EXPECT_EQ(m_pozicija, s->GetParentId());
     EXPECT_TRUE(s->ChangePozicija(novi, m_oplata, 99).isNull());
     EXPECT_EQ(m_pozicija, s->GetParentId());
+
+    // Refitted to a position that does not open nothing changes; to a position of the same
+    // shape the kept shape is the representative bar as it lies.
+    const std::vector<BYTE> pre = s->Snimi();
+    EXPECT_EQ(0, s->PrilagodiNovojPoziciji(m_pozicija, AcDbObjectId()));
+    EXPECT_EQ(pre, s->Snimi());
+    ClGePolyline3d P;
+    s->GetOblikReprezenta(P);
+    EXPECT_EQ(1, s->PrilagodiNovojPoziciji(m_pozicija, m_pozicija));
+    EXPECT_EQ(1, s->GetOblikSacuvan());
+    ClGePolyline3d kept;
+    int prati = 0;
+    s->GetOblikSipke(kept, prati);
+    ASSERT_EQ(P.GetVertexCount(), kept.GetVertexCount());
+    for (int i = 0; i < P.GetVertexCount(); ++i)
+    {
+        AcGePoint3d a, b;
+        P.PGetAt(i, a);
+        kept.PGetAt(i, b);
+        EXPECT_TRUE(a.isEqualTo(b)) << i;
+    }
     s->close();
 }
 } // namespace
