@@ -230,8 +230,9 @@ Acad::ErrorStatus ClSerijaUPloci::subMoveGripPointsAt(const AcDbIntArray& indice
     {
         if (m_bKrug)
         {
+            // Grip 1 is the circle's start, the point its radius runs to.
             const bool promenjen =
-                Ima(indices, 0) ? MoveArcCentre(luk.center() + delta) != 0 : SetCircleRadius(E + delta) != 0;
+                Ima(indices, 0) ? MoveArcCentre(luk.center() + delta) != 0 : SetCircleRadius(S + delta) != 0;
             if (!promenjen) return Odbij();
         }
         else if (jeLuk)

@@ -226,6 +226,44 @@ TEST_F(LegacySlabSeriesEditTest, GripMoves)
         s->close();
     }
 
+    // A full circle (d = 2): grip 0 moves its centre, grip 1 (its start) sets its radius.
+    {
+        CSerija* k = Serija();
+        ClGePolyline3d luk;
+        luk.AppendSegment(
+            AcGeCircArc3d(AcGePoint3d(0, 0, 0), AcGePoint3d(50, -50, 0), AcGePoint3d(100, 0, 0)));
+        ASSERT_EQ(1, k->SetLinijaRaspodele(luk));
+        ASSERT_EQ(1, k->SetCircleRadius(AcGePoint3d(50, 50, 0)));
+        k->m_bKrug = 1;
+        auto Krug = [&](AcGePoint3d& c, double& r)
+        {
+            ClGePolyline3d g;
+            k->GetGeometrija(g);
+            AcGePoint3d a, m, b;
+            ASSERT_EQ(1, g.SGetAtArc(0, a, m, b));
+            const AcGeCircArc3d l(a, m, b);
+            c = l.center();
+            r = l.radius();
+        };
+        AcGePoint3d c;
+        double r = 0;
+        Krug(c, r);
+        EXPECT_TRUE(c.isEqualTo(AcGePoint3d(50, 0, 0)));
+        EXPECT_NEAR(50, r, 1e-9);
+        AcDbIntArray nula, jedan;
+        nula.append(0);
+        jedan.append(1);
+        EXPECT_EQ(Acad::eOk, k->moveGripPointsAt(nula, AcGeVector3d(10, 0, 0)));
+        Krug(c, r);
+        EXPECT_TRUE(c.isEqualTo(AcGePoint3d(60, 0, 0)));
+        EXPECT_NEAR(50, r, 1e-9);
+        EXPECT_EQ(Acad::eOk, k->moveGripPointsAt(jedan, AcGeVector3d(0, 20, 0)));
+        Krug(c, r);
+        EXPECT_TRUE(c.isEqualTo(AcGePoint3d(60, 0, 0)));
+        EXPECT_NEAR(70, r, 1e-9);
+        k->close();
+    }
+
     // The label's end turns it about its point.
     CSerija* s = Serija();
     s->SetSmerOznake(AcGeVector3d(1, 0, 0));
