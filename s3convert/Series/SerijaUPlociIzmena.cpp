@@ -243,9 +243,13 @@ Acad::ErrorStatus ClSerijaUPloci::subMoveGripPointsAt(const AcDbIntArray& indice
                 m_LinijaRaspodele.PGetAt(i, v[i]);
                 if (Ima(indices, i)) v[i] += delta;
             }
+            // Three points in a line make no arc.
+            const double strela = (v[2] - v[0]).length() > tol
+                                      ? (v[2] - v[0]).normal().crossProduct(v[1] - v[0]).length()
+                                      : 0.0;
             ClGePolyline3d kopija = m_LinijaRaspodele;
-            if (!kopija.SSetAt(0, v[0], v[1], v[2]) || (!m_bRadijalno && !IsArcAcrossBars(kopija)) ||
-                !SetLinijaRaspodele(kopija))
+            if (strela <= tol || !kopija.SSetAt(0, v[0], v[1], v[2]) ||
+                (!m_bRadijalno && !IsArcAcrossBars(kopija)) || !SetLinijaRaspodele(kopija))
                 return Odbij();
         }
         else

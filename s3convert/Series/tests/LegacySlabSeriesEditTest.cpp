@@ -226,6 +226,36 @@ TEST_F(LegacySlabSeriesEditTest, GripMoves)
         s->close();
     }
 
+    // A shallow arc (d = 3): its middle moved deepens it; moved onto the chord (no arc) or beyond
+    // a half circle (the bars no longer cross it at its ends) the move is refused.
+    for (double dy : {-5.0, 10.0, -50.0})
+    {
+        CSerija* a = Serija();
+        ClGePolyline3d luk;
+        luk.AppendSegment(
+            AcGeCircArc3d(AcGePoint3d(0, 0, 0), AcGePoint3d(50, -10, 0), AcGePoint3d(100, 0, 0)));
+        ASSERT_EQ(1, a->SetLinijaRaspodele(luk));
+        const std::vector<BYTE> pre = a->Snimi();
+        AcDbIntArray sredina;
+        sredina.append(1);
+        const bool uzeto = dy == -5.0;
+        EXPECT_EQ(uzeto ? Acad::eOk : Acad::eInvalidInput,
+                  a->moveGripPointsAt(sredina, AcGeVector3d(0, dy, 0)));
+        ClGePolyline3d g;
+        a->GetGeometrija(g);
+        AcGePoint3d v;
+        g.PGetAt(1, v);
+        if (uzeto)
+        {
+            EXPECT_NEAR(-15, v.y, 1e-9);
+        }
+        else
+        {
+            EXPECT_EQ(pre, a->Snimi());
+        }
+        a->close();
+    }
+
     // A full circle (d = 2): grip 0 moves its centre, grip 1 (its start) sets its radius.
     {
         CSerija* k = Serija();
@@ -307,6 +337,19 @@ TEST_F(LegacySlabSeriesEditTest, RepresentativeBarAndDistributionMoves)
         EXPECT_NEAR(r.reprezent, s->GetParamReprezenta(), 1e-9) << r.t;
         EXPECT_NEAR(0.5, s->GetParamPresekaSred(), 1e-9) << r.t;
         EXPECT_TRUE(s->GetTackaOznake().isEqualTo(AcGePoint3d(100 * r.reprezent, 20, 0))) << r.t;
+        s->close();
+    }
+    // Over a half circle the series is radial: the representative bar stays.
+    {
+        CSerija* s = Serija();
+        ClGePolyline3d polukrug;
+        polukrug.AppendSegment(
+            AcGeCircArc3d(AcGePoint3d(0, 0, 0), AcGePoint3d(50, -50, 0), AcGePoint3d(100, 0, 0)));
+        ASSERT_EQ(1, s->SetLinijaRaspodele(polukrug));
+        ASSERT_EQ(1, s->GetRadijalno());
+        const std::vector<BYTE> pre = s->Snimi();
+        s->PomeriReprezent(0.3);
+        EXPECT_EQ(pre, s->Snimi());
         s->close();
     }
     // A bar shorter than 4 keeps its crossing: no room for 2 units from either end.
