@@ -379,6 +379,26 @@ TEST_F(LegacySlabSeriesEditTest, RepresentativeBarAndDistributionMoves)
         EXPECT_NEAR(std::fabs(r.pomak), std::fabs(a.y), 1e-9) << r.c << " " << r.poc;
         s->close();
     }
+    // Mode 100: the bar is an arc (radius 25 about (72.5, 0), from (52.5, -15) through (47.5, 0)
+    // to (52.5, 15)); the segment slides onto it, crossing it at 0.55 at most.
+    {
+        ClGePolyline3d oblik;
+        oblik.AppendSegment(
+            AcGeCircArc3d(AcGePoint3d(0, 0, 0), AcGePoint3d(15, 5, 0), AcGePoint3d(30, 0, 0)));
+        CSerija* s = Serija(&oblik);
+        s->m_nRezimReprezenta = 100;
+        s->PomeriRaspodelu(0.6);
+        EXPECT_NEAR(0.55, s->GetParamPresekaSred(), 1e-9);
+        EXPECT_NEAR(0.55, s->m_dParamPresekaPoc, 1e-9);
+        EXPECT_NEAR(0.55, s->m_dParamPresekaKraj, 1e-9);
+        ClGePolyline3d linija;
+        s->GetGeometrija(linija);
+        AcGePoint3d a, b;
+        linija.SGetAt(0, a, b);
+        EXPECT_NEAR(1.5, a.y, 1e-9);
+        EXPECT_NEAR(72.5 - std::sqrt(625 - 2.25) - 50, a.x, 1e-9);
+        s->close();
+    }
     CSerija* s = Serija();
     ClGePolyline3d luk;
     luk.AppendSegment(AcGeCircArc3d(AcGePoint3d(0, 0, 0), AcGePoint3d(50, 10, 0), AcGePoint3d(100, 0, 0)));
