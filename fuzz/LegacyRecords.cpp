@@ -449,6 +449,11 @@ public:
             for (const ClSegSer& z : zone)
                 sipki += std::max<int32_t>(z.m_nBroj, 0);
             if (sipki < 100000) this->GetPolozajeSipki();
+            // The zones' bar ranges of the drawing, of any counts.
+            std::vector<int> prvi, poslednji;
+            this->GetOpsegeZona(prvi, poslednji);
+            fuzz::Check(prvi.size() == zone.size() && poslednji.size() == zone.size(),
+                        "a zone without its range");
             this->GetBrojSipki(0);
             AcGePoint3d p;
             this->GetRefTackuKotneLinije(p);

@@ -115,6 +115,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
             "select 1 2\nselect all:LINE\nUCS 0,0 1,0 0,1\ncell 1002 1 2 \"1,5\"\ncell 1002 0 1 \"x\"\n"
             "window 100\nclose\ndone\nwindow \"x\"\n"
             "pt 8e307,0\nreal 1e999\ndist inf\nangle nan\npick none @1e309,0\nUCS 0,0 1e308,0 0,1e308\n");
+        fuzz::WriteSeed("gripmove.scr", "GRIPMOVE last:LINE 0 1,2\nGRIPMOVE 1 99999999999 1e999,0\n"
+                                        "GRIPMOVE last: 0 0,0\nGRIPMOVE none 2 3,4\nGRIPMOVE 2 0 5,0\n");
         std::exit(0);
     }
     ui::DialogTemplate t;
@@ -170,6 +172,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             for (size_t i = 0; i < words.size(); ++i)
                 fuzz::Check(quoted[i] || (!words[i].empty() && words[i].find(L' ') == std::wstring::npos),
                             "an unquoted word is empty or holds a space");
+        }
+        // Each word as the entity a grip move names: one of the drawing's two lines, or none.
+        {
+            AcDbObjectId ids[2];
+            AcDbDatabase* db = Drawing(ids);
+            AcDbDatabase* was = acdbHostApplicationServices()->workingDatabase();
+            acdbHostApplicationServices()->setWorkingDatabase(db);
+            for (const std::wstring& word : words)
+            {
+                AcDbObjectId id;
+                if (host::FindModelSpaceEntity(word, id))
+                    fuzz::Check(id.isNull() || id == ids[0] || id == ids[1],
+                                "a grip move names no entity it has");
+            }
+            acdbHostApplicationServices()->setWorkingDatabase(was);
         }
         // Each kind of answer takes the line when it is its own, or leaves it where it is.
         auto left = [&] { return input.Front() && input.Front()->number == line.number; };

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "host/AcArray.h"
 #include "host/AcDbEntity.h"
 #include "host/AcDbLine.h"
 #include "host/DbDatabase.h"
@@ -67,6 +68,22 @@ public:
 
     double m_size = 0.0;
     AcDbObjectId m_target;
+
+protected:
+    // One grip, at (size, 0, 0): moving it along x changes the size.
+    Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&, AcDbIntArray&) const override
+    {
+        points.append(AcGePoint3d(m_size, 0, 0));
+        return Acad::eOk;
+    }
+    Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override
+    {
+        assertWriteEnabled();
+        for (int i = 0; i < indices.length(); ++i)
+            if (indices[i] != 0) return Acad::eInvalidIndex;
+        if (!indices.isEmpty()) m_size += offset.x;
+        return Acad::eOk;
+    }
 };
 
 // Registers the test classes for the life of the object.

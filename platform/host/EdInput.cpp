@@ -779,6 +779,11 @@ std::vector<std::wstring> TakeRecordedCommands()
     return commands;
 }
 
+bool FindModelSpaceEntity(const std::wstring& word, AcDbObjectId& id)
+{
+    return word != L"none" && FindPick(word, id);
+}
+
 int OpenSelectionSets()
 {
     return static_cast<int>(SelectionSets().size());

@@ -104,6 +104,9 @@ bool ReadReal(const std::wstring& text, double& value, std::wstring& refusal);
 // (point computed). Gives the tooltip text the monitors added, joined by "\n"; empty when
 // none added any.
 std::wstring Hover(const AcGePoint3d& point);
+// The entity of model space that a script word names, as an entity pick takes it: its handle,
+// "last" or "last:<DXF name>". False for a malformed word; a null id when it names none.
+bool FindModelSpaceEntity(const std::wstring& word, AcDbObjectId& id);
 // Points between the current UCS and the world.
 AcGePoint3d UcsToWorld(const AcGePoint3d& p);
 AcGePoint3d WorldToUcs(const AcGePoint3d& p);

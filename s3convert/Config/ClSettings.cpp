@@ -82,6 +82,11 @@ int ClSettings::GetGripVrednost()
     return Podaci().m_nGripVrednost;
 }
 
+void ClSettings::SetGripVrednost(int v)
+{
+    Podaci().m_nGripVrednost = v;
+}
+
 bool ClSettings::SetFont(const wchar_t* style, const wchar_t* font)
 {
     const std::wstring ime = style ? style : L"";

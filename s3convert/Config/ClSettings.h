@@ -33,6 +33,8 @@ public:
     // RefreshHeights times the working drawing's legacy scale, times 0.1.
     static double GetScaledTextHeight();
     static int GetGripVrednost();
+    // 1 switches the grip editing of the legacy entities off; Reset brings back 0.
+    static void SetGripVrednost(int v);
 
     // Adds "S3TS2", "S3TS1", "S3TS3", "S3TS4" to the drawing (the working one when none is
     // given) where it lacks them; styles it has stay as they are. The first failed host call.

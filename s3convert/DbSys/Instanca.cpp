@@ -279,6 +279,27 @@ int ClInstancaBase::AddVertexAt(const AcGePoint3d& point)
     return 1;
 }
 
+ClInstancaBase* ClInstancaBase::KopijaOsnove(AcRxClass* klasa) const
+{
+    AcRxObject* nova = klasa ? klasa->create() : nullptr;
+    auto* kopija = ClInstancaBase::cast(nova);
+    if (!kopija)
+    {
+        delete nova;
+        return nullptr;
+    }
+    AcDbDwgFiler pisac(AcDb::kDHL_CURRENT, AcDb::kDeepCloneFiler);
+    const Acad::ErrorStatus upis = ClInstancaBase::dwgOutFields(&pisac);
+    AcDbDwgFiler citac(pisac.bytes(), AcDb::kDHL_CURRENT, AcDb::kDeepCloneFiler);
+    if (upis != Acad::eOk || kopija->ClInstancaBase::dwgInFields(&citac) != Acad::eOk)
+    {
+        delete kopija;
+        return nullptr;
+    }
+    kopija->removePersistentReactor(m_ParentId);
+    return kopija;
+}
+
 Acad::ErrorStatus ClInstancaBase::dwgOutFields(AcDbDwgFiler* filer) const
 {
     if (Acad::ErrorStatus es = S3DbPoly::dwgOutFields(filer)) return es;

@@ -63,6 +63,10 @@ public:
     // Moves the entity to the bar position of that number in the formwork: the new parent's id,
     // or a null id with nothing changed when the formwork has no such position.
     virtual AcDbObjectId ChangePozicija(const AcDbObjectId& formwork, int number) = 0;
+    // A new entity of the class (an instance or a representative) with this entity's
+    // instance-base record, read back through a deep-clone filer and without the link to the old
+    // parent; null when the record does not pass.
+    ClInstancaBase* KopijaOsnove(AcRxClass* klasa) const;
 
     void SetArraysOwner() override;
     void SetPrikazSaDebljinom(int prikaz) override;

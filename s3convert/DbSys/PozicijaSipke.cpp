@@ -9,6 +9,7 @@
 #include "s3convert/DbSys/LegacyRecord.h"
 #include "s3convert/DbSys/S3DbEntity.h"
 #include "s3convert/DbSys/Serija.h"
+#include "s3convert/DbSys/VarPozicijaSipke.h"
 
 #include <cmath>
 #include <set>
@@ -47,6 +48,7 @@ ClPozicijaSipkeBase::ClPozicijaSipkeBase() = default;
 namespace
 {
 const wchar_t kIzvor[] = L"DbSys\\PozicijaSipke";
+constexpr double kPolaPi = 1.57079632679489661923;
 
 // The drawings told already that a position's root does not open.
 bool PrviPut(const AcDbDatabase* db)
@@ -306,7 +308,161 @@ Acad::ErrorStatus ClPozicijaSipkeBase::dwgInFields(AcDbDwgFiler* filer)
     return Acad::eOk;
 }
 
+S3DbEntity* ClPozicijaSipkeBase::KopijaDeteta(const S3DbEntity& dete)
+{
+    AcRxObject* nova = dete.isA() ? dete.isA()->create() : nullptr;
+    S3DbEntity* kopija = S3DbEntity::cast(nova);
+    if (!kopija)
+    {
+        delete nova;
+        return nullptr;
+    }
+    AcDbDwgFiler pisac(AcDb::kDHL_CURRENT, AcDb::kDeepCloneFiler);
+    const Acad::ErrorStatus upis = dete.dwgOutFields(&pisac);
+    AcDbDwgFiler citac(pisac.bytes(), AcDb::kDHL_CURRENT, AcDb::kDeepCloneFiler);
+    if (upis != Acad::eOk || kopija->dwgInFields(&citac) != Acad::eOk)
+    {
+        delete kopija;
+        return nullptr;
+    }
+    kopija->removePersistentReactor(dete.GetParentId());
+    return kopija;
+}
+
+void ClPozicijaSipkeBase::KopirajDecu(const ClObjIdArray& deca, ClPozicijaSipkeBase& u)
+{
+    for (const AcDbObjectId& id : deca.Ids())
+    {
+        AcDbObject* o = nullptr;
+        if (acdbOpenObject(o, id, AcDb::kForRead) != Acad::eOk) continue;
+        S3DbEntity* kopija = S3DbEntity::cast(o) ? KopijaDeteta(*S3DbEntity::cast(o)) : nullptr;
+        o->close();
+        if (!kopija) continue;
+        ClIdArray* cilj = u.GetChildrenArray(kopija->isA());
+        if (!cilj || cilj->AppendEntity(kopija) != Acad::eOk)
+            delete kopija;
+        else
+            kopija->close();
+    }
+}
+
+bool ClPozicijaSipkeBase::KopirajOsnovuU(ClPozicijaSipkeBase& nova) const
+{
+    // The record is written without the child lists.
+    auto* ja = const_cast<ClPozicijaSipkeBase*>(this);
+    const ClObjIdArray reprezenti = m_Reprezenti, serije = m_Serije, elementi = m_Elementi;
+    for (ClObjIdArray* niz : {&ja->m_Reprezenti, &ja->m_Serije, &ja->m_Elementi})
+        niz->RemoveAll();
+    AcDbDwgFiler pisac(AcDb::kDHL_CURRENT, AcDb::kDeepCloneFiler);
+    const Acad::ErrorStatus upis = ClPozicijaSipkeBase::dwgOutFields(&pisac);
+    ja->m_Reprezenti = reprezenti;
+    ja->m_Serije = serije;
+    ja->m_Elementi = elementi;
+    AcDbDwgFiler citac(pisac.bytes(), AcDb::kDHL_CURRENT, AcDb::kDeepCloneFiler);
+    return upis == Acad::eOk && nova.ClPozicijaSipkeBase::dwgInFields(&citac) == Acad::eOk;
+}
+
+bool ClPozicijaSipkeBase::ZameniUOplati(ClPozicijaSipkeBase* nova, int linija)
+{
+    AcDbObject* o = nullptr;
+    ClOplata* oplata = OpenParentForWrite(o) == Acad::eOk ? ClOplata::cast(o) : nullptr;
+    ClIdArray* pozicije = oplata ? oplata->GetChildrenArray(ClPozicijaSipkeBase::desc()) : nullptr;
+    if (!pozicije || pozicije->Append(nova) != Acad::eOk)
+    {
+        if (o) o->close();
+        LegacyCheckFailed(kIzvor, linija, L"ClPozicijaSipkeBase: the formwork does not open");
+        return false;
+    }
+    pozicije->Remove(objectId());
+    removePersistentReactor(oplata->objectId());
+    oplata->close();
+    return true;
+}
+
 ACRX_DXF_DEFINE_MEMBERS(ClPozicijaSipke, ClPozicijaSipkeBase, 0, L"DXFPOZICIJASIPKE", L"Stavrix3")
+
+AcDbObjectId& ClPozicijaSipke::MakeVarPos(AcDbObjectId& out)
+{
+    out = AcDbObjectId();
+    assertWriteEnabled();
+    // The functions are built from the shape; a spiral has none, so nothing is changed.
+    std::vector<ClSegFunc> funkcije;
+    const int tip = m_Geometrija.GetType();
+    if (tip == s3poly::ClGePolyline3d::typeSpirala)
+    {
+        LegacyCheckFailed(kIzvor, __LINE__, L"MakeVarPos -> ClGePolyline3d::typeSpirala");
+        return out;
+    }
+    double precnik = 0;
+    if (tip == s3poly::ClGePolyline3d::typeKrug)
+    {
+        AcGePoint3d centar, sav;
+        double preklop = 0;
+        AcGeVector3d normala;
+        if (m_Geometrija.GetCircleData(centar, sav, preklop, normala)) precnik = 2 * centar.distanceTo(sav);
+    }
+    for (int i = 0; i < m_Geometrija.GetSegmentCount(); ++i)
+    {
+        // An arc by its chord, which the shape of a bar scales: every bar keeps this shape.
+        double l = precnik;
+        AcGePoint3d a, s, k;
+        if (tip != s3poly::ClGePolyline3d::typeKrug)
+            l = m_Geometrija.IsArcSegment(i) ? (m_Geometrija.SGetAtArc(i, a, s, k) ? a.distanceTo(k) : 0.0)
+                                             : (m_Geometrija.SGetAt(i, a, k) ? a.distanceTo(k) : 0.0);
+        ClSegFunc f;
+        f.SetFromParams(l, kPolaPi, l, kPolaPi, 0, 0, 1.0);
+        funkcije.push_back(f);
+    }
+    auto* nova = new ClVarPozicijaSipke;
+    if (!KopirajOsnovuU(*nova) || !nova->SetGeometryAndSegFuncs(m_Geometrija, funkcije))
+    {
+        delete nova;
+        LegacyCheckFailed(kIzvor, __LINE__, L"ClPozicijaSipke::MakeVarPos: the position does not copy");
+        return out;
+    }
+    nova->SetDeltaKomada(0);
+    if (!ZameniUOplati(nova, __LINE__))
+    {
+        delete nova;
+        return out;
+    }
+    // The instances become representatives of bars of this shape, counting no bars.
+    while (m_Instance.GetCount())
+    {
+        const AcDbObjectId id = m_Instance.GetAt(0);
+        m_Instance.Remove(id);
+        ClInstancaBase* instanca = nullptr;
+        if (acdbOpenObject(instanca, id, AcDb::kForWrite) != Acad::eOk) continue;
+        instanca->removePersistentReactor(objectId());
+        auto* reprezent = static_cast<ClReprezent*>(instanca->KopijaOsnove(ClReprezent::desc()));
+        if (reprezent && m_Reprezenti.AppendEntity(reprezent) != Acad::eOk)
+        {
+            delete reprezent;
+            reprezent = nullptr;
+        }
+        if (reprezent)
+        {
+            reprezent->SetTipKukePocetak(m_nKukaPocetak);
+            reprezent->SetTipKukeKraj(m_nKukaKraj);
+            reprezent->close();
+        }
+        instanca->erase();
+        instanca->close();
+    }
+    for (const AcDbObjectId& id : m_Reprezenti.Ids())
+    {
+        ClInstancaBase* reprezent = nullptr;
+        if (acdbOpenObject(reprezent, id, AcDb::kForWrite) != Acad::eOk) continue;
+        reprezent->SetBrojKomada(0);
+        reprezent->close();
+    }
+    for (const ClObjIdArray* niz : {&m_Reprezenti, &m_Serije, &m_Elementi})
+        KopirajDecu(*niz, *nova);
+    out = nova->objectId();
+    nova->close();
+    erase();
+    return out;
+}
 
 double ClPozicijaSipke::GetLength() const
 {

@@ -10,6 +10,7 @@
 #include "s3convert/GePoly/GePoly3d.h"
 
 class ClKotaSipkeString;
+class S3DbEntity;
 
 // The base of the mesh positions: a class version after the object base, nothing more.
 class ClPozicijaMrezeBase : public S3DbObject
@@ -104,6 +105,18 @@ protected:
     virtual std::vector<const ClIdArray*> Deca() const;
     int Kuka(s3poly::ClGePolyline3d& poly, int atStart) const;
     int BrojSipkiSerija(int flag) const;
+    // A full copy of a child through its record, without the link to its old parent; null when
+    // the record does not pass.
+    static S3DbEntity* KopijaDeteta(const S3DbEntity& dete);
+    // Full copies of the children of one list appended to the list of their class in another
+    // position; children that do not open or copy are left out.
+    static void KopirajDecu(const ClObjIdArray& deca, ClPozicijaSipkeBase& u);
+    // This position's base values into a new position of the other kind, without children;
+    // false when they do not copy.
+    bool KopirajOsnovuU(ClPozicijaSipkeBase& nova) const;
+    // The new position takes this one's place in the formwork: false (told) when the formwork
+    // does not open.
+    bool ZameniUOplati(ClPozicijaSipkeBase* nova, int linija);
 
     ClObjIdArray m_Reprezenti;
     ClObjIdArray m_Serije;
@@ -139,6 +152,12 @@ public:
     // GetLength times (GetPieceCount(1) + the piece-count difference).
     double GetTotalLength() const override;
     int Konstantna() const override { return 1; }
+
+    // Turns the position into one of variable geometry in its formwork and erases it: its
+    // instances become representatives without bars, its children move along, each segment of
+    // its shape gets a function keeping its length. out: the new position's id; null, nothing
+    // changed, for a spiral or when the formwork does not open.
+    AcDbObjectId& MakeVarPos(AcDbObjectId& out);
 
     ClIdArray* GetChildrenArray(AcRxClass* childClass) override;
     void SetChildrenParent() override;

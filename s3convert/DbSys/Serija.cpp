@@ -241,6 +241,134 @@ int ClSerija::UBroj(int64_t n)
     return (int)std::clamp<int64_t>(n, INT32_MIN, INT32_MAX);
 }
 
+int ClSerija::PresekSaDuzi(const AcGeLineSeg3d&, AcGePoint3d&, AcGePoint3d&, AcGePoint3d&, double&,
+                           AcGeMatrix3d&) const
+{
+    return 0;
+}
+
+int ClSerija::PresekParametri(const AcGeLineSeg3d&, double&, int&, AcGeLineSeg3d&) const
+{
+    return 0;
+}
+
+namespace
+{
+// The position lists a series of one of the three kinds.
+bool ImaSerija(const ClPozicijaSipkeBase& pozicija)
+{
+    for (const AcDbObjectId& id : pozicija.GetSerije().Ids())
+    {
+        AcDbObject* o = nullptr;
+        if (acdbOpenObject(o, id, AcDb::kForRead) != Acad::eOk) continue;
+        const ClSerija* s = ClSerija::cast(o);
+        const bool ima = s && s->GetTipSerije() >= 0 && s->GetTipSerije() <= 2;
+        o->close();
+        if (ima) return true;
+    }
+    return false;
+}
+} // namespace
+
+AcDbObjectId& ClSerija::PremestiUPoziciju(AcDbObjectId& out, const AcDbObjectId& oplata, int broj,
+                                          bool slabRules, AcDbObjectId* oldParent)
+{
+    out = AcDbObjectId();
+    assertWriteEnabled();
+    AcDbObject* o = nullptr;
+    if (OpenParentForWrite(o) != Acad::eOk) return out;
+    auto* p = ClPozicijaSipkeBase::cast(o);
+    if (!p)
+    {
+        o->close();
+        return out;
+    }
+    const AcDbObjectId stara = p->objectId();
+    if (oldParent) *oldParent = stara;
+    if (p->GetParentId() == oplata && p->GetRedniBroj() == broj)
+    {
+        p->close();
+        return out = stara;
+    }
+    const bool promenljiva = !p->Konstantna();
+    ClOplata* f = nullptr;
+    if (Acad::ErrorStatus es = acdbOpenObject(f, oplata, AcDb::kForRead))
+    {
+        p->close();
+        LegacyHostCallFailed(kIzvor, __LINE__, es);
+        return out;
+    }
+    AcDbObjectId cilj;
+    bool ciljPromenljiv = false, ciljImaSerije = false;
+    for (const AcDbObjectId& id : f->GetPozicijeSipki().Ids())
+    {
+        const ClPozicijaSipkeBase* q = nullptr;
+        if (id == stara || acdbOpenObject(q, id, AcDb::kForRead) != Acad::eOk) continue;
+        if (q->GetRedniBroj() == broj && (promenljiva || q->Konstantna()))
+        {
+            cilj = id;
+            ciljPromenljiv = !q->Konstantna();
+            ciljImaSerije = ImaSerija(*q);
+        }
+        const_cast<ClPozicijaSipkeBase*>(q)->close();
+    }
+    f->close();
+    // A variable position turns constant when this was its last series, unless a slab series
+    // outside the schedule goes into a constant position.
+    bool uKonstantnu = promenljiva && p->GetSerije().GetCount() <= 1;
+    bool uPromenljivu = false;
+    if (promenljiva && !cilj.isNull() && !ciljPromenljiv)
+    {
+        if (!ciljImaSerije && (!slabRules || m_bSpecifikacija))
+            uPromenljivu = true;
+        else if (slabRules && !m_bSpecifikacija)
+            uKonstantnu = false;
+        else
+            cilj = AcDbObjectId();
+    }
+    if (cilj.isNull())
+    {
+        p->close();
+        return out;
+    }
+    if (uPromenljivu)
+    {
+        ClPozicijaSipke* k = nullptr;
+        if (Acad::ErrorStatus es = acdbOpenObject(k, cilj, AcDb::kForWrite))
+        {
+            p->close();
+            LegacyHostCallFailed(kIzvor, __LINE__, es);
+            return out;
+        }
+        k->MakeVarPos(cilj);
+        k->close();
+        if (cilj.isNull())
+        {
+            p->close();
+            return out;
+        }
+    }
+    removePersistentReactor(stara);
+    if (ClIdArray* serije = p->GetChildrenArray(ClSerija::desc())) serije->Remove(objectId());
+    if (uKonstantnu)
+    {
+        const AcDbObjectId konstantna = ClVarPozicijaSipke::cast(p)->MakeFixedPos();
+        if (oldParent && !konstantna.isNull()) *oldParent = konstantna;
+    }
+    p->close();
+    ClPozicijaSipkeBase* nova = nullptr;
+    if (Acad::ErrorStatus es = acdbOpenObject(nova, cilj, AcDb::kForWrite))
+    {
+        LegacyHostCallFailed(kIzvor, __LINE__, es);
+        return out;
+    }
+    SetParentId(cilj);
+    addPersistentReactor(cilj);
+    nova->GetChildrenArray(ClSerija::desc())->AddUnique(objectId());
+    nova->close();
+    return out = cilj;
+}
+
 void ClSerija::NapustiPromenljivuPoziciju()
 {
     if (m_ParentId.isNull() || !m_bSpecifikacija) return;

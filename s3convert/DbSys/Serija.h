@@ -40,6 +40,14 @@ public:
                                                   int& followsPosition) const = 0;
     // Re-places the series after its position's geometry changed.
     virtual int PrilagodiPoziciji(const ClPozicijaSipkeBase* pozicija, const AcGeMatrix3d& xform) = 0;
+    // The section queries: a cut along the bars (its three points, the cut's place along the
+    // distribution and the matrix carrying the position's shape into the section) and a cut
+    // across them (spacing, two-sidedness and the span of the bars cut). Only a slab series
+    // answers them; 0 here.
+    virtual int PresekSaDuzi(const AcGeLineSeg3d& cut, AcGePoint3d& p1, AcGePoint3d& p2, AcGePoint3d& p3,
+                             double& t, AcGeMatrix3d& m) const;
+    virtual int PresekParametri(const AcGeLineSeg3d& cut, double& razmak, int& obostrano,
+                                AcGeLineSeg3d& span) const;
 
     void SetArraysOwner() override {}
     void SetPrikazSaDebljinom(int v) override { m_bPrikazSaDebljinom = v; }
@@ -81,6 +89,15 @@ protected:
     // A primary copy joins the parent position's series.
     Acad::ErrorStatus subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
                                    bool isPrimary) const override;
+    // The move of ChangePozicija into the last other position of that number in the formwork:
+    // from a constant position only into a constant one; from a variable position into a
+    // variable one, or into a constant one without series, which turns variable. A slab series
+    // (slabRules) outside the schedule moves into any position of the number and leaves its
+    // position variable; one in the schedule does not move into a constant position that has
+    // series. A variable position left without series turns constant. out: the new parent; null,
+    // nothing changed, when refused. oldParent: the old parent, or its constant replacement.
+    AcDbObjectId& PremestiUPoziciju(AcDbObjectId& out, const AcDbObjectId& oplata, int broj, bool slabRules,
+                                    AcDbObjectId* oldParent = nullptr);
     // The series is erased: as the last specified series of a variable position it takes the
     // position's unspecified series with it and turns the position constant.
     void NapustiPromenljivuPoziciju();

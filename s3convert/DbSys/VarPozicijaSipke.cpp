@@ -5,6 +5,7 @@
 #include "s3convert/Config/LegacyCheck.h"
 #include "s3convert/Config/LegacyTol.h"
 #include "s3convert/DbSys/ClOplata.h"
+#include "s3convert/DbSys/Instanca.h"
 #include "s3convert/DbSys/LegacyRecord.h"
 #include "s3convert/DbSys/S3DbEntity.h"
 #include "s3convert/DbSys/Serija.h"
@@ -172,79 +173,43 @@ bool ClVarPozicijaSipke::SetGeometryAndSegFuncs(const ClGePolyline3d& geometry,
     return true;
 }
 
-namespace
-{
-// A full copy of a legacy entity through its record, without the link to its old parent.
-S3DbEntity* Kopija(const S3DbEntity& e, const AcDbObjectId& stariRoditelj)
-{
-    AcRxObject* nova = e.isA() ? e.isA()->create() : nullptr;
-    S3DbEntity* kopija = S3DbEntity::cast(nova);
-    if (!kopija)
-    {
-        delete nova;
-        return nullptr;
-    }
-    AcDbDwgFiler pisac;
-    const Acad::ErrorStatus upis = e.dwgOutFields(&pisac);
-    AcDbDwgFiler citac(pisac.bytes());
-    if (upis != Acad::eOk || kopija->dwgInFields(&citac) != Acad::eOk)
-    {
-        delete kopija;
-        return nullptr;
-    }
-    kopija->removePersistentReactor(stariRoditelj);
-    return kopija;
-}
-} // namespace
-
 AcDbObjectId ClVarPozicijaSipke::MakeFixedPos()
 {
     if (!m_Aktivna) return AcDbObjectId();
-    // The base's values without its child lists.
-    const ClObjIdArray reprezenti = m_Reprezenti, serije = m_Serije, elementi = m_Elementi;
-    for (ClObjIdArray* niz : {&m_Reprezenti, &m_Serije, &m_Elementi})
-        niz->RemoveAll();
-    AcDbDwgFiler pisac;
-    const Acad::ErrorStatus upis = ClPozicijaSipkeBase::dwgOutFields(&pisac);
-    m_Reprezenti = reprezenti;
-    m_Serije = serije;
-    m_Elementi = elementi;
     auto* nova = new ClPozicijaSipke;
-    AcDbDwgFiler citac(pisac.bytes());
-    if (upis != Acad::eOk || nova->ClPozicijaSipkeBase::dwgInFields(&citac) != Acad::eOk)
+    if (!KopirajOsnovuU(*nova))
     {
         delete nova;
         LegacyCheckFailed(kIzvor, __LINE__, L"ClVarPozicijaSipke::MakeFixedPos: the position does not copy");
         return AcDbObjectId();
     }
-    AcDbObject* o = nullptr;
-    ClOplata* oplata = OpenParentForWrite(o) == Acad::eOk ? ClOplata::cast(o) : nullptr;
-    ClIdArray* pozicije = oplata ? oplata->GetChildrenArray(ClPozicijaSipkeBase::desc()) : nullptr;
-    if (!pozicije || pozicije->Append(nova) != Acad::eOk)
+    if (!ZameniUOplati(nova, __LINE__))
     {
-        if (o) o->close();
         delete nova;
-        LegacyCheckFailed(kIzvor, __LINE__, L"ClVarPozicijaSipke::MakeFixedPos: the formwork does not open");
         return AcDbObjectId();
     }
-    pozicije->Remove(objectId());
-    removePersistentReactor(oplata->objectId());
-    oplata->close();
-    // The representatives and further entities come along as full copies.
-    for (const ClObjIdArray* niz : {&m_Reprezenti, &m_Elementi})
-        for (const AcDbObjectId& id : niz->Ids())
-        {
-            AcDbObject* d = nullptr;
-            if (acdbOpenObject(d, id, AcDb::kForRead) != Acad::eOk) continue;
-            S3DbEntity* kopija = S3DbEntity::cast(d) ? Kopija(*S3DbEntity::cast(d), objectId()) : nullptr;
-            d->close();
-            if (!kopija) continue;
-            ClIdArray* cilj = nova->GetChildrenArray(kopija->isA());
-            if (!cilj || cilj->AppendEntity(kopija) != Acad::eOk)
-                delete kopija;
-            else
-                kopija->close();
-        }
+    // A representative of the position's shape becomes an instance; one of another shape, and
+    // the further entities, come along as full copies.
+    ClGePolyline3d oblik = m_Geometrija;
+    oblik.SetLCS(AcGeMatrix3d());
+    for (const AcDbObjectId& id : m_Reprezenti.Ids())
+    {
+        ClInstancaBase* r = nullptr;
+        if (acdbOpenObject(r, id, AcDb::kForRead) != Acad::eOk) continue;
+        ClGePolyline3d njen;
+        r->GetStoredGeometry(njen);
+        njen.SetLCS(AcGeMatrix3d());
+        const bool instanca = njen.IsEqual(oblik) != 0;
+        S3DbEntity* kopija = instanca ? r->KopijaOsnove(ClInstanca::desc()) : KopijaDeteta(*r);
+        r->close();
+        if (!kopija) continue;
+        ClIdArray* cilj = nova->GetChildrenArray(kopija->isA());
+        if (!cilj || cilj->AppendEntity(kopija) != Acad::eOk)
+            delete kopija;
+        else
+            kopija->close();
+    }
+    KopirajDecu(m_Elementi, *nova);
     const AcDbObjectId id = nova->objectId();
     nova->close();
     erase();

@@ -308,28 +308,14 @@ AcGeMatrix3d ClSerijaUPloci::GetRotacijuNaParametru(double t) const
 ClGePolyline3d ClSerijaUPloci::GetOblikNaParametru(double t) const
 {
     if (m_bSopstveniOblik) return m_SopstveniOblik;
-    ClGePolyline3d oblik;
-    AcDbObject* o = nullptr;
-    if (OpenParent(o) != Acad::eOk) return oblik;
-    if (const auto* var = ClVarPozicijaSipke::cast(o))
-    {
-        const double w = GetSirinaRaspodele();
-        var->GetGeometryAt(oblik, t * w, w);
-    }
-    else if (const auto* p = ClPozicijaSipkeBase::cast(o))
-        oblik = p->GetGeometry();
-    o->close();
+    ClGePolyline3d oblik = OblikPozicije(t, false);
     oblik.transformBy(m_mTransformacijaOblika);
     return oblik;
 }
 
-void ClSerijaUPloci::GetReferenceSegments(const ClGePolyline3d& oblik, AcGeLineSeg3d& ref,
-                                          AcGeLineSeg3d& popreko) const
+void ClSerijaUPloci::SegmentiOkvira(const AcGeLineSeg3d& okvir, AcGeLineSeg3d& ref,
+                                    AcGeLineSeg3d& popreko) const
 {
-    ClGePolyline3d kanonski;
-    MakeCanonicalShape(kanonski, oblik);
-    const AcGeMatrix3d K = kanonski.GetLCS() * oblik.GetLCS().inverse(), nazad = K.inverse();
-    const AcGeLineSeg3d okvir = kanonski.GetExtents();
     const double x0 = okvir.startPoint().x, y0 = okvir.startPoint().y, x1 = okvir.endPoint().x,
                  y1 = okvir.endPoint().y, xm = (x0 + x1) / 2, ym = (y0 + y1) / 2;
     const AcGeLineSeg3d vodoravna(AcGePoint3d(x0, ym, 0), AcGePoint3d(x1, ym, 0));
@@ -359,6 +345,15 @@ void ClSerijaUPloci::GetReferenceSegments(const ClGePolyline3d& oblik, AcGeLineS
         popreko = ref;
         break;
     }
+}
+
+void ClSerijaUPloci::GetReferenceSegments(const ClGePolyline3d& oblik, AcGeLineSeg3d& ref,
+                                          AcGeLineSeg3d& popreko) const
+{
+    ClGePolyline3d kanonski;
+    MakeCanonicalShape(kanonski, oblik);
+    const AcGeMatrix3d K = kanonski.GetLCS() * oblik.GetLCS().inverse(), nazad = K.inverse();
+    SegmentiOkvira(kanonski.GetExtents(), ref, popreko);
     for (AcGeLineSeg3d* s : {&ref, &popreko})
     {
         AcGePoint3d a = s->startPoint(), b = s->endPoint();
@@ -533,11 +528,9 @@ bool ClSerijaUPloci::GetTekstOznake(std::wstring& broj, std::wstring& tekst) con
     return true;
 }
 
-AcDbObjectId& ClSerijaUPloci::ChangePozicija(AcDbObjectId& out, const AcDbObjectId&, int)
+AcDbObjectId& ClSerijaUPloci::ChangePozicija(AcDbObjectId& out, const AcDbObjectId& oplata, int broj)
 {
-    // Moving a series to another position is the editing of an unconverted drawing.
-    out = AcDbObjectId();
-    return out;
+    return PremestiUPoziciju(out, oplata, broj, true);
 }
 
 ClGePolyline3d& ClSerijaUPloci::GetGeometrija(ClGePolyline3d& out) const
@@ -556,16 +549,6 @@ ClGePolyline3d& ClSerijaUPloci::GetOblikSipke(ClGePolyline3d& out, int& followsP
     out = m_SopstveniOblik;
     followsPosition = m_bOblikSacuvan && !m_bSopstveniOblik ? 1 : 0;
     return out;
-}
-
-Acad::ErrorStatus ClSerijaUPloci::GetExtents(AcGePoint3d& lower, AcGePoint3d& upper) const
-{
-    ClGePolyline3d poli = m_LinijaRaspodele;
-    poli.transformBy(m_Matrix);
-    const AcGeLineSeg3d okvir = poli.GetExtents();
-    lower = okvir.startPoint();
-    upper = okvir.endPoint();
-    return Acad::eOk;
 }
 
 Acad::ErrorStatus ClSerijaUPloci::getStartPoint(AcGePoint3d& point) const

@@ -264,11 +264,9 @@ int ClSerijaUzengija::PresekUzengije(const AcGeLinearEnt3d& presek, AcGeLineSeg3
     return 1;
 }
 
-AcDbObjectId& ClSerijaUzengija::ChangePozicija(AcDbObjectId& out, const AcDbObjectId&, int)
+AcDbObjectId& ClSerijaUzengija::ChangePozicija(AcDbObjectId& out, const AcDbObjectId& oplata, int broj)
 {
-    // Moving a series to another position is the editing of an unconverted drawing.
-    out = AcDbObjectId();
-    return out;
+    return PremestiUPoziciju(out, oplata, broj, false);
 }
 
 Acad::ErrorStatus ClSerijaUzengija::GetExtents(AcGePoint3d& lower, AcGePoint3d& upper) const

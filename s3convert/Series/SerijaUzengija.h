@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+class AcGeCircArc3d;
+
 class ClSerijaUzengija : public ClSerija
 {
 public:
@@ -18,6 +20,13 @@ public:
     int GetIstaSipka() const { return m_bIstaSipka; }
     int GetBrojUOznaci() const { return m_bBrojUOznaci; }
     int GetNacinPrikaza() const { return m_nNacinPrikaza; }
+    // 0 every bar, 1 a few bars of each zone, 2 the outline and each zone's first bar.
+    void SetNacinPrikaza(int v) { m_nNacinPrikaza = v; }
+    void SetBrojUOznaci(int v) { m_bBrojUOznaci = v; }
+    int GetKotaNaPocetku() const { return m_bKotaNaPocetku; }
+    void SetKotaNaPocetku(int v) { m_bKotaNaPocetku = v; }
+    AcGeVector3d GetPomakKotneLinije() const { return m_vPomakKotneLinije; }
+    void SetPomakKotneLinije(const AcGeVector3d& v) { m_vPomakKotneLinije = v; }
     // The dimension line's reference point in the series' own frame: the first bar's end on the
     // chosen path plus the line's offset.
     AcGePoint3d& GetRefTackuKotneLinije(AcGePoint3d& out) const;
@@ -26,6 +35,12 @@ public:
     // The distances of the bars along the path, 0 to its length; the last bar of a zone is the
     // first of the next.
     std::vector<double> GetPolozajeSipki(std::vector<double>* razmaci = nullptr) const;
+    // The index of the first and the last bar each zone counts (a boundary bar goes to the
+    // denser zone, and to a zone that would keep a single bar); 1 when every zone keeps two.
+    int GetOpsegeZona(std::vector<int>& prvi, std::vector<int>& poslednji) const;
+    // The dimension line in the series' own frame: one segment from the first bar's end to the
+    // last one's, beside the chosen path (about the centre of an arc path).
+    s3poly::ClGePolyline3d& GetKotnaLinija(s3poly::ClGePolyline3d& out, void* = nullptr) const;
 
     // Where a section line crosses the series: the bar line there (in the drawing), its place
     // along the path (0 to 1), the spacing of its zone and 1 when the bar lies across rather than
@@ -59,6 +74,14 @@ public:
 
 protected:
     Acad::ErrorStatus subErase(bool erasing) override;
+    // The bar lines, the outline in display mode 2, and with the dimension line its ticks and a
+    // label per zone; false when a tick of a turning dimension line cannot be placed.
+    Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override;
+    // Marker 1 (the bars): the snaps of the bar lines at the ends and at the zone boundaries.
+    Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::LongPtr gsSelectionMark,
+                                        const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                        const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                        AcDbIntArray& geomIds) const override;
     // The bars of the zones, one row, in one insertion.
     int BrojUZonama() const;
     int64_t UkupnoUZonama() const;
@@ -97,6 +120,28 @@ public:
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
+protected:
+    // The dots have a drawing and snaps of their own, not the stirrup series': none yet.
+    Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override { return S3DbEntity::subWorldDraw(wd); }
+    Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::LongPtr gsSelectionMark,
+                                        const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                        const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                        AcDbIntArray& geomIds) const override
+    {
+        return S3DbEntity::subGetOsnapPoints(osnapMode, gsSelectionMark, pickPoint, lastPoint, viewXform,
+                                             snapPoints, geomIds);
+    }
+
 private:
     int32_t m_bObostrano = 0;
 };
+
+// The label of zone k of the series beside a straight dimension segment, read from left to
+// right, on the side away from the bars (towards: the direction to them); centred on the
+// segment, or placed along it by the zone's label offset.
+void CrtajOznakuZone(const ClSerija& serija, const AcGeLineSeg3d& segment, const AcGeVector3d& kaSipkama,
+                     int broj, const wchar_t* tekst, AcGiWorldDraw* wd, int zona, int centrirano);
+// The label of zone k beside an arc of the dimension line, outside it or, with the ticks inside,
+// within it.
+void CrtajOznakuZoneNaLuku(const ClSerija& serija, const AcGeCircArc3d& luk, int unutra, int broj,
+                           const wchar_t* tekst, AcGiWorldDraw* wd, int zona);

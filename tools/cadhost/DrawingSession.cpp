@@ -1,5 +1,7 @@
 #include "DrawingSession.h"
 #include "Plotter.h"
+#include "host/AcArray.h"
+#include "host/AcDbEntity.h"
 #include "host/Arx.h"
 #include "host/CoordSystems.h"
 #include "host/DocManager.h"
@@ -9,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cwchar>
 #include <cwctype>
 #include <utility>
 
@@ -117,6 +120,8 @@ bool CDrawingSession::RunScriptLine(const std::wstring& line)
         SetUcs(file);
     else if (Word(line, L"HOVER", file))
         Hover(file);
+    else if (Word(line, L"GRIPMOVE", file))
+        GripMove(file);
     else if (Word(line, L"PLOT", file))
         Plot(host::Trim(line.substr(4)));
     else
@@ -239,6 +244,59 @@ void CDrawingSession::Hover(const std::wstring& rest)
         acutPrintf(L"Tooltip: none\n");
     else
         acutPrintf(L"Tooltip:\n%s\n", tooltip.c_str());
+}
+
+// "GRIPMOVE <entity> <index> <dx>,<dy>[,<dz>]": the entity's grips as getGripPoints lists them
+// (an entity that answers without a list takes the index as it stands), then moveGripPointsAt
+// with that index and the offset (UCS, taken into the world).
+void CDrawingSession::GripMove(const std::wstring& rest)
+{
+    std::vector<std::wstring> words;
+    AcGePoint3d pomak;
+    AcDbObjectId id;
+    long indeks = -1;
+    wchar_t* kraj = nullptr;
+    if (host::SplitWords(rest, words) && words.size() == 3) indeks = std::wcstol(words[1].c_str(), &kraj, 10);
+    if (words.size() != 3 || !kraj || *kraj || words[1].empty() || !std::iswdigit(words[1][0]) ||
+        indeks > 1000000 || !host::ParsePoint(words[2], pomak))
+    {
+        acutPrintf(L"Invalid grip move: %s\n", rest.c_str());
+        return;
+    }
+    const AcGeVector3d u = host::UcsToWorld(pomak) - host::UcsToWorld(AcGePoint3d(0, 0, 0));
+    // An offset that lies beyond the largest number once it is taken into the world.
+    if (!std::isfinite(u.x) || !std::isfinite(u.y) || !std::isfinite(u.z))
+    {
+        acutPrintf(L"Invalid grip move: %s\n", rest.c_str());
+        return;
+    }
+    if (!host::FindModelSpaceEntity(words[0], id) || id.isNull())
+    {
+        acutPrintf(L"Cannot move a grip: %s is no entity of model space\n", words[0].c_str());
+        return;
+    }
+    AcDbEntity* entity = nullptr;
+    if (Acad::ErrorStatus es = acdbOpenObject(entity, id, AcDb::kForWrite))
+    {
+        acutPrintf(L"Cannot move a grip: %s does not open (status %d)\n", words[0].c_str(), (int)es);
+        return;
+    }
+    AcGePoint3dArray points;
+    AcDbIntArray modes, geomIds;
+    if (entity->getGripPoints(points, modes, geomIds) == Acad::eOk && indeks >= points.length())
+    {
+        entity->close();
+        acutPrintf(L"Cannot move a grip: %s has no grip %ld\n", words[0].c_str(), indeks);
+        return;
+    }
+    AcDbIntArray indices;
+    indices.append((int)indeks);
+    const Acad::ErrorStatus es = entity->moveGripPointsAt(indices, u);
+    entity->close();
+    if (es == Acad::eOk)
+        acutPrintf(L"Grip %ld of %s moved.\n", indeks, words[0].c_str());
+    else
+        acutPrintf(L"Cannot move grip %ld of %s: status %d\n", indeks, words[0].c_str(), (int)es);
 }
 
 // "PLOT <file> [<x1>,<y1> <x2>,<y2>]": model space into a PDF or PNG file, whole or the window

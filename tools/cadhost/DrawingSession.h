@@ -20,7 +20,8 @@ public:
 
     // Runs "SAVEAS <file>", "OPEN <file>" and "OPENBESIDE <file>" (the rest of the line, double
     // quotes allowed), "SWITCH" and
-    // "UCS [<origin> <x axis> <y axis>]", "HOVER <point>" and "PLOT <file> [<corner> <corner>]";
+    // "UCS [<origin> <x axis> <y axis>]", "HOVER <point>", "GRIPMOVE <entity> <index> <offset>"
+    // and "PLOT <file> [<corner> <corner>]";
     // false for any other line.
     bool RunScriptLine(const std::wstring& line);
 
@@ -33,6 +34,7 @@ private:
     static std::unique_ptr<AcDbDatabase> Read(const std::wstring& file);
     void SetUcs(const std::wstring& rest);
     void Hover(const std::wstring& rest);
+    void GripMove(const std::wstring& rest);
     void Plot(const std::wstring& rest);
 
     std::unique_ptr<AcDbDatabase> m_db;

@@ -2,6 +2,7 @@
 // shape of a bar across a series and the turn back into a constant position.
 #include "s3convert/DbSys/ClOplata.h"
 #include "s3convert/DbSys/ClS3App.h"
+#include "s3convert/DbSys/Instanca.h"
 #include "s3convert/DbSys/LegacyRegistration.h"
 #include "s3convert/DbSys/PozicijaSipke.h"
 #include "s3convert/DbSys/Serija.h"
@@ -10,6 +11,7 @@
 #include "host/Arx.h"
 #include "host/DbDatabase.h"
 #include "host/HostAppServices.h"
+#include "host/ge/AcGeCircArc3d.h"
 
 #include <gtest/gtest.h>
 
@@ -28,14 +30,18 @@ constexpr double kPi = 3.14159265358979323846;
 class CSerija : public ClSerija
 {
 public:
+    ACRX_DXF_DECLARE_MEMBERS(CSerija)
     int GetBrojSipki(int samoUSpecifikaciji) const override
     {
         return samoUSpecifikaciji && !m_bSpecifikacija ? 0 : m_nBroj;
     }
     double GetUkupnaDuzina() const override { return m_dDuzina; }
     int GetBrojStrana() const override { return 1; }
-    AcDbObjectId& ChangePozicija(AcDbObjectId& out, const AcDbObjectId&, int) override { return out; }
-    int GetTipSerije() const override { return 1; }
+    AcDbObjectId& ChangePozicija(AcDbObjectId& out, const AcDbObjectId& oplata, int broj) override
+    {
+        return PremestiUPoziciju(out, oplata, broj, m_bPloca);
+    }
+    int GetTipSerije() const override { return m_bPloca ? 0 : 1; }
     int GetSegFunc(ClSegFunc& f) const override
     {
         if (!m_bImaFunkciju) return 0;
@@ -63,6 +69,7 @@ public:
     }
 
     int m_nBroj = 0;
+    bool m_bPloca = false;
     double m_dDuzina = 0;
     bool m_bImaFunkciju = false;
     ClSegFunc m_Funkcija;
@@ -70,6 +77,7 @@ public:
     ClVarPozicijaSipke* m_pRoditelj = nullptr;
     AcDbObjectId m_Odgovor;
 };
+ACRX_DXF_DEFINE_MEMBERS(CSerija, ClSerija, 0, L"PROBASERIJA", L"Proba")
 
 ClGePolyline3d Linije(std::initializer_list<AcGePoint3d> tacke)
 {
@@ -102,6 +110,7 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(1, RegisterLegacyClasses(&gLegacyAppData, nullptr));
+        ASSERT_TRUE(CSerija::rxInit());
         m_pStari = acdbHostApplicationServices()->workingDatabase();
         acdbHostApplicationServices()->setWorkingDatabase(&m_db);
         AcDbObject* o = nullptr;
@@ -113,6 +122,7 @@ protected:
     void TearDown() override
     {
         acdbHostApplicationServices()->setWorkingDatabase(m_pStari);
+        deleteAcRxClass(CSerija::desc());
         UnregisterLegacyClasses();
     }
     void Filter(int ukljucen, int mod)
@@ -144,6 +154,42 @@ protected:
         EXPECT_EQ(Acad::eOk, p->GetChildrenArray(ClSerija::desc())->AppendEntity(s));
         p->close();
         return s;
+    }
+
+    // A new drawn bar of the position with that shape, closed; its id.
+    template <class T> AcDbObjectId Sipka(const AcDbObjectId& pozicija, const ClGePolyline3d& oblik)
+    {
+        ClPozicijaSipkeBase* p = nullptr;
+        EXPECT_EQ(Acad::eOk, acdbOpenObject(p, pozicija, AcDb::kForWrite));
+        auto* s = new T;
+        s->SetGeometry(oblik);
+        EXPECT_EQ(Acad::eOk, p->GetChildrenArray(T::desc())->AppendEntity(s));
+        p->close();
+        const AcDbObjectId id = s->objectId();
+        s->close();
+        return id;
+    }
+    // The formwork's bar positions.
+    std::vector<AcDbObjectId> Pozicije()
+    {
+        ClOplata* oplata = nullptr;
+        EXPECT_EQ(Acad::eOk, acdbOpenObject(oplata, m_oplata, AcDb::kForRead));
+        std::vector<AcDbObjectId> ids = oplata->GetPozicijeSipki().Ids();
+        oplata->close();
+        return ids;
+    }
+    // The formwork's position of that number, null when none.
+    AcDbObjectId PozicijaBroj(int broj)
+    {
+        for (const AcDbObjectId& id : Pozicije())
+        {
+            ClPozicijaSipkeBase* p = nullptr;
+            if (acdbOpenObject(p, id, AcDb::kForRead) != Acad::eOk) continue;
+            const bool ta = p->GetRedniBroj() == broj;
+            p->close();
+            if (ta) return id;
+        }
+        return AcDbObjectId();
     }
 
     AcDbDatabase m_db;
@@ -500,6 +546,243 @@ TEST_F(LegacySeriesTest, MakeFixedPos)
     ASSERT_EQ(Acad::eOk, acdbOpenObject(s, serija, AcDb::kForRead, true));
     EXPECT_TRUE(s->m_Odgovor.isNull());
     s->close();
+}
+
+// A representative of the position's shape (in its own placement) becomes an instance of the new
+// constant position; one of another shape stays a representative.
+TEST_F(LegacySeriesTest, MakeFixedPosInstances)
+{
+    const AcDbObjectId id = Pozicija<ClVarPozicijaSipke>(5);
+    const ClGePolyline3d oblik = Linije({{0, 0, 0}, {10, 0, 0}, {10, 5, 0}});
+    ClVarPozicijaSipke* p = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(p, id, AcDb::kForWrite));
+    ASSERT_TRUE(p->SetGeometryAndSegFuncs(oblik, {Funkcija(10, 10), Funkcija(5, 5)}));
+    p->close();
+    ClGePolyline3d pomeren = oblik;
+    const AcGeMatrix3d m = AcGeMatrix3d::rotation(kPi / 2, AcGeVector3d(0, 0, 1), AcGePoint3d(40, 7, 0));
+    pomeren.SetLCS(m);
+    const AcDbObjectId isti = Sipka<ClReprezent>(id, pomeren);
+    Sipka<ClReprezent>(id, Linije({{0, 0, 0}, {12, 0, 0}, {12, 5, 0}}));
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(p, id, AcDb::kForWrite));
+    const AcDbObjectId nova = p->MakeFixedPos();
+    p->close();
+    ClPozicijaSipke* k = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(k, nova, AcDb::kForRead));
+    ASSERT_EQ(1, k->GetInstance().GetCount());
+    ASSERT_EQ(1, k->GetReprezenti().GetCount());
+    const AcDbObjectId instanca = k->GetInstance().GetAt(0), reprezent = k->GetReprezenti().GetAt(0);
+    k->close();
+    ClInstancaBase* b = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(b, instanca, AcDb::kForRead));
+    EXPECT_TRUE(ClInstanca::cast(b));
+    EXPECT_EQ(nova, b->GetParentId());
+    ClGePolyline3d njen;
+    b->GetStoredGeometry(njen);
+    EXPECT_TRUE(njen.GetLCS().isEqualTo(m));
+    b->close();
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(b, reprezent, AcDb::kForRead));
+    EXPECT_TRUE(ClReprezent::cast(b));
+    b->close();
+    EXPECT_TRUE(isti.isErased());
+}
+
+// A constant position turns variable: its instances become representatives without bars and
+// with its hook kinds, its children move along, each segment gets a function keeping its length
+// (an arc its chord, a ring its diameter). A spiral changes nothing.
+TEST_F(LegacySeriesTest, MakeVarPos)
+{
+    ClGePolyline3d krug, spirala, luk = Linije({{0, 0, 0}, {30, 0, 0}});
+    ASSERT_EQ(1, krug.MakeCircle(AcGePoint3d(0, 0, 0), AcGePoint3d(8, 0, 0), 0, AcGeVector3d(0, 0, 1)));
+    ASSERT_EQ(
+        1, spirala.MakeSpiral(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0), 15, 10, AcGeVector3d(0, 0, 1)));
+    ASSERT_EQ(1, luk.AppendSegment(
+                     AcGeCircArc3d(AcGePoint3d(30, 0, 0), AcGePoint3d(40, 10, 0), AcGePoint3d(30, 20, 0))));
+    const struct
+    {
+        ClGePolyline3d oblik;
+        std::vector<double> duzine;
+    } redovi[] = {
+        {Linije({{0, 0, 0}, {30, 0, 0}, {30, 20, 0}}), {30, 20}}, {luk, {30, 20}}, {krug, {16, 16}}};
+    int broj = 10;
+    for (const auto& r : redovi)
+    {
+        const AcDbObjectId id = Pozicija<ClPozicijaSipke>(++broj);
+        ClPozicijaSipke* p = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(p, id, AcDb::kForWrite));
+        p->SetGeometry(r.oblik);
+        p->SetDeltaKomada(3);
+        p->close();
+        const AcDbObjectId instanca = Sipka<ClInstanca>(id, r.oblik);
+        Sipka<ClReprezent>(id, Linije({{0, 0, 0}, {5, 0, 0}}));
+        CSerija* s = Serija(id);
+        const AcDbObjectId serija = s->objectId();
+        s->close();
+
+        AcDbObjectId nova;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(p, id, AcDb::kForWrite));
+        p->MakeVarPos(nova);
+        p->close();
+        ASSERT_FALSE(nova.isNull()) << broj;
+        EXPECT_TRUE(id.isErased());
+        EXPECT_TRUE(instanca.isErased());
+        EXPECT_EQ(nova, PozicijaBroj(broj));
+        ClVarPozicijaSipke* v = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(v, nova, AcDb::kForRead)) << broj;
+        EXPECT_EQ(0, v->GetDeltaKomada());
+        EXPECT_EQ(1, v->GetGeometry().IsEqual(r.oblik));
+        ASSERT_EQ((int)r.duzine.size(), v->GetSegFuncCount());
+        for (int i = 0; i < v->GetSegFuncCount(); ++i)
+        {
+            ClSegFunc f;
+            ASSERT_TRUE(v->GetSegFunc(i, f));
+            EXPECT_NEAR(r.duzine[(size_t)i], f.GetLengthAt(0, 1), 1e-9) << broj << " " << i;
+            EXPECT_NEAR(r.duzine[(size_t)i], f.GetLengthAt(1, 1), 1e-9) << broj << " " << i;
+        }
+        ClGePolyline3d sredina;
+        v->GetGeometryAt(sredina, 1, 2);
+        EXPECT_NEAR(r.oblik.GetTotalLength(), sredina.GetTotalLength(), 1e-6) << broj;
+        ASSERT_EQ(2, v->GetReprezenti().GetCount());
+        ASSERT_EQ(1, v->GetSerije().GetCount());
+        const std::vector<AcDbObjectId> reprezenti = v->GetReprezenti().Ids();
+        const AcDbObjectId novaSerija = v->GetSerije().GetAt(0);
+        v->close();
+        // The representative keeps its hook kinds, the instance's one after it gets the
+        // position's; both count no bars.
+        const int kuke[][2] = {{0, 0}, {1, 1}};
+        for (size_t i = 0; i < reprezenti.size(); ++i)
+        {
+            ClReprezent* rep = nullptr;
+            ASSERT_EQ(Acad::eOk, acdbOpenObject(rep, reprezenti[i], AcDb::kForRead));
+            EXPECT_EQ(0, rep->GetBrojKomada());
+            EXPECT_EQ(kuke[i][0], rep->GetTipKukePocetak());
+            EXPECT_EQ(kuke[i][1], rep->GetTipKukeKraj());
+            EXPECT_EQ(nova, rep->GetParentId());
+            rep->close();
+        }
+        EXPECT_TRUE(serija.isErased());
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(s, novaSerija, AcDb::kForRead));
+        EXPECT_EQ(nova, s->GetParentId());
+        s->close();
+    }
+
+    const AcDbObjectId id = Pozicija<ClPozicijaSipke>(30);
+    ClPozicijaSipke* p = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(p, id, AcDb::kForWrite));
+    p->SetGeometry(spirala);
+    AcDbObjectId nova = id;
+    p->MakeVarPos(nova);
+    p->close();
+    EXPECT_TRUE(nova.isNull());
+    EXPECT_FALSE(id.isErased());
+    EXPECT_EQ(id, PozicijaBroj(30));
+    EXPECT_NE(std::wstring::npos,
+              host::CommandLineOutput().find(L"MakeVarPos -> ClGePolyline3d::typeSpirala"));
+}
+
+// Moving a series to the position of a number, by the kinds of the two positions, the target's
+// series, the schedule flag and the slab rules.
+TEST_F(LegacySeriesTest, ChangePozicija)
+{
+    enum Ishod
+    {
+        Odbijeno,
+        UCilj,
+        UNovuPromenljivu,
+        Ostaje
+    };
+    const struct
+    {
+        bool izPromenljive, uPromenljivu, ciljImaSerije, specifikacija, ploca, jedina;
+        int ciljBroj;
+        Ishod ishod;
+        bool izvorKonstantan;
+    } redovi[] = {
+        // constant to constant; a variable target does not count
+        {false, false, false, true, false, true, 2, UCilj, true},
+        {false, true, false, true, false, true, 2, Odbijeno, true},
+        {false, false, true, true, true, true, 2, UCilj, true},
+        // variable to variable: the position left without series turns constant
+        {true, true, true, true, false, true, 2, UCilj, true},
+        {true, true, false, true, false, false, 2, UCilj, false},
+        // variable to a constant one without series, which turns variable
+        {true, false, false, true, false, true, 2, UNovuPromenljivu, true},
+        {true, false, false, false, false, true, 2, UNovuPromenljivu, true},
+        {true, false, false, true, true, true, 2, UNovuPromenljivu, true},
+        // variable to a constant one with series
+        {true, false, true, true, false, true, 2, Odbijeno, false},
+        {true, false, true, true, true, true, 2, Odbijeno, false},
+        // a slab series outside the schedule moves into any constant one, its own stays variable
+        {true, false, true, false, true, true, 2, UCilj, false},
+        {true, false, false, false, true, true, 2, UCilj, false},
+        // its own number, a missing number
+        {true, true, false, true, false, true, 1, Ostaje, false},
+        {false, false, false, true, false, true, 3, Odbijeno, true},
+    };
+    int n = 0;
+    for (const auto& r : redovi)
+    {
+        const int izvorBroj = 100 * ++n + 1, ciljBroj = 100 * n + 2;
+        const ClGePolyline3d oblik = Linije({{0, 0, 0}, {10, 0, 0}});
+        auto napravi = [&](bool promenljiva, int broj)
+        {
+            const AcDbObjectId id =
+                promenljiva ? Pozicija<ClVarPozicijaSipke>(broj) : Pozicija<ClPozicijaSipke>(broj);
+            ClPozicijaSipkeBase* p = nullptr;
+            EXPECT_EQ(Acad::eOk, acdbOpenObject(p, id, AcDb::kForWrite));
+            if (auto* v = ClVarPozicijaSipke::cast(p))
+                EXPECT_TRUE(v->SetGeometryAndSegFuncs(oblik, {Funkcija(10, 10)}));
+            else
+                p->SetGeometry(oblik);
+            p->close();
+            return id;
+        };
+        const AcDbObjectId izvor = napravi(r.izPromenljive, izvorBroj);
+        const AcDbObjectId cilj = napravi(r.uPromenljivu, ciljBroj);
+        if (r.ciljImaSerije) Serija(cilj)->close();
+        if (!r.jedina) Serija(izvor)->close();
+        CSerija* s = Serija(izvor);
+        s->m_bPloca = r.ploca;
+        s->SetSpecifikacija(r.specifikacija);
+        AcDbObjectId out = izvor;
+        s->ChangePozicija(out, m_oplata, r.ciljBroj == 1 ? izvorBroj : 100 * n + r.ciljBroj);
+        const AcDbObjectId roditelj = s->GetParentId(), serija = s->objectId();
+        s->close();
+
+        const AcDbObjectId noviCilj = PozicijaBroj(ciljBroj), noviIzvor = PozicijaBroj(izvorBroj);
+        switch (r.ishod)
+        {
+        case Odbijeno:
+            EXPECT_TRUE(out.isNull()) << n;
+            EXPECT_EQ(izvor, roditelj) << n;
+            break;
+        case Ostaje:
+            EXPECT_EQ(izvor, out) << n;
+            EXPECT_EQ(izvor, roditelj) << n;
+            break;
+        case UCilj:
+            EXPECT_EQ(cilj, out) << n;
+            break;
+        case UNovuPromenljivu:
+            EXPECT_TRUE(cilj.isErased()) << n;
+            EXPECT_EQ(noviCilj, out) << n;
+            break;
+        }
+        ClPozicijaSipkeBase* p = nullptr;
+        if (r.ishod == UCilj || r.ishod == UNovuPromenljivu)
+        {
+            EXPECT_EQ(out, roditelj) << n;
+            ASSERT_EQ(Acad::eOk, acdbOpenObject(p, out, AcDb::kForRead)) << n;
+            EXPECT_EQ(1, p->GetSerije().Contains(serija)) << n;
+            EXPECT_EQ(r.ishod == UNovuPromenljivu || r.uPromenljivu ? 0 : 1, p->Konstantna()) << n;
+            p->close();
+        }
+        // The position the series left.
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(p, noviIzvor, AcDb::kForRead)) << n;
+        EXPECT_EQ(r.izvorKonstantan ? 1 : 0, p->Konstantna()) << n;
+        EXPECT_EQ(out == izvor || out.isNull() ? 1 : 0, p->GetSerije().Contains(serija)) << n;
+        p->close();
+        EXPECT_EQ(r.izPromenljive && r.izvorKonstantan, izvor.isErased()) << n;
+    }
 }
 } // namespace
 } // namespace LegacySeriesTests

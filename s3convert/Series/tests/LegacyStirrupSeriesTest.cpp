@@ -1,15 +1,18 @@
 // The legacy stirrup and dot series: their records, the places and counts of their bars, the
 // zones that follow a new path, the counts in a block inserted more than once, and the turn of
 // a variable position into a constant one when its last specified series goes.
+#include "s3convert/Config/ClSettings.h"
 #include "s3convert/DbSys/ClOplata.h"
 #include "s3convert/DbSys/ClS3App.h"
 #include "s3convert/DbSys/LegacyRegistration.h"
 #include "s3convert/DbSys/PozicijaSipke.h"
 #include "s3convert/DbSys/VarPozicijaSipke.h"
+#include "s3convert/GePoly/DrawKota.h"
 #include "s3convert/Series/SerijaUPloci.h"
 #include "s3convert/Series/SerijaUzengija.h"
 #include "testkit/LegacyZapis.h"
 #include "host/AcDbBlockReference.h"
+#include "host/AcGiWorldDraw.h"
 #include "host/AcDbIdMapping.h"
 #include "host/Arx.h"
 #include "host/DbDatabase.h"
@@ -524,6 +527,298 @@ TEST_F(LegacyStirrupSeriesTest, SlabSeriesInADrawing)
         EXPECT_EQ(std::wstring(r.tekst), tekst) << r.promenljiva << r.komada;
         s->close();
     }
+}
+
+// Each zone's first and last bar: a boundary bar goes to the next zone when the spacings are
+// equal and to the denser one otherwise; a zone left with one bar takes one from a neighbour of
+// more than three.
+TEST_F(LegacyStirrupSeriesTest, ZoneRanges)
+{
+    const struct
+    {
+        std::vector<ClSegSer> zone;
+        std::vector<int> prvi, poslednji;
+        int rezultat;
+    } redovi[] = {
+        {{Zona(20, 10, 3), Zona(20, 10, 3)}, {0, 2}, {1, 4}, 1},
+        {{Zona(20, 10, 3), Zona(30, 15, 3)}, {0, 3}, {2, 4}, 1},
+        {{Zona(30, 15, 3), Zona(20, 10, 3)}, {0, 2}, {1, 4}, 1},
+        {{Zona(10, 10, 2), Zona(90, 10, 10)}, {0, 2}, {1, 10}, 1},
+        {{Zona(90, 10, 10), Zona(10, 10, 2)}, {0, 9}, {8, 10}, 1},
+        {{Zona(90, 10, 10), Zona(5, 10, 1)}, {0, 8}, {7, 9}, 1},
+        {{Zona(10, 10, 2), Zona(20, 10, 3)}, {0, 1}, {0, 3}, 0},
+        {{Zona(10, 10, 1)}, {0}, {0}, 0},
+        {{}, {}, {}, 1},
+    };
+    for (const auto& r : redovi)
+    {
+        ClSerijaUzengija s;
+        s.SetSegments(r.zone);
+        std::vector<int> prvi{9}, poslednji{9};
+        EXPECT_EQ(r.rezultat, s.GetOpsegeZona(prvi, poslednji)) << r.zone.size();
+        EXPECT_EQ(r.prvi, prvi);
+        EXPECT_EQ(r.poslednji, poslednji);
+    }
+}
+
+namespace
+{
+// The bar lines drawn with marker 1 after the first skipped ones: the x of each.
+std::vector<double> LinijeSipki(AcGiWorldDraw& wd, size_t preskoci = 0)
+{
+    std::vector<double> x;
+    size_t n = 0;
+    for (const auto& p : wd.geometry().primitives())
+        if (p.selectionMarker == 1 && p.points.size() == 2 && n++ >= preskoci) x.push_back(p.points[0].x);
+    return x;
+}
+} // namespace
+
+// Display modes over a path of 60 and 40 high: every bar; a few of a zone of seven (d = 6:
+// the first, the middle two, the last); the outline and each zone's first bar, so that the last
+// bar of the series is drawn only when a zone starts there.
+TEST_F(LegacyStirrupSeriesTest, DisplayModesChooseTheBars)
+{
+    const struct
+    {
+        int nacin;
+        std::vector<ClSegSer> zone;
+        size_t obris;
+        std::vector<double> x;
+    } redovi[] = {
+        {0, {Zona(60, 10, 7)}, 0, {0, 10, 20, 30, 40, 50, 60}},
+        {1, {Zona(60, 10, 7)}, 0, {0, 30, 40, 60}},
+        {1, {Zona(40, 10, 5)}, 0, {0, 10, 20, 30, 40}},
+        {1, {Zona(100, 10, 11)}, 0, {0, 10, 40, 50, 60, 90, 100}},
+        {2, {Zona(20, 10, 3), Zona(40, 20, 3)}, 4, {0, 20}},
+        {2, {Zona(50, 10, 6), Zona(10, 10, 2)}, 4, {0, 50}},
+        {5, {Zona(60, 10, 7)}, 0, {}},
+    };
+    for (const auto& r : redovi)
+    {
+        const AcDbObjectId id = Serija(Pozicija<ClPozicijaSipke>());
+        ClSerijaUzengija* s = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(s, id, AcDb::kForWrite));
+        double L = 0;
+        for (const ClSegSer& z : r.zone)
+            L += z.m_dDuzina;
+        s->SetSegFunc(Pravougaonik(L, 40));
+        s->SetSegments(r.zone);
+        s->SetNacinPrikaza(r.nacin);
+        AcGiWorldDraw wd;
+        EXPECT_TRUE(s->worldDraw(&wd));
+        s->close();
+        const std::vector<double> x = LinijeSipki(wd, r.obris);
+        ASSERT_EQ(r.x.size(), x.size()) << r.nacin << " " << L;
+        for (size_t i = 0; i < x.size(); ++i)
+            EXPECT_NEAR(r.x[i], x[i], 1e-9) << r.nacin << " " << L << " " << i;
+        for (const auto& p : wd.geometry().primitives())
+            EXPECT_EQ(ClSettings::GetValue(3, 0), p.color);
+    }
+}
+
+// The dimension line below the bars (marker 2), a tick per bar towards the bars and a label
+// per zone away from them: with the count when asked for, the boundary bar in the denser
+// zone; a hidden series draws nothing.
+TEST_F(LegacyStirrupSeriesTest, DimensionLineTicksAndZoneLabels)
+{
+    for (int brojUOznaci : {1, 0})
+    {
+        const AcDbObjectId id = Serija(Pozicija<ClPozicijaSipke>());
+        ClSerijaUzengija* s = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(s, id, AcDb::kForWrite));
+        s->SetCrtajKotnuLiniju(1);
+        s->SetKotaNaPocetku(1);
+        s->SetPomakKotneLinije(AcGeVector3d(0, -10, 0));
+        s->SetBrojUOznaci(brojUOznaci);
+        AcGiWorldDraw wd;
+        EXPECT_TRUE(s->worldDraw(&wd));
+        std::vector<AcGiWorldGeometry::Primitive> kota, ostalo;
+        std::vector<std::wstring> tekstovi;
+        for (const auto& p : wd.geometry().primitives())
+        {
+            if (p.selectionMarker == 2) kota.push_back(p);
+            if (p.selectionMarker == 0x8000 && p.kind == AcGiWorldGeometry::Primitive::kPolyline)
+                ostalo.push_back(p);
+            if (p.kind == AcGiWorldGeometry::Primitive::kText)
+            {
+                tekstovi.push_back(p.text);
+                EXPECT_LT(p.points[0].y, -10) << "the label lies away from the bars";
+            }
+        }
+        ASSERT_EQ(1u, kota.size());
+        EXPECT_TRUE(kota[0].points[0].isEqualTo(AcGePoint3d(0, -10, 0)));
+        EXPECT_TRUE(kota[0].points[1].isEqualTo(AcGePoint3d(50, -10, 0)));
+        EXPECT_EQ(ClSettings::GetValue(7, 0), kota[0].color);
+        // Five ticks up to the bars, then the two zone lines: 0 to 20 (three bars, the denser
+        // zone keeps the boundary bar) and 35 to 50 (two bars).
+        ASSERT_GE(ostalo.size(), 7u);
+        const double a = ClSettings::GetScaledTextHeight();
+        const double x[] = {0, 10, 20, 35, 50};
+        for (int i = 0; i < 5; ++i)
+        {
+            EXPECT_TRUE(ostalo[i].points[0].isEqualTo(AcGePoint3d(x[i], -10, 0))) << i;
+            EXPECT_TRUE(ostalo[i].points[1].isEqualTo(AcGePoint3d(x[i], -10 + a, 0))) << i;
+        }
+        std::vector<std::pair<double, double>> zone;
+        for (const auto& p : ostalo)
+            if (std::fabs(p.points[0].y + 10) < 1e-9 && std::fabs(p.points[1].y + 10) < 1e-9)
+                zone.emplace_back(p.points[0].x, p.points[1].x);
+        EXPECT_EQ((std::vector<std::pair<double, double>>{{0, 20}, {35, 50}}), zone);
+        std::wstring tekst;
+        for (const std::wstring& t : tekstovi)
+            tekst += t;
+        EXPECT_EQ(brojUOznaci ? L"73%%c10/t=1072%%c10/t=15" : L"7%%c10/t=107%%c10/t=15", tekst);
+
+        s->SetShown(0);
+        AcGiWorldDraw skrivena;
+        EXPECT_TRUE(s->worldDraw(&skrivena));
+        EXPECT_TRUE(skrivena.geometry().primitives().empty());
+        s->close();
+    }
+}
+
+// Snaps of the bars (marker 1): the ends of the bar lines at the start, at the zone boundary
+// and at the end; another marker gives none. A bar line beyond the path is passed over with
+// its warning when drawn.
+TEST_F(LegacyStirrupSeriesTest, SnapsAndBarsThatCannotBeLaid)
+{
+    const AcDbObjectId id = Serija(Pozicija<ClPozicijaSipke>());
+    ClSerijaUzengija* s = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(s, id, AcDb::kForWrite));
+    AcGeMatrix3d pomak;
+    pomak.setCoordSystem(AcGePoint3d(100, 0, 0), AcGeVector3d(1, 0, 0), AcGeVector3d(0, 1, 0),
+                         AcGeVector3d(0, 0, 1));
+    s->transformBy(pomak);
+    for (Adesk::LongPtr marker : {1, 2, 0})
+    {
+        AcGePoint3dArray tacke;
+        AcDbIntArray ids;
+        EXPECT_EQ(Acad::eOk, s->getOsnapPoints(AcDb::kOsModeEnd, marker, AcGePoint3d(), AcGePoint3d(),
+                                               AcGeMatrix3d(), tacke, ids));
+        if (marker != 1)
+        {
+            EXPECT_TRUE(tacke.isEmpty()) << marker;
+            continue;
+        }
+        ASSERT_EQ(6, tacke.length());
+        const double x[] = {100, 120, 150};
+        for (int i = 0; i < 3; ++i)
+        {
+            EXPECT_TRUE(tacke[2 * i].isEqualTo(AcGePoint3d(x[i], 0, 0))) << i;
+            EXPECT_TRUE(tacke[2 * i + 1].isEqualTo(AcGePoint3d(x[i], 40, 0))) << i;
+        }
+    }
+    // Zones longer than the path: the last bar lies beyond it.
+    s->SetSegments({Zona(20, 10, 3), Zona(60, 30, 3)});
+    host::ClearCommandLineOutput();
+    AcGiWorldDraw wd;
+    EXPECT_TRUE(s->worldDraw(&wd));
+    s->close();
+    EXPECT_EQ(4u, LinijeSipki(wd).size());
+    EXPECT_NE(std::wstring::npos, host::CommandLineOutput().find(L"\nS3 WARNING: !Series\\Serijauz@"));
+    EXPECT_NE(std::wstring::npos, host::CommandLineOutput().find(L": W00 i=4\n"));
+}
+
+// A zone label reads from left to right: a segment turned 91 to 270 degrees is taken from its
+// end, so that the zone's offset along it counts from the left; at 90 degrees it stays.
+TEST_F(LegacyStirrupSeriesTest, ZoneLabelReadsFromLeftToRight)
+{
+    ClSerijaUzengija s;
+    ClSegSer z = Zona(10, 10, 2);
+    z.SetDirection(AcGeVector3d(0.25, 0, 0));
+    s.SetSegments({z});
+    const struct
+    {
+        double stepeni;
+        bool okrenut;
+    } redovi[] = {{0, false},  {90, false},   {90.6, true}, {180, true},
+                  {270, true}, {270.4, true}, {271, false}};
+    for (const auto& r : redovi)
+    {
+        const double a = r.stepeni * kPi / 180;
+        const AcGePoint3d s0(0, 0, 0), s1(10 * std::cos(a), 10 * std::sin(a), 0);
+        AcGiWorldDraw wd;
+        CrtajOznakuZone(s, AcGeLineSeg3d(s0, s1), AcGeVector3d(-std::sin(a), std::cos(a), 0), 7, L"x", &wd, 0,
+                        0);
+        // The label's place: three quarters along the segment from its left end.
+        const AcGePoint3d tacka = r.okrenut ? s1 + (s0 - s1) * 0.75 : s0 + (s1 - s0) * 0.75;
+        AcGiWorldDraw ocekivano;
+        AcGePoint3d sidro = s0;
+        AcGeVector3d smer = (s1 - s0).normal(), normala(0, 0, 1), velicina;
+        const double razmera = ClS3App::GetDrawingScale();
+        s3poly::DrawDimensionText(nullptr, 7, L"S3TS1", 1, 1, L"x", L"S3TS2", 1, razmera, 0, 6, 6, &sidro,
+                                  &smer, &normala, true, &velicina);
+        AcGeVector3d v = AcGeVector3d(std::sin(a), -std::cos(a), 0) * (0.55 * velicina.y);
+        sidro = tacka + v;
+        smer = r.okrenut ? s0 - s1 : s1 - s0;
+        s3poly::DrawDimensionText(&ocekivano, 7, L"S3TS1", 1, 1, L"x", L"S3TS2", 1, razmera, 0, 6, 6, &sidro,
+                                  &smer, &normala, true);
+        ASSERT_FALSE(wd.geometry().primitives().empty());
+        ASSERT_EQ(ocekivano.geometry().primitives().size(), wd.geometry().primitives().size());
+        EXPECT_TRUE(
+            wd.geometry().primitives()[0].points[0].isEqualTo(ocekivano.geometry().primitives()[0].points[0]))
+            << r.stepeni;
+    }
+}
+
+// Bars fanning out between two arcs about the origin (radii 50 and 100) over a quarter turn: the
+// dimension line is the arc of radius 40 about the same centre, each tick runs from it outwards
+// towards its bar's start, and each zone gets its arc and its label.
+TEST_F(LegacyStirrupSeriesTest, TurningBarsGetAnArcDimensionLine)
+{
+    const double r = std::sqrt(0.5);
+    ClGePolyline3d q;
+    q.AppendSegment(
+        AcGeCircArc3d(AcGePoint3d(50, 0, 0), AcGePoint3d(50 * r, 50 * r, 0), AcGePoint3d(0, 50, 0)));
+    q.AppendSegment(AcGeLineSeg3d(AcGePoint3d(0, 50, 0), AcGePoint3d(0, 100, 0)));
+    q.AppendSegment(
+        AcGeCircArc3d(AcGePoint3d(0, 100, 0), AcGePoint3d(100 * r, 100 * r, 0), AcGePoint3d(100, 0, 0)));
+    q.AppendSegment(AcGeLineSeg3d(AcGePoint3d(100, 0, 0), AcGePoint3d(50, 0, 0)));
+    ClSegFunc f;
+    ASSERT_EQ(1, f.SetFromPolyline(q));
+    ASSERT_TRUE(f.IsRotating());
+    const AcDbObjectId id = Serija(Pozicija<ClPozicijaSipke>());
+    ClSerijaUzengija* s = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(s, id, AcDb::kForWrite));
+    s->SetSegFunc(f);
+    s->SetCrtajKotnuLiniju(1);
+    s->SetKotaNaPocetku(1);
+    s->SetPomakKotneLinije(AcGeVector3d(-10, 0, 0));
+    ClGePolyline3d kota;
+    s->GetKotnaLinija(kota);
+    AcGePoint3d a, m, b;
+    ASSERT_EQ(1, kota.SGetAtArc(0, a, m, b));
+    // In the function's own frame: the first bar along x from the centre.
+    const AcGeCircArc3d luk(a, m, b);
+    const AcGePoint3d c = luk.center();
+    EXPECT_NEAR(40, luk.radius(), 1e-9);
+
+    AcGiWorldDraw wd;
+    EXPECT_TRUE(s->worldDraw(&wd));
+    const size_t sipki = s->GetPolozajeSipki().size();
+    s->close();
+    const double h = ClSettings::GetScaledTextHeight();
+    size_t krivine = 0, tekstovi = 0, crtice = 0;
+    std::vector<AcGePoint3d> sidra;
+    for (const auto& p : wd.geometry().primitives())
+    {
+        if (p.selectionMarker == 1 && p.points.size() == 2) sidra.push_back(p.points[0]);
+        if (p.selectionMarker != 0x8000) continue;
+        if (p.kind == AcGiWorldGeometry::Primitive::kCircularArc) ++krivine;
+        if (p.kind == AcGiWorldGeometry::Primitive::kText) ++tekstovi;
+        if (p.kind == AcGiWorldGeometry::Primitive::kPolyline && p.points.size() == 2 &&
+            std::fabs(p.points[0].distanceTo(c) - 40) < 1e-6)
+        {
+            ++crtice;
+            EXPECT_NEAR(40 + h, p.points[1].distanceTo(c), 1e-6);
+        }
+    }
+    EXPECT_EQ(sipki, crtice);
+    EXPECT_EQ(2u, krivine);
+    EXPECT_GT(tekstovi, 0u);
+    ASSERT_FALSE(sidra.empty());
+    EXPECT_NEAR(50, sidra[0].distanceTo(c), 1e-6);
 }
 } // namespace
 } // namespace LegacyStirrupSeriesTests

@@ -84,6 +84,7 @@ void Check()
             }
             else
                 acutPrintf(L"The pointer leads nowhere.\n");
+            acutPrintf(L"The test entity's size is %g.\n", test->m_size);
         }
         entity->close();
     }

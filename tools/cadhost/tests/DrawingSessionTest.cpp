@@ -286,6 +286,43 @@ TEST_F(DrawingSessionTest, DrawingBesideTheWorkingOneAndTheSwitchBetweenThem)
         << out;
     EXPECT_NE(std::string::npos, out.find("Cannot open a.dxf: a drawing is open beside already\n")) << out;
 }
+
+// GRIPMOVE asks the entity for its grips and moves the one named by the offset (UCS); a line
+// it cannot use is refused with its reason and changes nothing.
+TEST_F(DrawingSessionTest, GripMoveMovesAGripTheEntityHas)
+{
+    const struct
+    {
+        std::string line, answer;
+    } refusals[] = {
+        {"GRIPMOVE last:STVTEST 1 5,0", "Cannot move a grip: last:STVTEST has no grip 1\n"},
+        {"GRIPMOVE last:LINE 0 5,0", "Cannot move a grip: last:LINE has no grip 0\n"},
+        {"GRIPMOVE none 0 5,0", "Cannot move a grip: none is no entity of model space\n"},
+        {"GRIPMOVE fff0 0 5,0", "Cannot move a grip: fff0 is no entity of model space\n"},
+        {"GRIPMOVE x:y 0 5,0", "Cannot move a grip: x:y is no entity of model space\n"},
+        {"GRIPMOVE last:STVTEST -1 5,0", "Invalid grip move: last:STVTEST -1 5,0\n"},
+        {"GRIPMOVE last:STVTEST 0x1 5,0", "Invalid grip move: last:STVTEST 0x1 5,0\n"},
+        {"GRIPMOVE last:STVTEST 99999999999 5,0", "Invalid grip move: last:STVTEST 99999999999 5,0\n"},
+        {"GRIPMOVE last:STVTEST 0 5", "Invalid grip move: last:STVTEST 0 5\n"},
+        {"GRIPMOVE last:STVTEST 0 1e999,0", "Invalid grip move: last:STVTEST 0 1e999,0\n"},
+        {"GRIPMOVE last:STVTEST 0 5,0 1,1", "Invalid grip move: last:STVTEST 0 5,0 1,1\n"},
+        {"GRIPMOVE last:STVTEST", "Invalid grip move: last:STVTEST\n"},
+        {"GRIPMOVE", "Invalid grip move: \n"},
+    };
+    for (const auto& r : refusals)
+    {
+        const std::string out = Run("", "STVTESTADD\n" + r.line + "\nSTVTESTCHECK\n");
+        EXPECT_EQ(0, exitCode) << r.line;
+        EXPECT_NE(std::string::npos, out.find(r.answer + "Command: STVTESTCHECK\n")) << out;
+        EXPECT_NE(std::string::npos, out.find("The test entity's size is 0.1.\n")) << out;
+    }
+    // Along x of the world, then along y of a UCS whose y axis is the world's -x.
+    std::string out = Run("", "STVTESTADD\nGRIPMOVE last:STVTEST 0 5,0\nUCS 0,0 0,1 -1,0\n"
+                              "gripmove last:STVTEST 0 0,-2\nSAVEAS a.dxf\n");
+    EXPECT_NE(std::string::npos, out.find("Grip 0 of last:STVTEST moved.\n")) << out;
+    out = Run("--open a.dxf", "STVTESTCHECK\n");
+    EXPECT_NE(std::string::npos, out.find("The test entity's size is 7.1.\n")) << out;
+}
 } // namespace
 } // namespace DrawingSessionTests
 
