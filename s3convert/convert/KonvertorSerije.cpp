@@ -36,37 +36,42 @@ bool GeometrijaPloce(const ClSerijaUPloci& s, COblastSerije& oblast, bool& imaOb
 {
     std::vector<ClSegSer> segmenti;
     s.GetSegments(segmenti);
-    std::vector<CDuz> linije;
-    for (double t : RelativnePozicijeSipki(segmenti))
-    {
-        AcGeLineSeg3d b;
-        linije.push_back(Duz(s.GetSegmentSipke(b, t)));
-    }
-    AcGeLineSeg3d b;
-    const CDuz prva = Duz(s.GetSegmentSipke(b, 0)), poslednja = Duz(s.GetSegmentSipke(b, 1)),
-               reprezent = Duz(s.GetSegmentReprezenta(b));
-    const CDuz srednja =
-        reprezent.IsEqual(prva, CToler::gDefltTol) || reprezent.IsEqual(poslednja, CToler::gDefltTol)
-            ? Duz(s.GetSegmentSipke(b, 0.5))
-            : reprezent;
+    const SLinijeSipki l = LinijeSipkiPloce(s);
     ClGePolyline3d poli, oblik;
     s.GetGeometrija(poli);
     s.GetOblikReprezenta(oblik);
     if (s.GetParentKind() == 1)
     {
         imaLiniju = NapraviLinijuSerijeUPloci(poli, s.GetKrug(), s.GetRadijalno(), s.GetUgao(), oblik,
-                                              reprezent, segmenti, linija);
+                                              l.reprezent, segmenti, linija);
         return imaLiniju;
     }
     int priblizno = 0;
     imaOblast =
-        NapraviOblastSerije(prva, srednja, poslednja, oblast, s.GetSopstveniOblik(), &linije, priblizno);
+        NapraviOblastSerije(l.prva, l.srednja, l.poslednja, oblast, s.GetSopstveniOblik(), &l.sve, priblizno);
     if (!imaOblast) return false;
     if (priblizno) izvestaj.Dodaj(CId(s.objectId()), ekgPriblizno);
-    imaLiniju = NapraviLinijuSerijeUOblasti(oblast, poli, oblik, reprezent, segmenti, linija);
+    imaLiniju = NapraviLinijuSerijeUOblasti(oblast, poli, oblik, l.reprezent, segmenti, linija);
     return imaLiniju;
 }
 } // namespace
+
+SLinijeSipki LinijeSipkiPloce(const ClSerijaUPloci& s)
+{
+    SLinijeSipki l;
+    std::vector<ClSegSer> segmenti;
+    s.GetSegments(segmenti);
+    AcGeLineSeg3d b;
+    for (double t : RelativnePozicijeSipki(segmenti))
+        l.sve.push_back(Duz(s.GetSegmentSipke(b, t)));
+    l.prva = Duz(s.GetSegmentSipke(b, 0));
+    l.poslednja = Duz(s.GetSegmentSipke(b, 1));
+    l.reprezent = Duz(s.GetSegmentReprezenta(b));
+    const bool naKraju =
+        l.reprezent.IsEqual(l.prva, CToler::gDefltTol) || l.reprezent.IsEqual(l.poslednja, CToler::gDefltTol);
+    l.srednja = naKraju ? Duz(s.GetSegmentSipke(b, 0.5)) : l.reprezent;
+    return l;
+}
 
 bool MapaTransformacija::Lookup(const CId& pozicija, CTransform& out) const
 {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "entitystore/Id.h"
+#include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Transform.h"
 
 #include <memory>
@@ -40,6 +41,18 @@ bool DajTransformPozicije(const MapaTransformacija& mapa, const CId& pozicija, C
 // stretch of n bars from its start to its end, one of a single bar at its start; a bar on a
 // shared boundary once for each stretch. None for stretches of no total length.
 std::vector<double> RelativnePozicijeSipki(const std::vector<ClSegSer>& segmenti);
+
+class ClSerijaUPloci;
+
+// The bar lines of a slab series: the first, the last, the representative's and the middle one
+// (the representative's unless it is the first or the last, then the bar at the middle), and
+// every bar's in order.
+struct SLinijeSipki
+{
+    CDuz prva, srednja, poslednja, reprezent;
+    std::vector<CDuz> sve;
+};
+SLinijeSipki LinijeSipkiPloce(const ClSerijaUPloci& serija);
 
 // The series area and line of a legacy series, by its kind and its position's: a stirrup series
 // its line (under a variable position through its area), a dot series its line only, a slab

@@ -4,6 +4,10 @@
 #include "s3convert/convert/KonvertorSerije.h"
 #include "s3convert/convert/KonvGreske.h"
 #include "s3convert/convert/KonvertorGeometrije.h"
+#include "s3convert/convert/KonvertorPozicije.h"
+#include "s3convert/convert/KonvertorPropisa.h"
+#include "geometryzvx/series/FunkcijaSegmenta.h"
+#include "host/DwgFiler.h"
 #include "s3convert/DbSys/ClOplata.h"
 #include "s3convert/DbSys/ClS3App.h"
 #include "s3convert/DbSys/LegacyRegistration.h"
@@ -185,6 +189,108 @@ TEST_F(KonvertorSerijeTest, EachKindIntoItsCurrentKind)
         ASSERT_TRUE(serija) << r.tip << r.promenljiva;
         EXPECT_EQ(r.klasa, typeid(*serija)) << r.tip << r.promenljiva;
     }
+}
+
+// A variable position takes the area and line of its first specified series and a function per
+// legacy segment function, start and end swapped when that series is a stirrup series; the
+// series' placement goes into the map. Without a specified series it is not converted.
+TEST_F(KonvertorSerijeTest, VariablePositionFromItsSeries)
+{
+    const CKonvertorPropisa propisi;
+    const struct
+    {
+        int tip;
+        double pocetak, kraj;
+    } redovi[] = {{0, 30, 50}, {1, 50, 30}};
+    for (const auto& r : redovi)
+    {
+        const AcDbObjectId pozicija = Pozicija(true);
+        ClSerija* nespecifikovana = Serija(pozicija, r.tip == 0 ? 1 : 0);
+        nespecifikovana->SetSpecifikacija(0);
+        nespecifikovana->close();
+        Serija(pozicija, r.tip)->close();
+        ClPozicijaSipkeBase* stara = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(stara, pozicija, AcDb::kForRead));
+        MapaTransformacija mapa;
+        std::unique_ptr<APozicijaSipke> nova = KonvertujPozicijuSipke(*stara, propisi, mapa, m_izvestaj);
+        stara->close();
+        ASSERT_TRUE(nova) << r.tip;
+        const auto* var = dynamic_cast<const CVarPozicijaSipke*>(nova.get());
+        ASSERT_TRUE(var) << r.tip;
+        ASSERT_EQ(1, var->GetBrojFunSeg());
+        const CFunkcijaSegmenta* f = var->GetFunSeg(0);
+        ASSERT_TRUE(f) << r.tip;
+        EXPECT_NEAR(r.pocetak, f->GetDsp(), 1e-9) << r.tip;
+        EXPECT_NEAR(r.kraj, f->GetDsk(), 1e-9) << r.tip;
+        CTransform T;
+        EXPECT_TRUE(DajTransformPozicije(mapa, CId(pozicija), T)) << r.tip;
+    }
+
+    const AcDbObjectId pozicija = Pozicija(true);
+    ClSerija* s = Serija(pozicija, 1);
+    s->SetSpecifikacija(0);
+    s->close();
+    ClPozicijaSipkeBase* stara = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(stara, pozicija, AcDb::kForRead));
+    MapaTransformacija mapa;
+    EXPECT_FALSE(KonvertujPozicijuSipke(*stara, propisi, mapa, m_izvestaj));
+    stara->close();
+    CTransform T;
+    EXPECT_FALSE(DajTransformPozicije(mapa, CId(pozicija), T));
+}
+
+// A specified series under a variable position is placed by its position's transform from the
+// map; one outside the specification is not.
+TEST_F(KonvertorSerijeTest, PlacementFromTheTransformMap)
+{
+    auto zapis = [](const ASerija& s)
+    {
+        AcDbDwgFiler f;
+        s.dwgOutFields(&f);
+        return f.bytes();
+    };
+    for (int specifikacija : {1, 0})
+    {
+        const AcDbObjectId pozicija = Pozicija(true);
+        ClSerija* s = Serija(pozicija, 1);
+        s->SetSpecifikacija(specifikacija);
+        MapaTransformacija pomerena;
+        AcGeMatrix3d m;
+        m.entry[0][3] = 40;
+        pomerena.SetAt(CId(pozicija), CTransform(m));
+        const CVarPozicijaSipke nova;
+        const std::unique_ptr<ASerija> bez =
+            KonvertujSeriju(*s, nova, MapaTransformacija(), m_mgr, m_izvestaj);
+        const std::unique_ptr<ASerija> sa = KonvertujSeriju(*s, nova, pomerena, m_mgr, m_izvestaj);
+        s->close();
+        ASSERT_TRUE(bez && sa);
+        EXPECT_EQ(specifikacija == 0, zapis(*bez) == zapis(*sa)) << specifikacija;
+    }
+}
+
+// The middle line of the area is the representative's, or the bar at the middle when the
+// representative is the first or the last bar; every bar's line in order.
+TEST_F(KonvertorSerijeTest, MiddleLineOfTheArea)
+{
+    const AcDbObjectId pozicija = Pozicija(false);
+    auto* s = static_cast<ClSerijaUPloci*>(Serija(pozicija, 0));
+    const struct
+    {
+        double reprezent, srednja;
+    } redovi[] = {{0, 50}, {1, 50}, {0.3, 30}};
+    for (const auto& r : redovi)
+    {
+        s->SetParamReprezenta(r.reprezent);
+        const SLinijeSipki l = LinijeSipkiPloce(*s);
+        EXPECT_NEAR(r.srednja, l.srednja.GetTeme1().GetX(), 1e-9) << r.reprezent;
+        EXPECT_NEAR(r.srednja, l.srednja.GetTeme2().GetX(), 1e-9) << r.reprezent;
+        ASSERT_EQ(11u, l.sve.size());
+        EXPECT_NEAR(0.0, l.sve.front().GetTeme1().GetX(), 1e-9);
+        EXPECT_NEAR(100.0, l.sve.back().GetTeme1().GetX(), 1e-9);
+        EXPECT_NEAR(0.0, l.prva.GetTeme1().GetX(), 1e-9);
+        EXPECT_NEAR(100.0, l.poslednja.GetTeme1().GetX(), 1e-9);
+    }
+    s->close();
 }
 } // namespace
 } // namespace KonvertorSerijeTests
