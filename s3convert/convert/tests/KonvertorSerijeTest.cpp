@@ -6,6 +6,9 @@
 #include "s3convert/convert/KonvertorGeometrije.h"
 #include "s3convert/convert/KonvertorPozicije.h"
 #include "s3convert/convert/KonvertorPropisa.h"
+#include "s3convert/convert/KonverzijaBaze.h"
+#include "s3convert/DbSys/Instanca.h"
+#include "s3convert/DbSys/S3BaseManager.h"
 #include "geometryzvx/series/FunkcijaSegmenta.h"
 #include "host/DwgFiler.h"
 #include "s3convert/DbSys/ClOplata.h"
@@ -291,6 +294,39 @@ TEST_F(KonvertorSerijeTest, MiddleLineOfTheArea)
         EXPECT_NEAR(100.0, l.poslednja.GetTeme1().GetX(), 1e-9);
     }
     s->close();
+}
+
+// Erasing the legacy data erases a variable position's last specified series, which turns the
+// position constant and makes instances of its representatives on the way: none of them stays.
+TEST_F(KonvertorSerijeTest, ErasingLeavesNoLegacyData)
+{
+    const AcDbObjectId pozicija = Pozicija(true);
+    Serija(pozicija, 1)->close();
+    ClPozicijaSipkeBase* p = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(p, pozicija, AcDb::kForWrite));
+    for (int i = 0; i < 2; ++i)
+    {
+        auto* r = new ClReprezent;
+        r->SetGeometry(Linije({{0, 0, 0}, {30, 0, 0}}));
+        ASSERT_EQ(Acad::eOk, p->GetChildrenArray(ClReprezent::desc())->AppendEntity(r));
+        r->close();
+    }
+    p->close();
+    ASSERT_TRUE(ObrisiLegacyPodatke(&m_db));
+    S3BaseManager legacy(&m_db);
+    int ostalo = 0;
+    legacy.ZaLegacyEntitete(
+        [&](const CId&)
+        {
+            ++ostalo;
+            return true;
+        });
+    EXPECT_EQ(0, ostalo);
+    AcDbDictionary* named = nullptr;
+    ASSERT_EQ(Acad::eOk, m_db.getNamedObjectsDictionary(named, AcDb::kForRead));
+    AcDbObjectId id;
+    EXPECT_NE(Acad::eOk, named->getAt(L"DictS3", id));
+    named->close();
 }
 } // namespace
 } // namespace KonvertorSerijeTests
