@@ -53,29 +53,12 @@ std::unique_ptr<APozicijaSipke> PromenljivaPozicija(const ClVarPozicijaSipke& st
                                                     const CKonvertorPropisa& propisi,
                                                     MapaTransformacija& transformacije, CKonvGreske& izvestaj)
 {
-    // The series geometry of the first specified series that gives an area or a line.
     COblastSerije oblast;
     CLinijaSerije linija;
-    bool imaOblast = false, imaLiniju = false, ucestvovala = false, uspela = false;
+    bool imaOblast = false, imaLiniju = false;
     int tip = 0;
-    for (const AcDbObjectId& id : stara.GetSerije().Ids())
-    {
-        AcDbObject* o = nullptr;
-        if (acdbOpenObject(o, id, AcDb::kForRead) != Acad::eOk) continue;
-        const ClSerija* s = ClSerija::cast(o);
-        if (s && s->GetSpecifikacija())
-        {
-            ucestvovala = true;
-            uspela = KonvertujGeometrijuSerije(*s, oblast, imaOblast, linija, imaLiniju, izvestaj);
-            s3poly::ClGePolyline3d poli;
-            s->GetGeometrija(poli);
-            transformacije.SetAt(CId(stara.objectId()), CTransform(poli.GetLCS()));
-            tip = s->GetTipSerije();
-        }
-        o->close();
-        if (imaOblast || imaLiniju) break;
-    }
-    if (!ucestvovala || !uspela) return nullptr;
+    if (!GeometrijaPrveSerije(stara, oblast, imaOblast, linija, imaLiniju, tip, transformacije, izvestaj))
+        return nullptr;
 
     auto nova = std::make_unique<CVarPozicijaSipke>();
     ZajednickaPolja(stara, geometrija, propisi, izvestaj, *nova);

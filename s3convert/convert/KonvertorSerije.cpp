@@ -2,6 +2,10 @@
 
 #include "s3convert/convert/KonvGreske.h"
 #include "s3convert/convert/KonvertorGeometrije.h"
+#include "s3convert/convert/KonverzijaBaze.h"
+#include "s3convert/DbSys/VarPozicijaSipke.h"
+#include "entitystore/creation/PlanKreiranja.h"
+#include "host/Arx.h"
 #include "s3convert/DbSys/SegSer.h"
 #include "s3convert/DbSys/Serija.h"
 #include "s3convert/Series/SerijaUPloci.h"
@@ -306,4 +310,56 @@ std::unique_ptr<ASerija> KonvertujSeriju(const ClSerija& stara, const APozicijaS
     if (!stara.layerId().isNull()) nova->setLayer(stara.layerId());
     nova->transformBy(stara.GetMatrix());
     return nova;
+}
+
+bool GeometrijaPrveSerije(const ClVarPozicijaSipke& pozicija, COblastSerije& oblast, bool& imaOblast,
+                          CLinijaSerije& linija, bool& imaLiniju, int& tip,
+                          MapaTransformacija& transformacije, CKonvGreske& izvestaj)
+{
+    bool ucestvovala = false, uspela = false;
+    imaOblast = imaLiniju = false;
+    for (const AcDbObjectId& id : pozicija.GetSerije().Ids())
+    {
+        AcDbObject* o = nullptr;
+        if (acdbOpenObject(o, id, AcDb::kForRead) != Acad::eOk) continue;
+        const ClSerija* s = ClSerija::cast(o);
+        if (s && s->GetSpecifikacija())
+        {
+            ucestvovala = true;
+            uspela = KonvertujGeometrijuSerije(*s, oblast, imaOblast, linija, imaLiniju, izvestaj);
+            ClGePolyline3d poli;
+            s->GetGeometrija(poli);
+            transformacije.SetAt(CId(pozicija.objectId()), CTransform(poli.GetLCS()));
+            tip = s->GetTipSerije();
+        }
+        o->close();
+        if (imaOblast || imaLiniju) break;
+    }
+    return ucestvovala && uspela;
+}
+
+std::unique_ptr<ASerija> KonvertujSerijuUPlanu(const ClSerija& stara, const CPlanKreiranja& plan,
+                                               const MapaIdova& pozicije, CBaseManager& mgr,
+                                               CKonvGreske& izvestaj)
+{
+    int indeks = -1;
+    const APozicijaSipke* pozicija =
+        pozicije.LookupPlan(CId(stara.GetParentId()), indeks) ? plan.Pozicija(indeks) : nullptr;
+    if (!pozicija) return nullptr;
+    MapaTransformacija transformacije;
+    AcDbObject* o = nullptr;
+    if (acdbOpenObject(o, stara.GetParentId(), AcDb::kForRead) == Acad::eOk)
+    {
+        if (const auto* var = ClVarPozicijaSipke::cast(o))
+        {
+            COblastSerije oblast;
+            CLinijaSerije linija;
+            bool imaOblast = false, imaLiniju = false;
+            int tip = 0;
+            CKonvGreske uzgred;
+            GeometrijaPrveSerije(*var, oblast, imaOblast, linija, imaLiniju, tip, transformacije, uzgred);
+        }
+        o->close();
+    }
+    return KonvertujSeriju(stara, *pozicija, transformacije, mgr, izvestaj);
 }

@@ -63,6 +63,15 @@ bool KonvertujGeometrijuSerije(const ClSerija& serija, COblastSerije& oblast, bo
                                CLinijaSerije& linija, bool& imaLiniju, CKonvGreske& izvestaj);
 
 class APozicijaSipke;
+class ClVarPozicijaSipke;
+class CPlanKreiranja;
+
+// The series geometry a variable position takes: that of its first specified series that gives
+// an area or a line, whose placement goes into the map under the position and whose kind comes
+// out. False when no series takes part or the last one's geometry fails.
+bool GeometrijaPrveSerije(const ClVarPozicijaSipke& pozicija, COblastSerije& oblast, bool& imaOblast,
+                          CLinijaSerije& linija, bool& imaLiniju, int& tip,
+                          MapaTransformacija& transformacije, CKonvGreske& izvestaj);
 
 // The series entity of a legacy series under its converted position: by the legacy kind (slab,
 // stirrup, dot) and the position's (constant, variable) one of the six series kinds, filled from
@@ -72,3 +81,9 @@ class APozicijaSipke;
 std::unique_ptr<ASerija> KonvertujSeriju(const ClSerija& stara, const APozicijaSipke& pozicija,
                                          const MapaTransformacija& transformacije, CBaseManager& mgr,
                                          CKonvGreske& izvestaj);
+
+// The same under the position planned for the legacy parent (null when that was not converted),
+// a variable one's series placed as its position's series geometry says.
+std::unique_ptr<ASerija> KonvertujSerijuUPlanu(const ClSerija& stara, const CPlanKreiranja& plan,
+                                               const MapaIdova& pozicije, CBaseManager& mgr,
+                                               CKonvGreske& izvestaj);

@@ -4,11 +4,13 @@
 #include "s3convert/convert/KonvGreske.h"
 #include "s3convert/convert/KonvertorPropisa.h"
 #include "s3convert/convert/KonvertorPozicije.h"
+#include "s3convert/convert/KonvertorSerije.h"
 #include "s3convert/DbSys/ClOplata.h"
 #include "s3convert/DbSys/ClS3App.h"
 #include "s3convert/DbSys/KotaSipke.h"
 #include "s3convert/DbSys/PozicijaSipke.h"
 #include "s3convert/DbSys/S3BaseManager.h"
+#include "s3convert/DbSys/Serija.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/DlgKonvPropisaProxy.h"
 #include "entitystore/Dokument.h"
@@ -18,6 +20,7 @@
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaMreze.h"
 #include "entitystore/PozicijaSipke.h"
+#include "entitystore/Serija.h"
 #include "entitystore/S4Entity.h"
 #include "entitystore/creation/Otvoreno.h"
 #include "entitystore/creation/PlanKreiranja.h"
@@ -68,7 +71,8 @@ void MapaIdova::Primenjeno(const std::vector<CId>& novi)
 
 const SKonvertori& SKonvertori::Ugradjeni()
 {
-    static const SKonvertori konvertori{&KonvertujPozicijuSipke, nullptr, &KonvertujPoprecniPresek};
+    static const SKonvertori konvertori{&KonvertujPozicijuSipke, nullptr, &KonvertujPoprecniPresek,
+                                        &KonvertujSerijuUPlanu};
     return konvertori;
 }
 
@@ -275,6 +279,17 @@ struct SVoznja
         return true;
     }
 
+    // A series into list 1 of the position made of its parent.
+    bool Serija(const ClSerija& stara)
+    {
+        int pozicija = -1;
+        if (!konvertori.serija || !pozicije.LookupPlan(CId(stara.GetParentId()), pozicija)) return false;
+        std::unique_ptr<ASerija> nova = konvertori.serija(stara, plan, pozicije, mgr, izvestaj);
+        if (!nova) return false;
+        plan.DodajEntitet(pozicija, 1, std::move(nova), CId(stara.layerId()));
+        return true;
+    }
+
     // One pass over the legacy entities converted in place. The first converts the members of
     // positions (the section elements among them, passed over by the second); the dimension
     // labels wait for the second (mapped to themselves, no step), which converts them through
@@ -285,15 +300,18 @@ struct SVoznja
         legacy.ZaLegacyEntitete(
             [&](const CId& id)
             {
-                bool kota = false, presek = false, konvertovan = false;
+                bool kota = false, presek = false, serija = false, konvertovan = false;
                 if (AcDbEntity* e = legacy.getentR(id))
                 {
                     kota = ClKotaSipke::cast(e) != nullptr;
                     presek = ClElemPPresekBase::cast(e) != nullptr;
                     if (presek && prviProlaz) konvertovan = Presek(*e);
+                    const ClSerija* stara = ClSerija::cast(e);
+                    serija = stara != nullptr;
+                    if (serija && prviProlaz) konvertovan = Serija(*stara);
                     legacy.closeent(e);
                 }
-                if ((kota && prviProlaz) || (presek && !prviProlaz)) return true;
+                if ((kota && prviProlaz) || ((presek || serija) && !prviProlaz)) return true;
                 if (konvertovan)
                 {
                     Korak();

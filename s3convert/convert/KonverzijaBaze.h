@@ -20,6 +20,9 @@ class AcDbEntity;
 class CBaseManager;
 class CPoprecniPresek;
 class CPropis;
+class ASerija;
+class ClSerija;
+class CPlanKreiranja;
 
 // A legacy object's id to what was made of it: the handle of the planned object while the
 // conversion plans, the new id once the plan is applied. A missing key is "not found"; writing
@@ -60,6 +63,10 @@ struct SKonvertori
     // A legacy cross-section element into a section of its converted position.
     using FnPoprecniPresek = std::unique_ptr<CPoprecniPresek> (*)(const AcDbEntity*, CBaseManager&);
     FnPoprecniPresek poprecniPresek = nullptr;
+    // A legacy series into a series of its converted position.
+    using FnSerija = std::unique_ptr<ASerija> (*)(const ClSerija&, const CPlanKreiranja&, const MapaIdova&,
+                                                  CBaseManager&, CKonvGreske&);
+    FnSerija serija = nullptr;
 
     // The converters that have landed.
     static const SKonvertori& Ugradjeni();
