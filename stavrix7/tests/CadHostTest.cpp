@@ -92,6 +92,9 @@ protected:
         // A legacy drawing of a cross section, for its conversion on opening.
         fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-s2000-section.dxf",
                       folder / "start" / "demo-s2000-section.dxf");
+        // A legacy slab drawing of series, for its conversion on opening.
+        fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-s2000-slab.dxf",
+                      folder / "start" / "demo-s2000-slab.dxf");
     }
 
     fs::path folder, registry;
@@ -541,6 +544,9 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
          {"demo-dimstyle-preview-plan.png", "demo-dimstyle-preview-longitudinal.png",
           "demo-dimstyle-preview-cross-series.png", "demo-dimstyle-preview-cross-section.png",
           "demo-dimstyle-preview-section-symbol.png"})
+        expectedFiles.push_back(file);
+    // The legacy slab drawing of series and the drawing converted from it with its plot.
+    for (const char* file : {"demo-s2000-slab.dxf", "demo-legacy-slab.dxf", "demo-legacy-slab.png"})
         expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
