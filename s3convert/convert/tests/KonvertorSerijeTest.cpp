@@ -21,6 +21,7 @@
 #include "entitystore/BaseManager.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Serija.h"
+#include "entitystore/creation/PlanKreiranja.h"
 #include "entitystore/VarPozicijaSipke.h"
 #include "geometryzvx/series/LinijaSerije.h"
 #include "geometryzvx/series/OblastSerije.h"
@@ -327,6 +328,34 @@ TEST_F(KonvertorSerijeTest, ErasingLeavesNoLegacyData)
     AcDbObjectId id;
     EXPECT_NE(Acad::eOk, named->getAt(L"DictS3", id));
     named->close();
+}
+
+// A series reported converted approximately whose conversion then fails is reported as not
+// converted, the most severe outcome, and its text printed; the others convert.
+std::unique_ptr<ASerija> PribliznoPaNista(const ClSerija& s, const CPlanKreiranja&, const MapaIdova&,
+                                          CBaseManager&, CKonvGreske& izvestaj)
+{
+    izvestaj.Dodaj(CId(s.objectId()), ekgPriblizno);
+    return nullptr;
+}
+
+TEST_F(KonvertorSerijeTest, AFailedSeriesIsReportedNotConverted)
+{
+    const AcDbObjectId pozicija = Pozicija(false);
+    ClSerija* s = Serija(pozicija, 1);
+    const AcDbObjectId serija = s->objectId();
+    s->close();
+    CDefaultBaseAutoSwitch podrazumevana(&m_db);
+    SKonvertori konvertori = SKonvertori::Ugradjeni();
+    konvertori.serija = &PribliznoPaNista;
+    CKonvGreske izvestaj;
+    EXPECT_FALSE(KonvertujBazu(&m_db, &m_db, false, nullptr, nullptr, &izvestaj, konvertori));
+    EKonvGreska vrsta = ekgPriblizno;
+    ASSERT_TRUE(izvestaj.DajVrstu(CId(serija), vrsta));
+    EXPECT_EQ(ekgNijeKonvertovan, vrsta);
+    EXPECT_NE(-1, izvestaj.DajTekst().Find(L"nije konvertovao"));
+    EKonvGreska pozicijina = ekgPriblizno;
+    EXPECT_FALSE(izvestaj.DajVrstu(CId(pozicija), pozicijina) && pozicijina >= ekgNijeKonvertovan);
 }
 } // namespace
 } // namespace KonvertorSerijeTests
