@@ -41,6 +41,8 @@ bool GeometrijaPloce(const ClSerijaUPloci& s, COblastSerije& oblast, bool& imaOb
     std::vector<ClSegSer> segmenti;
     s.GetSegments(segmenti);
     const SLinijeSipki l = LinijeSipkiPloce(s);
+    // Stretches of no length place no bars.
+    if (l.sve.empty()) return false;
     ClGePolyline3d poli, oblik;
     s.GetGeometrija(poli);
     s.GetOblikReprezenta(oblik);

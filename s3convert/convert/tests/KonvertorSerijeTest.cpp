@@ -193,6 +193,21 @@ TEST_F(KonvertorSerijeTest, EachKindIntoItsCurrentKind)
         ASSERT_TRUE(serija) << r.tip << r.promenljiva;
         EXPECT_EQ(r.klasa, typeid(*serija)) << r.tip << r.promenljiva;
     }
+    // A slab series whose stretches have no length has no geometry, under either position.
+    for (bool promenljiva : {false, true})
+    {
+        ClSerija* s = Serija(Pozicija(promenljiva), 0);
+        s->SetSegments({Zona(0, 10, 3)});
+        COblastSerije oblast;
+        CLinijaSerije linija;
+        bool imaOblast = true, imaLiniju = true;
+        EXPECT_FALSE(KonvertujGeometrijuSerije(*s, oblast, imaOblast, linija, imaLiniju, m_izvestaj))
+            << promenljiva;
+        EXPECT_FALSE(imaOblast || imaLiniju) << promenljiva;
+        const CPozicijaSipke nova;
+        EXPECT_FALSE(KonvertujSeriju(*s, nova, MapaTransformacija(), m_mgr, m_izvestaj));
+        s->close();
+    }
 }
 
 // A variable position takes the area and line of its first specified series and a function per
