@@ -888,6 +888,10 @@ ROWS = [
         "Legacy labels: 1 000 → 10 000 bar-position labels with a text, the circle radii kept (warm) and measured anew for each (cold)",
         growth([("DimensionTextWarm/1000", "DimensionTextWarm/10000", 1000, 10000),
                 ("DimensionTextCold/1000", "DimensionTextCold/10000", 1000, 10000)], "n", parts=["warm", "cold"])),
+    Row("legacy-whole-conversion", Run(V, "^KonverzijaCeleBaze/"),
+        "Legacy conversion of a whole drawing: 2 → 20 formworks of 100 bar positions (one in ten variable), 500 drawn "
+        "bars, 100 series and 50 bar labels each, through the landed converters (the entity map, the plan, its application)",
+        growth([("KonverzijaCeleBaze/2", "KonverzijaCeleBaze/20", 2, 20)], "n log n")),
     # importcmds_bench
     Row("import-beam-bars", Run(I, "^SipkeGrede/"),
         "The bars of an imported beam planned with their end marks, 500 → 8 000 bars in four layers of twelve lengths",

@@ -35,6 +35,8 @@ cp scripts/demo-s2000-positions.dxf "$demo/"
 cp scripts/demo-s2000-section.dxf "$demo/"
 # The legacy drawing of drawn bars and bar labels that the bars conversion step opens.
 cp scripts/demo-s2000-bars.dxf "$demo/"
+# The legacy slab drawing of series that the slab conversion step opens.
+cp scripts/demo-s2000-slab.dxf "$demo/"
 (cd "$demo" && STV_REGISTRY_DIR="$demo/registry" TMP="$demo" STV_DRIVE_ROOT="$demo" \
     "$root/build/bin/cadhost" "$root/scripts/demo.scr") | tee "$demo/output.txt"
 

@@ -483,6 +483,11 @@ int ClSerijaUPloci::PresekParametri(const AcGeLineSeg3d& cut, double& razmak, in
     if (m_bRadijalno || !IsVisible() || IsOnLayerOff() || m_segmenti.empty() ||
         m_segmenti.front().m_nBroj <= 1 || cut.length() < tol)
         return 0;
+    // Bars on a distribution line of no length make no span.
+    AcGePoint3d s, e;
+    AcGeCircArc3d luk;
+    bool jeLuk = false;
+    if (!Segment(s, e, &luk, jeLuk) || s.distanceTo(e) < tol) return 0;
     ClGePolyline3d oblik;
     GetOblikReprezenta(oblik);
     oblik.transformBy(m_Matrix);

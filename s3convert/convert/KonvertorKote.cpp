@@ -5,6 +5,9 @@
 #include "s3convert/DbSys/Instanca.h"
 #include "s3convert/DbSys/KotaSipke.h"
 #include "s3convert/DbSys/SpecifikatorBase.h"
+#include "s3convert/DbSys/ClS3App.h"
+#include "s3convert/GePoly/DrawKota.h"
+#include "s3convert/Series/SerijaUPloci.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/DokumentStilKote.h"
@@ -77,8 +80,47 @@ SKonvertovanaKota KonvertujKotu(const ClKotaSipke& stara, CBaseManager& mgr, con
     return rezultat;
 }
 
+namespace
+{
+// A slab series' label at its label point; in the new label style the text stands where the
+// legacy layout put a centred label, measured against one standing on the point.
+SNovaKota KotaSerijeUPloci(const ClSerijaUPloci& s, CBaseManager& mgr)
+{
+    SNovaKota rezultat;
+    AcGePoint3d polozaj = s.GetTackaOznake();
+    const AcGeVector3d pravac = s.GetSmerOznake();
+    if (s.GetNoviStilOznake() && !pravac.isZeroLength())
+    {
+        AcGePoint3d tacke[2];
+        for (int i = 0; i < 2; ++i)
+        {
+            AcGePoint3d sidro = AcGePoint3d(s.GetTackaOznake()).transformBy(s.GetMatrix());
+            AcGeVector3d smer = pravac.normal(), z(0, 0, 1);
+            AcGeMatrix3d M;
+            s3poly::DrawDimensionText(nullptr, 1, L"S3TS1", 1, 2, L"xxTT", L"S3TS2", 2,
+                                      ClS3App::GetDrawingScale(), s3poly::GetSystemCharset(), 0,
+                                      i == 0 ? s3poly::kKotaMiddle : s3poly::kKotaEnd, &sidro, &smer, &z,
+                                      true, nullptr, &M);
+            tacke[i] = AcGePoint3d().transformBy(M);
+        }
+        polozaj += tacke[0] - tacke[1];
+    }
+    auto kota = std::make_unique<CKota>();
+    kota->SetPolozajTeksta(polozaj);
+    kota->SetPravacTeksta(pravac);
+    kota->SetKlasaStilaKotiranja((EKlasaStilaKotiranja)1);
+    kota->SetStilKotiranja(PodrazumevaniStil(mgr, 1));
+    kota->transformBy(s.GetMatrix());
+    if (!s.layerId().isNull()) kota->setLayer(s.layerId());
+    rezultat.tacka = AcGePoint3d(s.GetTackaOznake()).transformBy(s.GetMatrix());
+    rezultat.kota = std::move(kota);
+    return rezultat;
+}
+} // namespace
+
 SNovaKota NapraviKotuEntiteta(const S3DbEntity& stara, CBaseManager& mgr)
 {
+    if (const auto* serija = ClSerijaUPloci::cast(&stara)) return KotaSerijeUPloci(*serija, mgr);
     SNovaKota rezultat;
     const auto* sipka = dynamic_cast<const ClInstancaBase*>(&stara);
     if (!sipka || dynamic_cast<const ClSpecifikatorBase*>(&stara)) return rezultat;

@@ -7,9 +7,19 @@ class ClPozicijaSipkeBase;
 class CKonvertorPropisa;
 class CKonvGreske;
 
-// A constant legacy position becomes a CPozicijaSipke; null when its polyline cannot be
-// converted, and for a variable position. A steel outside the legacy standard takes the
-// regulation's fallback steel and the position is reported as converted incompletely.
+class MapaTransformacija;
+
+// A constant legacy position becomes a CPozicijaSipke, a variable one a CVarPozicijaSipke with
+// the series area and line of its first specified series that gives them (that series'
+// placement is stored in the map under the legacy position) and a function per legacy segment
+// function; null when its polyline cannot be converted or a variable one has no such series. A
+// steel outside the legacy standard takes the regulation's fallback steel and the position is
+// reported as converted incompletely, as is a variable one whose functions do not fit its area.
+std::unique_ptr<APozicijaSipke> KonvertujPozicijuSipke(const ClPozicijaSipkeBase& stara,
+                                                       const CKonvertorPropisa& propisi,
+                                                       MapaTransformacija& transformacije,
+                                                       CKonvGreske& izvestaj);
+// The same with a map of its own.
 std::unique_ptr<APozicijaSipke> KonvertujPozicijuSipke(const ClPozicijaSipkeBase& stara,
                                                        const CKonvertorPropisa& propisi,
                                                        CKonvGreske& izvestaj);

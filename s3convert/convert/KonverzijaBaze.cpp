@@ -8,6 +8,7 @@
 #include "s3convert/convert/KonvertorPozicije.h"
 #include "s3convert/convert/KonvertorSipke.h"
 #include "s3convert/convert/KonvertorSpecifikatora.h"
+#include "s3convert/convert/KonvertorSerije.h"
 #include "s3convert/DbSys/ClOplata.h"
 #include "s3convert/DbSys/ClS3App.h"
 #include "s3convert/DbSys/Instanca.h"
@@ -15,6 +16,7 @@
 #include "s3convert/DbSys/PozicijaSipke.h"
 #include "s3convert/DbSys/S3BaseManager.h"
 #include "s3convert/DbSys/SpecifikatorBase.h"
+#include "s3convert/DbSys/Serija.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/DlgKonvPropisaProxy.h"
 #include "entitystore/Dokument.h"
@@ -26,6 +28,7 @@
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Referenca.h"
 #include "entitystore/Sipka.h"
+#include "entitystore/Serija.h"
 #include "entitystore/S4Entity.h"
 #include "entitystore/creation/Otvoreno.h"
 #include "entitystore/creation/PlanKreiranja.h"
@@ -82,6 +85,7 @@ const SKonvertori& SKonvertori::Ugradjeni()
         k.pozicijaSipke = &KonvertujPozicijuSipke;
         k.poprecniPresek = &KonvertujPoprecniPresek;
         k.sipka = &KonvertujSipku;
+        k.serija = &KonvertujSerijuUPlanu;
         k.kotaEntiteta = &NapraviKotuEntiteta;
         k.kota = &KonvertujKotu;
         k.specifikator = &PlanirajSpecifikator;
@@ -308,6 +312,14 @@ struct SVoznja
         return Clan(id, stara, 0, konvertori.sipka(stara, legacy, plan, pozicije));
     }
 
+    // A series into list 1 of the position made of its parent; its slab label, if any, follows
+    // it as a member's own label.
+    bool Serija(const CId& id, const ClSerija& stara)
+    {
+        if (!konvertori.serija) return false;
+        return Clan(id, stara, 1, konvertori.serija(stara, plan, pozicije, mgr, izvestaj));
+    }
+
     // A bar label over the converted bars, in model space alone; its planned bars name
     // themselves to it when the plan is applied.
     bool Kota(const CId& id, const ClKotaSipke& stara)
@@ -350,6 +362,8 @@ struct SVoznja
         if (const ClInstancaBase* sipka = ClInstancaBase::cast(&e); sipka && !ClSpecifikatorBase::cast(&e))
             return uProlazu(prviProlaz, [&] { return Sipka(id, *sipka); });
         if (ClElemPPresekBase::cast(&e)) return uProlazu(prviProlaz, [&] { return Presek(id, e); });
+        if (const ClSerija* serija = ClSerija::cast(&e))
+            return uProlazu(prviProlaz, [&] { return Serija(id, *serija); });
 
         // The second pass's kinds: labels of what the first made.
         if (const ClKotaSipke* kota = ClKotaSipke::cast(&e))

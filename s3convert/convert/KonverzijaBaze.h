@@ -24,6 +24,8 @@ class ClKotaSipke;
 class CPlanKreiranja;
 class CPoprecniPresek;
 class CPropis;
+class ASerija;
+class ClSerija;
 class ClSpecifikator;
 class S3BaseManager;
 class S3DbEntity;
@@ -75,6 +77,10 @@ struct SKonvertori
     using FnSipka = std::unique_ptr<ASipka> (*)(const ClInstancaBase&, S3BaseManager&, const CPlanKreiranja&,
                                                 const MapaIdova&);
     FnSipka sipka = nullptr;
+    // A legacy series into a series of its converted position.
+    using FnSerija = std::unique_ptr<ASerija> (*)(const ClSerija&, const CPlanKreiranja&, const MapaIdova&,
+                                                  CBaseManager&, CKonvGreske&);
+    FnSerija serija = nullptr;
     // The label a converted member carried itself (a spiral bar's), added once the plan is applied.
     using FnKotaEntiteta = SNovaKota (*)(const S3DbEntity&, CBaseManager&);
     FnKotaEntiteta kotaEntiteta = nullptr;

@@ -74,7 +74,8 @@ protected:
     }
     // A series of a new constant position with a straight bar of 30 (with the position's
     // hooks); open for writing.
-    CSerija* Serija(ClGePolyline3d oblik = Linije({{0, 0, 0}, {30, 0, 0}}))
+    CSerija* Serija(ClGePolyline3d oblik = Linije({{0, 0, 0}, {30, 0, 0}}),
+                    const ClGePolyline3d* sopstveni = nullptr)
     {
         ClOplata* oplata = nullptr;
         EXPECT_EQ(Acad::eOk, acdbOpenObject(oplata, m_oplata, AcDb::kForWrite));
@@ -82,7 +83,7 @@ protected:
         p->SetGeometry(oblik);
         EXPECT_EQ(Acad::eOk, oplata->GetChildrenArray(ClPozicijaSipkeBase::desc())->Append(p));
         oplata->close();
-        auto* s = new CSerija;
+        auto* s = new CSerija(sopstveni);
         EXPECT_EQ(Acad::eOk, p->GetChildrenArray(ClSerija::desc())->AppendEntity(s));
         p->close();
         return s;
@@ -336,6 +337,30 @@ TEST_F(LegacySlabSeriesShapeTest, SectionsOfTooFewBars)
     EXPECT_EQ(0, s->PresekParametri(AcGeLineSeg3d(AcGePoint3d(-10, 5, 0), AcGePoint3d(10, 5, 0)), razmak,
                                     obostrano, span));
     s->close();
+}
+
+// The drawn shape: the position's bent bar with its hooks, its bend rounded when shown so; an
+// own shape without hooks, as placed or rounded by the position.
+TEST_F(LegacySlabSeriesShapeTest, DrawnShape)
+{
+    const ClGePolyline3d savijena = Linije({{0, 0, 0}, {300, 0, 0}, {300, 200, 0}});
+    for (bool sopstveni : {false, true})
+    {
+        CSerija* s = Serija(savijena, sopstveni ? &savijena : nullptr);
+        ClGePolyline3d postavljen, ostar, zaobljen;
+        s->GetOblikReprezenta(postavljen);
+        ASSERT_EQ(2, postavljen.GetSegmentCount());
+        s->SetPrikazZaobljen(0);
+        s->GetIscrtaniOblik(ostar);
+        s->SetPrikazZaobljen(1);
+        s->GetIscrtaniOblik(zaobljen);
+        if (sopstveni)
+            EXPECT_EQ(1, ostar.IsEqual(postavljen));
+        else
+            EXPECT_GT(ostar.GetSegmentCount(), 2);
+        EXPECT_EQ(ostar.GetSegmentCount() + 1, zaobljen.GetSegmentCount()) << sopstveni;
+        s->close();
+    }
 }
 } // namespace
 } // namespace LegacySlabSeriesShapeTests

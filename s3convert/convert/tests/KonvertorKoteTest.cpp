@@ -2,9 +2,13 @@
 // and the label a spiral bar carried itself, attached to its new bar.
 #include "s3convert/convert/KonvertorKote.h"
 #include "s3convert/convert/KonverzijaBaze.h"
+#include "s3convert/DbSys/ClS3App.h"
 #include "s3convert/DbSys/Instanca.h"
 #include "s3convert/DbSys/KotaSipke.h"
 #include "s3convert/DbSys/LegacyRegistration.h"
+#include "s3convert/GePoly/DrawKota.h"
+#include "s3convert/Series/SerijaUPloci.h"
+#include "host/DbSymbolTable.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/DokumentStilKote.h"
@@ -34,9 +38,11 @@ protected:
     {
         DokumentFixture::SetUp();
         ASSERT_EQ(1, RegisterLegacyClasses(&gLegacyAppData, nullptr));
+        ASSERT_EQ(1, RegisterLegacySeriesClasses(&gLegacyAppData, nullptr));
     }
     void TearDown() override
     {
+        UnregisterLegacySeriesClasses();
         UnregisterLegacyClasses();
         DokumentFixture::TearDown();
     }
@@ -140,6 +146,64 @@ TEST_F(KonvertorKoteTest, ASpiralBarCarriesItsLabel)
     ASSERT_TRUE(DodajKotuEntiteta(k, sipka, mgr, ACDB_MODEL_SPACE));
     EXPECT_EQ(nullptr, k.kota);
     mgr.commit(true);
+}
+
+// A slab series in a label style of its own.
+class CSerijaUPloci : public ClSerijaUPloci
+{
+public:
+    explicit CSerijaUPloci(int noviStil) { m_bNoviStilOznake = noviStil; }
+};
+
+// A slab series is labelled at its label point in the drawing, style class 1. Without the label
+// style flag the text stands on the label point; with it the text is moved from a label standing
+// on the point to a centred one: half the label's height at the drawing scale across its
+// direction, measured with the DejaVu test font (within 1e-9).
+TEST_F(KonvertorKoteTest, ASlabSeriesCarriesItsLabel)
+{
+    AcDbTextStyleTable* t = nullptr;
+    ASSERT_EQ(Acad::eOk, m_db.getTextStyleTable(t, AcDb::kForWrite));
+    for (auto [ime, visina] : {std::pair{L"S3TS1", 10.0}, {L"S3TS2", 5.0}})
+    {
+        auto* z = new AcDbTextStyleTableRecord;
+        z->setName(ime);
+        z->setTextSize(visina);
+        z->setFileName(L"DejaVuSans");
+        t->add(z);
+        z->close();
+    }
+    t->close();
+    CBaseManager mgr;
+    AcGeMatrix3d m;
+    m.entry[0][3] = 100;
+    for (int noviStil : {0, 1})
+    {
+        CSerijaUPloci s(noviStil);
+        s.SetTackaOznake(AcGePoint3d(20, 10, 0));
+        s.SetSmerOznake(AcGeVector3d(0, 2, 0));
+        s.TransformMatrix(m);
+        SNovaKota k = NapraviKotuEntiteta(s, mgr);
+        ASSERT_NE(nullptr, k.kota) << noviStil;
+        EXPECT_EQ((EKlasaStilaKotiranja)1, k.kota->GetKlasaStilaKotiranja());
+        EXPECT_EQ(Stil(1), k.kota->GetStilKotiranja());
+        EXPECT_TRUE(k.tacka.isEqualTo(AcGePoint3d(120, 10, 0)));
+        AcGeVector3d pravac = k.kota->GetPravacTeksta();
+        EXPECT_TRUE(pravac.normalize().isEqualTo(AcGeVector3d(0, 1, 0)));
+        AcGePoint3d ocekivana(120, 10, 0);
+        if (noviStil)
+        {
+            AcGePoint3d sidro(120, 10, 0);
+            AcGeVector3d smer(0, 1, 0), z(0, 0, 1), velicina;
+            ASSERT_TRUE(s3poly::DrawDimensionText(nullptr, 1, L"S3TS1", 1, 2, L"xxTT", L"S3TS2", 2,
+                                                  ClS3App::GetDrawingScale(), s3poly::GetSystemCharset(), 0,
+                                                  s3poly::kKotaEnd, &sidro, &smer, &z, true, &velicina));
+            ASSERT_GT(velicina.y, 0);
+            // Half the height to the right of the text's direction.
+            ocekivana += AcGeVector3d(velicina.y / 2, 0, 0);
+        }
+        EXPECT_NEAR(ocekivana.x, k.kota->GetPolozajTeksta().x, 1e-9) << noviStil;
+        EXPECT_NEAR(ocekivana.y, k.kota->GetPolozajTeksta().y, 1e-9) << noviStil;
+    }
 }
 } // namespace
 } // namespace KonvertorKoteTests
