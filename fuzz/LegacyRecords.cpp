@@ -684,7 +684,14 @@ std::vector<SRecordCase> LegacyRecords()
         {
             const Acad::ErrorStatus es = tip.dwgInFields(f);
             if (es == Acad::eOk)
-                fuzz::Check(tip.IsIzotropna() >= 0 && tip == TipskaMreza(tip), "a type read is not itself");
+            {
+                // Compared as written: a value read may be NaN, which equals nothing.
+                AcDbDwgFiler procitan, kopija;
+                fuzz::Check(tip.IsIzotropna() >= 0 && tip.dwgOutFields(&procitan) == Acad::eOk &&
+                                TipskaMreza(tip).dwgOutFields(&kopija) == Acad::eOk &&
+                                procitan.bytes() == kopija.bytes(),
+                            "a type read is not itself");
+            }
             return es;
         }
     };
