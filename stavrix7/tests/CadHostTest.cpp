@@ -842,9 +842,7 @@ TEST_F(CadHostTest, ExampleDrawingsRenderInAnOutsideReaderWhereTheProductDrawsTh
         SCOPED_TRACE(line);
         EXPECT_STREQ("none", blank);
         const std::string drawing = name;
-        // The legacy slab drawing's series keep no graphics of their own until the legacy series
-        // draw themselves; its converted drawing is held to the rule.
-        EXPECT_TRUE(drawing == "demo-s2000-slab.dxf" || custom == 0 || graphics > 0);
+        EXPECT_TRUE(custom == 0 || graphics > 0);
         if (drawing == "demo-slab.dxf" || drawing == "demo-slab-spliced.dxf")
         {
             const double tolerance[2] = {0.01 * (p[2] - p[0]), 0.01 * (p[3] - p[1])};
