@@ -20,6 +20,7 @@
 #include "s3convert/DbSys/VarPozicijaSipke.h"
 #include "s3convert/GePoly/GePoly3d.h"
 #include "s3convert/Mesh/PozicijaMreze.h"
+#include "s3convert/Mesh/Tabla.h"
 #include "s3convert/Mesh/TipMreze.h"
 #include "s3convert/Presek/ElemPPresek.h"
 #include "s3convert/Series/SerijaUPloci.h"
@@ -827,6 +828,42 @@ std::vector<SRecordCase> LegacyRecords()
             {{"section-element-v1.dwg", presek + I32(1) + tacke2},
              {"section-element-v2.dwg", presek + I32(2) + tacke2 + I32(3) + tacke.substr(0, 48) + I32(1) +
                                             tacke.substr(48)}});
+    }
+    // The mesh sheet of versions 1 (items from the dropped int32 on) and 3 (label point, flags,
+    // mark), each a whole 215 x 455 sheet. A sheet that reads answers its segments, diagonal and
+    // mark.
+    {
+        struct STabla
+        {
+            ClTabla t;
+            Acad::ErrorStatus WriteToDWG(AcDbDwgFiler* f) const { return t.dwgOutFields(f); }
+            Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* f)
+            {
+                ClTabla novi;
+                const Acad::ErrorStatus es = novi.dwgInFields(f);
+                if (es != Acad::eOk) return es;
+                t = novi;
+                ClTabla probni = novi;
+                for (int k : {0, 1, 5, probni.GetSegmentCount(), probni.GetSegmentCount() + 1})
+                    delete probni.GetSegmentGeometry(k, 0);
+                probni.GetDiagonal(1);
+                SOznakeTabli oznake;
+                probni.AssignMark(oznake, 1, 1, 2);
+                probni.AssignMark(oznake, 0, 0, 1);
+                return es;
+            }
+        };
+        auto D = [](double v) { return std::string(reinterpret_cast<const char*>(&v), 8); };
+        std::string slika = I32(5);
+        for (auto [x, y] : {std::pair{0.0, 0.0}, {0.0, 455.0}, {215.0, 455.0}, {215.0, 0.0}, {0.0, 0.0}})
+            slika += D(x) + D(y);
+        slika += I32(0);
+        const std::string rep =
+            I32(2) + I32(3) + I32(0) + D(0) + D(0) + I32((int32_t)slika.size()) + slika + Jedinicna();
+        AddLegacyCases<STabla>(
+            cases, "mesh-sheet",
+            {{"mesh-sheet-v1.dwg", I32(1) + I32(77) + rep},
+             {"mesh-sheet-v3.dwg", I32(3) + D(60) + D(40) + D(0) + I32(2) + I32(4) + I32(99) + rep}});
     }
     return cases;
 }
