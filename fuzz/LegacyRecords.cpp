@@ -19,6 +19,7 @@
 #include "s3convert/DbSys/SpecifikatorBase.h"
 #include "s3convert/DbSys/VarPozicijaSipke.h"
 #include "s3convert/GePoly/GePoly3d.h"
+#include "s3convert/Mesh/Mreza.h"
 #include "s3convert/Mesh/PozicijaMreze.h"
 #include "s3convert/Mesh/Tabla.h"
 #include "s3convert/Mesh/TipMreze.h"
@@ -864,6 +865,55 @@ std::vector<SRecordCase> LegacyRecords()
             cases, "mesh-sheet",
             {{"mesh-sheet-v1.dwg", I32(1) + I32(77) + rep},
              {"mesh-sheet-v3.dwg", I32(3) + D(60) + D(40) + D(0) + I32(2) + I32(4) + I32(99) + rep}});
+    }
+    // The mesh of versions 1 (no start overlap) and 3 (one whole sheet) over a 500 x 300 area. A
+    // mesh that reads answers its extents and markers and tiles its area with sheets of a third
+    // of its size.
+    {
+        struct CLegacyMreza : ClMreza
+        {
+            Acad::ErrorStatus dwgInFields(AcDbDwgFiler* f) override
+            {
+                const Acad::ErrorStatus es = ClMreza::dwgInFields(f);
+                if (es != Acad::eOk) return es;
+                AcGePoint3d a, b;
+                GetExtents(a, b);
+                for (Adesk::LongPtr marker : {0, 1, 6, 1000})
+                    FindSheetOfMarker(marker);
+                s3kernel::KernelBox2d okvir;
+                try
+                {
+                    GetArea().GetBoundingBox(okvir);
+                }
+                catch (const char*)
+                {
+                    return es;
+                }
+                const double strana = std::max(okvir.x2 - okvir.x1, okvir.y2 - okvir.y1) / 3 + 1;
+                s3kernel::ClCppArray<ClTabla> tabele;
+                if (std::isfinite(strana) && strana < 1e6) PoplocajMrezu(*this, strana, strana, tabele);
+                return es;
+            }
+        };
+        auto D = [](double v) { return std::string(reinterpret_cast<const char*>(&v), 8); };
+        ClMreza prazna;
+        AcDbDwgFiler b;
+        prazna.S3DbEntity::dwgOutFields(&b);
+        std::string slika = I32(5);
+        for (auto [x, y] : {std::pair{0.0, 0.0}, {0.0, 300.0}, {500.0, 300.0}, {500.0, 0.0}, {0.0, 0.0}})
+            slika += D(x) + D(y);
+        slika += I32(0);
+        const std::string opcije = D(15) + D(25) + D(1) + I32(1) + I32(0) + I32(1) + I32(1) + D(5) + D(5) +
+                                   D(0) + D(1) + D(0) + D(0) + D(0) + D(1) + D(0) + D(0) +
+                                   I32((int32_t)slika.size()) + slika + Jedinicna();
+        AcDbDwgFiler list;
+        ClTabla().dwgOutFields(&list);
+        const std::string baza(b.bytes().begin(), b.bytes().end());
+        AddLegacyCases<SLegacyObjekat<CLegacyMreza>>(
+            cases, "mesh",
+            {{"mesh-v1.dwg", baza + I32(1) + opcije + I32(0)},
+             {"mesh-v3.dwg", baza + I32(3) + I32(2) + opcije + I32(1) +
+                                 std::string(list.bytes().begin(), list.bytes().end())}});
     }
     return cases;
 }

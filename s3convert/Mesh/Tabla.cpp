@@ -1,10 +1,17 @@
 #include "s3convert/Mesh/Tabla.h"
 
+#include "host/AcGiWorldDraw.h"
+#include "host/Arx.h"
 #include "host/ge/AcGeCircArc3d.h"
 #include "host/ge/AcGeLine3d.h"
+#include "s3convert/Config/ClSettings.h"
 #include "s3convert/Config/LegacyTol.h"
+#include "s3convert/DbSys/ClS3App.h"
+#include "s3convert/GePoly/DrawKota.h"
 #include "s3convert/DbSys/LegacyRecord.h"
 #include "s3convert/Mesh/KernelConvert.h"
+#include "s3convert/Mesh/KotaMrezeString.h"
+#include "s3convert/Mesh/Mreza.h"
 #include "s3convert/Mesh/TipMreze.h"
 
 #include <algorithm>
@@ -266,4 +273,114 @@ Acad::ErrorStatus ClTabla::dwgInFields(AcDbDwgFiler* filer)
     t.SetOrigin(s3kernel::KernelPoint{ishodiste.x, ishodiste.y});
     *this = t;
     return Acad::eOk;
+}
+
+namespace
+{
+// The dijagonal option of the sheet's mesh; false when the mesh does not open.
+bool OpcijaMreze(const AcDbObjectId& id, int& dijagonal)
+{
+    AcDbObject* o = nullptr;
+    if (id.isNull() || acdbOpenObject(o, id, AcDb::kForRead) != Acad::eOk) return false;
+    const ClMreza* m = ClMreza::cast(o);
+    if (m) dijagonal = m->GetDijagonal();
+    o->close();
+    return m != nullptr;
+}
+
+void PodesiBoju(AcGiWorldDraw* wd, int boja)
+{
+    wd->subEntityTraits().setColor((Adesk::UInt16)boja);
+}
+} // namespace
+
+Acad::ErrorStatus ClTabla::GetOsnapPoints(AcDb::OsnapMode mode, int k, const AcGePoint3d& pick,
+                                          const AcGePoint3d& last, const AcGeMatrix3d& view,
+                                          AcGePoint3dArray& points, AcDbIntArray& ids) const
+{
+    std::vector<s3poly::ClGePolyline3d> linije{GetWorldOutline()};
+    for (s3poly::ClGePolyline3d& r : GetWorldHoles())
+        linije.push_back(std::move(r));
+    for (const s3poly::ClGePolyline3d& g : linije)
+    {
+        const int n = g.GetSegmentCount();
+        if (k >= 1 && k <= n) return g.GetOsnapPoints(mode, k, pick, last, view, points, ids);
+        k -= n;
+    }
+    int dijagonal = 0;
+    if (k == 1 && (m_nFlags & kDijagonala) && OpcijaMreze(m_MeshId, dijagonal))
+    {
+        const AcGeLineSeg3d d = GetDiagonal(dijagonal);
+        s3poly::ClGePolyline3d g;
+        g.AppendSegment(d);
+        return g.GetOsnapPoints(mode, 1, pick, last, view, points, ids);
+    }
+    return Acad::eOk;
+}
+
+void ClTabla::FillLabelText(ClKotaMrezeString* label) const
+{
+    if (!label) return;
+    AcGePoint3d p;
+    AcGeVector3d b, l;
+    GetRectangle(p, b, l, 0, 1);
+    label->SetSheetMark(m_nMark);
+    label->SetB(b.length());
+    label->SetL(l.length());
+    AcDbObject* o = nullptr;
+    if (m_MeshId.isNull() || acdbOpenObject(o, m_MeshId, AcDb::kForRead) != Acad::eOk) return;
+    if (const ClMreza* m = ClMreza::cast(o)) m->FillLabelText(label);
+    o->close();
+}
+
+int ClTabla::WorldDraw(AcGiWorldDraw* wd, int index, std::vector<int> dragSheets, int& counter) const
+{
+    const bool vuce = wd->isDragging();
+    if (!vuce)
+    {
+        PodesiBoju(wd, (m_nFlags & kBoja1) ? 1 : ClSettings::GetValue(5, 0));
+        std::vector<s3poly::ClGePolyline3d> linije{GetWorldOutline()};
+        for (s3poly::ClGePolyline3d& r : GetWorldHoles())
+            linije.push_back(std::move(r));
+        for (const s3poly::ClGePolyline3d& g : linije)
+        {
+            g.WorldDraw(wd, counter);
+            counter += g.GetSegmentCount();
+        }
+    }
+    int dijagonal = 0;
+    if (!(m_nFlags & kDijagonala) || !OpcijaMreze(m_MeshId, dijagonal)) return 0;
+    if (vuce && std::find(dragSheets.begin(), dragSheets.end(), index) == dragSheets.end()) return 0;
+    const AcGeLineSeg3d d = GetDiagonal(dijagonal);
+    if (!vuce)
+    {
+        PodesiBoju(wd, ClSettings::GetValue(7, 0));
+        s3poly::ClGePolyline3d g;
+        g.AppendSegment(d);
+        g.WorldDraw(wd, counter);
+        counter += 1;
+    }
+    if (m_nFlags & kCeoPravougaonik)
+    {
+        AcGePoint3d p;
+        AcGeVector3d b, l;
+        GetRectangle(p, b, l, 1, 0);
+        const AcGePoint3d temena[5] = {p, p + b, p + b + l, p + l, p};
+        wd->subEntityTraits().setSelectionMarker(0);
+        wd->geometry().polyline(5, temena);
+    }
+    ClKotaMrezeString kota;
+    FillLabelText(&kota);
+    kota.Format();
+    AcGePoint3d sidro = m_LabelPoint;
+    AcGeVector3d pravac = d.endPoint() - d.startPoint();
+    if (!pravac.isZeroLength()) pravac.normalize();
+    AcGeVector3d normala(0, 0, 1);
+    s3poly::DrawDimensionTextAlongLine(wd, kota.GetPositionText(), L"S3TS1",
+                                       (Adesk::UInt16)ClSettings::GetValue(8, 0),
+                                       (Adesk::UInt16)ClSettings::GetValue(10, 0), kota.GetText(), L"S3TS2",
+                                       (Adesk::UInt16)ClSettings::GetValue(9, 0), kota.GetSizeText(),
+                                       L"S3TS2", (Adesk::UInt16)ClSettings::GetValue(9, 0),
+                                       ClS3App::GetDrawingScale(nullptr), 0, 6, &sidro, &pravac, &normala);
+    return 0;
 }

@@ -78,6 +78,18 @@ public:
     // diagonal for 5 on a whole sheet and for any marker that names no segment.
     AcGeCurve3d* GetSegmentGeometry(int k, int direction) const;
 
+    // The snap points of the segment of local marker k; the diagonal counts when the sheet has
+    // one and its mesh opens. eOk.
+    Acad::ErrorStatus GetOsnapPoints(AcDb::OsnapMode mode, int k, const AcGePoint3d& pick,
+                                     const AcGePoint3d& last, const AcGeMatrix3d& view,
+                                     AcGePoint3dArray& points, AcDbIntArray& ids) const;
+    // The mark and the rounded sizes, then the mesh's part when the mesh opens.
+    void FillLabelText(ClKotaMrezeString* label) const;
+    // The outline and holes with their selection markers from counter on, then (its mesh open)
+    // the diagonal, the full rectangle when flagged, and the label. While dragging only the
+    // sheets listed in dragSheets show their diagonal and label. 0.
+    int WorldDraw(AcGiWorldDraw* wd, int index, std::vector<int> dragSheets, int& counter) const;
+
     // Cut sheets take the mark of their rounded size in the table (the other way round too with
     // matchRotated), or the next new one; whole sheets mark 0, counted only with countWhole.
     void AssignMark(SOznakeTabli& table, int matchRotated, int countWhole, int twoSided);
