@@ -20,6 +20,7 @@
 #include "s3convert/DbSys/VarPozicijaSipke.h"
 #include "s3convert/GePoly/GePoly3d.h"
 #include "s3convert/Mesh/Mreza.h"
+#include "s3convert/Mesh/MrezaUPreseku.h"
 #include "s3convert/Mesh/PozicijaMreze.h"
 #include "s3convert/Mesh/Tabla.h"
 #include "s3convert/Mesh/TipMreze.h"
@@ -914,6 +915,33 @@ std::vector<SRecordCase> LegacyRecords()
             {{"mesh-v1.dwg", baza + I32(1) + opcije + I32(0)},
              {"mesh-v3.dwg", baza + I32(3) + I32(2) + opcije + I32(1) +
                                  std::string(list.bytes().begin(), list.bytes().end())}});
+    }
+    // The mesh in cross section of versions 1 and 2 (the line type id) along a trace of 100. One
+    // that reads answers its anchor.
+    {
+        struct CLegacyMrezaUPreseku : ClMrezaUPreseku
+        {
+            Acad::ErrorStatus dwgInFields(AcDbDwgFiler* f) override
+            {
+                const Acad::ErrorStatus es = ClMrezaUPreseku::dwgInFields(f);
+                if (es == Acad::eOk) GetLabelAnchor();
+                return es;
+            }
+        };
+        auto D = [](double v) { return std::string(reinterpret_cast<const char*>(&v), 8); };
+        ClMrezaUPreseku prazna;
+        s3poly::ClGePolyline3d trag;
+        trag.AppendPoint(AcGePoint3d(0, 0, 0));
+        trag.AppendPoint(AcGePoint3d(100, 0, 0));
+        prazna.SetGeometry(trag);
+        AcDbDwgFiler b;
+        prazna.S3DbPoly::dwgOutFields(&b);
+        const std::string baza(b.bytes().begin(), b.bytes().end());
+        const std::string oznaka = D(0.25) + D(50) + D(30) + D(0) + D(0) + D(1) + D(0);
+        AddLegacyCases<SLegacyObjekat<CLegacyMrezaUPreseku>>(
+            cases, "mesh-in-section",
+            {{"mesh-in-section-v1.dwg", baza + I32(1) + oznaka},
+             {"mesh-in-section-v2.dwg", baza + I32(2) + Prazno(8) + oznaka}});
     }
     return cases;
 }

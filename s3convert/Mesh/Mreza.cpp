@@ -251,27 +251,70 @@ void ClMreza::CopyFrom(const ClMreza& other)
     SetSheetOwner();
 }
 
-int ClMreza::IsShownByFilter() const
+int MeshPositionShown(const AcDbObjectId& pozicija)
 {
     AcDbObject* o = nullptr;
-    const ClPozicijaMreze* p = Otvori<ClPozicijaMreze>(GetParentId(), AcDb::kForRead, o);
+    const ClPozicijaMreze* p = Otvori<ClPozicijaMreze>(pozicija, AcDb::kForRead, o);
     if (!p)
     {
-        LegacyCheckFailed(kIzvor, __LINE__, L"ClMreza::IsVisible: the mesh position does not open");
+        LegacyCheckFailed(kIzvor, __LINE__, L"IsVisible: the mesh position does not open");
         return 0;
     }
-    const int pozicija = p->IsShown();
+    const int prikazana = p->IsShown();
     const AcDbObjectId oplataId = p->GetParentId();
     o->close();
     const ClOplata* f = Otvori<ClOplata>(oplataId, AcDb::kForRead, o);
     if (!f)
     {
-        LegacyCheckFailed(kIzvor, __LINE__, L"ClMreza::IsVisible: the formwork does not open");
+        LegacyCheckFailed(kIzvor, __LINE__, L"IsVisible: the formwork does not open");
         return 0;
     }
     const int oplata = f->GetVidljiv();
     o->close();
-    return oplata && pozicija ? 1 : 0;
+    return oplata && prikazana ? 1 : 0;
+}
+
+void CheckMeshInPosition(const S3DbEntity& e, AcRxClass* cls, const wchar_t* lista)
+{
+    AcDbObject* o = nullptr;
+    ClPozicijaMreze* p = Otvori<ClPozicijaMreze>(e.GetParentId(), AcDb::kForRead, o);
+    if (!p)
+    {
+        LegacyCheckFailed(kIzvor, __LINE__, L"CheckParentLinks: the mesh position does not open");
+        return;
+    }
+    ClIdArray* niz = p->GetChildrenArray(cls);
+    if (niz && niz->Find(e.objectId()) < 0)
+    {
+        acutPrintf(L"\nC&R: %s missing in %s.\n", e.isA()->name(), lista);
+        if (p->upgradeOpen() == Acad::eOk)
+        {
+            niz->AddUnique(e.objectId());
+            p->downgradeOpen();
+        }
+    }
+    o->close();
+}
+
+void AddCloneToPosition(const S3DbEntity& e, AcDbObject* clone, AcRxClass* cls)
+{
+    AcDbObject* o = nullptr;
+    ClPozicijaMreze* p = Otvori<ClPozicijaMreze>(e.GetParentId(), AcDb::kForRead, o);
+    if (!p) return;
+    if (p->database() == acdbHostApplicationServices()->workingDatabase() && p->upgradeOpen() == Acad::eOk)
+    {
+        if (ClIdArray* niz = p->GetChildrenArray(cls)) niz->AddUnique(clone->objectId());
+        for (const AcDbObjectId& r : std::vector<AcDbObjectId>(clone->persistentReactors()))
+            clone->removePersistentReactor(r);
+        clone->addPersistentReactor(p->objectId());
+        p->downgradeOpen();
+    }
+    o->close();
+}
+
+int ClMreza::IsShownByFilter() const
+{
+    return MeshPositionShown(GetParentId());
 }
 
 void ClMreza::TransformMatrix(const AcGeMatrix3d& xform)
@@ -321,25 +364,7 @@ Acad::ErrorStatus ClMreza::GetExtents(AcGePoint3d& lower, AcGePoint3d& upper) co
 void ClMreza::CheckParentLinks()
 {
     S3DbEntity::CheckParentLinks();
-    if (isErased()) return;
-    AcDbObject* o = nullptr;
-    ClPozicijaMreze* p = Otvori<ClPozicijaMreze>(GetParentId(), AcDb::kForRead, o);
-    if (!p)
-    {
-        LegacyCheckFailed(kIzvor, __LINE__, L"ClMreza::CheckParentLinks: the mesh position does not open");
-        return;
-    }
-    ClIdArray* niz = p->GetChildrenArray(ClMreza::desc());
-    if (niz && niz->Find(objectId()) < 0)
-    {
-        acutPrintf(L"\nC&R: %s missing in aMreza.\n", isA()->name());
-        if (p->upgradeOpen() == Acad::eOk)
-        {
-            niz->AddUnique(objectId());
-            p->downgradeOpen();
-        }
-    }
-    o->close();
+    if (!isErased()) CheckMeshInPosition(*this, ClMreza::desc(), L"aMreza");
 }
 
 Acad::ErrorStatus ClMreza::subErase(bool erasing)
@@ -453,18 +478,7 @@ Acad::ErrorStatus ClMreza::subDeepClone(AcDbObject* owner, AcDbObject*& clone, A
     if (!isPrimary) return Acad::eOk;
     const Acad::ErrorStatus es = S3DbEntity::subDeepClone(owner, clone, idMap, isPrimary);
     if (es != Acad::eOk || !clone) return es;
-    AcDbObject* o = nullptr;
-    ClPozicijaMreze* p = Otvori<ClPozicijaMreze>(GetParentId(), AcDb::kForRead, o);
-    if (!p) return es;
-    if (p->database() == acdbHostApplicationServices()->workingDatabase() && p->upgradeOpen() == Acad::eOk)
-    {
-        if (ClIdArray* niz = p->GetChildrenArray(ClMreza::desc())) niz->AddUnique(clone->objectId());
-        for (const AcDbObjectId& r : std::vector<AcDbObjectId>(clone->persistentReactors()))
-            clone->removePersistentReactor(r);
-        clone->addPersistentReactor(p->objectId());
-        p->downgradeOpen();
-    }
-    o->close();
+    AddCloneToPosition(*this, clone, ClMreza::desc());
     return es;
 }
 

@@ -139,6 +139,14 @@ private:
     bool m_bNeuspeh = false;
 };
 
+// What the plan mesh and the mesh in section share: their position and its formwork both shown
+// (a failed check when either does not open: hidden); the position lists the entity among its
+// children of that class (else it is added and the repair told); a clone joins the list when the
+// position lies in the working drawing.
+int MeshPositionShown(const AcDbObjectId& pozicija);
+void CheckMeshInPosition(const S3DbEntity& e, AcRxClass* cls, const wchar_t* lista);
+void AddCloneToPosition(const S3DbEntity& e, AcDbObject* clone, AcRxClass* cls);
+
 // Tiles the mesh's area with B x L sheets (centimetres) after its options, the status-bar
 // meter showing the phases; the sheets placed in the drawing and appended to out. False when
 // the kernel cannot tile the area.

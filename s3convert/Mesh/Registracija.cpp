@@ -7,6 +7,7 @@
 #include "s3convert/Config/LegacyTol.h"
 #include "s3convert/DbSys/EdReactor.h"
 #include "s3convert/Mesh/Mreza.h"
+#include "s3convert/Mesh/MrezaUPreseku.h"
 #include "s3convert/Mesh/PozicijaMreze.h"
 #include "s3convert/kernel/KernelGeometry.h"
 
@@ -33,6 +34,8 @@ const SKlasaMreze kKlase[] = {
     {L"ClPozicijaMreze", L"ClPozicijaMrezeBase", L"DXFPOZICIJAMREZE", &ClPozicijaMreze::pseudoConstructor,
      &JeKlase<ClPozicijaMreze>},
     {L"ClMreza", L"S3DbEntity", L"DXFMREZA", &ClMreza::pseudoConstructor, &JeKlase<ClMreza>},
+    {L"ClMrezaUPreseku", L"S3DbPoly", L"DXFMREZAUPRESEKU", &ClMrezaUPreseku::pseudoConstructor,
+     &JeKlase<ClMrezaUPreseku>},
 };
 
 // The class registered under the name is this one: its parent, its DXF name, and it makes
