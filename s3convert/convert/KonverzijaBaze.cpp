@@ -3,6 +3,7 @@
 #include "s3convert/Presek/ElemPPresek.h"
 #include "s3convert/convert/KonvGreske.h"
 #include "s3convert/convert/KonvertorPropisa.h"
+#include "s3convert/convert/KonvertorMreze.h"
 #include "s3convert/convert/KonvertorPozicije.h"
 #include "s3convert/DbSys/ClOplata.h"
 #include "s3convert/DbSys/ClS3App.h"
@@ -68,7 +69,7 @@ void MapaIdova::Primenjeno(const std::vector<CId>& novi)
 
 const SKonvertori& SKonvertori::Ugradjeni()
 {
-    static const SKonvertori konvertori{&KonvertujPozicijuSipke, nullptr, &KonvertujPoprecniPresek};
+    static const SKonvertori konvertori{&KonvertujPozicijuSipke, &KonvertujPozicijuMreze, &KonvertujPoprecniPresek};
     return konvertori;
 }
 
