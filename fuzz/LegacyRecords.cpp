@@ -681,7 +681,13 @@ std::vector<SRecordCase> LegacyRecords()
         {
             const Acad::ErrorStatus es = tip.dwgInFields(f);
             if (es == Acad::eOk)
-                fuzz::Check(tip.IsIzotropna() >= 0 && tip == TipskaMreza(tip), "a type read is not itself");
+            {
+                // Compared by their records: a number that is not one equals nothing.
+                AcDbDwgFiler a, b;
+                tip.dwgOutFields(&a);
+                TipskaMreza(tip).dwgOutFields(&b);
+                fuzz::Check(tip.IsIzotropna() >= 0 && a.bytes() == b.bytes(), "a type read is not itself");
+            }
             return es;
         }
     };
