@@ -4,13 +4,20 @@
 #include "s3convert/convert/KonvGreske.h"
 #include "s3convert/Config/LegacyTol.h"
 #include "s3convert/DbSys/LegacyRegistration.h"
+#include "s3convert/Mesh/Mreza.h"
+#include "s3convert/Mesh/MrezaUPreseku.h"
 #include "s3convert/Mesh/PozicijaMreze.h"
 #include "entitystore/Id.h"
+#include "entitystore/Mreza.h"
+#include "entitystore/MrezaUPreseku.h"
 #include "entitystore/PozicijaMreze.h"
+#include "geometryzvx/areas/Povrsina2d.h"
 #include "testkit/DokumentFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace KonvertorMrezeTests
@@ -151,5 +158,115 @@ TEST_F(KonvertorMrezeTest, ARefusedSheetIsReportedIncomplete)
             EXPECT_DOUBLE_EQ(s.dl * 0.01, nova->GetDL());
         }
     }
+}
+
+namespace
+{
+s3kernel::PolyLine Pravougaonik(double x0, double y0, double x1, double y1)
+{
+    int status = 0;
+    return s3kernel::PolyLine(s3kernel::KernelBox2d{x0, y0, x1, y1}, status);
+}
+
+// A 500 x 300 mesh with its origin at (40, 60), overlaps 15 and 25 cm, the corner mode and angle.
+ClMreza Mreza(int ugao, double g)
+{
+    ClMreza m;
+    int status = 0;
+    m.SetArea(s3kernel::EntPov(Pravougaonik(0, 0, 500, 300), status));
+    m.SetTiling(15, 25, 1, 0, 0, ugao);
+    m.SetOptions(1, 1);
+    m.SetGrid(AcGePoint3d(40, 60, 0), g);
+    return m;
+}
+
+CPozicijaMreze NovaPozicija()
+{
+    CPozicijaMreze p;
+    p.SetB(2.15);
+    p.SetL(4.55);
+    p.SetDB(0.15);
+    p.SetDL(0.25);
+    return p;
+}
+} // namespace
+
+// The reference sheet: the origin set back by the overlaps of the corner mode, in drawing units,
+// turned by the angle; the sheet's sides are the position's turned by it; the area is tiled.
+TEST_F(KonvertorMrezeTest, TheReferenceSheetFollowsTheCornerModeAndTheAngle)
+{
+    PostaviRazmeru(50, 0.01);
+    const double pi2 = std::numbers::pi / 2;
+    struct
+    {
+        int ugao;
+        double g;
+        double x, y;
+    } slucajevi[] = {
+        {0, 0, 40, 60}, {1, 0, 25, 60}, {2, 0, 25, 35}, {3, 0, 40, 35}, {4, 0, 40, 60}, {2, pi2, 65, 45},
+    };
+    CBaseManager mgr;
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message() << s.ugao << " " << s.g);
+        const ClMreza stara = Mreza(s.ugao, s.g);
+        auto nova = KonvertujMrezu(stara, mgr, NovaPozicija(), CId());
+        ASSERT_NE(nullptr, nova);
+        const CReferentnaTabla& ref = nova->GetRefTablaR();
+        EXPECT_NEAR(s.x, ref.GetRefTacka().GetX(), 1e-9);
+        EXPECT_NEAR(s.y, ref.GetRefTacka().GetY(), 1e-9);
+        EXPECT_NEAR(215 * std::cos(s.g), ref.GetOrijentacija().GetX(), 1e-9);
+        EXPECT_NEAR(215 * std::sin(s.g), ref.GetOrijentacija().GetY(), 1e-9);
+        EXPECT_EQ(1, nova->GetObostrano());
+        EXPECT_EQ(1, nova->GetDijagonala());
+        EXPECT_DOUBLE_EQ(0.15, nova->GetPoplocavanje().GetDB());
+        EXPECT_DOUBLE_EQ(0.25, nova->GetPoplocavanje().GetDL());
+        EXPECT_DOUBLE_EQ(1.0, nova->GetPoplocavanje().GetToler());
+        EXPECT_GT(nova->GetArrTabli().GetSize(), 0);
+    }
+}
+
+// An area whose holes cut it in two, or whose outline the kernel cannot walk, converts to
+// nothing.
+TEST_F(KonvertorMrezeTest, AnAreaThatIsNotOneAreaConvertsToNothing)
+{
+    CBaseManager mgr;
+    ClMreza cela = Mreza(0, 0);
+    s3kernel::EntPov presecena = cela.GetArea();
+    presecena.Holes().SetAtGrow(0, Pravougaonik(200, -10, 300, 310));
+    CPovrsina2d prvi;
+    EXPECT_FALSE(KonvertujUPovrsinu2d(presecena, prvi));
+    ClMreza stara = Mreza(0, 0);
+    stara.SetArea(presecena);
+    EXPECT_EQ(nullptr, KonvertujMrezu(stara, mgr, NovaPozicija(), CId()));
+
+    s3kernel::EntPov jedna = cela.GetArea();
+    jedna.Holes().SetAtGrow(0, Pravougaonik(200, 100, 300, 200));
+    CPovrsina2d sRupom;
+    EXPECT_TRUE(KonvertujUPovrsinu2d(jedna, sRupom));
+
+    s3kernel::EntPov ostecena;
+    ostecena.Outline().AddPoint(s3kernel::KernelPoint{0, 0});
+    ostecena.Outline().AddPoint(s3kernel::KernelPoint{1e10, 5});
+    CPovrsina2d nista;
+    EXPECT_FALSE(KonvertujUPovrsinu2d(ostecena, nista));
+}
+
+// A mesh in section takes its new position's overlaps, not its own.
+TEST_F(KonvertorMrezeTest, AMeshInSectionTakesItsNewPositionsOverlaps)
+{
+    ClMrezaUPreseku stara;
+    s3poly::ClGePolyline3d trag;
+    trag.AppendPoint(AcGePoint3d(0, 0, 0));
+    trag.AppendPoint(AcGePoint3d(100, 0, 0));
+    stara.SetGeometry(trag);
+    auto nova = KonvertujMrezuUPreseku(stara, NovaPozicija());
+    ASSERT_NE(nullptr, nova);
+    EXPECT_DOUBLE_EQ(0.15, nova->GetPodatkePoplocavanja().GetDB());
+    EXPECT_DOUBLE_EQ(0.25, nova->GetPodatkePoplocavanja().GetDL());
+    EXPECT_EQ(0, nova->GetSpecifikacija());
+
+    ClMrezaUPreseku prazna;
+    EXPECT_EQ(nullptr, KonvertujMrezuUPreseku(prazna, NovaPozicija()));
 }
 } // namespace KonvertorMrezeTests
