@@ -218,3 +218,19 @@ std::unique_ptr<CMrezaUPreseku> KonvertujMrezuUPreseku(const ClMrezaUPreseku& st
     nova->transformBy(stara.GetMatrix());
     return nova;
 }
+
+std::unique_ptr<S4Entity> KonvertujEntitetMreze(const AcDbEntity& stari, CBaseManager& mgr,
+                                                const CPozicijaMreze& pozicija, int& lista)
+{
+    if (const auto* mreza = dynamic_cast<const ClMreza*>(&stari))
+    {
+        lista = 0;
+        return KonvertujMrezu(*mreza, mgr, pozicija, CId());
+    }
+    if (const auto* uPreseku = dynamic_cast<const ClMrezaUPreseku*>(&stari))
+    {
+        lista = 1;
+        return KonvertujMrezuUPreseku(*uPreseku, pozicija);
+    }
+    return nullptr;
+}

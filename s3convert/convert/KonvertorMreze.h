@@ -4,7 +4,9 @@
 
 #include <memory>
 
+class AcDbEntity;
 class CBaseManager;
+class S4Entity;
 class CId;
 class ClMreza;
 class ClMrezaUPreseku;
@@ -46,3 +48,8 @@ std::unique_ptr<CMreza> KonvertujMrezu(const ClMreza& stara, CBaseManager& mgr,
 // does not convert.
 std::unique_ptr<CMrezaUPreseku> KonvertujMrezuUPreseku(const ClMrezaUPreseku& stara,
                                                        const CPozicijaMreze& pozicija);
+
+// The entity pass's branch: a legacy mesh (into list 0 of its converted position) or mesh in
+// section (list 1); null for another entity or one that does not convert.
+std::unique_ptr<S4Entity> KonvertujEntitetMreze(const AcDbEntity& stari, CBaseManager& mgr,
+                                                const CPozicijaMreze& pozicija, int& lista);

@@ -3,6 +3,8 @@
 #include "s3convert/Presek/ElemPPresek.h"
 #include "s3convert/convert/KonvGreske.h"
 #include "s3convert/convert/KonvertorPropisa.h"
+#include "s3convert/Mesh/Mreza.h"
+#include "s3convert/Mesh/MrezaUPreseku.h"
 #include "s3convert/convert/KonvertorMreze.h"
 #include "s3convert/convert/KonvertorPozicije.h"
 #include "s3convert/DbSys/ClOplata.h"
@@ -69,7 +71,8 @@ void MapaIdova::Primenjeno(const std::vector<CId>& novi)
 
 const SKonvertori& SKonvertori::Ugradjeni()
 {
-    static const SKonvertori konvertori{&KonvertujPozicijuSipke, &KonvertujPozicijuMreze, &KonvertujPoprecniPresek};
+    static const SKonvertori konvertori{&KonvertujPozicijuSipke, &KonvertujPozicijuMreze, &KonvertujPoprecniPresek,
+                                        &KonvertujEntitetMreze};
     return konvertori;
 }
 
@@ -276,6 +279,21 @@ struct SVoznja
         return true;
     }
 
+    // A legacy mesh or mesh in section into its list of the mesh position made of its parent;
+    // false when that position was not converted or the entity cannot be.
+    bool Mreza(const AcDbEntity& e)
+    {
+        const S3DbEntity* stari = S3DbEntity::cast(&e);
+        int pozicija = -1;
+        if (!stari || !konvertori.mreza || !pozicije.LookupPlan(CId(stari->GetParentId()), pozicija)) return false;
+        const CPozicijaMreze* nova = plan.PozicijaMreze(pozicija);
+        int lista = 0;
+        std::unique_ptr<S4Entity> entitet = nova ? konvertori.mreza(e, mgr, *nova, lista) : nullptr;
+        if (!entitet) return false;
+        plan.DodajEntitet(pozicija, lista, std::move(entitet));
+        return true;
+    }
+
     // One pass over the legacy entities converted in place. The first converts the members of
     // positions (the section elements among them, passed over by the second); the dimension
     // labels wait for the second (mapped to themselves, no step), which converts them through
@@ -292,6 +310,11 @@ struct SVoznja
                     kota = ClKotaSipke::cast(e) != nullptr;
                     presek = ClElemPPresekBase::cast(e) != nullptr;
                     if (presek && prviProlaz) konvertovan = Presek(*e);
+                    if (dynamic_cast<const ClMreza*>(e) || dynamic_cast<const ClMrezaUPreseku*>(e))
+                    {
+                        presek = true;
+                        if (prviProlaz) konvertovan = Mreza(*e);
+                    }
                     legacy.closeent(e);
                 }
                 if ((kota && prviProlaz) || (presek && !prviProlaz)) return true;

@@ -17,6 +17,7 @@ class CKonvertorPropisa;
 class CKonvGreske;
 class CPozicijaMreze;
 class AcDbEntity;
+class S4Entity;
 class CBaseManager;
 class CPoprecniPresek;
 class CPropis;
@@ -60,6 +61,10 @@ struct SKonvertori
     // A legacy cross-section element into a section of its converted position.
     using FnPoprecniPresek = std::unique_ptr<CPoprecniPresek> (*)(const AcDbEntity*, CBaseManager&);
     FnPoprecniPresek poprecniPresek = nullptr;
+    // A legacy mesh or mesh in section into a list of its converted mesh position.
+    using FnMreza = std::unique_ptr<S4Entity> (*)(const AcDbEntity&, CBaseManager&, const CPozicijaMreze&,
+                                                  int& lista);
+    FnMreza mreza = nullptr;
 
     // The converters that have landed.
     static const SKonvertori& Ugradjeni();

@@ -12,12 +12,21 @@
 #include "entitystore/MrezaUPreseku.h"
 #include "entitystore/PozicijaMreze.h"
 #include "geometryzvx/areas/Povrsina2d.h"
+#include "testkit/DodajUModel.h"
 #include "testkit/DokumentFixture.h"
+#include "s3convert/convert/KonverzijaBaze.h"
+#include "s3convert/Mesh/Registracija.h"
+#include "s3convert/DbSys/ClOplata.h"
+#include "s3convert/DbSys/ClS3App.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/EntityIterator.h"
+#include "entitystore/creation/Otvoreno.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
+#include <initializer_list>
 #include <vector>
 
 namespace KonvertorMrezeTests
@@ -268,5 +277,68 @@ TEST_F(KonvertorMrezeTest, AMeshInSectionTakesItsNewPositionsOverlaps)
 
     ClMrezaUPreseku prazna;
     EXPECT_EQ(nullptr, KonvertujMrezuUPreseku(prazna, NovaPozicija()));
+}
+
+// The driver converts a legacy mesh and a mesh in section of a mesh position into the lists of
+// the position it made, the mesh tiled.
+TEST_F(KonvertorMrezeTest, TheDriverPutsMeshesIntoTheirConvertedPosition)
+{
+    ASSERT_EQ(1, RegisterLegacyMeshClasses(&gLegacyAppData, nullptr));
+    PostaviRazmeru(50, 0.01);
+    CDefaultBaseAutoSwitch podrazumevana(&m_db);
+    AcDbObject* o = nullptr;
+    ASSERT_EQ(Acad::eOk, ClS3App::OpenRoot(o, AcDb::kForWrite, true, &m_db));
+    const AcDbObjectId oplataId = static_cast<ClS3App*>(o)->GetOplate().GetAt(0);
+    o->close();
+    auto* p = new ClPozicijaMreze;
+    p->SetNumber(4);
+    p->SetMeshTypes({ClTipMreze(TipskaMreza(), 1)});
+    p->SetSheet(215, 455, 15, 25);
+    ClOplata* oplata = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(oplata, oplataId, AcDb::kForWrite));
+    ASSERT_EQ(Acad::eOk, oplata->GetChildrenArray(ClPozicijaMreze::desc())->Append(p));
+    oplata->close();
+    const AcDbObjectId pozicija = p->objectId();
+    p->close();
+    auto* m = new ClMreza;
+    m->CopyFrom(Mreza(2, 0));
+    m->SetParentId(pozicija);
+    auto* u = new ClMrezaUPreseku;
+    s3poly::ClGePolyline3d trag;
+    trag.AppendPoint(AcGePoint3d(0, 0, 0));
+    trag.AppendPoint(AcGePoint3d(100, 0, 0));
+    u->SetGeometry(trag);
+    u->SetParentId(pozicija);
+    for (S3DbEntity* e : std::initializer_list<S3DbEntity*>{m, u})
+    {
+        const AcDbObjectId id = DodajUModel(m_db, e);
+        ClPozicijaMreze* pm = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(pm, pozicija, AcDb::kForWrite));
+        pm->GetChildrenArray(e == m ? ClMreza::desc() : ClMrezaUPreseku::desc())->AddUnique(id);
+        pm->close();
+    }
+
+    CKonvGreske izvestaj;
+    EXPECT_TRUE(KonvertujBazu(&m_db, &m_db, false, nullptr, nullptr, &izvestaj))
+        << izvestaj.DajTekst().GetString();
+    CBaseManager mgr;
+    int mreza = 0, uPreseku = 0, tabli = 0;
+    for (CEntityIterator it(&m_db, L"*Model_Space"); !it.is_done(); it.next())
+        if (TOtvoreno<const S4Entity> e{mgr, it.getId()})
+        {
+            if (const auto* nova = dynamic_cast<const CMreza*>(&*e))
+            {
+                ++mreza;
+                tabli = nova->GetArrTabli().GetSize();
+                TOtvoreno<const CPozicijaMreze> np{mgr, nova->GetParent()};
+                ASSERT_TRUE(np);
+                EXPECT_EQ(4, np->GetRedniBroj());
+            }
+            uPreseku += dynamic_cast<const CMrezaUPreseku*>(&*e) != nullptr;
+        }
+    EXPECT_EQ(1, mreza);
+    EXPECT_EQ(1, uPreseku);
+    EXPECT_GT(tabli, 0);
+    UnregisterLegacyMeshClasses();
 }
 } // namespace KonvertorMrezeTests
