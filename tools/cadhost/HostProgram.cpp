@@ -1,11 +1,13 @@
 // The host program's body, run by its launcher (main.cpp): loads the plug-in, opens a drawing,
 // runs a command script and quits, sending the application messages in the host's order.
 #include "DrawingSession.h"
+#include "Plotter.h"
 #include "os/PathName.h"
 #include "host/Aced.h"
 #include "host/Arx.h"
 #include "host/DocManager.h"
 #include "host/EdCommandStack.h"
+#include "host/HostAppServices.h"
 #include "host/HostRegistry.h"
 #include "host/ScriptInput.h"
 #include "os/Registry.h"
@@ -71,6 +73,10 @@ void RunCommand(const std::wstring& name, const std::vector<std::wstring>& args 
             gQuit = true;
         else if (global == L"CUIUNLOAD" && !args.empty() && !host::UnloadMenuGroup(args[0].c_str()))
             acutPrintf(L"Menu group \"%s\" is not loaded.\n", args[0].c_str());
+        else if (global == L"REGEN")
+        {
+            if (AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase()) RegenModelSpace(*db);
+        }
         acDocManager->unlockAfterCommand();
     }
     RunSent();

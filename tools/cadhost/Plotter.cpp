@@ -41,6 +41,50 @@ COLORREF PlotColour(int index)
     return (COLORREF)acedGetRGB(index);
 }
 
+} // namespace
+
+void ForEachModelSpaceEntity(AcDbDatabase& db, const std::function<void(AcDbEntity&)>& visit)
+{
+    AcDbBlockTable* blocks = nullptr;
+    if (db.getBlockTable(blocks, AcDb::kForRead) != Acad::eOk) return;
+    AcDbBlockTableRecord* model = nullptr;
+    const Acad::ErrorStatus es = blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead);
+    blocks->close();
+    if (es != Acad::eOk) return;
+    AcDbBlockTableRecordIterator* it = nullptr;
+    if (model->newIterator(it) == Acad::eOk)
+    {
+        for (it->start(); !it->done(); it->step())
+        {
+            AcDbEntity* entity = nullptr;
+            if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
+            visit(*entity);
+            entity->close();
+        }
+        delete it;
+    }
+    model->close();
+}
+
+void RegenModelSpace(AcDbDatabase& db)
+{
+    ForEachModelSpaceEntity(db,
+                            [](AcDbEntity& entity)
+                            {
+                                try
+                                {
+                                    AcGiWorldDraw wd;
+                                    entity.worldDraw(&wd);
+                                }
+                                catch (...)
+                                {
+                                    // An entity whose drawing fails is passed over, as in a plot.
+                                }
+                            });
+}
+
+namespace
+{
 // What every entity of model space draws, in order.
 // An entity on a layer that is off is not plotted.
 bool LayerOff(AcDbObjectId layer)
@@ -55,40 +99,22 @@ bool LayerOff(AcDbObjectId layer)
 std::vector<SDrawn> DrawModelSpace(AcDbDatabase& db)
 {
     std::vector<SDrawn> drawn;
-    AcDbBlockTable* blocks = nullptr;
-    if (db.getBlockTable(blocks, AcDb::kForRead) != Acad::eOk) return drawn;
-    AcDbBlockTableRecord* model = nullptr;
-    const Acad::ErrorStatus es = blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead);
-    blocks->close();
-    if (es != Acad::eOk) return drawn;
-    AcDbBlockTableRecordIterator* it = nullptr;
-    if (model->newIterator(it) == Acad::eOk)
-    {
-        for (it->start(); !it->done(); it->step())
-        {
-            AcDbEntity* entity = nullptr;
-            if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
-            if (LayerOff(entity->layerId()))
-            {
-                entity->close();
-                continue;
-            }
-            try
-            {
-                AcGiWorldDraw wd;
-                entity->worldDraw(&wd);
-                for (const Primitive& p : wd.geometry().primitives())
-                    drawn.push_back({p, PlotColour(host::ResolveColor(p.color, *entity))});
-            }
-            catch (...)
-            {
-                // An entity whose drawing fails is left out of the plot.
-            }
-            entity->close();
-        }
-        delete it;
-    }
-    model->close();
+    ForEachModelSpaceEntity(db,
+                            [&](AcDbEntity& entity)
+                            {
+                                if (LayerOff(entity.layerId())) return;
+                                try
+                                {
+                                    AcGiWorldDraw wd;
+                                    entity.worldDraw(&wd);
+                                    for (const Primitive& p : wd.geometry().primitives())
+                                        drawn.push_back({p, PlotColour(host::ResolveColor(p.color, entity))});
+                                }
+                                catch (...)
+                                {
+                                    // An entity whose drawing fails is left out of the plot.
+                                }
+                            });
     return drawn;
 }
 

@@ -5,6 +5,7 @@
 
 #include "host/DbDatabase.h"
 
+#include <functional>
 #include <string>
 
 struct SPlotWindow
@@ -16,3 +17,12 @@ struct SPlotWindow
 // Plots into the file, whose name ends in ".pdf" or ".png" (any letter case). False with the
 // reason when it cannot; the file is then left as it was.
 bool PlotModelSpace(AcDbDatabase& db, const std::wstring& file, const SPlotWindow& window, std::wstring& why);
+
+class AcDbEntity;
+
+// Calls the visit with every entity of model space in turn, each open for reading.
+void ForEachModelSpaceEntity(AcDbDatabase& db, const std::function<void(AcDbEntity&)>& visit);
+
+// The host's regeneration: every entity of model space draws itself once, as on the screen;
+// nothing of it is kept.
+void RegenModelSpace(AcDbDatabase& db);

@@ -1,14 +1,53 @@
-// An application for the host program's drawing test: it registers the test classes and three
-// commands, STVTESTADD (adds the test content to the drawing), STVTESTCHECK (says where the
-// test entity's pointer leads) and STVTESTPOINT (asks a point and prints it in the world).
+// An application for the host program's drawing test: it registers the test classes and the
+// commands STVTESTADD (adds the test content to the drawing), STVTESTCHECK (says where the
+// test entity's pointer leads), STVTESTPOINT (asks a point and prints it in the world),
+// STVTESTCOUNTER (adds an entity that counts its drawings) and STVTESTDRAWS (prints the count).
 #include "../../../testkit/DrawingTestClasses.h"
 #include "host/AcEdJig.h"
 #include "host/Arx.h"
 #include "host/EdCommandStack.h"
 #include "host/HostAppServices.h"
 
+// An entity that counts how often it is drawn, and how often it was open for writing then.
+class CDrawCounter : public AcDbEntity
+{
+public:
+    ACRX_DXF_DECLARE_MEMBERS(CDrawCounter)
+
+    Acad::ErrorStatus transformBy(const AcGeMatrix3d&) override { return Acad::eOk; }
+
+    Adesk::Boolean subWorldDraw(AcGiWorldDraw*) override
+    {
+        ++s_draws;
+        if (isWriteEnabled()) ++s_writable;
+        return true;
+    }
+    static inline int s_draws = 0;
+    static inline int s_writable = 0;
+};
+ACRX_DXF_DEFINE_MEMBERS(CDrawCounter, AcDbEntity, 0, L"STVTESTCOUNTER", L"Stavrix7")
+
 namespace
 {
+void AddCounter()
+{
+    AcDbBlockTable* blocks = nullptr;
+    acdbHostApplicationServices()->workingDatabase()->getBlockTable(blocks, AcDb::kForRead);
+    AcDbBlockTableRecord* model = nullptr;
+    blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite);
+    blocks->close();
+    auto* counter = new CDrawCounter;
+    model->appendAcDbEntity(counter);
+    counter->close();
+    model->close();
+}
+
+void Draws()
+{
+    acutPrintf(L"Drawn %d times, %d of them open for writing.\n", CDrawCounter::s_draws,
+               CDrawCounter::s_writable);
+}
+
 void Add()
 {
     AddTestContent(*acdbHostApplicationServices()->workingDatabase());
@@ -59,13 +98,18 @@ extern "C" STV_EXPORT AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void
     {
         CTestObject::rxInit();
         CTestEntity::rxInit();
+        CDrawCounter::rxInit();
         acedRegCmds->addCommand(L"STVDRAWINGPROBE", L"STVTESTADD", L"STVTESTADD", ACRX_CMD_MODAL, Add);
         acedRegCmds->addCommand(L"STVDRAWINGPROBE", L"STVTESTCHECK", L"STVTESTCHECK", ACRX_CMD_MODAL, Check);
         acedRegCmds->addCommand(L"STVDRAWINGPROBE", L"STVTESTPOINT", L"STVTESTPOINT", ACRX_CMD_MODAL, Point);
+        acedRegCmds->addCommand(L"STVDRAWINGPROBE", L"STVTESTCOUNTER", L"STVTESTCOUNTER", ACRX_CMD_MODAL,
+                                AddCounter);
+        acedRegCmds->addCommand(L"STVDRAWINGPROBE", L"STVTESTDRAWS", L"STVTESTDRAWS", ACRX_CMD_MODAL, Draws);
     }
     else if (msg == AcRx::kUnloadAppMsg)
     {
         acedRegCmds->removeGroup(L"STVDRAWINGPROBE");
+        deleteAcRxClass(CDrawCounter::desc());
         deleteAcRxClass(CTestEntity::desc());
         deleteAcRxClass(CTestObject::desc());
     }

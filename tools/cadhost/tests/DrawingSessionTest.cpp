@@ -288,3 +288,32 @@ TEST_F(DrawingSessionTest, DrawingBesideTheWorkingOneAndTheSwitchBetweenThem)
 }
 } // namespace
 } // namespace DrawingSessionTests
+
+namespace DrawingSessionTests
+{
+namespace
+{
+// Each regeneration draws every entity of model space once, open for reading, under either
+// spelling of the word; it writes no drawing and no plot.
+TEST_F(DrawingSessionTest, RegenDrawsEveryEntityOnceAndSavesNothing)
+{
+    const std::string out = Run(
+        "",
+        "REGEN\nSTVTESTDRAWS\nSTVTESTCOUNTER\nSTVTESTCOUNTER\nREGEN\nSTVTESTDRAWS\n_.regen\nSTVTESTDRAWS\n");
+    EXPECT_EQ(0, exitCode);
+    EXPECT_NE(std::string::npos,
+              out.find("Command: STVTESTDRAWS\nDrawn 0 times, 0 of them open for writing.\n"))
+        << out;
+    EXPECT_NE(std::string::npos,
+              out.find("Command: REGEN\nCommand: STVTESTDRAWS\nDrawn 2 times, 0 of them open for writing.\n"))
+        << out;
+    EXPECT_NE(
+        std::string::npos,
+        out.find("Command: _.regen\nCommand: STVTESTDRAWS\nDrawn 4 times, 0 of them open for writing.\n"))
+        << out;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Path("")))
+        for (const char* kind : {".dxf", ".png", ".pdf"})
+            EXPECT_NE(kind, entry.path().extension().string()) << entry.path();
+}
+} // namespace
+} // namespace DrawingSessionTests
