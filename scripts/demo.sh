@@ -33,6 +33,8 @@ cp build/slab.ps4 "$demo/"
 cp scripts/demo-s2000-positions.dxf "$demo/"
 # The legacy drawing of a cross section that the section conversion step opens.
 cp scripts/demo-s2000-section.dxf "$demo/"
+# The legacy drawing of a mesh position's meshes that the mesh conversion step opens.
+cp scripts/demo-s2000-meshes.dxf "$demo/"
 (cd "$demo" && STV_REGISTRY_DIR="$demo/registry" TMP="$demo" STV_DRIVE_ROOT="$demo" \
     "$root/build/bin/cadhost" "$root/scripts/demo.scr") | tee "$demo/output.txt"
 

@@ -408,7 +408,9 @@ Adesk::Boolean ClMreza::subWorldDraw(AcGiWorldDraw* wd)
     }
     if (!isti) m_bNeuspeh = false;
     const s3kernel::KernelPoint p0 = m_Area.Outline().Vertex(0), p1 = m_Area.Outline().Vertex(1);
-    if ((!isti || (!HasSheets() && !m_bNeuspeh)) && s3kernel::PointsDiffer(p0, p1))
+    // Saving the drawing's proxy graphics changes nothing.
+    const bool cuva = wd->regenType() == kAcGiSaveWorldDrawForProxy;
+    if (!cuva && (!isti || (!HasSheets() && !m_bNeuspeh)) && s3kernel::PointsDiffer(p0, p1))
     {
         const bool bioPisiv = isWriteEnabled();
         if (bioPisiv || upgradeOpen() == Acad::eOk)

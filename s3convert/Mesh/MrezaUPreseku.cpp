@@ -169,6 +169,8 @@ Adesk::Boolean ClMrezaUPreseku::DrawWithLabel(AcGiWorldDraw* wd, const ClKotaMre
     Boja(wd, 7);
     const AcGePoint3d a = GetLabelAnchor();
     Duz(wd, a, m_LabelPoint);
+    // The label's texts are measured with the working drawing's text styles.
+    if (!acdbHostApplicationServices()->workingDatabase()) return true;
     AcGePoint3d sidro = m_LabelPoint;
     AcGeVector3d pravac = m_LabelDirection, normala(0, 0, 1), velicina;
     s3poly::DrawDimensionTextAlongLine(

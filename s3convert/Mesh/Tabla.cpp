@@ -2,6 +2,7 @@
 
 #include "host/AcGiWorldDraw.h"
 #include "host/Arx.h"
+#include "host/HostAppServices.h"
 #include "host/ge/AcGeCircArc3d.h"
 #include "host/ge/AcGeLine3d.h"
 #include "s3convert/Config/ClSettings.h"
@@ -369,6 +370,8 @@ int ClTabla::WorldDraw(AcGiWorldDraw* wd, int index, std::vector<int> dragSheets
         wd->subEntityTraits().setSelectionMarker(0);
         wd->geometry().polyline(5, temena);
     }
+    // The label's texts are measured with the working drawing's text styles.
+    if (!acdbHostApplicationServices()->workingDatabase()) return 0;
     ClKotaMrezeString kota;
     FillLabelText(&kota);
     kota.Format();
