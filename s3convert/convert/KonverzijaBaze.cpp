@@ -290,7 +290,7 @@ struct SVoznja
         int lista = 0;
         std::unique_ptr<S4Entity> entitet = nova ? konvertori.mreza(e, mgr, *nova, lista) : nullptr;
         if (!entitet) return false;
-        plan.DodajEntitet(pozicija, lista, std::move(entitet));
+        plan.DodajEntitet(pozicija, lista, std::move(entitet), CId(e.layerId()));
         return true;
     }
 

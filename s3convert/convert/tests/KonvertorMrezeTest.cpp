@@ -15,6 +15,8 @@
 #include "testkit/DodajUModel.h"
 #include "testkit/DokumentFixture.h"
 #include "s3convert/convert/KonverzijaBaze.h"
+#include "s3convert/convert/KonvertorKote.h"
+#include "entitystore/Referenca.h"
 #include "s3convert/Mesh/Registracija.h"
 #include "s3convert/DbSys/ClOplata.h"
 #include "s3convert/DbSys/ClS3App.h"
@@ -340,5 +342,27 @@ TEST_F(KonvertorMrezeTest, TheDriverPutsMeshesIntoTheirConvertedPosition)
     EXPECT_EQ(1, uPreseku);
     EXPECT_GT(tabli, 0);
     UnregisterLegacyMeshClasses();
+}
+
+// A mesh in section carries a dimension of class 6, attached where its label parameter, clamped
+// to the trace's ends, falls on the trace; its text at the label point.
+TEST_F(KonvertorMrezeTest, AMeshInSectionsLabelAttachesAtTheClampedParameter)
+{
+    CBaseManager mgr;
+    for (auto [udeo, x] : {std::pair{-0.5, 0.0}, {0.0, 0.0}, {0.3, 30.0}, {1.0, 100.0}, {1.7, 100.0}})
+    {
+        SCOPED_TRACE(udeo);
+        ClMrezaUPreseku stara;
+        s3poly::ClGePolyline3d trag;
+        trag.AppendPoint(AcGePoint3d(0, 0, 0));
+        trag.AppendPoint(AcGePoint3d(100, 0, 0));
+        stara.SetGeometry(trag);
+        stara.SetLabel(udeo, AcGePoint3d(20, 40, 0), AcGeVector3d(1, 0, 0));
+        SNovaKota kota = NapraviKotuEntiteta(stara, mgr);
+        ASSERT_TRUE(kota.kota);
+        EXPECT_TRUE(kota.tacka.isEqualTo(AcGePoint3d(x, 0, 0)));
+        EXPECT_EQ(6, (int)kota.kota->GetKlasaStilaKotiranja());
+        EXPECT_TRUE(kota.kota->GetPolozajTeksta().isEqualTo(AcGePoint3d(20, 40, 0)));
+    }
 }
 } // namespace KonvertorMrezeTests
