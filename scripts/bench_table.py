@@ -876,6 +876,10 @@ ROWS = [
         "Legacy labels: 1 000 → 10 000 bar-position labels with a text, the circle radii kept (warm) and measured anew for each (cold)",
         growth([("DimensionTextWarm/1000", "DimensionTextWarm/10000", 1000, 10000),
                 ("DimensionTextCold/1000", "DimensionTextCold/10000", 1000, 10000)], "n", parts=["warm", "cold"])),
+    Row("legacy-meshes", Run(V, "^OtvaranjeMreza/"),
+        "Legacy meshes: a drawing of 50 → 500 meshes read without sheets, five to a mesh position, each tiled and "
+        "its position's sheets numbered at its first draw",
+        growth([("OtvaranjeMreza/50", "OtvaranjeMreza/500", 50, 500)], "n")),
     # importcmds_bench
     Row("import-beam-bars", Run(I, "^SipkeGrede/"),
         "The bars of an imported beam planned with their end marks, 500 → 8 000 bars in four layers of twelve lengths",
