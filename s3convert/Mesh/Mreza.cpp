@@ -564,3 +564,11 @@ Acad::ErrorStatus ClMreza::dwgInFields(AcDbDwgFiler* filer)
     m_bNeuspeh = false;
     return Acad::eOk;
 }
+
+CString ClMreza::GetTreeText() const
+{
+    CString tekst;
+    tekst.Format(L"ClMreza [%s], %s", getDbHandle().text().c_str(),
+                 (const wchar_t*)FormatTimeText(GetTimeStamp(), L"%d %B %Y"));
+    return tekst;
+}

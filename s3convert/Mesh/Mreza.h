@@ -2,6 +2,8 @@
 // cover it, re-tiled from its position's sheet size when the area changes.
 #pragma once
 
+#include "classlib/CString.h"
+
 #include "host/AcGiWorldDraw.h"
 #include "s3convert/DbSys/S3DbEntity.h"
 #include "s3convert/Mesh/Tabla.h"
@@ -11,6 +13,8 @@
 #include <vector>
 
 class ClKotaMrezeString;
+class CTreeCtrl;
+typedef struct _TREEITEM* HTREEITEM;
 class ClPozicijaMreze;
 
 class ClMreza : public S3DbEntity
@@ -78,6 +82,13 @@ public:
     Acad::ErrorStatus GetExtents(AcGePoint3d& lower, AcGePoint3d& upper) const override;
     // The parent's links, then the position lists the mesh.
     void CheckParentLinks() override;
+
+    // "ClMreza [<handle>], <day month year>" in the C locale.
+    CString GetTreeText() const;
+    // The tree text as the last item under parent (with " stat: " and the host's text when the
+    // entity cannot be made writable), its data the entity's handle. The item. In the tree
+    // window's floor.
+    HTREEITEM AddToTree(CTreeCtrl* tree, HTREEITEM parent);
 
     // Version 3 after the base: start overlap, DB, DL, tolerance, the flags, the grid, the area
     // image, the placement and the sheets (versions 1 and 2 lack the start overlap and drop

@@ -282,3 +282,11 @@ Acad::ErrorStatus ClMrezaUPreseku::dwgInFields(AcDbDwgFiler* filer)
     m_dLabelFraction = udeo, m_LabelPoint = tacka, m_LabelDirection = pravac;
     return Acad::eOk;
 }
+
+CString ClMrezaUPreseku::GetTreeText() const
+{
+    CString tekst;
+    tekst.Format(L"ClMrezaUPreseku [%s], %s", getDbHandle().text().c_str(),
+                 (const wchar_t*)FormatTimeText(GetTimeStamp(), L"%d %B %Y"));
+    return tekst;
+}

@@ -2,9 +2,13 @@
 // of its position joined to it by a leader and a tick.
 #pragma once
 
+#include "classlib/CString.h"
+
 #include "s3convert/DbSys/S3DbPoly.h"
 
 class ClKotaMrezeString;
+class CTreeCtrl;
+typedef struct _TREEITEM* HTREEITEM;
 
 class ClMrezaUPreseku : public S3DbPoly
 {
@@ -32,6 +36,13 @@ public:
     // The parent's links, then the position lists the mesh in section.
     void CheckParentLinks() override;
     void CopyFrom(const ClMrezaUPreseku& other);
+
+    // "ClMrezaUPreseku [<handle>], <day month year>" in the C locale.
+    CString GetTreeText() const;
+    // The tree text as the last item under parent (with " stat: " and the host's text when the
+    // entity cannot be made writable), its data the entity's handle. The item. In the tree
+    // window's floor.
+    HTREEITEM AddToTree(CTreeCtrl* tree, HTREEITEM parent);
 
     // Version 2 after the polyline base: the line type id (read and dropped), the label
     // fraction, point and direction; version 1 without the line type. Another version is refused.

@@ -3,6 +3,7 @@
 // sheets, selection markers, and the registration of the mesh classes.
 #include "host/AcEditor.h"
 #include "host/Aced.h"
+#include "host/AcDbLine.h"
 #include "host/Arx.h"
 #include "host/DbDatabase.h"
 #include "host/HostAppServices.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -408,5 +410,67 @@ TEST_F(MrezaTest, RegistrationOfTheMeshClasses)
     EXPECT_EQ(tudja, acrxFindClass(L"ClMreza"));
     deleteAcRxClass(tudja);
     ASSERT_EQ(1, RegisterLegacyMeshClasses(&gLegacyAppData, nullptr));
+}
+
+// A line meets the mesh where it crosses the segment a marker names: the first sheet's first
+// side, or its diagonal; a marker past the last sheet meets nothing.
+TEST_F(MrezaTest, IntersectionThroughTheSegmentOfAMarker)
+{
+    const AcDbObjectId id = Mreza(MrezaZapis(1));
+    Nacrtaj(id);
+    Citaj(id,
+          [&](const ClMreza& m)
+          {
+              const ClTabla& prvi = m.GetSheets().ElementAt(0);
+              std::unique_ptr<AcGeCurve3d> strana(prvi.GetSegmentGeometry(1, m.GetDijagonal()));
+              ASSERT_EQ(AcGe::kLineSeg3d, strana->type());
+              const auto& s = static_cast<const AcGeLineSeg3d&>(*strana);
+              const AcGePoint3d sredina = s.midPoint();
+              const AcGeVector3d d = s.endPoint() - s.startPoint();
+              const AcGeVector3d popreko = AcGeVector3d(-d.y, d.x, 0).normal() * 10;
+              AcDbLine linija(sredina - popreko, sredina + popreko);
+              int ukupno = 0;
+              for (int k = 0; k < m.GetSheets().GetSize(); ++k)
+                  ukupno += m.GetSheets().ElementAt(k).GetSegmentCount();
+              for (auto [marker, tacaka] : {std::pair{1, 1}, {ukupno + 1, 0}})
+              {
+                  SCOPED_TRACE(marker);
+                  AcGePoint3dArray tacke;
+                  EXPECT_EQ(Acad::eOk, m.intersectWith(&linija, AcDb::kOnBothOperands, tacke, marker, 0));
+                  ASSERT_EQ(tacaka, tacke.length());
+                  if (tacaka)
+                  {
+                      EXPECT_TRUE(tacke[0].isEqualTo(sredina));
+                  }
+              }
+          });
+}
+
+// A mesh missing from its position's list is put back by its check, which tells it; one listed
+// is left alone.
+TEST_F(MrezaTest, CheckPutsTheMeshBackIntoItsPositionsList)
+{
+    const AcDbObjectId id = Mreza(MrezaZapis(1));
+    {
+        ClPozicijaMreze* p = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(p, m_pozicija, AcDb::kForWrite));
+        p->GetChildrenArray(ClMreza::desc())->Remove(id);
+        p->close();
+    }
+    for (int krug : {0, 1})
+    {
+        SCOPED_TRACE(krug);
+        host::ClearCommandLineOutput();
+        ClMreza* m = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(m, id, AcDb::kForRead));
+        m->CheckParentLinks();
+        m->close();
+        EXPECT_EQ(krug == 0, host::CommandLineOutput().find(L"C&R") != std::wstring::npos)
+            << host::CommandLineOutput();
+        ClPozicijaMreze* p = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(p, m_pozicija, AcDb::kForRead));
+        EXPECT_EQ(0, p->GetChildrenArray(ClMreza::desc())->Find(id));
+        p->close();
+    }
 }
 } // namespace MrezaTests
