@@ -19,7 +19,10 @@
 #include "s3convert/DbSys/SpecifikatorBase.h"
 #include "s3convert/DbSys/VarPozicijaSipke.h"
 #include "s3convert/GePoly/GePoly3d.h"
+#include "s3convert/Mesh/Mreza.h"
+#include "s3convert/Mesh/MrezaUPreseku.h"
 #include "s3convert/Mesh/PozicijaMreze.h"
+#include "s3convert/Mesh/Tabla.h"
 #include "s3convert/Mesh/TipMreze.h"
 #include "s3convert/Presek/ElemPPresek.h"
 #include "s3convert/Series/SerijaUPloci.h"
@@ -869,6 +872,117 @@ std::vector<SRecordCase> LegacyRecords()
             cases, "specifier",
             {{"specifier-v1.dwg", osnova + I32(1) + rep},
              {"specifier-v4.dwg", osnova + I32(4) + I32(1) + I32(2) + I32(0) + rep}});
+    // The mesh sheet of versions 1 (items from the dropped int32 on) and 3 (label point, flags,
+    // mark), each a whole 215 x 455 sheet. A sheet that reads answers its segments, diagonal and
+    // mark.
+    {
+        struct STabla
+        {
+            ClTabla t;
+            Acad::ErrorStatus WriteToDWG(AcDbDwgFiler* f) const { return t.dwgOutFields(f); }
+            Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* f)
+            {
+                ClTabla novi;
+                const Acad::ErrorStatus es = novi.dwgInFields(f);
+                if (es != Acad::eOk) return es;
+                t = novi;
+                ClTabla probni = novi;
+                for (int k : {0, 1, 5, probni.GetSegmentCount(), probni.GetSegmentCount() + 1})
+                    delete probni.GetSegmentGeometry(k, 0);
+                probni.GetDiagonal(1);
+                SOznakeTabli oznake;
+                probni.AssignMark(oznake, 1, 1, 2);
+                probni.AssignMark(oznake, 0, 0, 1);
+                return es;
+            }
+        };
+        auto D = [](double v) { return std::string(reinterpret_cast<const char*>(&v), 8); };
+        std::string slika = I32(5);
+        for (auto [x, y] : {std::pair{0.0, 0.0}, {0.0, 455.0}, {215.0, 455.0}, {215.0, 0.0}, {0.0, 0.0}})
+            slika += D(x) + D(y);
+        slika += I32(0);
+        const std::string rep =
+            I32(2) + I32(3) + I32(0) + D(0) + D(0) + I32((int32_t)slika.size()) + slika + Jedinicna();
+        AddLegacyCases<STabla>(
+            cases, "mesh-sheet",
+            {{"mesh-sheet-v1.dwg", I32(1) + I32(77) + rep},
+             {"mesh-sheet-v3.dwg", I32(3) + D(60) + D(40) + D(0) + I32(2) + I32(4) + I32(99) + rep}});
+    }
+    // The mesh of versions 1 (no start overlap) and 3 (one whole sheet) over a 500 x 300 area. A
+    // mesh that reads answers its extents and markers and tiles its area with sheets of a third
+    // of its size.
+    {
+        struct CLegacyMreza : ClMreza
+        {
+            Acad::ErrorStatus dwgInFields(AcDbDwgFiler* f) override
+            {
+                const Acad::ErrorStatus es = ClMreza::dwgInFields(f);
+                if (es != Acad::eOk) return es;
+                AcGePoint3d a, b;
+                GetExtents(a, b);
+                for (Adesk::LongPtr marker : {0, 1, 6, 1000})
+                    FindSheetOfMarker(marker);
+                s3kernel::KernelBox2d okvir;
+                try
+                {
+                    GetArea().GetBoundingBox(okvir);
+                }
+                catch (const char*)
+                {
+                    return es;
+                }
+                const double strana = std::max(okvir.x2 - okvir.x1, okvir.y2 - okvir.y1) / 3 + 1;
+                s3kernel::ClCppArray<ClTabla> tabele;
+                if (std::isfinite(strana) && strana < 1e6) PoplocajMrezu(*this, strana, strana, tabele);
+                return es;
+            }
+        };
+        auto D = [](double v) { return std::string(reinterpret_cast<const char*>(&v), 8); };
+        ClMreza prazna;
+        AcDbDwgFiler b;
+        prazna.S3DbEntity::dwgOutFields(&b);
+        std::string slika = I32(5);
+        for (auto [x, y] : {std::pair{0.0, 0.0}, {0.0, 300.0}, {500.0, 300.0}, {500.0, 0.0}, {0.0, 0.0}})
+            slika += D(x) + D(y);
+        slika += I32(0);
+        const std::string opcije = D(15) + D(25) + D(1) + I32(1) + I32(0) + I32(1) + I32(1) + D(5) + D(5) +
+                                   D(0) + D(1) + D(0) + D(0) + D(0) + D(1) + D(0) + D(0) +
+                                   I32((int32_t)slika.size()) + slika + Jedinicna();
+        AcDbDwgFiler list;
+        ClTabla().dwgOutFields(&list);
+        const std::string baza(b.bytes().begin(), b.bytes().end());
+        AddLegacyCases<SLegacyObjekat<CLegacyMreza>>(
+            cases, "mesh",
+            {{"mesh-v1.dwg", baza + I32(1) + opcije + I32(0)},
+             {"mesh-v3.dwg", baza + I32(3) + I32(2) + opcije + I32(1) +
+                                 std::string(list.bytes().begin(), list.bytes().end())}});
+    }
+    // The mesh in cross section of versions 1 and 2 (the line type id) along a trace of 100. One
+    // that reads answers its anchor.
+    {
+        struct CLegacyMrezaUPreseku : ClMrezaUPreseku
+        {
+            Acad::ErrorStatus dwgInFields(AcDbDwgFiler* f) override
+            {
+                const Acad::ErrorStatus es = ClMrezaUPreseku::dwgInFields(f);
+                if (es == Acad::eOk) GetLabelAnchor();
+                return es;
+            }
+        };
+        auto D = [](double v) { return std::string(reinterpret_cast<const char*>(&v), 8); };
+        ClMrezaUPreseku prazna;
+        s3poly::ClGePolyline3d trag;
+        trag.AppendPoint(AcGePoint3d(0, 0, 0));
+        trag.AppendPoint(AcGePoint3d(100, 0, 0));
+        prazna.SetGeometry(trag);
+        AcDbDwgFiler b;
+        prazna.S3DbPoly::dwgOutFields(&b);
+        const std::string baza(b.bytes().begin(), b.bytes().end());
+        const std::string oznaka = D(0.25) + D(50) + D(30) + D(0) + D(0) + D(1) + D(0);
+        AddLegacyCases<SLegacyObjekat<CLegacyMrezaUPreseku>>(
+            cases, "mesh-in-section",
+            {{"mesh-in-section-v1.dwg", baza + I32(1) + oznaka},
+             {"mesh-in-section-v2.dwg", baza + I32(2) + Prazno(8) + oznaka}});
     }
     return cases;
 }

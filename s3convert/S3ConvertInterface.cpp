@@ -1,5 +1,6 @@
 #include "s3convert/S3ConvertInterface.h"
 #include "s3convert/DbSys/LegacyRegistration.h"
+#include "s3convert/Mesh/Registracija.h"
 #include "s3convert/Presek/ElemPPresek.h"
 #include "s3convert/Spector/Specifikator.h"
 #include "s3convert/convert/LegacyDrawing.h"

@@ -892,6 +892,10 @@ ROWS = [
         "Legacy conversion of a whole drawing: 2 → 20 formworks of 100 bar positions (one in ten variable), 500 drawn "
         "bars, 100 series and 50 bar labels each, through the landed converters (the entity map, the plan, its application)",
         growth([("KonverzijaCeleBaze/2", "KonverzijaCeleBaze/20", 2, 20)], "n log n")),
+    Row("legacy-meshes", Run(V, "^OtvaranjeMreza/"),
+        "Legacy meshes: a drawing of 50 → 500 meshes read without sheets, five to a mesh position, each tiled and "
+        "its position's sheets numbered at its first draw",
+        growth([("OtvaranjeMreza/50", "OtvaranjeMreza/500", 50, 500)], "n")),
     # importcmds_bench
     Row("import-beam-bars", Run(I, "^SipkeGrede/"),
         "The bars of an imported beam planned with their end marks, 500 → 8 000 bars in four layers of twelve lengths",

@@ -37,6 +37,8 @@ cp scripts/demo-s2000-section.dxf "$demo/"
 cp scripts/demo-s2000-bars.dxf "$demo/"
 # The legacy slab drawing of series that the slab conversion step opens.
 cp scripts/demo-s2000-slab.dxf "$demo/"
+# The legacy drawing of a mesh position's meshes that the mesh conversion step opens.
+cp scripts/demo-s2000-meshes.dxf "$demo/"
 (cd "$demo" && STV_REGISTRY_DIR="$demo/registry" TMP="$demo" STV_DRIVE_ROOT="$demo" \
     "$root/build/bin/cadhost" "$root/scripts/demo.scr") | tee "$demo/output.txt"
 

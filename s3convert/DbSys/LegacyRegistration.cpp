@@ -19,7 +19,6 @@
 #include "s3convert/DbSys/SpecifikatorBase.h"
 #include "s3convert/DbSys/Serija.h"
 #include "s3convert/DbSys/VarPozicijaSipke.h"
-#include "s3convert/kernel/KernelGeometry.h"
 
 #include <cwchar>
 #include <iterator>
@@ -113,21 +112,6 @@ int RegisterLegacySectionClasses(SLegacyAppData* data, HINSTANCE)
 int RegisterLegacySpecifierClasses(SLegacyAppData* data, HINSTANCE)
 {
     return Zadrzi(data);
-}
-
-int RegisterLegacyMeshClasses(SLegacyAppData* data, HINSTANCE)
-{
-    s3kernel::SetKernelTolerance(gLegacyTol.equalPoint());
-    Zadrzi(data);
-    acrxBuildClassHierarchy();
-    if (acedEditor) acedEditor->addReactor(&LegacyMeshEdReactor());
-    return 1;
-}
-
-int UnregisterLegacyMeshClasses()
-{
-    if (acedEditor) acedEditor->removeReactor(&LegacyMeshEdReactor());
-    return 1;
 }
 
 int UnregisterLegacySpecifierClasses()

@@ -17,16 +17,15 @@ struct SLegacyAppData
 
 extern SLegacyAppData gLegacyAppData;
 
-// The set-up steps in the order the module runs them; each answers 1.
+// The set-up steps in the order the module runs them (the mesh classes last, beside the
+// meshes); each answers 1.
 int InitLegacySettings(SLegacyAppData* data, HINSTANCE instance);
 int RegisterLegacyClasses(SLegacyAppData* data, HINSTANCE instance);
 int RegisterLegacySeriesClasses(SLegacyAppData* data, HINSTANCE instance);
 int RegisterLegacySectionClasses(SLegacyAppData* data, HINSTANCE instance);
 int RegisterLegacySpecifierClasses(SLegacyAppData* data, HINSTANCE instance);
-int RegisterLegacyMeshClasses(SLegacyAppData* data, HINSTANCE instance);
 
 // The clean-up steps, run in the reverse order of the set-up; each answers 1.
-int UnregisterLegacyMeshClasses();
 int UnregisterLegacySpecifierClasses();
 int UnregisterLegacySectionClasses();
 int UnregisterLegacySeriesClasses();

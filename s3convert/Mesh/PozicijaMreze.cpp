@@ -7,6 +7,7 @@
 #include "s3convert/DbSys/LegacyRecord.h"
 #include "s3convert/DbSys/S3DbEntity.h"
 #include "s3convert/Mesh/KotaMrezeString.h"
+#include "s3convert/Mesh/Mreza.h"
 
 #include <ctime>
 #include <iomanip>
@@ -89,6 +90,52 @@ void ClPozicijaMreze::SetChildrenParent()
 {
     m_aMreza.SetOwner(objectId());
     m_aMrezaUPreseku.SetOwner(objectId());
+}
+
+void ClPozicijaMreze::RenumberSheets(ClMreza* openMesh) const
+{
+    SOznakeTabli tabela;
+    const int okrenuti = AreAllTypesIsotropic();
+    for (int i = 0; i < m_aMreza.GetCount(); ++i)
+    {
+        const AcDbObjectId id = m_aMreza.GetAt(i);
+        if (openMesh && openMesh->objectId() == id)
+        {
+            openMesh->ClearSheetMarks();
+            openMesh->AssignSheetMarks(tabela, okrenuti);
+            continue;
+        }
+        AcDbObject* o = nullptr;
+        if (acdbOpenObject(o, id, AcDb::kForWrite) != Acad::eOk)
+        {
+            LegacyCheckFailed(kIzvor, __LINE__, L"ClPozicijaMreze::RenumberSheets: a mesh does not open");
+            continue;
+        }
+        if (ClMreza* m = ClMreza::cast(o))
+        {
+            m->ClearSheetMarks();
+            m->AssignSheetMarks(tabela, okrenuti);
+        }
+        o->close();
+    }
+}
+
+void ClPozicijaMreze::RegenerateChildren() const
+{
+    if (IsAnyChildFrozenOrLocked()) return;
+    for (const ClEntIdArray* niz : {&m_aMreza, &m_aMrezaUPreseku})
+        for (int i = 0; i < niz->GetCount(); ++i)
+        {
+            AcDbObject* o = nullptr;
+            if (acdbOpenObject(o, niz->GetAt(i), AcDb::kForWrite) != Acad::eOk)
+            {
+                LegacyCheckFailed(kIzvor, __LINE__,
+                                  L"ClPozicijaMreze::RegenerateChildren: a child does not open");
+                continue;
+            }
+            if (ClMreza* m = niz == &m_aMreza ? ClMreza::cast(o) : nullptr) m->RenumberSheets();
+            o->close();
+        }
 }
 
 int ClPozicijaMreze::AreAllTypesIsotropic() const

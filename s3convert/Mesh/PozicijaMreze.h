@@ -11,6 +11,7 @@
 #include <vector>
 
 class ClKotaMrezeString;
+class ClMreza;
 class CTreeCtrl;
 typedef struct _TREEITEM* HTREEITEM;
 
@@ -46,6 +47,13 @@ public:
     // The position owns both lists.
     void SetChildrenParent() override;
     void SetChildListOwners() { SetChildrenParent(); }
+
+    // The marks of the sheets of all meshes of the position, one table for the run (turned
+    // sizes alike when every type is isotropic); openMesh, when given, is used as it is open.
+    void RenumberSheets(ClMreza* openMesh) const;
+    // Unless a child lies on a frozen or locked layer: the sheets renumbered through each mesh,
+    // each mesh in section opened for writing so that it draws again.
+    void RegenerateChildren() const;
 
     // Every type of bars alike in both directions (an empty list too).
     int AreAllTypesIsotropic() const;

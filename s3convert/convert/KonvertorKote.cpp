@@ -1,5 +1,6 @@
 #include "s3convert/convert/KonvertorKote.h"
 
+#include "s3convert/Mesh/MrezaUPreseku.h"
 #include "s3convert/convert/KonverzijaBaze.h"
 #include "s3convert/convert/KonvertorGeometrije.h"
 #include "s3convert/DbSys/Instanca.h"
@@ -15,6 +16,10 @@
 #include "entitystore/Instanca.h"
 #include "entitystore/Referenca.h"
 #include "entitystore/creation/PlanKreiranja.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
+#include "geometryzvx/primitives/Toler.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -116,11 +121,42 @@ SNovaKota KotaSerijeUPloci(const ClSerijaUPloci& s, CBaseManager& mgr)
     rezultat.kota = std::move(kota);
     return rezultat;
 }
+
+// A mesh in section: class 6 attached where its label parameter (clamped to its ends) falls on
+// the converted trace, its text at the label point along the label direction.
+SNovaKota KotaMrezeUPreseku(const ClMrezaUPreseku& mreza, CBaseManager& mgr)
+{
+    SNovaKota rezultat;
+    s3poly::ClGePolyline3d oblik;
+    mreza.GetStoredGeometry(oblik);
+    CKonvertovanaGeometrija geometrija(oblik);
+    if (!geometrija.Uspela()) return rezultat;
+    CGeometrijaSipke g = geometrija.GetGeometrija();
+    g.PoliLinearizuj();
+    const CPoliLinija3d& linija = g.GetPoliLinija3d();
+    const double duzina = linija.Duzina();
+    int segment = 0;
+    double u = 0;
+    const double t = std::clamp(mreza.GetLabelFraction(), 0.0, 1.0);
+    const AcGePoint3d sidro = linija.GetTackuOdParam(t, duzina, segment, u, CToler::gDefltTol).GetAcGePoint();
+    auto kota = std::make_unique<CKota>();
+    kota->SetPolozajTeksta(AcGePoint3d(mreza.GetLabelPoint()).transformBy(mreza.GetMatrix().inverse()));
+    kota->SetPravacTeksta(mreza.GetLabelDirection());
+    kota->SetKlasaStilaKotiranja((EKlasaStilaKotiranja)6);
+    kota->SetStilKotiranja(PodrazumevaniStil(mgr, 6));
+    kota->transformBy(mreza.GetMatrix());
+    if (!mreza.layerId().isNull()) kota->setLayer(mreza.layerId());
+    rezultat.tacka = AcGePoint3d(sidro).transformBy(mreza.GetMatrix());
+    rezultat.kota = std::move(kota);
+    return rezultat;
+}
 } // namespace
 
 SNovaKota NapraviKotuEntiteta(const S3DbEntity& stara, CBaseManager& mgr)
 {
     if (const auto* serija = ClSerijaUPloci::cast(&stara)) return KotaSerijeUPloci(*serija, mgr);
+    if (const auto* mreza = dynamic_cast<const ClMrezaUPreseku*>(&stara))
+        return KotaMrezeUPreseku(*mreza, mgr);
     SNovaKota rezultat;
     const auto* sipka = dynamic_cast<const ClInstancaBase*>(&stara);
     if (!sipka || dynamic_cast<const ClSpecifikatorBase*>(&stara)) return rezultat;

@@ -5,6 +5,9 @@
 #include "s3convert/convert/KonvGreske.h"
 #include "s3convert/convert/KonvertorPropisa.h"
 #include "s3convert/convert/KonvertorKote.h"
+#include "s3convert/Mesh/Mreza.h"
+#include "s3convert/Mesh/MrezaUPreseku.h"
+#include "s3convert/convert/KonvertorMreze.h"
 #include "s3convert/convert/KonvertorPozicije.h"
 #include "s3convert/convert/KonvertorSipke.h"
 #include "s3convert/convert/KonvertorSpecifikatora.h"
@@ -83,9 +86,11 @@ const SKonvertori& SKonvertori::Ugradjeni()
     {
         SKonvertori k;
         k.pozicijaSipke = &KonvertujPozicijuSipke;
+        k.pozicijaMreze = &KonvertujPozicijuMreze;
         k.poprecniPresek = &KonvertujPoprecniPresek;
         k.sipka = &KonvertujSipku;
         k.serija = &KonvertujSerijuUPlanu;
+        k.mreza = &KonvertujEntitetMreze;
         k.kotaEntiteta = &NapraviKotuEntiteta;
         k.kota = &KonvertujKotu;
         k.specifikator = &PlanirajSpecifikator;
@@ -320,6 +325,19 @@ struct SVoznja
         return Clan(id, stara, 1, konvertori.serija(stara, plan, pozicije, mgr, izvestaj));
     }
 
+    // A legacy mesh or mesh in section into its list of the mesh position made of its parent.
+    bool Mreza(const CId& id, const AcDbEntity& e)
+    {
+        const S3DbEntity* stari = S3DbEntity::cast(&e);
+        int pozicija = -1;
+        if (!stari || !konvertori.mreza || !pozicije.LookupPlan(CId(stari->GetParentId()), pozicija))
+            return false;
+        const CPozicijaMreze* nova = plan.PozicijaMreze(pozicija);
+        int lista = 0;
+        std::unique_ptr<S4Entity> entitet = nova ? konvertori.mreza(e, mgr, *nova, lista) : nullptr;
+        return Clan(id, *stari, lista, std::move(entitet));
+    }
+
     // A bar label over the converted bars, in model space alone; its planned bars name
     // themselves to it when the plan is applied.
     bool Kota(const CId& id, const ClKotaSipke& stara)
@@ -359,6 +377,8 @@ struct SVoznja
         };
 
         // The first pass's kinds: members of positions.
+        if (dynamic_cast<const ClMreza*>(&e) || dynamic_cast<const ClMrezaUPreseku*>(&e))
+            return uProlazu(prviProlaz, [&] { return Mreza(id, e); });
         if (const ClInstancaBase* sipka = ClInstancaBase::cast(&e); sipka && !ClSpecifikatorBase::cast(&e))
             return uProlazu(prviProlaz, [&] { return Sipka(id, *sipka); });
         if (ClElemPPresekBase::cast(&e)) return uProlazu(prviProlaz, [&] { return Presek(id, e); });

@@ -18,6 +18,7 @@ class CKonvGreske;
 class CPozicijaMreze;
 class AcDbEntity;
 class ASipka;
+class S4Entity;
 class CBaseManager;
 class ClInstancaBase;
 class ClKotaSipke;
@@ -81,6 +82,10 @@ struct SKonvertori
     using FnSerija = std::unique_ptr<ASerija> (*)(const ClSerija&, const CPlanKreiranja&, const MapaIdova&,
                                                   CBaseManager&, CKonvGreske&);
     FnSerija serija = nullptr;
+    // A legacy mesh or mesh in section into a list of its converted mesh position.
+    using FnMreza = std::unique_ptr<S4Entity> (*)(const AcDbEntity&, CBaseManager&, const CPozicijaMreze&,
+                                                  int& lista);
+    FnMreza mreza = nullptr;
     // The label a converted member carried itself (a spiral bar's), added once the plan is applied.
     using FnKotaEntiteta = SNovaKota (*)(const S3DbEntity&, CBaseManager&);
     FnKotaEntiteta kotaEntiteta = nullptr;

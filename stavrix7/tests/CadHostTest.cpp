@@ -98,6 +98,9 @@ protected:
         // A legacy slab drawing of series, for its conversion on opening.
         fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-s2000-slab.dxf",
                       folder / "start" / "demo-s2000-slab.dxf");
+        // A legacy drawing of a mesh position's meshes, for its conversion on opening.
+        fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-s2000-meshes.dxf",
+                      folder / "start" / "demo-s2000-meshes.dxf");
     }
 
     fs::path folder, registry;
@@ -531,6 +534,9 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
         expectedFiles.push_back(file);
     // The legacy drawing of a cross section and the drawing converted from it with its plot.
     for (const char* file : {"demo-s2000-section.dxf", "demo-legacy-section.dxf", "demo-legacy-section.png"})
+        expectedFiles.push_back(file);
+    // The legacy drawing of a mesh position's meshes and the drawing converted from it with its plot.
+    for (const char* file : {"demo-s2000-meshes.dxf", "demo-legacy-meshes.dxf", "demo-legacy-meshes.png"})
         expectedFiles.push_back(file);
     // The retaining wall wizard: its seven pages, the wall placed and its plot.
     for (const char* file :
@@ -971,6 +977,36 @@ TEST_F(CadHostTest, MeshPositionsAndMeshesSurviveASaveAndAFreshOpen)
         EXPECT_EQ(std::string(vrsta) == "S4POZICIJAMREZE" ? 3u : 2u, zapisi.size());
         EXPECT_EQ(Entiteti(crtez, vrsta), zapisi);
     }
+}
+
+// Opened unconverted, the legacy mesh tiles itself when the drawing regenerates (writing while
+// it is drawn) and plots its sheets; saved, it keeps them, and saved again it is the same.
+TEST_F(CadHostTest, UnconvertedLegacyMeshesTileOnRegenerationAndSaveBackTheSame)
+{
+    fs::create_directories(folder / "start");
+    const fs::path crtez = fs::path(STV_SOURCE_DIR) / "scripts" / "demo-s2000-meshes.dxf";
+    fs::copy_file(crtez, folder / "start" / "meshes.dxf");
+    std::ofstream(folder / "a.scr") << "OPEN meshes.dxf\nREGEN\nPLOT a.png\nSAVEAS a.dxf\n";
+    std::ofstream(folder / "b.scr") << "SAVEAS b.dxf\n";
+    std::string out = Run((folder / "a.scr").string(), "STV_LEGACY_NO_CONVERT=1");
+    ASSERT_EQ(0, exitCode) << out;
+    EXPECT_NE(std::string::npos, out.find("Drawing plotted: a.png")) << out;
+    EXPECT_EQ(std::string::npos, out.find("warning")) << out;
+    EXPECT_EQ(std::string::npos, out.find("Konverzija")) << out;
+    out += Run("--open a.dxf " + (folder / "b.scr").string(), "STV_LEGACY_NO_CONVERT=1");
+    ASSERT_EQ(0, exitCode) << out;
+    auto tekst = [](const fs::path& p)
+    {
+        std::ifstream in(p, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    EXPECT_TRUE(tekst(folder / "start" / "a.dxf") == tekst(folder / "start" / "b.dxf"));
+    // The mesh's record holds its sheets now: it is longer than the one read.
+    const auto pre = Entiteti(crtez, "DXFMREZA"), posle = Entiteti(folder / "start" / "a.dxf", "DXFMREZA");
+    ASSERT_EQ(1u, pre.size());
+    ASSERT_EQ(1u, posle.size());
+    EXPECT_GT(posle[0].size(), pre[0].size());
+    EXPECT_EQ(1u, Entiteti(folder / "start" / "a.dxf", "DXFMREZAUPRESEKU").size());
 }
 
 TEST_F(CadHostTest, ChainStoppedByAFailedSetup)

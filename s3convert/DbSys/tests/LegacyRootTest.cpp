@@ -51,7 +51,6 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(1, RegisterLegacyClasses(&gLegacyAppData, nullptr));
-        ASSERT_EQ(1, RegisterLegacyMeshClasses(&gLegacyAppData, nullptr));
         ASSERT_TRUE(CProbniEntitet::rxInit());
         m_pStari = acdbHostApplicationServices()->workingDatabase();
         acdbHostApplicationServices()->setWorkingDatabase(&m_db);
@@ -61,7 +60,6 @@ protected:
     {
         acdbHostApplicationServices()->setWorkingDatabase(m_pStari);
         deleteAcRxClass(CProbniEntitet::desc());
-        UnregisterLegacyMeshClasses();
         UnregisterLegacyClasses();
     }
 
@@ -642,24 +640,21 @@ TEST_F(LegacyRootTest, EditorReactorGuardsCopiesAndWriteBlocks)
     t->close();
 }
 
-// The mesh step sets the kernel's tolerance from the legacy one, which holds 1e-4 and 1e-6.
+// The legacy tolerance holds 1e-4 and 1e-6; the legacy reactor is on the editor once.
 TEST_F(LegacyRootTest, LegacyToleranceAndReactorsOfTheSteps)
 {
     EXPECT_EQ(1e-4, gLegacyTol.equalPoint());
     EXPECT_EQ(1e-6, gLegacyTol.equalVector());
-    int legacy = 0, mreze = 0;
+    int legacy = 0;
     for (AcEditorReactor* r : acedEditor->reactors())
-        legacy += r == &LegacyEdReactor(), mreze += r == &LegacyMeshEdReactor();
+        legacy += r == &LegacyEdReactor();
     EXPECT_EQ(1, legacy);
-    EXPECT_EQ(1, mreze);
     // A second set-up adds nothing.
     RegisterLegacyClasses(&gLegacyAppData, nullptr);
-    RegisterLegacyMeshClasses(&gLegacyAppData, nullptr);
-    legacy = mreze = 0;
+    legacy = 0;
     for (AcEditorReactor* r : acedEditor->reactors())
-        legacy += r == &LegacyEdReactor(), mreze += r == &LegacyMeshEdReactor();
+        legacy += r == &LegacyEdReactor();
     EXPECT_EQ(1, legacy);
-    EXPECT_EQ(1, mreze);
     EXPECT_NE(nullptr, ClS3App::desc());
     EXPECT_EQ(ClS3App::desc(), acrxFindClassByDxfName(L"DXFS3APP"));
     EXPECT_EQ(ClOplata::desc(), acrxFindClassByDxfName(L"DXFOPLATA"));

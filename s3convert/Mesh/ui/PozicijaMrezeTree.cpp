@@ -1,4 +1,6 @@
 // The mesh position's entry in the tree window of the legacy objects.
+#include "s3convert/Mesh/Mreza.h"
+#include "s3convert/Mesh/MrezaUPreseku.h"
 #include "s3convert/Mesh/PozicijaMreze.h"
 #include "ui/CTreeCtrl.h"
 
@@ -8,7 +10,34 @@ HTREEITEM Stavka(CTreeCtrl* tree, const CString& tekst, HTREEITEM parent, DWORD_
 {
     return tree->InsertItem(TVIF_TEXT | TVIF_PARAM, tekst, 0, 0, 0, 0, (LPARAM)podatak, parent, TVI_LAST);
 }
+
+// The entity's item with its handle; " stat: " when it cannot be made writable.
+HTREEITEM StavkaEntiteta(CTreeCtrl* tree, AcDbObject& o, CString tekst, HTREEITEM parent)
+{
+    if (!tree) return nullptr;
+    if (!o.isWriteEnabled())
+    {
+        if (Acad::ErrorStatus es = o.upgradeOpen())
+        {
+            tekst += L" stat: ";
+            tekst += acadErrorStatusText(es);
+        }
+        else
+            o.downgradeOpen();
+    }
+    return Stavka(tree, tekst, parent, (DWORD_PTR)o.getDbHandle().value());
+}
 } // namespace
+
+HTREEITEM ClMreza::AddToTree(CTreeCtrl* tree, HTREEITEM parent)
+{
+    return StavkaEntiteta(tree, *this, GetTreeText(), parent);
+}
+
+HTREEITEM ClMrezaUPreseku::AddToTree(CTreeCtrl* tree, HTREEITEM parent)
+{
+    return StavkaEntiteta(tree, *this, GetTreeText(), parent);
+}
 
 HTREEITEM ClPozicijaMreze::AddToTree(CTreeCtrl* tree, HTREEITEM parent)
 {
@@ -42,6 +71,10 @@ HTREEITEM ClPozicijaMreze::AddToTree(CTreeCtrl* tree, HTREEITEM parent)
                 Stavka(tree, CString(L"Opening Error: ") + acadErrorStatusText(es), grupa);
                 continue;
             }
+            if (auto* m = dynamic_cast<ClMreza*>(dete))
+                m->AddToTree(tree, grupa);
+            else if (auto* u = dynamic_cast<ClMrezaUPreseku*>(dete))
+                u->AddToTree(tree, grupa);
             dete->close();
         }
     }
