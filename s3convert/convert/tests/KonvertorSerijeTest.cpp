@@ -191,7 +191,8 @@ TEST_F(KonvertorSerijeTest, EachKindIntoItsCurrentKind)
         std::unique_ptr<ASerija> serija = KonvertujSeriju(*s, *nova, MapaTransformacija(), m_mgr, m_izvestaj);
         s->close();
         ASSERT_TRUE(serija) << r.tip << r.promenljiva;
-        EXPECT_EQ(r.klasa, typeid(*serija)) << r.tip << r.promenljiva;
+        const ASerija& napravljena = *serija;
+        EXPECT_EQ(r.klasa, typeid(napravljena)) << r.tip << r.promenljiva;
     }
     // A slab series whose stretches have no length has no geometry, under either position.
     for (bool promenljiva : {false, true})
