@@ -872,6 +872,7 @@ std::vector<SRecordCase> LegacyRecords()
             cases, "specifier",
             {{"specifier-v1.dwg", osnova + I32(1) + rep},
              {"specifier-v4.dwg", osnova + I32(4) + I32(1) + I32(2) + I32(0) + rep}});
+    }
     // The mesh sheet of versions 1 (items from the dropped int32 on) and 3 (label point, flags,
     // mark), each a whole 215 x 455 sheet. A sheet that reads answers its segments, diagonal and
     // mark.
