@@ -695,10 +695,12 @@ ROWS = [
                 ("BM_BreakTableIntoPages/1000", "BM_BreakTableIntoPages/10000", 1000, 10000)], "n",
                None, ["fitting", "breaking"])),
     Row("table-equal-sketches", Run(R, "^BM_FitTableSketchesKinds(Alone)?/"),
-        "Report table of 500 → 5 000 rows of 20 kinds of L bar: the sketches fitted to their column, "
+        "Report table of 500 / 1 500 / 5 000 rows of 20 kinds of L bar: the sketches fitted to their column, "
         "equal ones sharing one layout (`BM_FitTableSketchesKinds`)",
-        joined(peer(["BM_FitTableSketchesKinds/500/20", "BM_FitTableSketchesKinds/5000/20"],
-                    ["BM_FitTableSketchesKindsAlone/500/20", "BM_FitTableSketchesKindsAlone/5000/20"],
+        joined(peer(["BM_FitTableSketchesKinds/500/20", "BM_FitTableSketchesKinds/1500/20",
+                     "BM_FitTableSketchesKinds/5000/20"],
+                    ["BM_FitTableSketchesKindsAlone/500/20", "BM_FitTableSketchesKindsAlone/1500/20",
+                     "BM_FitTableSketchesKindsAlone/5000/20"],
                     "the same rows each a ten-thousandth of a millimetre apart, each laid out alone "
                     "(`BM_FitTableSketchesKindsAlone`)", word="alone"),
                growth([("BM_FitTableSketchesKinds/500/20", "BM_FitTableSketchesKinds/5000/20", 500, 5000)], "n"))),
