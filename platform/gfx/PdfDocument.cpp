@@ -239,6 +239,14 @@ private:
     // while the device context's is the same.
     void Begin()
     {
+        Clip();
+        cairo_save(m_cr);
+        cairo_set_matrix(m_cr, &m_base);
+    }
+
+    // Sets the device context's clip on the page when it is not the one set.
+    void Clip()
+    {
         if (!SameClip())
         {
             if (m_clipped) cairo_restore(m_cr);
@@ -257,8 +265,6 @@ private:
                 cairo_clip(m_cr);
             }
         }
-        cairo_save(m_cr);
-        cairo_set_matrix(m_cr, &m_base);
     }
 
     // The page mapping of the page's drawing; false for every other record.
@@ -287,13 +293,20 @@ private:
         return m_d->Transform();
     }
 
-    // Logical coordinates: the world transform and the page mapping in front of the pixels.
-    void World()
+    // Logical coordinates: the world transform and the page mapping in front of the pixels. With
+    // kept, a transform that is already the page's is not set again.
+    void World(bool kept = false)
     {
         const XFORM x = Ukupno();
         cairo_matrix_t world, result;
         cairo_matrix_init(&world, x.eM11, x.eM12, x.eM21, x.eM22, x.eDx, x.eDy);
         cairo_matrix_multiply(&result, &world, &m_base);
+        if (kept)
+        {
+            cairo_matrix_t now;
+            cairo_get_matrix(m_cr, &now);
+            if (std::memcmp(&now, &result, sizeof now) == 0) return;
+        }
         cairo_set_matrix(m_cr, &result);
     }
 
@@ -476,19 +489,46 @@ private:
         const COLORREF colour = GetTextColor(m_dc), background = GetBkColor(m_dc);
         const bool opaque = GetBkMode(m_dc) == OPAQUE;
         STextRun& run = m_run;
-        LayoutText(font, text.c_str(), (int)text.size(), advances.data(), run);
         // Within a pixel of their places the glyphs keep the font's own spacing: the page then
         // holds the text as one run, not a correction between every two glyphs.
-        KeepFontAdvances(font, text.c_str(), run);
+        LayoutText(font, text.c_str(), (int)text.size(), advances.data(), run, true);
         const TEXTMETRICW& tm = run.metrics;
         const UINT horizontal = align & TA_CENTER, vertical = align & TA_BASELINE;
         const double ou = horizontal == TA_CENTER  ? -run.width / 2.0
                           : horizontal == TA_RIGHT ? -run.width
                                                    : 0;
         const double ov = vertical == TA_BASELINE ? 0 : vertical == TA_BOTTOM ? -tm.tmDescent : tm.tmAscent;
+        const RECT& r = t.rcl;
+        if (!(t.fOptions & ETO_CLIPPED) && font.lfEscapement == 0)
+        {
+            // Drawn in the page's own state, the glyphs placed at the text's origin: the
+            // transform stays from text to text, and cairo keeps the font it made for it.
+            Clip();
+            World(true);
+            if (t.fOptions & ETO_OPAQUE)
+            {
+                cairo_rectangle(m_cr, r.left, r.top, r.right - r.left, r.bottom - r.top);
+                SetColour(m_cr, background);
+                cairo_fill(m_cr);
+            }
+            const double x = t.ptlReference.x + ou, y = t.ptlReference.y + ov;
+            if (opaque)
+            {
+                cairo_rectangle(m_cr, x, y - tm.tmAscent, run.width, tm.tmHeight);
+                SetColour(m_cr, background);
+                cairo_fill(m_cr);
+            }
+            SetColour(m_cr, colour);
+            ShowGlyphs(m_cr, font, run, text.c_str(), x, y);
+            if (font.lfUnderline && run.width > 0)
+            {
+                cairo_rectangle(m_cr, x, y + run.underline, run.width, run.underlineThickness);
+                cairo_fill(m_cr);
+            }
+            return;
+        }
         Begin();
         World();
-        const RECT& r = t.rcl;
         if (t.fOptions & ETO_OPAQUE)
         {
             cairo_rectangle(m_cr, r.left, r.top, r.right - r.left, r.bottom - r.top);
