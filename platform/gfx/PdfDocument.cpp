@@ -100,39 +100,42 @@ private:
     {
         if (record->iType != EMR_LINETO && record->iType != EMR_POLYLINE16 && record->iType != EMR_POLYLINE)
             return false;
+        const bool lineTo = record->iType == EMR_LINETO;
+        const POINT to = lineTo ? Field<POINT>(record, 8) : POINT{0, 0};
+        // What the line needs of the device context, read under one lock; the pen copied only
+        // when it is not the one of the lines gathered.
         POINT from{0, 0};
-        if (record->iType == EMR_LINETO) GetCurrentPositionEx(m_dc, &from);
-        SPen pen;
+        XFORM transform;
+        bool drawn, samePen, sameClip;
+        std::optional<SPen> pen;
         {
             std::lock_guard lock(m_d->Mutex());
-            pen = m_d->Pen();
+            from = m_d->m_position;
+            if (lineTo) m_d->MoveTo(to.x, to.y);
+            const SPen& current = m_d->Pen();
+            drawn = current.style != PS_NULL;
+            samePen = m_stroke && SamePen(*m_stroke, current);
+            if (drawn && !samePen) pen = current;
+            transform = m_d->Transform();
+            sameClip = m_d->ClipRegion() == m_clip;
         }
-        if (pen.style != PS_NULL)
+        if (!drawn) return true;
+        const double scale = Scale(transform);
+        if (!samePen || m_strokeScale != scale || !sameClip)
         {
-            const double scale = WorldScale();
-            if (!m_stroke || !SamePen(*m_stroke, pen) || m_strokeScale != scale || !SameClip())
-            {
-                Flush();
-                Begin();
-                SetPen(pen, scale);
-                cairo_new_path(m_cr);
-                m_stroke = std::move(pen);
-                m_strokeScale = scale;
-            }
-            World();
-            if (record->iType == EMR_LINETO)
-            {
-                const POINT to = Field<POINT>(record, 8);
-                cairo_move_to(m_cr, from.x, from.y), cairo_line_to(m_cr, to.x, to.y);
-            }
-            else
-                Points(m_cr, record, false);
+            if (!pen) pen = *m_stroke;
+            Flush();
+            Begin();
+            SetPen(*pen, scale);
+            cairo_new_path(m_cr);
+            m_stroke = std::move(pen);
+            m_strokeScale = scale;
         }
-        if (record->iType == EMR_LINETO)
-        {
-            const POINT to = Field<POINT>(record, 8);
-            MoveToEx(m_dc, to.x, to.y, nullptr);
-        }
+        World(transform, true);
+        if (lineTo)
+            cairo_move_to(m_cr, from.x, from.y), cairo_line_to(m_cr, to.x, to.y);
+        else
+            Points(m_cr, record, false);
         return true;
     }
 
@@ -295,9 +298,9 @@ private:
 
     // Logical coordinates: the world transform and the page mapping in front of the pixels. With
     // kept, a transform that is already the page's is not set again.
-    void World(bool kept = false)
+    void World(bool kept = false) { World(Ukupno(), kept); }
+    void World(const XFORM& x, bool kept = false)
     {
-        const XFORM x = Ukupno();
         cairo_matrix_t world, result;
         cairo_matrix_init(&world, x.eM11, x.eM12, x.eM21, x.eM22, x.eDx, x.eDy);
         cairo_matrix_multiply(&result, &world, &m_base);
@@ -310,9 +313,9 @@ private:
         cairo_set_matrix(m_cr, &result);
     }
 
-    double WorldScale()
+    double WorldScale() { return Scale(Ukupno()); }
+    static double Scale(const XFORM& x)
     {
-        const XFORM x = Ukupno();
         return std::sqrt(std::fabs((double)x.eM11 * x.eM22 - (double)x.eM12 * x.eM21));
     }
 
