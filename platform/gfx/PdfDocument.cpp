@@ -488,9 +488,19 @@ private:
         advances.resize(text.size());
         LOGFONTW font{};
         GetObjectW(GetCurrentObject(m_dc, OBJ_FONT), sizeof font, &font);
-        const UINT align = GetTextAlign(m_dc);
-        const COLORREF colour = GetTextColor(m_dc), background = GetBkColor(m_dc);
-        const bool opaque = GetBkMode(m_dc) == OPAQUE;
+        // The text's state read under one lock.
+        UINT align;
+        COLORREF colour, background;
+        bool opaque, sameClip;
+        XFORM transform;
+        {
+            std::lock_guard lock(m_d->Mutex());
+            align = m_d->m_textAlign;
+            colour = m_d->m_textColour, background = m_d->m_bkColour;
+            opaque = m_d->m_bkMode == OPAQUE;
+            transform = m_d->Transform();
+            sameClip = m_d->ClipRegion() == m_clip;
+        }
         STextRun& run = m_run;
         // Within a pixel of their places the glyphs keep the font's own spacing: the page then
         // holds the text as one run, not a correction between every two glyphs.
@@ -506,8 +516,8 @@ private:
         {
             // Drawn in the page's own state, the glyphs placed at the text's origin: the
             // transform stays from text to text, and cairo keeps the font it made for it.
-            Clip();
-            World(true);
+            if (!sameClip) Clip();
+            World(transform, true);
             if (t.fOptions & ETO_OPAQUE)
             {
                 cairo_rectangle(m_cr, r.left, r.top, r.right - r.left, r.bottom - r.top);
