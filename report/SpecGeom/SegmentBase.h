@@ -87,12 +87,12 @@ private:
         static const T d{};
         return d;
     }
-    std::array<T, N>& Made() const
+    std::array<T, N>& Made()
     {
         if (!m_p) m_p = std::make_unique<std::array<T, N>>();
         return *m_p;
     }
-    mutable std::unique_ptr<std::array<T, N>> m_p;
+    std::unique_ptr<std::array<T, N>> m_p;
 };
 
 class CSegmentBase
