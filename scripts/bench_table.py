@@ -682,9 +682,10 @@ ROWS = [
              "libjpeg encoding the same pixels from RGB rows in memory, nothing drawn (`BM_XmlExportBarPictureBound`)",
              aim=1.5, word="bound")),
     Row("xml-export-pictures", Run(R, "^BM_XmlExportBarItemsWithPictures/"),
-        "XML export with pictures as a user meets it: 200 → 2 000 variable positions of five bars (1 000 → 10 000 "
-        "items, each with its 1 280 x 1 024 JPEG), the document built and written",
-        joined(growth([("BM_XmlExportBarItemsWithPictures/200", "BM_XmlExportBarItemsWithPictures/2000", 200, 2000)], "n"),
+        "XML export with pictures as a user meets it: 200 / 600 / 2 000 variable positions of five bars (1 000 / "
+        "3 000 / 10 000 items, each with its 1 280 x 1 024 JPEG), the document built and written",
+        joined(note(lambda r: " / ".join(t(r.ms(f"BM_XmlExportBarItemsWithPictures/{n}")) for n in (200, 600, 2000))),
+               growth([("BM_XmlExportBarItemsWithPictures/200", "BM_XmlExportBarItemsWithPictures/2000", 200, 2000)], "n"),
                note(lambda r: "process peak " + " / ".join(
                    f"{r.counter(c, 'peakMB'):.0f} MB" for c in
                    ("BM_XmlExportBarItemsWithPictures/200", "BM_XmlExportBarItemsWithPictures/2000")) +
@@ -695,10 +696,12 @@ ROWS = [
                 ("BM_BreakTableIntoPages/1000", "BM_BreakTableIntoPages/10000", 1000, 10000)], "n",
                None, ["fitting", "breaking"])),
     Row("table-equal-sketches", Run(R, "^BM_FitTableSketchesKinds(Alone)?/"),
-        "Report table of 500 → 5 000 rows of 20 kinds of L bar: the sketches fitted to their column, "
+        "Report table of 500 / 1 500 / 5 000 rows of 20 kinds of L bar: the sketches fitted to their column, "
         "equal ones sharing one layout (`BM_FitTableSketchesKinds`)",
-        joined(peer(["BM_FitTableSketchesKinds/500/20", "BM_FitTableSketchesKinds/5000/20"],
-                    ["BM_FitTableSketchesKindsAlone/500/20", "BM_FitTableSketchesKindsAlone/5000/20"],
+        joined(peer(["BM_FitTableSketchesKinds/500/20", "BM_FitTableSketchesKinds/1500/20",
+                     "BM_FitTableSketchesKinds/5000/20"],
+                    ["BM_FitTableSketchesKindsAlone/500/20", "BM_FitTableSketchesKindsAlone/1500/20",
+                     "BM_FitTableSketchesKindsAlone/5000/20"],
                     "the same rows each a ten-thousandth of a millimetre apart, each laid out alone "
                     "(`BM_FitTableSketchesKindsAlone`)", word="alone"),
                growth([("BM_FitTableSketchesKinds/500/20", "BM_FitTableSketchesKinds/5000/20", 500, 5000)], "n"))),
@@ -740,9 +743,9 @@ ROWS = [
         "RTF report tables: bar schedules of 100 → 1 000 positions with a sketch a row / of 1 000 → 10 000 "
         "rows of texts; one sketch drawn at up to 2048 pixels, recorded again and written", rtf_tables),
     Row("rtf-plain-write", Run(R, "^BM_RtfTableRows(Plain)?/"),
-        "RTF export of a table of 1 000 / 10 000 rows of texts, written whole into a new file (`BM_RtfTableRows`)",
-        joined(peer(["BM_RtfTableRows/1000", "BM_RtfTableRows/10000"],
-                    ["BM_RtfTableRowsPlain/1000", "BM_RtfTableRowsPlain/10000"],
+        "RTF export of a table of 1 000 / 3 000 / 10 000 rows of texts, written whole into a new file (`BM_RtfTableRows`)",
+        joined(peer(["BM_RtfTableRows/1000", "BM_RtfTableRows/3000", "BM_RtfTableRows/10000"],
+                    ["BM_RtfTableRowsPlain/1000", "BM_RtfTableRowsPlain/3000", "BM_RtfTableRowsPlain/10000"],
                     "a plain formatted write of the same bytes: each control word, brace, line break and text "
                     "an fwrite, each number an snprintf (`BM_RtfTableRowsPlain`)", aim=2, word="plain write"),
                growth([("BM_RtfTableRows/1000", "BM_RtfTableRows/10000", 1000, 10000)], "n"))),

@@ -16,8 +16,9 @@ namespace gfx
 {
 void CRecordBytes::Raw(const void* data, size_t size)
 {
-    const BYTE* p = (const BYTE*)data;
-    m_bytes.insert(m_bytes.end(), p, p + size);
+    const size_t at = m_bytes.size();
+    m_bytes.resize(at + size);
+    if (size) std::memcpy(m_bytes.data() + at, data, size);
 }
 
 void CRecordBytes::Pad()

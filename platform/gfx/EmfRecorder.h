@@ -19,6 +19,8 @@ class CDeviceContext;
 class CRecordBytes
 {
 public:
+    // Room for a usual record made once.
+    CRecordBytes() { m_bytes.reserve(256); }
     void U32(uint32_t v) { Raw(&v, 4); }
     void I32(int32_t v) { Raw(&v, 4); }
     void U16(uint16_t v) { Raw(&v, 2); }

@@ -583,18 +583,28 @@ void CharAdvances(const LOGFONTW& font, const wchar_t* text, int count, double* 
     Advances(f, font, text, count, advances);
 }
 
-void KeepFontAdvances(const LOGFONTW& font, const wchar_t* text, STextRun& run)
+namespace
+{
+// The step of KeepFontAdvances, the font's own advances made by advances(own).
+template <class F> void KeepOwnAdvances(STextRun& run, F advances)
 {
     if (run.glyphs.size() < 2) return;
     thread_local std::vector<double> own;
     own.resize(run.glyphs.size());
-    CharAdvances(font, text, (int)own.size(), own.data());
+    advances(own.data());
     for (size_t i = 1; i < run.glyphs.size(); ++i)
         if (const double x = run.glyphs[i - 1].x + own[i - 1]; std::fabs(x - run.glyphs[i].x) < 1)
             run.glyphs[i].x = x;
 }
+} // namespace
 
-void LayoutText(const LOGFONTW& font, const wchar_t* text, int count, const int* advances, STextRun& run)
+void KeepFontAdvances(const LOGFONTW& font, const wchar_t* text, STextRun& run)
+{
+    KeepOwnAdvances(run, [&](double* own) { CharAdvances(font, text, (int)run.glyphs.size(), own); });
+}
+
+void LayoutText(const LOGFONTW& font, const wchar_t* text, int count, const int* advances, STextRun& run,
+                bool keepFontSpacing)
 {
     SFonts& f = Fonts();
     std::lock_guard lock(f.mutex);
@@ -615,6 +625,8 @@ void LayoutText(const LOGFONTW& font, const wchar_t* text, int count, const int*
         run.width = x;
         run.underline = 0;
         run.underlineThickness = 1;
+        if (keepFontSpacing)
+            KeepOwnAdvances(run, [&](double* own) { Advances(f, font, text, (int)run.glyphs.size(), own); });
         return;
     }
     const SResolved& r = Resolved(f, font);
@@ -644,15 +656,18 @@ void LayoutText(const LOGFONTW& font, const wchar_t* text, int count, const int*
         s.face && s.face->underline_thickness > 0 ? s.face->underline_thickness : s.upem / 20;
     run.underlineThickness = std::max(1, (int)std::lround(thickness * scale));
     run.underline = (int)std::lround(position * scale - run.underlineThickness / 2.0);
+    if (keepFontSpacing)
+        KeepOwnAdvances(run, [&](double* own) { Advances(r, text, (int)run.glyphs.size(), own); });
 }
 
-void ShowGlyphs(cairo_t* cr, const LOGFONTW& font, const STextRun& run, const wchar_t* text)
+void ShowGlyphs(cairo_t* cr, const LOGFONTW& font, const STextRun& run, const wchar_t* text, double x,
+                double y)
 {
     int cellWidth, cellHeight;
     if (FixedCell(font, cellWidth, cellHeight))
     {
         for (const STextRun::SGlyph& g : run.glyphs)
-            if (g.index) cairo_rectangle(cr, g.x, -cellHeight, cellWidth, cellHeight);
+            if (g.index) cairo_rectangle(cr, x + g.x, y - cellHeight, cellWidth, cellHeight);
         cairo_fill(cr);
         return;
     }
@@ -691,7 +706,7 @@ void ShowGlyphs(cairo_t* cr, const LOGFONTW& font, const STextRun& run, const wc
     utf8.clear();
     clusters.clear();
     for (const STextRun::SGlyph& g : run.glyphs)
-        glyphs.push_back(cairo_glyph_t{g.index, g.x, 0});
+        glyphs.push_back(cairo_glyph_t{g.index, x + g.x, y});
     // One cluster of UTF-8 bytes for each glyph.
     for (size_t i = 0; text && i < glyphs.size(); ++i)
     {

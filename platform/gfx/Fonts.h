@@ -34,16 +34,19 @@ struct STextRun
     int underlineThickness = 1;
     TEXTMETRICW metrics{};
 };
-// Lays out the text; advances, when given, replace the font's (one per character).
-void LayoutText(const LOGFONTW& font, const wchar_t* text, int count, const int* advances, STextRun& run);
+// Lays out the text; advances, when given, replace the font's (one per character). With
+// keepFontSpacing the run then keeps the font's spacing as KeepFontAdvances does.
+void LayoutText(const LOGFONTW& font, const wchar_t* text, int count, const int* advances, STextRun& run,
+                bool keepFontSpacing = false);
 // Puts each glyph of a laid out run (one glyph a character of text) at the font's own advance
 // from the one before wherever that keeps it within a pixel of its place: advances rounded to
 // pixels then leave no correction between every two glyphs of a vector page.
 void KeepFontAdvances(const LOGFONTW& font, const wchar_t* text, STextRun& run);
-// Draws the glyphs of the run into cr (its current point is the baseline start, its matrix
-// the text's orientation); nothing without a font file. With the text of the run (one character
+// Draws the glyphs of the run into cr, the baseline starting at x, y of its user space (its
+// matrix the text's orientation); nothing without a font file. With the text of the run (one character
 // for each glyph) a vector surface keeps the text with the glyphs.
-void ShowGlyphs(cairo_t* cr, const LOGFONTW& font, const STextRun& run, const wchar_t* text = nullptr);
+void ShowGlyphs(cairo_t* cr, const LOGFONTW& font, const STextRun& run, const wchar_t* text = nullptr,
+                double x = 0, double y = 0);
 // Font faces made for drawing since the start: the cache makes one per font file.
 int FontFacesCreated();
 

@@ -100,39 +100,42 @@ private:
     {
         if (record->iType != EMR_LINETO && record->iType != EMR_POLYLINE16 && record->iType != EMR_POLYLINE)
             return false;
+        const bool lineTo = record->iType == EMR_LINETO;
+        const POINT to = lineTo ? Field<POINT>(record, 8) : POINT{0, 0};
+        // What the line needs of the device context, read under one lock; the pen copied only
+        // when it is not the one of the lines gathered.
         POINT from{0, 0};
-        if (record->iType == EMR_LINETO) GetCurrentPositionEx(m_dc, &from);
-        SPen pen;
+        XFORM transform;
+        bool drawn, samePen, sameClip;
+        std::optional<SPen> pen;
         {
             std::lock_guard lock(m_d->Mutex());
-            pen = m_d->Pen();
+            from = m_d->m_position;
+            if (lineTo) m_d->MoveTo(to.x, to.y);
+            const SPen& current = m_d->Pen();
+            drawn = current.style != PS_NULL;
+            samePen = m_stroke && SamePen(*m_stroke, current);
+            if (drawn && !samePen) pen = current;
+            transform = m_d->Transform();
+            sameClip = m_d->ClipRegion() == m_clip;
         }
-        if (pen.style != PS_NULL)
+        if (!drawn) return true;
+        const double scale = Scale(transform);
+        if (!samePen || m_strokeScale != scale || !sameClip)
         {
-            const double scale = WorldScale();
-            if (!m_stroke || !SamePen(*m_stroke, pen) || m_strokeScale != scale || !SameClip())
-            {
-                Flush();
-                Begin();
-                SetPen(pen, scale);
-                cairo_new_path(m_cr);
-                m_stroke = std::move(pen);
-                m_strokeScale = scale;
-            }
-            World();
-            if (record->iType == EMR_LINETO)
-            {
-                const POINT to = Field<POINT>(record, 8);
-                cairo_move_to(m_cr, from.x, from.y), cairo_line_to(m_cr, to.x, to.y);
-            }
-            else
-                Points(m_cr, record, false);
+            if (!pen) pen = *m_stroke;
+            Flush();
+            Begin();
+            SetPen(*pen, scale);
+            cairo_new_path(m_cr);
+            m_stroke = std::move(pen);
+            m_strokeScale = scale;
         }
-        if (record->iType == EMR_LINETO)
-        {
-            const POINT to = Field<POINT>(record, 8);
-            MoveToEx(m_dc, to.x, to.y, nullptr);
-        }
+        World(transform, true);
+        if (lineTo)
+            cairo_move_to(m_cr, from.x, from.y), cairo_line_to(m_cr, to.x, to.y);
+        else
+            Points(m_cr, record, false);
         return true;
     }
 
@@ -239,6 +242,14 @@ private:
     // while the device context's is the same.
     void Begin()
     {
+        Clip();
+        cairo_save(m_cr);
+        cairo_set_matrix(m_cr, &m_base);
+    }
+
+    // Sets the device context's clip on the page when it is not the one set.
+    void Clip()
+    {
         if (!SameClip())
         {
             if (m_clipped) cairo_restore(m_cr);
@@ -257,8 +268,6 @@ private:
                 cairo_clip(m_cr);
             }
         }
-        cairo_save(m_cr);
-        cairo_set_matrix(m_cr, &m_base);
     }
 
     // The page mapping of the page's drawing; false for every other record.
@@ -287,19 +296,26 @@ private:
         return m_d->Transform();
     }
 
-    // Logical coordinates: the world transform and the page mapping in front of the pixels.
-    void World()
+    // Logical coordinates: the world transform and the page mapping in front of the pixels. With
+    // kept, a transform that is already the page's is not set again.
+    void World(bool kept = false) { World(Ukupno(), kept); }
+    void World(const XFORM& x, bool kept = false)
     {
-        const XFORM x = Ukupno();
         cairo_matrix_t world, result;
         cairo_matrix_init(&world, x.eM11, x.eM12, x.eM21, x.eM22, x.eDx, x.eDy);
         cairo_matrix_multiply(&result, &world, &m_base);
+        if (kept)
+        {
+            cairo_matrix_t now;
+            cairo_get_matrix(m_cr, &now);
+            if (std::memcmp(&now, &result, sizeof now) == 0) return;
+        }
         cairo_set_matrix(m_cr, &result);
     }
 
-    double WorldScale()
+    double WorldScale() { return Scale(Ukupno()); }
+    static double Scale(const XFORM& x)
     {
-        const XFORM x = Ukupno();
         return std::sqrt(std::fabs((double)x.eM11 * x.eM22 - (double)x.eM12 * x.eM21));
     }
 
@@ -472,23 +488,60 @@ private:
         advances.resize(text.size());
         LOGFONTW font{};
         GetObjectW(GetCurrentObject(m_dc, OBJ_FONT), sizeof font, &font);
-        const UINT align = GetTextAlign(m_dc);
-        const COLORREF colour = GetTextColor(m_dc), background = GetBkColor(m_dc);
-        const bool opaque = GetBkMode(m_dc) == OPAQUE;
+        // The text's state read under one lock.
+        UINT align;
+        COLORREF colour, background;
+        bool opaque, sameClip;
+        XFORM transform;
+        {
+            std::lock_guard lock(m_d->Mutex());
+            align = m_d->m_textAlign;
+            colour = m_d->m_textColour, background = m_d->m_bkColour;
+            opaque = m_d->m_bkMode == OPAQUE;
+            transform = m_d->Transform();
+            sameClip = m_d->ClipRegion() == m_clip;
+        }
         STextRun& run = m_run;
-        LayoutText(font, text.c_str(), (int)text.size(), advances.data(), run);
         // Within a pixel of their places the glyphs keep the font's own spacing: the page then
         // holds the text as one run, not a correction between every two glyphs.
-        KeepFontAdvances(font, text.c_str(), run);
+        LayoutText(font, text.c_str(), (int)text.size(), advances.data(), run, true);
         const TEXTMETRICW& tm = run.metrics;
         const UINT horizontal = align & TA_CENTER, vertical = align & TA_BASELINE;
         const double ou = horizontal == TA_CENTER  ? -run.width / 2.0
                           : horizontal == TA_RIGHT ? -run.width
                                                    : 0;
         const double ov = vertical == TA_BASELINE ? 0 : vertical == TA_BOTTOM ? -tm.tmDescent : tm.tmAscent;
+        const RECT& r = t.rcl;
+        if (!(t.fOptions & ETO_CLIPPED) && font.lfEscapement == 0)
+        {
+            // Drawn in the page's own state, the glyphs placed at the text's origin: the
+            // transform stays from text to text, and cairo keeps the font it made for it.
+            if (!sameClip) Clip();
+            World(transform, true);
+            if (t.fOptions & ETO_OPAQUE)
+            {
+                cairo_rectangle(m_cr, r.left, r.top, r.right - r.left, r.bottom - r.top);
+                SetColour(m_cr, background);
+                cairo_fill(m_cr);
+            }
+            const double x = t.ptlReference.x + ou, y = t.ptlReference.y + ov;
+            if (opaque)
+            {
+                cairo_rectangle(m_cr, x, y - tm.tmAscent, run.width, tm.tmHeight);
+                SetColour(m_cr, background);
+                cairo_fill(m_cr);
+            }
+            SetColour(m_cr, colour);
+            ShowGlyphs(m_cr, font, run, text.c_str(), x, y);
+            if (font.lfUnderline && run.width > 0)
+            {
+                cairo_rectangle(m_cr, x, y + run.underline, run.width, run.underlineThickness);
+                cairo_fill(m_cr);
+            }
+            return;
+        }
         Begin();
         World();
-        const RECT& r = t.rcl;
         if (t.fOptions & ETO_OPAQUE)
         {
             cairo_rectangle(m_cr, r.left, r.top, r.right - r.left, r.bottom - r.top);

@@ -286,6 +286,96 @@ TEST_F(PdfPrinterTest, LinesOfOnePenPrintAsEachDrawnAlone)
     EXPECT_EQ(at(800, 60 + 40 * 4), 128); // the fill over the lines
 }
 
+// A text drawn in the page's own state prints as one drawn in a state of its own: the same texts
+// of every alignment, background, underline and colour, between lines and under a clip that
+// changes, each on the first page clipped to a rectangle over the whole page (a state of its
+// own), on the second not clipped.
+TEST_F(PdfPrinterTest, TextsInThePagesStatePrintAsEachInAStateOfItsOwn)
+{
+    const std::filesystem::path pdf = m_folder / "texts.pdf";
+    HDC dc = gfx::CreatePdfPrinterDC(pdf.wstring(), 50, 50);
+    ASSERT_TRUE(dc);
+    DOCINFOW info{sizeof(DOCINFOW), L"Stavrix", nullptr, nullptr, 0};
+    ASSERT_GT(StartDocW(dc, &info), 0);
+    LOGFONTW lf{};
+    lf.lfHeight = -40;
+    wcscpy(lf.lfFaceName, L"Arial");
+    HFONT plain = CreateFontIndirectW(&lf);
+    lf.lfUnderline = 1;
+    HFONT underlined = CreateFontIndirectW(&lf);
+    const HPEN pen = CreatePen(PS_SOLID, 4, RGB(0, 0, 255));
+    struct SText
+    {
+        UINT align;
+        int mode;
+        bool underline, opaqueBox;
+        COLORREF colour;
+    };
+    const SText texts[] = {
+        {TA_LEFT | TA_TOP, TRANSPARENT, false, false, RGB(0, 0, 0)},
+        {TA_CENTER | TA_BASELINE, OPAQUE, false, false, RGB(255, 0, 0)},
+        {TA_RIGHT | TA_BOTTOM, TRANSPARENT, true, false, RGB(0, 128, 0)},
+        {TA_LEFT | TA_BASELINE, OPAQUE, true, true, RGB(0, 0, 0)},
+        {TA_CENTER | TA_TOP, TRANSPARENT, false, true, RGB(0, 0, 255)},
+    };
+    const RECT whole{0, 0, 1181, 1181};
+    for (const bool ownState : {true, false})
+    {
+        ASSERT_GT(StartPage(dc), 0);
+        SelectObject(dc, pen);
+        SetBkColor(dc, RGB(255, 255, 0));
+        for (size_t i = 0; i < std::size(texts); ++i)
+        {
+            const SText& t = texts[i];
+            const int y = 100 + 200 * (int)i;
+            // The clip changes after the second text: the rest are cut at the page's middle.
+            if (i == 2)
+            {
+                HRGN left = CreateRectRgn(0, 0, 600, 1181);
+                SelectClipRgn(dc, left);
+                DeleteObject(left);
+            }
+            SelectObject(dc, t.underline ? underlined : plain);
+            SetTextAlign(dc, t.align);
+            SetBkMode(dc, t.mode);
+            SetTextColor(dc, t.colour);
+            const std::wstring text = L"Pos " + std::to_wstring(i) + L" \u00D812 L=2450";
+            const RECT box{150, y - 70, 1050, y + 70};
+            const UINT options = (t.opaqueBox ? ETO_OPAQUE : 0) | (ownState ? ETO_CLIPPED : 0);
+            const RECT* rect = t.opaqueBox ? &box : ownState ? &whole : nullptr;
+            ExtTextOutW(dc, 600, y, options, rect, text.c_str(), (UINT)text.size(), nullptr);
+            MoveToEx(dc, 100, y + 60, nullptr);
+            LineTo(dc, 1100, y + 60);
+        }
+        SelectClipRgn(dc, nullptr);
+        SelectObject(dc, GetStockObject(BLACK_PEN));
+        SelectObject(dc, GetStockObject(SYSTEM_FONT));
+        ASSERT_GT(EndPage(dc), 0);
+    }
+    ASSERT_GT(EndDoc(dc), 0);
+    DeleteDC(dc);
+    DeleteObject(plain);
+    DeleteObject(underlined);
+    DeleteObject(pen);
+
+    int width = 0, height = 0;
+    const std::vector<std::vector<unsigned char>> pages = PagePixels(pdf, 2, width, height);
+    if (pages.size() != 2) GTEST_SKIP() << "pdftoppm is missing";
+    ASSERT_FALSE(pages[0].empty());
+    EXPECT_TRUE(pages[0] == pages[1]);
+    // The texts are drawn, those under the clip only left of it.
+    const auto dark = [&](int x0, int x1, int y0, int y1)
+    {
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (pages[1][((size_t)y * width + x) * 3] < 100) return true;
+        return false;
+    };
+    EXPECT_TRUE(dark(600, 900, 100, 150));   // the first text, right of its origin
+    EXPECT_TRUE(dark(400, 600, 454, 500));   // the third, left of it
+    EXPECT_FALSE(dark(620, 1100, 650, 710)); // the fourth, cut by the clip
+}
+
 TEST_F(PdfPrinterTest, AMetafileRecordedForThePrinterDescribesThePrinter)
 {
     HDC printer = gfx::CreatePdfPrinterDC((m_folder / "a4.pdf").wstring(), 210, 297);

@@ -215,6 +215,13 @@ void ClKarikiranaSipka::TakeLayoutOf(const ClKarikiranaSipka& other)
     *this = other;
     m_idPozicije = pozicija;
     m_strNapomeneReda = napomene;
+    ReleasePlaces();
+}
+
+void ClKarikiranaSipka::ReleasePlaces()
+{
+    for (int i = 0; m_ppSegmenti && i < m_nBrojSegmenata; ++i)
+        if (m_ppSegmenti[i]) m_ppSegmenti[i]->ReleasePlaces();
 }
 
 AcGePoint3d ClKarikiranaSipka::SlotStart(const CSegmentBase& s) const

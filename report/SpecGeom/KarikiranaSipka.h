@@ -95,9 +95,12 @@ public:
     // the same arguments on the same context, lay out alike. The position and the row notes,
     // which the layout does not read, are left out.
     std::string LayoutInputKey() const;
-    // The layout of other, a laid-out sketch of the same key, as this sketch's own; the position
-    // and the row notes stay this sketch's.
+    // The layout of other, a laid-out sketch of the same key, as this sketch's own, without the
+    // segments' place records; the position and the row notes stay this sketch's.
     void TakeLayoutOf(const ClKarikiranaSipka& other);
+    // Gives back the segments' place records: the places are chosen, and the records are the
+    // layout's work, not what the sketch draws. The next layout makes them again.
+    void ReleasePlaces();
 
     // Of the last layout, in the units of the target; 0 when empty or not laid out.
     double GetHeight() const;

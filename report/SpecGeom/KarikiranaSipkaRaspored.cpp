@@ -617,7 +617,9 @@ int CRasporedSkica::Layout(ClKarikiranaSipka& s)
     if (novo || mesto->second == &s)
     {
         mesto->second = &s;
-        return rasporedi();
+        const int r = rasporedi();
+        s.ReleasePlaces();
+        return r;
     }
     s.TakeLayoutOf(*mesto->second);
     return 1;

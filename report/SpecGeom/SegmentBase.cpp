@@ -162,6 +162,12 @@ void CSegmentBase::SortPlaces()
         }
 }
 
+void CSegmentBase::ReleasePlaces()
+{
+    m_aPlaces.clear();
+    m_aOrder.clear();
+}
+
 AcGePoint3d CSegmentBase::GridPoint(int ix, int iy) const
 {
     if (!m_pRaster) AfxThrowInvalidArgException();

@@ -11,6 +11,8 @@
 
 #include <array>
 #include <atomic>
+#include <memory>
+#include <stdexcept>
 
 class ClGePolyline3d;
 
@@ -46,6 +48,51 @@ struct SLabelPlace
     double dHeight = 0;
     double dWidth = 0;
     int bFree = 1;
+};
+
+// The records of a segment's label places: made at the first write, empty when given back, each
+// a default record until written. Copies copy what is held.
+template <class T, int N> class CPlaceRecords
+{
+public:
+    CPlaceRecords() = default;
+    CPlaceRecords(const CPlaceRecords& o) : m_p(o.m_p ? std::make_unique<std::array<T, N>>(*o.m_p) : nullptr)
+    {
+    }
+    CPlaceRecords& operator=(const CPlaceRecords& o)
+    {
+        if (this != &o) m_p = o.m_p ? std::make_unique<std::array<T, N>>(*o.m_p) : nullptr;
+        return *this;
+    }
+    T& operator[](int i) { return Made()[i]; }
+    const T& operator[](int i) const { return m_p ? (*m_p)[i] : Default(); }
+    T& at(int i) { return Made().at(i); }
+    const T& at(int i) const
+    {
+        if (i < 0 || i >= N) throw std::out_of_range("label place");
+        return (*this)[i];
+    }
+    bool empty() const { return !m_p; }
+    void clear() { m_p.reset(); }
+    bool operator==(const CPlaceRecords& o) const
+    {
+        for (int i = 0; i < N; ++i)
+            if (!((*this)[i] == o[i])) return false;
+        return true;
+    }
+
+private:
+    static const T& Default()
+    {
+        static const T d{};
+        return d;
+    }
+    std::array<T, N>& Made()
+    {
+        if (!m_p) m_p = std::make_unique<std::array<T, N>>();
+        return *m_p;
+    }
+    std::unique_ptr<std::array<T, N>> m_p;
 };
 
 class CSegmentBase
@@ -113,6 +160,8 @@ public:
     void EvaluatePlaces(const ClGePolyline3d& layoutPolyline, const ClGePolyline3d& second, int quick);
     // Orders m_aOrder: free places first, then the taller joint extents, then the wider.
     void SortPlaces();
+    // Gives the place records back; the current place stays.
+    void ReleasePlaces();
 
     // Not owned; set by the sketch before any other call.
     CXYRaster* m_pRaster = nullptr;
@@ -125,8 +174,10 @@ public:
     int m_nStartX = -1;
     // The length the main label shows, in drawing units.
     double m_dValue = 0;
-    std::array<SLabelPlace, kMaxPlaces> m_aPlaces{};
-    std::array<int, kMaxPlaces> m_aOrder{};
+    // The place records and their order, read only while a layout chooses the places; a segment
+    // that gave them back holds none until they are written again.
+    CPlaceRecords<SLabelPlace, kMaxPlaces> m_aPlaces;
+    CPlaceRecords<int, kMaxPlaces> m_aOrder;
     // The main label is the letter 'a' + m_nLetter, followed by "(<angle°)" when m_nLetterAngle
     // is not 0.
     int m_bLetter = 0;

@@ -1,6 +1,6 @@
 // A bar schedule of 1 000 and 10 000 rows, each with a sample bar sketch: the sketches laid out
 // for the picture column, and the table broken into pages of an A4 sheet. Both should grow no
-// faster than n log n in the rows. Schedules of 500 and 5 000 rows of 20 kinds of bar: the
+// faster than n log n in the rows. Schedules of 500, 1 500 and 5 000 rows of 20 kinds of bar: the
 // sketches fitted, equal ones sharing a layout, beside the same rows each laid out alone.
 #include "report/model/Izvestaj.h"
 #include "report/model/PrelomTabele.h"
@@ -149,6 +149,14 @@ void BM_BreakTableIntoPages(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_FitTableSketchesToColumn)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FitTableSketchesKinds)->Args({500, 20})->Args({5000, 20})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FitTableSketchesKindsAlone)->Args({500, 20})->Args({5000, 20})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FitTableSketchesKinds)
+    ->Args({500, 20})
+    ->Args({1500, 20})
+    ->Args({5000, 20})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FitTableSketchesKindsAlone)
+    ->Args({500, 20})
+    ->Args({1500, 20})
+    ->Args({5000, 20})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BreakTableIntoPages)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -151,7 +151,7 @@ void BM_RtfTableRows(benchmark::State& state)
 {
     WriteTables(state, false);
 }
-BENCHMARK(BM_RtfTableRows)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RtfTableRows)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The peer of the text rows: the bytes the table writer wrote, written again as a plain
 // formatted write does it, each control word, brace, line break and text its own fwrite and
@@ -239,7 +239,7 @@ void BM_RtfTableRowsPlain(benchmark::State& state)
     state.counters["bytes_per_row"] = (double)text.size() / rows;
     state.SetComplexityN(rows);
 }
-BENCHMARK(BM_RtfTableRowsPlain)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RtfTableRowsPlain)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // One sketch drawn at up to 2048 pixels, recorded again and written as hexadecimal.
 void BM_RtfSketchPicture(benchmark::State& state)

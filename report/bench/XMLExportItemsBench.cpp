@@ -101,6 +101,7 @@ void BM_XmlExportBarItemsWithPictures(benchmark::State& state)
 }
 BENCHMARK(BM_XmlExportBarItemsWithPictures)
     ->Arg(200)
+    ->Arg(600)
     ->Arg(2000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)

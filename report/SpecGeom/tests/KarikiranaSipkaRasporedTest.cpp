@@ -1016,6 +1016,23 @@ TEST_F(KarikiranaSipkaRasporedTest, EqualSketchesShareOneLayoutAndAChangedInputL
             EXPECT_TRUE(SOtisak(skice[i]) == SOtisak(sama))
                 << u.izmena << (naUredjaju ? ", on a device" : "");
         }
+        // A sketch laid out through it, by itself or taking another's layout, holds no place
+        // records; laid out again by itself it makes them anew and draws the same.
+        for (size_t i = 0; i < skice.size(); ++i)
+            for (int k = 0; k < skice[i].GetSegmentSlotCount(); ++k)
+            {
+                if (const CSegmentBase* seg = skice[i].GetSegment(k))
+                {
+                    EXPECT_TRUE(seg->m_aPlaces.empty() && seg->m_aOrder.empty()) << i << ", slot " << k;
+                }
+            }
+        for (const size_t i : {size_t(0), size_t(1), skice.size() - 1})
+        {
+            const SOtisak vidjen(skice[i]);
+            ASSERT_EQ(1, skice[i].Layout(pDC, naUredjaju ? 500 : 2000, 1, naUredjaju ? nullptr : &stilSam,
+                                         eLength_mm, 0, 0, 0, 1, 1, 0));
+            EXPECT_TRUE(SOtisak(skice[i]) == vidjen) << i << (naUredjaju ? ", on a device" : "");
+        }
     }
 }
 
