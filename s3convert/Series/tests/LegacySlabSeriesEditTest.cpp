@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -491,6 +492,58 @@ TEST_F(LegacySlabSeriesEditTest, MoveToAnotherPosition)
         EXPECT_TRUE(a.isEqualTo(b)) << i;
     }
     s->close();
+}
+
+// Moved into another constant position number 5 of a straight bar of 40, the series leaves its
+// position's series for the new one's and keeps the new bar where its bars lie: across the
+// distribution line through the representative point, as the bar of 30 lay.
+TEST_F(LegacySlabSeriesEditTest, MovedIntoAnotherPositionKeepsItsBarsInPlace)
+{
+    CSerija* s = Serija();
+    const AcDbObjectId stara = m_pozicija;
+    ClGePolyline3d pre;
+    s->GetOblikReprezenta(pre);
+    ASSERT_EQ(2, pre.GetVertexCount());
+    AcGePoint3d a, b;
+    ASSERT_EQ(1, pre.SGetAt(0, a, b));
+    const AcGeLineSeg3d bar(a, b);
+    const AcGeVector3d smer = bar.direction();
+    s->close();
+    ClOplata* oplata = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(oplata, m_oplata, AcDb::kForWrite));
+    auto* p = new ClPozicijaSipke;
+    p->SetGeometry(Linije({{0, 0, 0}, {40, 0, 0}}));
+    p->SetRedniBroj(5);
+    ASSERT_EQ(Acad::eOk, oplata->GetChildrenArray(ClPozicijaSipkeBase::desc())->Append(p));
+    const AcDbObjectId nova = p->objectId();
+    p->close();
+    oplata->close();
+
+    ClSerijaUPloci* serija = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(serija, s->objectId(), AcDb::kForWrite));
+    AcDbObjectId id;
+    EXPECT_EQ(nova, serija->ChangePozicija(id, m_oplata, 5));
+    EXPECT_EQ(nova, serija->GetParentId());
+    EXPECT_EQ(1, serija->GetOblikSacuvan());
+    ClGePolyline3d kept;
+    int prati = 0;
+    serija->GetOblikSipke(kept, prati);
+    const AcDbObjectId sid = serija->objectId();
+    serija->close();
+    ASSERT_EQ(2, kept.GetVertexCount());
+    ASSERT_EQ(1, kept.SGetAt(0, a, b));
+    const AcGeLineSeg3d novi(a, b);
+    EXPECT_NEAR(40, novi.length(), 1e-9);
+    EXPECT_TRUE(novi.direction().isParallelTo(smer));
+    EXPECT_TRUE(novi.midPoint().isEqualTo(bar.midPoint()));
+    for (const auto& [pozicija, ima] : {std::pair{stara, false}, std::pair{nova, true}})
+    {
+        ClPozicijaSipkeBase* q = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(q, pozicija, AcDb::kForRead));
+        const std::vector<AcDbObjectId> serije = q->GetSerije().Ids();
+        q->close();
+        EXPECT_EQ(ima, std::find(serije.begin(), serije.end(), sid) != serije.end());
+    }
 }
 } // namespace
 } // namespace LegacySlabSeriesEditTests
