@@ -460,6 +460,59 @@ TEST_F(LegacySlabSeriesEditTest, RefitToANewShape)
     s->close();
 }
 
+// Refits onto bars across a distribution arc (a quarter of radius 100 about the origin, from
+// (100, 0) to (0, 100)): a bar along the radius at the arc's middle makes the series radial,
+// its representative halfway along the arc; a bar at right angles to the chord crossing the arc
+// at (60, 80) keeps the chord as reference, its angle to it and the place of its foot on the
+// chord (0.6). Each crossing falls at the bar's middle. A bar that crosses the arc twice is
+// refused by the strict refit after it tried every reference line, nothing changed (the
+// reference line neither), and so is then kept by the tolerant refit, the representative point
+// where the bar crosses the arc.
+TEST_F(LegacySlabSeriesEditTest, RefitOntoBarsAcrossADistributionArc)
+{
+    const double k = std::sqrt(0.5);
+    ClGePolyline3d luk;
+    ASSERT_TRUE(luk.AppendSegment(
+        AcGeCircArc3d(AcGePoint3d(100, 0, 0), AcGePoint3d(100 * k, 100 * k, 0), AcGePoint3d(0, 100, 0))));
+    const struct
+    {
+        AcGePoint3d a, b;
+        int radijalno;
+        double reprezent, ugao;
+    } redovi[] = {
+        {{85 * k, 85 * k, 0}, {115 * k, 115 * k, 0}, 1, 0.5, 3 * kPi / 2},
+        {{45, 65, 0}, {75, 95, 0}, 0, 0.6, kPi / 2},
+    };
+    for (const auto& r : redovi)
+    {
+        CSerija* s = Serija();
+        ASSERT_EQ(1, s->SetLinijaRaspodele(luk));
+        const ClGePolyline3d N = Linije({r.a, r.b});
+        ASSERT_EQ(1, s->PrilagodiObliku(N, AcGeMatrix3d(), 0)) << r.radijalno;
+        EXPECT_EQ(r.radijalno, s->GetRadijalno());
+        EXPECT_NEAR(r.reprezent, s->GetParamReprezenta(), 1e-9) << r.radijalno;
+        EXPECT_NEAR(0.5, s->GetParamPresekaSred(), 1e-9) << r.radijalno;
+        EXPECT_NEAR(r.ugao, s->GetUgao(), 1e-9) << r.radijalno;
+        EXPECT_EQ(1, s->GetPresekNaSipki());
+        ClGePolyline3d kept;
+        int prati = 0;
+        s->GetOblikSipke(kept, prati);
+        EXPECT_TRUE(kept.IsEqual(N));
+        s->close();
+    }
+    CSerija* s = Serija();
+    ASSERT_EQ(1, s->SetLinijaRaspodele(luk));
+    const ClGePolyline3d dvaput = Linije({{100, 30, 0}, {30, 100, 0}});
+    const std::vector<BYTE> pre = s->Snimi();
+    EXPECT_EQ(0, s->PrilagodiObliku(dvaput, AcGeMatrix3d(), 0));
+    EXPECT_EQ(pre, s->Snimi());
+    EXPECT_EQ(1, s->PrilagodiObliku(dvaput, AcGeMatrix3d(), 1));
+    const AcGePoint3d P = s->GetTackaReprezenta();
+    EXPECT_NEAR(130, P.x + P.y, 1e-6);
+    EXPECT_NEAR(100, P.distanceTo(AcGePoint3d(0, 0, 0)), 1e-6);
+    s->close();
+}
+
 // To its own formwork and number the series stays with its position; to a number the formwork
 // does not have it does not move.
 TEST_F(LegacySlabSeriesEditTest, MoveToAnotherPosition)
