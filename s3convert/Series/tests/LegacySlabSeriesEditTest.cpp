@@ -549,53 +549,82 @@ TEST_F(LegacySlabSeriesEditTest, MoveToAnotherPosition)
 
 // Moved into another constant position number 5 of a straight bar of 40, the series leaves its
 // position's series for the new one's and keeps the new bar where its bars lie: across the
-// distribution line through the representative point, as the bar of 30 lay.
+// distribution line through the representative point, as the bar of 30 lay. From a variable
+// position of which it is the only series, the position it leaves turns constant and the one it
+// goes into variable; the bar is kept in place all the same.
 TEST_F(LegacySlabSeriesEditTest, MovedIntoAnotherPositionKeepsItsBarsInPlace)
 {
-    CSerija* s = Serija();
-    const AcDbObjectId stara = m_pozicija;
-    ClGePolyline3d pre;
-    s->GetOblikReprezenta(pre);
-    ASSERT_EQ(2, pre.GetVertexCount());
-    AcGePoint3d a, b;
-    ASSERT_EQ(1, pre.SGetAt(0, a, b));
-    const AcGeLineSeg3d bar(a, b);
-    const AcGeVector3d smer = bar.direction();
-    s->close();
-    ClOplata* oplata = nullptr;
-    ASSERT_EQ(Acad::eOk, acdbOpenObject(oplata, m_oplata, AcDb::kForWrite));
-    auto* p = new ClPozicijaSipke;
-    p->SetGeometry(Linije({{0, 0, 0}, {40, 0, 0}}));
-    p->SetRedniBroj(5);
-    ASSERT_EQ(Acad::eOk, oplata->GetChildrenArray(ClPozicijaSipkeBase::desc())->Append(p));
-    const AcDbObjectId nova = p->objectId();
-    p->close();
-    oplata->close();
-
-    ClSerijaUPloci* serija = nullptr;
-    ASSERT_EQ(Acad::eOk, acdbOpenObject(serija, s->objectId(), AcDb::kForWrite));
-    AcDbObjectId id;
-    EXPECT_EQ(nova, serija->ChangePozicija(id, m_oplata, 5));
-    EXPECT_EQ(nova, serija->GetParentId());
-    EXPECT_EQ(1, serija->GetOblikSacuvan());
-    ClGePolyline3d kept;
-    int prati = 0;
-    serija->GetOblikSipke(kept, prati);
-    const AcDbObjectId sid = serija->objectId();
-    serija->close();
-    ASSERT_EQ(2, kept.GetVertexCount());
-    ASSERT_EQ(1, kept.SGetAt(0, a, b));
-    const AcGeLineSeg3d novi(a, b);
-    EXPECT_NEAR(40, novi.length(), 1e-9);
-    EXPECT_TRUE(novi.direction().isParallelTo(smer));
-    EXPECT_TRUE(novi.midPoint().isEqualTo(bar.midPoint()));
-    for (const auto& [pozicija, ima] : {std::pair{stara, false}, std::pair{nova, true}})
+    for (bool izPromenljive : {false, true})
     {
+        CSerija* s = Serija();
+        AcDbObjectId sid = s->objectId();
+        ClGePolyline3d pre;
+        s->GetOblikReprezenta(pre);
+        ASSERT_EQ(2, pre.GetVertexCount());
+        AcGePoint3d a, b;
+        ASSERT_EQ(1, pre.SGetAt(0, a, b));
+        const AcGeLineSeg3d bar(a, b);
+        s->close();
+        AcDbObjectId stara = m_pozicija;
+        if (izPromenljive)
+        {
+            ClPozicijaSipke* k = nullptr;
+            ASSERT_EQ(Acad::eOk, acdbOpenObject(k, m_pozicija, AcDb::kForWrite));
+            k->MakeVarPos(stara);
+            k->close();
+            // The series goes with its position as a copy.
+            ClPozicijaSipkeBase* v = nullptr;
+            ASSERT_EQ(Acad::eOk, acdbOpenObject(v, stara, AcDb::kForRead));
+            ASSERT_EQ(1, v->GetSerije().GetCount());
+            sid = v->GetSerije().GetAt(0);
+            v->close();
+        }
+        ClOplata* oplata = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(oplata, m_oplata, AcDb::kForWrite));
+        auto* p = new ClPozicijaSipke;
+        p->SetGeometry(Linije({{0, 0, 0}, {40, 0, 0}}));
+        p->SetRedniBroj(5);
+        ASSERT_EQ(Acad::eOk, oplata->GetChildrenArray(ClPozicijaSipkeBase::desc())->Append(p));
+        const AcDbObjectId kandidat = p->objectId();
+        p->close();
+        oplata->close();
+
+        ClSerijaUPloci* serija = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(serija, sid, AcDb::kForWrite));
+        ASSERT_EQ(stara, serija->GetParentId());
+        AcDbObjectId nova;
+        serija->ChangePozicija(nova, m_oplata, 5);
+        ASSERT_FALSE(nova.isNull()) << izPromenljive;
+        EXPECT_EQ(nova, serija->GetParentId());
+        EXPECT_EQ(izPromenljive, nova != kandidat);
+        EXPECT_EQ(1, serija->GetOblikSacuvan());
+        ClGePolyline3d kept;
+        int prati = 0;
+        serija->GetOblikSipke(kept, prati);
+        serija->close();
+        ASSERT_EQ(2, kept.GetVertexCount()) << izPromenljive;
+        ASSERT_EQ(1, kept.SGetAt(0, a, b));
+        const AcGeLineSeg3d novi(a, b);
+        EXPECT_NEAR(40, novi.length(), 1e-9) << izPromenljive;
+        EXPECT_TRUE(novi.direction().isParallelTo(bar.direction())) << izPromenljive;
+        EXPECT_TRUE(novi.midPoint().isEqualTo(bar.midPoint())) << izPromenljive;
+
         ClPozicijaSipkeBase* q = nullptr;
-        ASSERT_EQ(Acad::eOk, acdbOpenObject(q, pozicija, AcDb::kForRead));
-        const std::vector<AcDbObjectId> serije = q->GetSerije().Ids();
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(q, nova, AcDb::kForRead));
+        std::vector<AcDbObjectId> serije = q->GetSerije().Ids();
+        EXPECT_EQ(izPromenljive ? 0 : 1, q->Konstantna());
         q->close();
-        EXPECT_EQ(ima, std::find(serije.begin(), serije.end(), sid) != serije.end());
+        EXPECT_NE(serije.end(), std::find(serije.begin(), serije.end(), sid));
+        // The position left: without the series; a variable one made constant in its place.
+        if (izPromenljive)
+            EXPECT_NE(Acad::eOk, acdbOpenObject(q, stara, AcDb::kForRead));
+        else
+        {
+            ASSERT_EQ(Acad::eOk, acdbOpenObject(q, stara, AcDb::kForRead));
+            serije = q->GetSerije().Ids();
+            q->close();
+            EXPECT_EQ(serije.end(), std::find(serije.begin(), serije.end(), sid));
+        }
     }
 }
 } // namespace
