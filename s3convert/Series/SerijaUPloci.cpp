@@ -530,7 +530,11 @@ bool ClSerijaUPloci::GetTekstOznake(std::wstring& broj, std::wstring& tekst) con
 
 AcDbObjectId& ClSerijaUPloci::ChangePozicija(AcDbObjectId& out, const AcDbObjectId& oplata, int broj)
 {
-    return PremestiUPoziciju(out, oplata, broj, true);
+    AcDbObjectId stara;
+    PremestiUPoziciju(out, oplata, broj, true, &stara);
+    // Moved: the new position's shape is carried onto the bars as they lie.
+    if (!out.isNull() && out != stara) PrilagodiNovojPoziciji(stara, out);
+    return out;
 }
 
 ClGePolyline3d& ClSerijaUPloci::GetGeometrija(ClGePolyline3d& out) const

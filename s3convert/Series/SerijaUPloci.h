@@ -105,6 +105,8 @@ public:
     int GetBrojSipki(int onlyInSpecification) const override;
     double GetUkupnaDuzina() const override;
     int GetBrojStrana() const override { return m_bObostrano ? 2 : 1; }
+    // Moved into another position, the series keeps its bars where they lie: the new position's
+    // shape is refitted onto them.
     AcDbObjectId& ChangePozicija(AcDbObjectId& out, const AcDbObjectId& oplata, int broj) override;
     int GetTipSerije() const override { return 0; }
     s3poly::ClGePolyline3d& GetGeometrija(s3poly::ClGePolyline3d& out) const override;

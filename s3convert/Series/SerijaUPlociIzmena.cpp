@@ -581,7 +581,10 @@ int ClSerijaUPloci::PrilagodiObliku(const ClGePolyline3d& N, const AcGeMatrix3d&
             Vrati(pre);
             return 0;
         }
-        return PrilagodiObliku(N, M0, sledeciTolerantno);
+        // Refused by every later selector too: as this run found it, the selector with it.
+        const int rezultat = PrilagodiObliku(N, M0, sledeciTolerantno);
+        if (!rezultat) Vrati(pre);
+        return rezultat;
     }
     m_dParamPresekaPoc = m_dParamPresekaKraj = m_dParamPresekaSred;
     AcGePoint3d Xp;

@@ -82,6 +82,14 @@ protected:
                                         const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
                                         const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
                                         AcDbIntArray& geomIds) const override;
+    // The bar places that snap: the path's start, each zone boundary and its end.
+    std::vector<double> GraniceZona() const;
+    // The dimension line placed by the entity matrix, a tick per anchor (the bar ends on the
+    // dimension side, in bar order; drawn where crtica is set) and, when each of the brojSipki
+    // bars got its point on the line, a label per zone. For dots a tick that misses is passed
+    // over; else a turning tick that misses stops the drawing with false.
+    Adesk::Boolean CrtajKotu(AcGiWorldDraw* wd, const std::vector<AcGePoint3d>& sidra,
+                             const std::vector<char>& crtica, size_t brojSipki, bool tackice) const;
     // The bars of the zones, one row, in one insertion.
     int BrojUZonama() const;
     int64_t UkupnoUZonama() const;
@@ -121,16 +129,15 @@ public:
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 protected:
-    // The dots have a drawing and snaps of their own, not the stirrup series': none yet.
-    Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override { return S3DbEntity::subWorldDraw(wd); }
+    // A dot at the start of every bar line, a second at its end when on both faces (crosses
+    // while dragged), then the dimension line as for the stirrups; true.
+    Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override;
+    // Marker 1, end, centre or nearest snap: the dots of the bars at the start, at each zone
+    // boundary and at the end.
     Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::LongPtr gsSelectionMark,
                                         const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
                                         const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
-                                        AcDbIntArray& geomIds) const override
-    {
-        return S3DbEntity::subGetOsnapPoints(osnapMode, gsSelectionMark, pickPoint, lastPoint, viewXform,
-                                             snapPoints, geomIds);
-    }
+                                        AcDbIntArray& geomIds) const override;
 
 private:
     int32_t m_bObostrano = 0;

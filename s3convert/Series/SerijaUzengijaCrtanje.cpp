@@ -1,5 +1,6 @@
 // How a stirrup series of an unconverted drawing shows itself: its bar lines, its outline, its
-// dimension line with a tick per bar and a label per zone, and its snaps.
+// dimension line with a tick per bar and a label per zone, and its snaps; and a dot series: its
+// dots in place of the bar lines.
 #include "s3convert/Series/SerijaUzengija.h"
 
 #include "host/AcDbLine.h"
@@ -92,6 +93,23 @@ bool NaSegmentu(const ClGePolyline3d& kota, const AcGePoint3d& p, const AcGeVect
     return true;
 }
 
+// A dot of radius r about c: a filled circle and its outline of two half arcs (markers 1 and 2),
+// a cross of two lines while dragged.
+void CrtajTackicu(AcGiWorldDraw* wd, const AcGePoint3d& c, double r, const AcGeVector3d& n)
+{
+    const AcGeVector3d x(r, 0, 0), y(0, r, 0);
+    if (wd->isDragging())
+    {
+        Linija(wd, c - x, c + x);
+        Linija(wd, c - y, c + y);
+        return;
+    }
+    wd->subEntityTraits().setSelectionMarker(1);
+    wd->geometry().circle(c, r, n);
+    ClGePolyline3d krug;
+    if (krug.MakeCircle(c, c + x, 0, n)) krug.DrawSegments(wd, 1);
+}
+
 void Upozorenje(int linija, const wchar_t* tekst)
 {
     acutPrintf(L"\nS3 WARNING: !%s@%d: %s\n", kIzvor, linija, tekst);
@@ -177,7 +195,6 @@ Adesk::Boolean ClSerijaUzengija::subWorldDraw(AcGiWorldDraw* wd)
     // No bars, or a path of no length: nothing to lay out.
     if (t.empty() || !(L > Tol())) return true;
     AcGiSubEntityTraits& osobine = wd->subEntityTraits();
-    const double a = ClSettings::GetScaledTextHeight();
     osobine.setSelectionMarker(1);
     osobine.setColor(Boja(3));
     const double w = ScaleValue(GetParentValue());
@@ -221,14 +238,25 @@ Adesk::Boolean ClSerijaUzengija::subWorldDraw(AcGiWorldDraw* wd)
         }
     }
     if (!m_bCrtajKotnuLiniju || sidra.empty()) return true;
+    std::vector<char> crtica(sidra.size());
+    for (size_t j = 0; j < sidra.size(); ++j)
+        crtica[j] = prikazana[sipkaSidra[j]];
+    return CrtajKotu(wd, sidra, crtica, t.size(), false);
+}
 
+Adesk::Boolean ClSerijaUzengija::CrtajKotu(AcGiWorldDraw* wd, const std::vector<AcGePoint3d>& sidra,
+                                           const std::vector<char>& crtica, size_t brojSipki,
+                                           bool tackice) const
+{
+    AcGiSubEntityTraits& osobine = wd->subEntityTraits();
+    const double a = ClSettings::GetScaledTextHeight();
     ClGePolyline3d kota;
     GetKotnaLinija(kota);
     kota.transformBy(m_Matrix);
     osobine.setSelectionMarker(2);
     osobine.setColor(Boja(7));
     kota.DrawSegments(wd, 0);
-    osobine.setSelectionMarker(0x8000);
+    if (!tackice) osobine.setSelectionMarker(0x8000);
     AcGePoint3d s, m, e;
     const bool luk = kota.IsArcSegment(0) != 0;
     if (luk ? !kota.SGetAtArc(0, s, m, e) : !kota.SGetAt(0, s, e)) return true;
@@ -237,7 +265,6 @@ Adesk::Boolean ClSerijaUzengija::subWorldDraw(AcGiWorldDraw* wd)
     const double R = lukKote.radius();
     const AcGeVector3d u = sidra[0] - s;
     std::vector<AcGePoint3d> tacke(sidra.size()), krajevi(sidra.size());
-    std::vector<char> nadjena(sidra.size(), 0);
     bool sve = true;
     for (size_t j = 0; j < sidra.size(); ++j)
     {
@@ -247,7 +274,12 @@ Adesk::Boolean ClSerijaUzengija::subWorldDraw(AcGiWorldDraw* wd)
         {
             const AcGeVector3d zrak = sidra[j] - c;
             P = c + zrak.normal() * R;
-            if (zrak.length() <= Tol() || !lukKote.isOn(P)) return false;
+            if (zrak.length() <= Tol() || !lukKote.isOn(P))
+            {
+                if (!tackice) return false;
+                sve = false;
+                continue;
+            }
             smer = (R >= sidra[0].distanceTo(c) ? c - P : P - c).normal();
         }
         else if (NaSegmentu(kota, sidra[j], u.length() > Tol() ? u.normal() : u, P))
@@ -259,12 +291,12 @@ Adesk::Boolean ClSerijaUzengija::subWorldDraw(AcGiWorldDraw* wd)
         }
         tacke[j] = P;
         krajevi[j] = P + smer * a;
-        nadjena[j] = 1;
-        if (prikazana[sipkaSidra[j]]) Linija(wd, P, krajevi[j]);
+        if (crtica[j]) Linija(wd, P, krajevi[j]);
     }
     // The labels need a dimension point for every bar.
-    if (!sve || sidra.size() != t.size()) return true;
+    if (!sve || sidra.size() != brojSipki) return true;
 
+    std::vector<int> prvi, poslednji;
     GetOpsegeZona(prvi, poslednji);
     const ClPozicijaSipkeBase* p = OtvoriRoditelja(__LINE__);
     if (!p)
@@ -276,6 +308,7 @@ Adesk::Boolean ClSerijaUzengija::subWorldDraw(AcGiWorldDraw* wd)
     ClKotaSipkeString oznaka;
     p->GetBarData(oznaka);
     const_cast<ClPozicijaSipkeBase*>(p)->close();
+    if (tackice) oznaka.SetObostrano(GetBrojStrana() == 2);
     for (size_t k = 0; k < prvi.size(); ++k)
     {
         const int f = prvi[k], l = poslednji[k];
@@ -291,8 +324,10 @@ Adesk::Boolean ClSerijaUzengija::subWorldDraw(AcGiWorldDraw* wd)
             const AcGeCircArc3d zona(tacke[(size_t)f], lukKote.evalPoint((a0 + a1) / 2), tacke[(size_t)l]);
             if (zona.isDegenerate()) continue;
             wd->geometry().circularArc(zona.startPoint(), s3poly::GetArcMidPoint(zona), zona.endPoint());
-            CrtajOznakuZoneNaLuku(*this, zona, R > krajevi[0].distanceTo(c) ? 1 : 0, broj, tekst.c_str(), wd,
-                                  (int)k);
+            // Dots: the side of the zone's own first bar.
+            const bool unutra = tackice ? tacke[(size_t)f].distanceTo(c) > sidra[(size_t)f].distanceTo(c)
+                                        : R > krajevi[0].distanceTo(c);
+            CrtajOznakuZoneNaLuku(*this, zona, unutra ? 1 : 0, broj, tekst.c_str(), wd, (int)k);
         }
         else
         {
@@ -306,6 +341,16 @@ Adesk::Boolean ClSerijaUzengija::subWorldDraw(AcGiWorldDraw* wd)
     return true;
 }
 
+std::vector<double> ClSerijaUzengija::GraniceZona() const
+{
+    std::vector<double> granice{0};
+    double s = 0;
+    for (size_t k = 0; k + 1 < m_segmenti.size(); ++k)
+        granice.push_back(s += m_segmenti[k].m_dDuzina);
+    granice.push_back(m_SegFunc.GetLength());
+    return granice;
+}
+
 Acad::ErrorStatus
 ClSerijaUzengija::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::LongPtr gsSelectionMark,
                                     const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
@@ -314,12 +359,7 @@ ClSerijaUzengija::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::LongPtr gs
 {
     if (gsSelectionMark != 1) return Acad::eOk;
     const double L = m_SegFunc.GetLength();
-    std::vector<double> granice{0};
-    double s = 0;
-    for (size_t k = 0; k + 1 < m_segmenti.size(); ++k)
-        granice.push_back(s += m_segmenti[k].m_dDuzina);
-    granice.push_back(L);
-    for (double t : granice)
+    for (double t : GraniceZona())
     {
         AcGeLineSeg3d b;
         if (!m_SegFunc.Intersect(t, L, b)) continue;
@@ -328,6 +368,59 @@ ClSerijaUzengija::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::LongPtr gs
         if (Acad::ErrorStatus es =
                 linija.getOsnapPoints(osnapMode, 1, pickPoint, lastPoint, viewXform, snapPoints, geomIds))
             return es;
+    }
+    return Acad::eOk;
+}
+
+Adesk::Boolean ClSerijaTackica::subWorldDraw(AcGiWorldDraw* wd)
+{
+    if (!IsVisible()) return true;
+    const std::vector<double> t = GetPolozajeSipki();
+    const double L = m_SegFunc.GetLength();
+    if (t.empty() || !(L > Tol())) return true;
+    const double r = ScaleValue(GetParentValue() * 0.5);
+    AcGiSubEntityTraits& osobine = wd->subEntityTraits();
+    osobine.setSelectionMarker(1);
+    osobine.setColor(Boja(4));
+    osobine.setFillType(wd->isDragging() ? kAcGiFillNever : kAcGiFillAlways);
+    AcGeVector3d n = m_SegFunc.GetPolyline().GetNormal();
+    n.transformBy(m_Matrix);
+    n = n.length() > Tol() ? n.normal() : AcGeVector3d(0, 0, 1);
+    std::vector<AcGePoint3d> sidra;
+    for (double ti : t)
+    {
+        AcGeLineSeg3d b;
+        if (!m_SegFunc.Intersect(ti, L, b)) continue;
+        AcGePoint3d p0 = b.startPoint(), p1 = b.endPoint();
+        p0.transformBy(m_Matrix);
+        p1.transformBy(m_Matrix);
+        CrtajTackicu(wd, p0, r, n);
+        if (m_bObostrano) CrtajTackicu(wd, p1, r, n);
+        sidra.push_back(m_bKotaNaPocetku ? p0 : p1);
+    }
+    osobine.setFillType(kAcGiFillNever);
+    osobine.setSelectionMarker(2);
+    if (m_bCrtajKotnuLiniju && !sidra.empty())
+        CrtajKotu(wd, sidra, std::vector<char>(sidra.size(), 1), t.size(), true);
+    return true;
+}
+
+Acad::ErrorStatus ClSerijaTackica::subGetOsnapPoints(AcDb::OsnapMode osnapMode,
+                                                     Adesk::LongPtr gsSelectionMark, const AcGePoint3d&,
+                                                     const AcGePoint3d&, const AcGeMatrix3d&,
+                                                     AcGePoint3dArray& snapPoints, AcDbIntArray&) const
+{
+    if (gsSelectionMark != 1 ||
+        (osnapMode != AcDb::kOsModeEnd && osnapMode != AcDb::kOsModeCen && osnapMode != AcDb::kOsModeNear))
+        return Acad::eOk;
+    const double L = m_SegFunc.GetLength();
+    for (double t : GraniceZona())
+    {
+        AcGeLineSeg3d b;
+        if (!m_SegFunc.Intersect(t, L, b)) continue;
+        AcGePoint3d p0 = b.startPoint(), p1 = b.endPoint();
+        snapPoints.append(p0.transformBy(m_Matrix));
+        if (m_bObostrano) snapPoints.append(p1.transformBy(m_Matrix));
     }
     return Acad::eOk;
 }

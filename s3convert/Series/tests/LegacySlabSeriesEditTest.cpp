@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -459,6 +460,59 @@ TEST_F(LegacySlabSeriesEditTest, RefitToANewShape)
     s->close();
 }
 
+// Refits onto bars across a distribution arc (a quarter of radius 100 about the origin, from
+// (100, 0) to (0, 100)): a bar along the radius at the arc's middle makes the series radial,
+// its representative halfway along the arc; a bar at right angles to the chord crossing the arc
+// at (60, 80) keeps the chord as reference, its angle to it and the place of its foot on the
+// chord (0.6). Each crossing falls at the bar's middle. A bar that crosses the arc twice is
+// refused by the strict refit after it tried every reference line, nothing changed (the
+// reference line neither), and so is then kept by the tolerant refit, the representative point
+// where the bar crosses the arc.
+TEST_F(LegacySlabSeriesEditTest, RefitOntoBarsAcrossADistributionArc)
+{
+    const double k = std::sqrt(0.5);
+    ClGePolyline3d luk;
+    ASSERT_TRUE(luk.AppendSegment(
+        AcGeCircArc3d(AcGePoint3d(100, 0, 0), AcGePoint3d(100 * k, 100 * k, 0), AcGePoint3d(0, 100, 0))));
+    const struct
+    {
+        AcGePoint3d a, b;
+        int radijalno;
+        double reprezent, ugao;
+    } redovi[] = {
+        {{85 * k, 85 * k, 0}, {115 * k, 115 * k, 0}, 1, 0.5, 3 * kPi / 2},
+        {{45, 65, 0}, {75, 95, 0}, 0, 0.6, kPi / 2},
+    };
+    for (const auto& r : redovi)
+    {
+        CSerija* s = Serija();
+        ASSERT_EQ(1, s->SetLinijaRaspodele(luk));
+        const ClGePolyline3d N = Linije({r.a, r.b});
+        ASSERT_EQ(1, s->PrilagodiObliku(N, AcGeMatrix3d(), 0)) << r.radijalno;
+        EXPECT_EQ(r.radijalno, s->GetRadijalno());
+        EXPECT_NEAR(r.reprezent, s->GetParamReprezenta(), 1e-9) << r.radijalno;
+        EXPECT_NEAR(0.5, s->GetParamPresekaSred(), 1e-9) << r.radijalno;
+        EXPECT_NEAR(r.ugao, s->GetUgao(), 1e-9) << r.radijalno;
+        EXPECT_EQ(1, s->GetPresekNaSipki());
+        ClGePolyline3d kept;
+        int prati = 0;
+        s->GetOblikSipke(kept, prati);
+        EXPECT_TRUE(kept.IsEqual(N));
+        s->close();
+    }
+    CSerija* s = Serija();
+    ASSERT_EQ(1, s->SetLinijaRaspodele(luk));
+    const ClGePolyline3d dvaput = Linije({{100, 30, 0}, {30, 100, 0}});
+    const std::vector<BYTE> pre = s->Snimi();
+    EXPECT_EQ(0, s->PrilagodiObliku(dvaput, AcGeMatrix3d(), 0));
+    EXPECT_EQ(pre, s->Snimi());
+    EXPECT_EQ(1, s->PrilagodiObliku(dvaput, AcGeMatrix3d(), 1));
+    const AcGePoint3d P = s->GetTackaReprezenta();
+    EXPECT_NEAR(130, P.x + P.y, 1e-6);
+    EXPECT_NEAR(100, P.distanceTo(AcGePoint3d(0, 0, 0)), 1e-6);
+    s->close();
+}
+
 // To its own formwork and number the series stays with its position; to a number the formwork
 // does not have it does not move.
 TEST_F(LegacySlabSeriesEditTest, MoveToAnotherPosition)
@@ -491,6 +545,87 @@ TEST_F(LegacySlabSeriesEditTest, MoveToAnotherPosition)
         EXPECT_TRUE(a.isEqualTo(b)) << i;
     }
     s->close();
+}
+
+// Moved into another constant position number 5 of a straight bar of 40, the series leaves its
+// position's series for the new one's and keeps the new bar where its bars lie: across the
+// distribution line through the representative point, as the bar of 30 lay. From a variable
+// position of which it is the only series, the position it leaves turns constant and the one it
+// goes into variable; the bar is kept in place all the same.
+TEST_F(LegacySlabSeriesEditTest, MovedIntoAnotherPositionKeepsItsBarsInPlace)
+{
+    for (bool izPromenljive : {false, true})
+    {
+        CSerija* s = Serija();
+        AcDbObjectId sid = s->objectId();
+        ClGePolyline3d pre;
+        s->GetOblikReprezenta(pre);
+        ASSERT_EQ(2, pre.GetVertexCount());
+        AcGePoint3d a, b;
+        ASSERT_EQ(1, pre.SGetAt(0, a, b));
+        const AcGeLineSeg3d bar(a, b);
+        s->close();
+        AcDbObjectId stara = m_pozicija;
+        if (izPromenljive)
+        {
+            ClPozicijaSipke* k = nullptr;
+            ASSERT_EQ(Acad::eOk, acdbOpenObject(k, m_pozicija, AcDb::kForWrite));
+            k->MakeVarPos(stara);
+            k->close();
+            // The series goes with its position as a copy.
+            ClPozicijaSipkeBase* v = nullptr;
+            ASSERT_EQ(Acad::eOk, acdbOpenObject(v, stara, AcDb::kForRead));
+            ASSERT_EQ(1, v->GetSerije().GetCount());
+            sid = v->GetSerije().GetAt(0);
+            v->close();
+        }
+        ClOplata* oplata = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(oplata, m_oplata, AcDb::kForWrite));
+        auto* p = new ClPozicijaSipke;
+        p->SetGeometry(Linije({{0, 0, 0}, {40, 0, 0}}));
+        p->SetRedniBroj(5);
+        ASSERT_EQ(Acad::eOk, oplata->GetChildrenArray(ClPozicijaSipkeBase::desc())->Append(p));
+        const AcDbObjectId kandidat = p->objectId();
+        p->close();
+        oplata->close();
+
+        ClSerijaUPloci* serija = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(serija, sid, AcDb::kForWrite));
+        ASSERT_EQ(stara, serija->GetParentId());
+        AcDbObjectId nova;
+        serija->ChangePozicija(nova, m_oplata, 5);
+        ASSERT_FALSE(nova.isNull()) << izPromenljive;
+        EXPECT_EQ(nova, serija->GetParentId());
+        EXPECT_EQ(izPromenljive, nova != kandidat);
+        EXPECT_EQ(1, serija->GetOblikSacuvan());
+        ClGePolyline3d kept;
+        int prati = 0;
+        serija->GetOblikSipke(kept, prati);
+        serija->close();
+        ASSERT_EQ(2, kept.GetVertexCount()) << izPromenljive;
+        ASSERT_EQ(1, kept.SGetAt(0, a, b));
+        const AcGeLineSeg3d novi(a, b);
+        EXPECT_NEAR(40, novi.length(), 1e-9) << izPromenljive;
+        EXPECT_TRUE(novi.direction().isParallelTo(bar.direction())) << izPromenljive;
+        EXPECT_TRUE(novi.midPoint().isEqualTo(bar.midPoint())) << izPromenljive;
+
+        ClPozicijaSipkeBase* q = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(q, nova, AcDb::kForRead));
+        std::vector<AcDbObjectId> serije = q->GetSerije().Ids();
+        EXPECT_EQ(izPromenljive ? 0 : 1, q->Konstantna());
+        q->close();
+        EXPECT_NE(serije.end(), std::find(serije.begin(), serije.end(), sid));
+        // The position left: without the series; a variable one made constant in its place.
+        if (izPromenljive)
+            EXPECT_NE(Acad::eOk, acdbOpenObject(q, stara, AcDb::kForRead));
+        else
+        {
+            ASSERT_EQ(Acad::eOk, acdbOpenObject(q, stara, AcDb::kForRead));
+            serije = q->GetSerije().Ids();
+            q->close();
+            EXPECT_EQ(serije.end(), std::find(serije.begin(), serije.end(), sid));
+        }
+    }
 }
 } // namespace
 } // namespace LegacySlabSeriesEditTests

@@ -820,5 +820,214 @@ TEST_F(LegacyStirrupSeriesTest, TurningBarsGetAnArcDimensionLine)
     ASSERT_FALSE(sidra.empty());
     EXPECT_NEAR(50, sidra[0].distanceTo(c), 1e-6);
 }
+
+// A dot series drawn in place (moved by 100 along x): a filled circle of half the bar's diameter
+// at the start of every bar line, and on both faces one at its end as well, each with its
+// outline of two half arcs; while dragged each dot is a cross of two lines 2r long.
+TEST_F(LegacyStirrupSeriesTest, DotsAtTheBarEnds)
+{
+    const AcDbObjectId pozicija = Pozicija<ClPozicijaSipke>();
+    double r = 0;
+    {
+        ClPozicijaSipkeBase* p = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(p, pozicija, AcDb::kForRead));
+        r = p->GetPrecnik() / 2;
+        p->close();
+    }
+    ASSERT_GT(r, 0);
+    const AcDbObjectId id = Serija<ClSerijaTackica>(pozicija);
+    ClSerijaTackica* s = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(s, id, AcDb::kForWrite));
+    AcGeMatrix3d pomak;
+    pomak.setCoordSystem(AcGePoint3d(100, 0, 0), AcGeVector3d(1, 0, 0), AcGeVector3d(0, 1, 0),
+                         AcGeVector3d(0, 0, 1));
+    s->transformBy(pomak);
+    const double x[] = {100, 110, 120, 135, 150};
+    for (int obostrano : {0, 1})
+        for (bool vuce : {false, true})
+        {
+            s->SetObostrano(obostrano);
+            AcGiWorldDraw wd;
+            wd.setDragging(vuce);
+            EXPECT_TRUE(s->worldDraw(&wd));
+            std::vector<AcGePoint3d> sredista;
+            size_t lukovi = 0;
+            for (const auto& p : wd.geometry().primitives())
+            {
+                EXPECT_EQ(ClSettings::GetValue(4, 0), p.color);
+                if (p.kind == AcGiWorldGeometry::Primitive::kCircle)
+                {
+                    EXPECT_FALSE(vuce);
+                    EXPECT_NEAR(r, p.radius, 1e-12);
+                    EXPECT_EQ(kAcGiFillAlways, p.fillType);
+                    EXPECT_EQ(1, p.selectionMarker);
+                    EXPECT_TRUE(p.normal.isEqualTo(AcGeVector3d(0, 0, 1)));
+                    sredista.push_back(p.points[0]);
+                }
+                else if (p.kind == AcGiWorldGeometry::Primitive::kCircularArc)
+                {
+                    EXPECT_EQ(1 + lukovi % 2, (size_t)p.selectionMarker);
+                    EXPECT_NEAR(r, p.points[0].distanceTo(sredista.back()), 1e-9);
+                    ++lukovi;
+                }
+                else
+                {
+                    // The two lines of a cross: through its centre, along x and then y.
+                    ASSERT_TRUE(vuce);
+                    ASSERT_EQ(2u, p.points.size());
+                    EXPECT_NEAR(2 * r, p.points[0].distanceTo(p.points[1]), 1e-12);
+                    const AcGePoint3d c = p.points[0] + (p.points[1] - p.points[0]) * 0.5;
+                    if (std::fabs(p.points[0].y - p.points[1].y) < 1e-12)
+                        sredista.push_back(c);
+                    else
+                        EXPECT_TRUE(c.isEqualTo(sredista.back()));
+                    EXPECT_EQ(kAcGiFillNever, wd.subEntityTraits().fillType());
+                }
+            }
+            EXPECT_EQ(vuce ? 0u : 2 * sredista.size(), lukovi);
+            ASSERT_EQ(obostrano ? 10u : 5u, sredista.size()) << obostrano << vuce;
+            for (size_t i = 0; i < sredista.size(); ++i)
+            {
+                const size_t sipka = obostrano ? i / 2 : i;
+                const double y = obostrano && i % 2 ? 40 : 0;
+                EXPECT_TRUE(sredista[i].isEqualTo(AcGePoint3d(x[sipka], y, 0))) << i << " " << vuce;
+            }
+        }
+    s->close();
+}
+
+// The dimension line of a dot series below the dots, a tick for every bar (all drawn, marker
+// 2) and a label per zone; on both faces the label carries the two-sided mark.
+TEST_F(LegacyStirrupSeriesTest, DotDimensionLineAndZoneLabels)
+{
+    const AcDbObjectId id = Serija<ClSerijaTackica>(Pozicija<ClPozicijaSipke>());
+    ClSerijaTackica* s = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(s, id, AcDb::kForWrite));
+    s->SetCrtajKotnuLiniju(1);
+    s->SetKotaNaPocetku(1);
+    s->SetPomakKotneLinije(AcGeVector3d(0, -10, 0));
+    const double a = ClSettings::GetScaledTextHeight();
+    for (int obostrano : {0, 1})
+    {
+        s->SetObostrano(obostrano);
+        AcGiWorldDraw wd;
+        EXPECT_TRUE(s->worldDraw(&wd));
+        std::vector<AcGiWorldGeometry::Primitive> kota;
+        std::wstring tekst;
+        for (const auto& p : wd.geometry().primitives())
+        {
+            if (p.color == ClSettings::GetValue(4, 0)) continue;
+            EXPECT_EQ(2, p.selectionMarker);
+            if (p.kind == AcGiWorldGeometry::Primitive::kPolyline) kota.push_back(p);
+            if (p.kind == AcGiWorldGeometry::Primitive::kText)
+            {
+                tekst += p.text;
+                EXPECT_LT(p.points[0].y, -10) << "the label lies away from the dots";
+            }
+        }
+        // The line, five ticks up to the dots, the two zone lines.
+        ASSERT_EQ(8u, kota.size());
+        EXPECT_TRUE(kota[0].points[0].isEqualTo(AcGePoint3d(0, -10, 0)));
+        EXPECT_TRUE(kota[0].points[1].isEqualTo(AcGePoint3d(50, -10, 0)));
+        const double x[] = {0, 10, 20, 35, 50};
+        for (int i = 0; i < 5; ++i)
+        {
+            EXPECT_TRUE(kota[1 + i].points[0].isEqualTo(AcGePoint3d(x[i], -10, 0))) << i;
+            EXPECT_TRUE(kota[1 + i].points[1].isEqualTo(AcGePoint3d(x[i], -10 + a, 0))) << i;
+        }
+        EXPECT_TRUE(kota[6].points[1].isEqualTo(AcGePoint3d(20, -10, 0)));
+        EXPECT_TRUE(kota[7].points[0].isEqualTo(AcGePoint3d(35, -10, 0)));
+        EXPECT_EQ(obostrano ? L"7%%p3%%c10/t=107%%p2%%c10/t=15" : L"73%%c10/t=1072%%c10/t=15", tekst);
+    }
+    s->close();
+}
+
+// Dots along a straight path whose far path is an arc (centre (25, -20), radius 65), the
+// dimension line that arc moved by 10 along x: the dots of the first zone lie outside the
+// dimension arc, those of the second inside it. Each zone's label goes to the side away from
+// its own dots, as its first bar says.
+TEST_F(LegacyStirrupSeriesTest, DotZoneLabelOnAnArcFollowsItsFirstBar)
+{
+    ClGePolyline3d q;
+    q.AppendSegment(AcGeLineSeg3d(AcGePoint3d(0, 0, 0), AcGePoint3d(50, 0, 0)));
+    q.AppendSegment(AcGeLineSeg3d(AcGePoint3d(50, 0, 0), AcGePoint3d(50, 40, 0)));
+    q.AppendSegment(AcGeCircArc3d(AcGePoint3d(50, 40, 0), AcGePoint3d(25, 45, 0), AcGePoint3d(0, 40, 0)));
+    q.AppendSegment(AcGeLineSeg3d(AcGePoint3d(0, 40, 0), AcGePoint3d(0, 0, 0)));
+    ClSegFunc f;
+    ASSERT_EQ(1, f.SetFromPolyline(q));
+    ASSERT_FALSE(f.IsRotating());
+    const AcDbObjectId id = Serija<ClSerijaTackica>(Pozicija<ClPozicijaSipke>());
+    ClSerijaTackica* s = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(s, id, AcDb::kForWrite));
+    s->SetSegFunc(f);
+    s->SetSegments({Zona(20, 10, 3), Zona(30, 15, 3)});
+    s->SetObostrano(1);
+    s->SetCrtajKotnuLiniju(1);
+    s->SetKotaNaPocetku(0);
+    s->SetPomakKotneLinije(AcGeVector3d(10, 0, 0));
+    AcGiWorldDraw wd;
+    EXPECT_TRUE(s->worldDraw(&wd));
+    s->close();
+    const AcGePoint3d c(35, -20, 0);
+    // After the dimension line and its ticks, each zone's arc and then its label.
+    std::vector<std::vector<double>> zone;
+    bool kotaNacrtana = false;
+    for (const auto& p : wd.geometry().primitives())
+    {
+        if (p.color == ClSettings::GetValue(4, 0)) continue;
+        if (p.kind == AcGiWorldGeometry::Primitive::kCircularArc && p.color == ClSettings::GetValue(7, 0))
+        {
+            if (kotaNacrtana) zone.emplace_back();
+            kotaNacrtana = true;
+            EXPECT_NEAR(65, p.points[0].distanceTo(c), 1e-6);
+        }
+        else if (p.kind == AcGiWorldGeometry::Primitive::kText && !zone.empty())
+            zone.back().push_back(p.points[0].distanceTo(c));
+    }
+    ASSERT_EQ(2u, zone.size());
+    ASSERT_FALSE(zone[0].empty());
+    ASSERT_FALSE(zone[1].empty());
+    for (double d : zone[0])
+        EXPECT_LT(d, 65) << "inside, away from the first zone's dots";
+    for (double d : zone[1])
+        EXPECT_GT(d, 65) << "outside, away from the second zone's dots";
+}
+
+// Snaps of the dots (marker 1): end, centre and nearest give the dots of the bars at the start,
+// at the zone boundary and at the end (both faces when two-sided); a quadrant snap or another
+// marker gives none.
+TEST_F(LegacyStirrupSeriesTest, DotSnaps)
+{
+    const AcDbObjectId id = Serija<ClSerijaTackica>(Pozicija<ClPozicijaSipke>());
+    ClSerijaTackica* s = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(s, id, AcDb::kForWrite));
+    const struct
+    {
+        AcDb::OsnapMode nacin;
+        Adesk::LongPtr marker;
+        int obostrano;
+        std::vector<AcGePoint3d> tacke;
+    } redovi[] = {
+        {AcDb::kOsModeEnd, 1, 0, {{0, 0, 0}, {20, 0, 0}, {50, 0, 0}}},
+        {AcDb::kOsModeCen, 1, 0, {{0, 0, 0}, {20, 0, 0}, {50, 0, 0}}},
+        {AcDb::kOsModeNear, 1, 1, {{0, 0, 0}, {0, 40, 0}, {20, 0, 0}, {20, 40, 0}, {50, 0, 0}, {50, 40, 0}}},
+        {AcDb::kOsModeQuad, 1, 1, {}},
+        {AcDb::kOsModeMid, 1, 0, {}},
+        {AcDb::kOsModeEnd, 2, 1, {}},
+        {AcDb::kOsModeEnd, 0, 0, {}},
+    };
+    for (const auto& r : redovi)
+    {
+        s->SetObostrano(r.obostrano);
+        AcGePoint3dArray tacke;
+        AcDbIntArray ids;
+        EXPECT_EQ(Acad::eOk, s->getOsnapPoints(r.nacin, r.marker, AcGePoint3d(), AcGePoint3d(),
+                                               AcGeMatrix3d(), tacke, ids));
+        ASSERT_EQ((int)r.tacke.size(), tacke.length()) << r.nacin << " " << r.marker;
+        for (size_t i = 0; i < r.tacke.size(); ++i)
+            EXPECT_TRUE(tacke[(int)i].isEqualTo(r.tacke[i])) << r.nacin << " " << i;
+    }
+    s->close();
+}
 } // namespace
 } // namespace LegacyStirrupSeriesTests
