@@ -893,7 +893,8 @@ ROWS = [
                 ("DimensionTextCold/1000", "DimensionTextCold/10000", 1000, 10000)], "n", parts=["warm", "cold"])),
     Row("legacy-whole-conversion", Run(V, "^KonverzijaCeleBaze/"),
         "Legacy conversion of a whole drawing: 2 → 20 formworks of 100 bar positions (one in ten variable), 500 drawn "
-        "bars, 100 series and 50 bar labels each, through the landed converters (the entity map, the plan, its application)",
+        "bars, 100 series and 50 bar labels each, each through its converter (the entity map, the plan, its application, "
+        "the labels over the planned bars)",
         growth([("KonverzijaCeleBaze/2", "KonverzijaCeleBaze/20", 2, 20)], "n log n")),
     Row("legacy-meshes", Run(V, "^OtvaranjeMreza/"),
         "Legacy meshes: a drawing of 50 → 500 meshes read without sheets, five to a mesh position, each tiled and "

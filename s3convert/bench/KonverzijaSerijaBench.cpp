@@ -1,8 +1,7 @@
-// A whole conversion through the landed converters: 2 → 20 formworks, each of 100 bar positions
-// (one in ten variable) with 500 drawn bars, 100 series (slab, stirrup and dot series in turn,
-// under constant and variable positions) and 50 bar labels: the entity map, the creation plan and
-// its application. Entities of a kind without a converter are reported and the plan applied all
-// the same.
+// A whole conversion: 2 → 20 formworks, each of 100 bar positions (one in ten variable) with 500
+// drawn bars, 100 series (slab, stirrup and dot series in turn, under constant and variable
+// positions) and 50 bar labels, each through its converter: the entity map, the creation plan and
+// its application, the labels over the planned bars. The drawing must convert whole.
 #include "s3convert/convert/KonverzijaBaze.h"
 #include "s3convert/convert/KonvGreske.h"
 #include "s3convert/DbSys/ClOplata.h"
@@ -159,8 +158,14 @@ void KonverzijaCeleBaze(benchmark::State& state)
         CDefaultBaseAutoSwitch podrazumevana(db.get());
         state.ResumeTiming();
         CKonvGreske izvestaj;
-        benchmark::DoNotOptimize(KonvertujBazu(db.get(), db.get(), false, nullptr, nullptr, &izvestaj));
+        const bool uspeh = KonvertujBazu(db.get(), db.get(), false, nullptr, nullptr, &izvestaj);
         state.PauseTiming();
+        // Every legacy object has its converter: one not converted would time a shorter path.
+        if (!uspeh || izvestaj.ImaGresaka())
+        {
+            state.SkipWithError("the drawing did not convert whole");
+            return;
+        }
         acdbHostApplicationServices()->setWorkingDatabase(nullptr);
         db.reset();
         state.ResumeTiming();

@@ -561,6 +561,8 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // The legacy slab drawing of series and the drawing converted from it with its plot.
     for (const char* file : {"demo-s2000-slab.dxf", "demo-legacy-slab.dxf", "demo-legacy-slab.png"})
         expectedFiles.push_back(file);
+    // The schedule of the drawing converted from the legacy drawn bars.
+    expectedFiles.push_back("demo-legacy-bars.rtf");
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     // The imported slab: its meshes and its series in plan.

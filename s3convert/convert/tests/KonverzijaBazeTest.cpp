@@ -384,7 +384,8 @@ TEST_F(KonverzijaBazeTest, AnotherTargetTakesFormworksAndPositionsOnly)
 
 // The entities in two passes: one of a class without a converter is not converted in either
 // (one report line, a step in each); a dimension label waits for the second pass (no step in
-// the first), where it is not converted until its converter lands (one line, one step).
+// the first), where, with no label converter in the table, it is not converted (one line, one
+// step).
 TEST_F(KonverzijaBazeTest, EntitiesInTwoPasses)
 {
     NapraviLegacy({{L"Ploca", 2}});

@@ -11,8 +11,12 @@
 #include "s3convert/DbSys/VarPozicijaSipke.h"
 #include "s3convert/Series/SerijaUPloci.h"
 #include "s3convert/Series/SerijaUzengija.h"
+#include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
+#include "entitystore/EntityIterator.h"
+#include "entitystore/Referenca.h"
 #include "entitystore/Serija.h"
+#include "entitystore/creation/Otvoreno.h"
 #include "testkit/CommandLineFixture.h"
 #include "testkit/DodajUModel.h"
 #include "testkit/TestKlase.h"
@@ -26,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <compare>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -241,6 +247,41 @@ std::multiset<std::string> Serije(AcDbDatabase& db)
     return rezultat;
 }
 
+// A dimension of model space: the kinds of the series it names, its style class, where it
+// attaches to its first entity and how far its text stands from there (rounded to 1e-6).
+struct SOznaka
+{
+    std::vector<std::string> serije;
+    int klasa;
+    double sidroX, sidroY, tekstDx, tekstDy;
+    auto operator<=>(const SOznaka&) const = default;
+};
+
+std::multiset<SOznaka> Oznake(AcDbDatabase& db)
+{
+    const auto zaokruzi = [](double v) { return std::round(v * 1e6) / 1e6; };
+    std::multiset<SOznaka> rezultat;
+    CBaseManager mgr(&db);
+    for (CEntityIterator it(&db, ACDB_MODEL_SPACE); !it.is_done(); it.next())
+    {
+        TOtvoreno<const CKota> k{mgr, it.getId()};
+        if (!k) continue;
+        SOznaka o{{}, (int)k->GetKlasaStilaKotiranja(), 0, 0, 0, 0};
+        for (int i = 0; i < k->CountEntities(); ++i)
+        {
+            TOtvoreno<const ASerija> s{mgr, k->GetEntity(i)};
+            o.serije.push_back(s ? typeid(*s.get()).name() : "");
+        }
+        const AcGePoint3d sidro = k->CountEntities() > 0 ? k->GetTacka(0) : AcGePoint3d();
+        o.sidroX = zaokruzi(sidro.x);
+        o.sidroY = zaokruzi(sidro.y);
+        o.tekstDx = zaokruzi(k->GetPolozajTeksta().x - sidro.x);
+        o.tekstDy = zaokruzi(k->GetPolozajTeksta().y - sidro.y);
+        rezultat.insert(o);
+    }
+    return rezultat;
+}
+
 class LegacySerijeCrtezTest : public CommandLineFixture
 {
 protected:
@@ -297,11 +338,25 @@ TEST_F(LegacySerijeCrtezTest, ConvertedSavedAndReadAgain)
         typeid(CKonstSerijaUosnovi).name(), typeid(CPromSerijaUosnovi).name(),
         typeid(CKonstSerijaUpoduznomPreseku).name(), typeid(CKonstSerijaUpoprecnomPreseku).name()};
     EXPECT_EQ(ocekivane, serije);
+    // Each slab series carries its label, of the series' class, attached at its label point. The
+    // legacy labels are of the new style: the text is moved across the label's direction (x), along
+    // y, to where a centred label stood, by the same amount for both (their text styles agree);
+    // that amount against the fonts is the label converter's own test.
+    const std::multiset<SOznaka> oznake = Oznake(db);
+    ASSERT_EQ(2u, oznake.size());
+    const double dy = oznake.begin()->tekstDy;
+    EXPECT_LT(dy, 0);
+    EXPECT_GT(dy, -20);
+    const std::multiset<SOznaka> ocekivaneOznake = {
+        {{typeid(CKonstSerijaUosnovi).name()}, 1, 150, 120, 0, dy},
+        {{typeid(CPromSerijaUosnovi).name()}, 1, 500, 120, 0, dy}};
+    EXPECT_EQ(ocekivaneOznake, oznake);
 
     AcDbDatabase opet(false);
     ASSERT_EQ(Acad::eOk, DxfDrawingReader(opet).read(Tekst(db), &zasto)) << zasto;
     acdbHostApplicationServices()->setWorkingDatabase(&opet);
     ASSERT_TRUE(CDokument::InitDocument(&opet));
     EXPECT_EQ(serije, Serije(opet));
+    EXPECT_EQ(oznake, Oznake(opet));
 }
 } // namespace LegacySerijeCrtezTests

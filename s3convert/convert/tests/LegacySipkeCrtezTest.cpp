@@ -20,6 +20,7 @@
 #include "entitystore/creation/Otvoreno.h"
 #include "testkit/CommandLineFixture.h"
 #include "testkit/DodajUModel.h"
+#include "testkit/SkriptaHosta.h"
 #include "testkit/TestKlase.h"
 #include "testkit/Uzorak.h"
 #include "host/Arx.h"
@@ -31,6 +32,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <regex>
+#include <tuple>
 #include <fstream>
 #include <map>
 #include <set>
@@ -321,5 +325,39 @@ TEST_F(LegacySipkeCrtezTest, ConvertedSavedAndReadAgain)
     ASSERT_TRUE(CDokument::InitDocument(&opet));
     EXPECT_EQ(L"", host::CommandLineOutput());
     EXPECT_EQ(stanje, Stanje(opet));
+}
+
+// Opened by the host program's script and converted, the drawing's schedule (its XML export)
+// lists the fixture's bars: per position of the formwork "Ploca" its count, steel and diameter.
+TEST(LegacySipkeRasporedTest, TheScheduleOfTheConvertedDrawingListsTheFixturesBars)
+{
+    CScratchFolder folder;
+    std::filesystem::copy_file(std::filesystem::path(STV_SOURCE_DIR) / kDemo,
+                               folder.Path() / "demo-s2000-bars.dxf");
+    int kod = -1;
+    const std::string out =
+        PokreniSkriptuHosta(folder, "s3convert/convert/tests/scripts/legacy-bars-schedule.scr", kod);
+    ASSERT_EQ(0, kod) << out;
+    EXPECT_NE(std::string::npos,
+              out.find("Konverzija baze iz Stavrix 2000 u Stavrix 7 format zavrsena uspesno."))
+        << out;
+    EXPECT_EQ(std::string::npos, out.find("Script line")) << out;
+    std::string xml;
+    for (const std::string& red : RedoviFajla(folder.Path() / "legacy-bars.xml"))
+        xml += red + "\n";
+    ASSERT_NE(std::string::npos, xml.find("<descElement>Ploca</descElement>")) << xml.substr(0, 400);
+    using SStavka = std::tuple<int, int, std::string, std::string>;
+    std::vector<SStavka> stavke;
+    const std::regex stavka("<Items>\\s*<idElement>\\d+</idElement>\\s*<idItem>(\\d+)</idItem>\\s*"
+                            "<qtyItem>(\\d+)</qtyItem>\\s*<typeItem>([^<]*)</typeItem>\\s*"
+                            "<typeFiOrNet>([^<]*)</typeFiOrNet>");
+    for (std::sregex_iterator it(xml.begin(), xml.end(), stavka), kraj; it != kraj; ++it)
+        stavke.emplace_back(std::stoi((*it)[1]), std::stoi((*it)[2]), (*it)[3], (*it)[4]);
+    // Position 1 of two drawn bars of 5, the bent bar of 3, the spiral, the representative of 4.
+    EXPECT_EQ((std::vector<SStavka>{{1, 10, "RA400/500", "12"},
+                                    {2, 3, "RA400/500", "16"},
+                                    {3, 1, "RA400/500", "10"},
+                                    {4, 4, "RA400/500", "8"}}),
+              stavke);
 }
 } // namespace LegacySipkeCrtezTests
