@@ -1,6 +1,9 @@
 // A small legacy drawing of one bar position with a drawn bar, a stirrup series and two
 // specifiers that wait to re-attach to it from an older position, written by the legacy classes and saved as
 // the host saves (the example script's input); the host program opens it without converting and regenerates.
+// Converted whole, the specifiers land on the new bar and series of position 2.
+#include "s3convert/convert/LegacyDrawing.h"
+#include "s3convert/convert/Stavrix3InterfaceImp.h"
 #include "s3convert/DbSys/ClOplata.h"
 #include "s3convert/DbSys/ClS3App.h"
 #include "s3convert/DbSys/Instanca.h"
@@ -8,6 +11,13 @@
 #include "s3convert/DbSys/PozicijaSipke.h"
 #include "s3convert/Series/SerijaUzengija.h"
 #include "s3convert/Spector/Specifikator.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/EntityIterator.h"
+#include "entitystore/PozicijaSipke.h"
+#include "entitystore/Serija.h"
+#include "entitystore/Specifikator.h"
+#include "entitystore/creation/Otvoreno.h"
 #include "testkit/CommandLineFixture.h"
 #include "testkit/DodajUModel.h"
 #include "testkit/DrawingTestClasses.h"
@@ -16,6 +26,7 @@
 #include "testkit/Uzorak.h"
 #include "host/DbDatabase.h"
 #include "host/DbDictionary.h"
+#include "host/DxfDrawingReader.h"
 #include "host/HostAppServices.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +34,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -214,6 +228,37 @@ std::vector<long> GrafikaSpecifikatora(const std::vector<std::string>& l)
     return bajtova;
 }
 
+std::string Procitaj(const std::string& putanja)
+{
+    std::ifstream ulaz(std::string(STV_SOURCE_DIR) + "/" + putanja, std::ios::binary);
+    std::stringstream s;
+    s << ulaz.rdbuf();
+    return s.str();
+}
+
+// What each specifier of model space labels: the number of its entity's position, and whether
+// that entity is a series or a bar ("?" when the entity does not open).
+std::multiset<std::wstring> Specifikatori(AcDbDatabase& db)
+{
+    std::multiset<std::wstring> rezultat;
+    CBaseManager mgr(&db);
+    for (CEntityIterator it(&db, ACDB_MODEL_SPACE); !it.is_done(); it.next())
+    {
+        const TOtvoreno<const CSpecifikator> s{mgr, it.getId()};
+        if (!s) continue;
+        const TOtvoreno<const AInstanca> sipka{mgr, s->GetEntity()};
+        if (!sipka)
+        {
+            rezultat.insert(L"?");
+            continue;
+        }
+        const TOtvoreno<const APozicijaSipke> p{mgr, sipka->GetParent()};
+        rezultat.insert(std::to_wstring(p ? p->GetRedniBroj() : 0) +
+                        (dynamic_cast<const ASerija*>(sipka.get()) ? L" serija" : L" sipka"));
+    }
+    return rezultat;
+}
+
 class LegacySpecifikatorCrtezTest : public CommandLineFixture
 {
 protected:
@@ -282,5 +327,34 @@ TEST_F(LegacySpecifikatorCrtezTest, OpenedUnconvertedTheLabelsShowOnTheSecondPas
     if (!AuditWithIndependentReader((folder.Path() / "legacy-specifiers.dxf").string(), greske))
         GTEST_SKIP() << "python3-ezdxf is not installed";
     EXPECT_EQ("", greske);
+}
+
+// Opened and converted whole: the report lists nothing, nothing legacy is left, and both
+// specifiers, made for the old position 1, label the new bar and series of position 2; saved
+// and read again, the same.
+TEST_F(LegacySpecifikatorCrtezTest, ConvertedOntoTheNewBarsSavedAndReadAgain)
+{
+    AcDbDatabase db(false);
+    std::wstring zasto;
+    ASSERT_EQ(Acad::eOk, DxfDrawingReader(db).read(Procitaj(kDemo), &zasto)) << zasto;
+    acdbHostApplicationServices()->setWorkingDatabase(&db);
+    ASSERT_TRUE(IsLegacyDrawing(&db));
+    ASSERT_TRUE(CDokument::InitDocument(&db));
+    host::ClearCommandLineOutput();
+    CStavrix3InterfaceImp imp;
+    imp.Convert();
+    EXPECT_EQ(L"Konverzija baze iz Stavrix 2000 u Stavrix 7 format zavrsena uspesno.\n",
+              host::CommandLineOutput());
+    EXPECT_FALSE(IsLegacyDrawing(&db));
+    const std::multiset<std::wstring> specifikatori = Specifikatori(db);
+    EXPECT_EQ((std::multiset<std::wstring>{L"2 sipka", L"2 serija"}), specifikatori);
+
+    AcDbDatabase opet(false);
+    ASSERT_EQ(Acad::eOk, DxfDrawingReader(opet).read(Tekst(db), &zasto)) << zasto;
+    acdbHostApplicationServices()->setWorkingDatabase(&opet);
+    host::ClearCommandLineOutput();
+    ASSERT_TRUE(CDokument::InitDocument(&opet));
+    EXPECT_EQ(L"", host::CommandLineOutput());
+    EXPECT_EQ(specifikatori, Specifikatori(opet));
 }
 } // namespace LegacySpecifikatorCrtezTests
