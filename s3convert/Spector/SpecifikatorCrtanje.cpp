@@ -15,6 +15,7 @@
 
 #include "host/AcGiTextStyle.h"
 #include "host/AcGiWorldDraw.h"
+#include "host/DocManager.h"
 
 #include <cmath>
 #include <numbers>
@@ -34,6 +35,64 @@ const AcDbObject* Otvori(const AcDbObjectId& id)
     AcDbObject* o = nullptr;
     return acdbOpenObject(o, id, AcDb::kForRead) == Acad::eOk ? o : nullptr;
 }
+
+// A bar position opened for writing: in the host's application context through the current
+// document's transactions (a transaction of its own, inside any the caller runs), else directly.
+class CPisivaPozicija
+{
+public:
+    explicit CPisivaPozicija(const AcDbObjectId& id)
+    {
+        AcDbObject* o = nullptr;
+        if (acDocManager->isApplicationContext())
+        {
+            AcApDocument* dokument = curDoc();
+            m_transakcije = dokument ? dokument->transactionManager() : nullptr;
+            if (!m_transakcije) return;
+            m_transakcije->startTransaction();
+            if (m_transakcije->getObject(o, id, AcDb::kForWrite) != Acad::eOk) o = nullptr;
+        }
+        else if (acdbOpenObject(o, id, AcDb::kForWrite) != Acad::eOk)
+            o = nullptr;
+        m_pozicija = ClPozicijaSipkeBase::cast(o);
+        if (o && !m_pozicija) Odustani(o);
+    }
+    CPisivaPozicija(const CPisivaPozicija&) = delete;
+    CPisivaPozicija& operator=(const CPisivaPozicija&) = delete;
+    ~CPisivaPozicija() { Zatvori(); }
+
+    explicit operator bool() const { return m_pozicija != nullptr; }
+    ClPozicijaSipkeBase* operator->() const { return m_pozicija; }
+    const ClPozicijaSipkeBase* get() const { return m_pozicija; }
+    // Closed as written, or by the end of the transaction.
+    void Zatvori()
+    {
+        if (m_pozicija && !m_transakcije) m_pozicija->close();
+        Kraj();
+    }
+    // Closed with nothing changed.
+    void Odustani() { Odustani(m_pozicija); }
+
+private:
+    void Odustani(AcDbObject* o)
+    {
+        if (o)
+        {
+            o->downgradeOpen();
+            if (!m_transakcije) o->close();
+        }
+        Kraj();
+    }
+    void Kraj()
+    {
+        m_pozicija = nullptr;
+        if (m_transakcije) m_transakcije->endTransaction();
+        m_transakcije = nullptr;
+    }
+
+    AcDbTransactionManager* m_transakcije = nullptr;
+    ClPozicijaSipkeBase* m_pozicija = nullptr;
+};
 
 double Tol()
 {
@@ -601,18 +660,15 @@ int ClSpecifikator::AttachToTarget()
     AcGePoint3d staroDno, staroVrh;
     GetExtents(staroDno, staroVrh);
     const AcGePoint3d staraSredina = staroDno + (staroVrh - staroDno) / 2;
-    const ClPozicijaSipkeBase* nova = nullptr;
-    {
-        ClPozicijaSipkeBase* p = nullptr;
-        if (acdbOpenObject(p, novaId, AcDb::kForRead) == Acad::eOk) nova = p;
-    }
+    CPisivaPozicija nova(novaId);
     AcDbObject* stara = nullptr;
     const bool bioPisiv = isWriteEnabled();
     if (!nova || (!m_ParentId.isNull() && acdbOpenObject(stara, m_ParentId, AcDb::kForWrite) != Acad::eOk) ||
         (!bioPisiv && upgradeOpen() != Acad::eOk))
     {
+        if (stara) stara->downgradeOpen();
         Zatvori(stara);
-        Zatvori(nova);
+        nova.Odustani();
         Zatvori(cilj);
         return 0;
     }
@@ -625,7 +681,7 @@ int ClSpecifikator::AttachToTarget()
     m_ParentId = novaId;
 
     ClGePolyline3d oblik;
-    if (const auto* var = ClVarPozicijaSipke::cast(nova))
+    if (const auto* var = ClVarPozicijaSipke::cast(nova.get()))
         var->GetGeometryAt(oblik, 0.5, 1);
     else
         oblik = nova->GetGeometry();
@@ -720,15 +776,9 @@ int ClSpecifikator::AttachToTarget()
     m_direction = kX;
     m_labelPoint = GetDefaultLabelPoint();
     LayoutLabels();
-    Zatvori(nova);
     // The position hears of its specifier's erasure from now on.
-    AcDbObject* pisiva = nullptr;
-    const bool vezan = acdbOpenObject(pisiva, novaId, AcDb::kForWrite) == Acad::eOk;
-    if (vezan)
-    {
-        pisiva->addPersistentReactor(objectId());
-        pisiva->close();
-    }
+    nova->addPersistentReactor(objectId());
+    nova.Zatvori();
     if (!bioPisiv) downgradeOpen();
-    return vezan ? 1 : 0;
+    return 1;
 }

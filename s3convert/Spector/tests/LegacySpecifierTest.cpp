@@ -21,6 +21,7 @@
 #include "host/AcGiWorldDraw.h"
 #include "host/Arx.h"
 #include "host/DbDatabase.h"
+#include "host/DocManager.h"
 #include "host/HostAppServices.h"
 
 #include <gtest/gtest.h>
@@ -704,5 +705,62 @@ TEST_F(LegacySpecifierTest, ShapeLettersOfVariableSegments)
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(i, segmenti[i]);
     EXPECT_EQ((std::vector<char>{'a', 'a', 'b'}), slova);
+}
+
+// The new position is made writable through the current document's transactions in the host's
+// application context, else opened directly. With a transaction of the document holding the new
+// position open for reading, the direct open is refused and nothing changes; in the application
+// context the held position is given for writing and takes the specifier, and the transaction
+// closes it. Without a document nothing changes either.
+TEST_F(LegacySpecifierTest, ApplicationContextOpensThePositionThroughTheTransactions)
+{
+    struct SSlucaj
+    {
+        bool kontekst, dokument;
+        int odgovor;
+    };
+    for (const SSlucaj& slucaj : {SSlucaj{false, true, 0}, SSlucaj{true, true, 1}, SSlucaj{true, false, 0}})
+    {
+        SCOPED_TRACE(std::to_string(slucaj.kontekst) + " " + std::to_string(slucaj.dokument));
+        const AcDbObjectId stara = Pozicija(new CPozicija(1, 0));
+        const AcDbObjectId nova = Pozicija(new CPozicija(1, 0));
+        const AcDbObjectId id = Specifikator(stara, Sipka<ClInstanca>(nova, 4), 1);
+        {
+            SOtvoren<ClPozicijaSipkeBase> p(stara, AcDb::kForWrite);
+            p->addPersistentReactor(id);
+        }
+        AcDbTransactionManager* transakcije = curDoc()->transactionManager();
+        transakcije->startTransaction();
+        AcDbObject* drzana = nullptr;
+        ASSERT_EQ(Acad::eOk, transakcije->getObject(drzana, nova, AcDb::kForRead));
+        acDocManager->setNoDocument(!slucaj.dokument);
+        struct SPoziv
+        {
+            AcDbObjectId id;
+            int odgovor = -1;
+        } poziv{id};
+        const auto Veza = [](void* p)
+        {
+            auto* v = static_cast<SPoziv*>(p);
+            ClSpecifikator* s = nullptr;
+            ASSERT_EQ(Acad::eOk, acdbOpenObject(s, v->id, AcDb::kForWrite));
+            v->odgovor = s->AttachToTarget();
+            s->close();
+        };
+        if (slucaj.kontekst)
+            acDocManager->executeInApplicationContext(Veza, &poziv);
+        else
+            Veza(&poziv);
+        acDocManager->setNoDocument(false);
+        EXPECT_FALSE(acDocManager->isApplicationContext());
+        EXPECT_EQ(slucaj.odgovor, poziv.odgovor);
+        // Held until the transaction ends: for writing when it was given so.
+        EXPECT_EQ(slucaj.odgovor == 1, drzana->isWriteEnabled());
+        EXPECT_EQ(slucaj.odgovor == 1, drzana->hasPersistentReactor(id));
+        ASSERT_EQ(Acad::eOk, transakcije->endTransaction());
+        EXPECT_EQ(slucaj.odgovor == 1, SOtvoren<ClPozicijaSipkeBase>(nova)->hasPersistentReactor(id));
+        EXPECT_EQ(slucaj.odgovor == 0, SOtvoren<ClPozicijaSipkeBase>(stara)->hasPersistentReactor(id));
+        EXPECT_EQ(slucaj.odgovor == 1 ? nova : stara, SOtvoren<ClSpecifikator>(id)->GetParentId());
+    }
 }
 } // namespace LegacySpecifierTests
