@@ -1,7 +1,8 @@
 // A small legacy drawing of one bar position with a drawn bar, a stirrup series and two
 // specifiers that wait to re-attach to it from an older position, written by the legacy classes and saved as
 // the host saves (the example script's input); the host program opens it without converting and regenerates.
-// Converted whole, the specifiers land on the new bar and series of position 2.
+// Converted whole, the specifiers land on the new bar and series of position 2; saved, their label
+// points come back in order.
 #include "s3convert/convert/LegacyDrawing.h"
 #include "s3convert/convert/Stavrix3InterfaceImp.h"
 #include "s3convert/DbSys/ClOplata.h"
@@ -236,6 +237,20 @@ std::string Procitaj(const std::string& putanja)
     return s.str();
 }
 
+// The legacy specifiers of model space, in drawing order.
+std::vector<AcDbObjectId> LegacySpecifikatori(AcDbDatabase& db)
+{
+    std::vector<AcDbObjectId> ids;
+    for (CEntityIterator it(&db, ACDB_MODEL_SPACE); !it.is_done(); it.next())
+    {
+        AcDbObject* o = nullptr;
+        if (acdbOpenObject(o, it.getId().GetObjectId(), AcDb::kForRead) != Acad::eOk) continue;
+        if (ClSpecifikator::cast(o)) ids.push_back(it.getId().GetObjectId());
+        o->close();
+    }
+    return ids;
+}
+
 // What each specifier of model space labels: the number of its entity's position, and whether
 // that entity is a series or a bar ("?" when the entity does not open).
 std::multiset<std::wstring> Specifikatori(AcDbDatabase& db)
@@ -356,5 +371,43 @@ TEST_F(LegacySpecifikatorCrtezTest, ConvertedOntoTheNewBarsSavedAndReadAgain)
     ASSERT_TRUE(CDokument::InitDocument(&opet));
     EXPECT_EQ(L"", host::CommandLineOutput());
     EXPECT_EQ(specifikatori, Specifikatori(opet));
+}
+
+// The label points of a laid-out specifier (the start hook's and the two segments'), each moved
+// to a place of its own, come back in their order from the saved drawing read again.
+TEST_F(LegacySpecifikatorCrtezTest, LabelPointsKeepTheirOrderThroughASaveAndAnOpen)
+{
+    AcDbDatabase db;
+    acdbHostApplicationServices()->setWorkingDatabase(&db);
+    NapisiLegacyCrtez(db);
+    const std::vector<AcDbObjectId> ids = LegacySpecifikatori(db);
+    ASSERT_EQ(2u, ids.size());
+    const std::vector<AcGePoint3d> tacke = {AcGePoint3d(5, 6, 0), AcGePoint3d(-1, 2, 0),
+                                            AcGePoint3d(3, -4, 0)};
+    {
+        ClSpecifikator* s = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(s, ids[0], AcDb::kForWrite));
+        s->LayoutLabels();
+        const int n = s->GetSegmentLabelPointCount();
+        for (int i = 0; i < n && i < 3; ++i)
+            s->SetSegmentLabelPoint(i, tacke[i]);
+        s->close();
+        ASSERT_EQ(3, n);
+    }
+    AcDbDatabase opet(false);
+    std::wstring zasto;
+    ASSERT_EQ(Acad::eOk, DxfDrawingReader(opet).read(Tekst(db), &zasto)) << zasto;
+    acdbHostApplicationServices()->setWorkingDatabase(&opet);
+    const std::vector<AcDbObjectId> procitani = LegacySpecifikatori(opet);
+    ASSERT_EQ(2u, procitani.size());
+    ClSpecifikator* s = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(s, procitani[0], AcDb::kForRead));
+    std::vector<AcGePoint3d> dobijene;
+    for (int i = 0; i < s->GetSegmentLabelPointCount(); ++i)
+        dobijene.push_back(s->GetSegmentLabelPoint(i));
+    s->close();
+    ASSERT_EQ(tacke.size(), dobijene.size());
+    for (size_t i = 0; i < tacke.size(); ++i)
+        EXPECT_TRUE(dobijene[i].isEqualTo(tacke[i])) << i;
 }
 } // namespace LegacySpecifikatorCrtezTests
