@@ -14,6 +14,7 @@
 #include "s3convert/Presek/ElemPPresek.h"
 #include "s3convert/Series/SerijaUPloci.h"
 #include "s3convert/Series/SerijaUzengija.h"
+#include "entitystore/Specifikator.h"
 #include "testkit/DodajUModel.h"
 #include "testkit/LegacyZapis.h"
 #include "host/AcDbIdMapping.h"
@@ -517,7 +518,7 @@ TEST_F(LegacySpecifierTest, StirrupHookLabelsTooClose)
 namespace LegacySpecifierTests
 {
 // The casts of the legacy classes answer an object of the class or of one derived from it, and
-// null for null and for every other object.
+// null for null and for every other object, a host object and a current specifier among them.
 TEST_F(LegacySpecifierTest, ClassCasts)
 {
     constexpr unsigned kInstancaBase = 1, kReprezent = 2, kElemPPresekBase = 4, kVarPozicija = 8,
@@ -544,6 +545,8 @@ TEST_F(LegacySpecifierTest, ClassCasts)
     ClVarPozicijaSipke var;
     ClPozicijaSipke pozicija;
     AcDbLine linija;
+    // A specifier of the current generation: an object of the drawing, no legacy one.
+    CSpecifikator tekuci;
     const struct
     {
         const AcRxObject* o;
@@ -560,11 +563,13 @@ TEST_F(LegacySpecifierTest, ClassCasts)
         {&var, kVarPozicija},
         {&pozicija, 0},
         {&linija, 0},
+        {&tekuci, 0},
     };
     for (size_t i = 0; i < std::size(redovi); ++i)
         EXPECT_EQ(redovi[i].prolazi, Prolazi(redovi[i].o)) << i;
     EXPECT_EQ(&specifikator, ClSpecifikator::cast(&specifikator));
     EXPECT_EQ(nullptr, ClSpecifikator::cast(&instanca));
+    EXPECT_EQ(nullptr, ClSpecifikator::cast(&tekuci));
 }
 } // namespace LegacySpecifierTests
 
