@@ -410,4 +410,32 @@ TEST_F(LegacySpecifikatorCrtezTest, LabelPointsKeepTheirOrderThroughASaveAndAnOp
     for (size_t i = 0; i < tacke.size(); ++i)
         EXPECT_TRUE(dobijene[i].isEqualTo(tacke[i])) << i;
 }
+
+// A specifier whose bar is no longer named is not converted: the report gives it its line of
+// an error and the conversion is partial; the other specifier converts onto the series.
+TEST_F(LegacySpecifikatorCrtezTest, ASpecifierWithoutItsBarIsReportedNotConverted)
+{
+    AcDbDatabase db(false);
+    std::wstring zasto;
+    ASSERT_EQ(Acad::eOk, DxfDrawingReader(db).read(Procitaj(kDemo), &zasto)) << zasto;
+    acdbHostApplicationServices()->setWorkingDatabase(&db);
+    const std::vector<AcDbObjectId> ids = LegacySpecifikatori(db);
+    ASSERT_EQ(2u, ids.size());
+    {
+        ClSpecifikator* s = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(s, ids[0], AcDb::kForWrite));
+        s->SetTargetId(AcDbObjectId());
+        s->close();
+    }
+    ASSERT_TRUE(CDokument::InitDocument(&db));
+    host::ClearCommandLineOutput();
+    CStavrix3InterfaceImp imp;
+    imp.Convert();
+    const std::wstring ispis = host::CommandLineOutput();
+    EXPECT_NE(std::wstring::npos, ispis.find(L"Uradjena delimicna konverzija Stavrix baze.")) << ispis;
+    const size_t red = ispis.find(L"1.Greska-nije konvertovao: ");
+    EXPECT_NE(std::wstring::npos, red) << ispis;
+    EXPECT_EQ(std::wstring::npos, ispis.find(L"2.", red)) << ispis;
+    EXPECT_EQ((std::multiset<std::wstring>{L"2 serija"}), Specifikatori(db));
+}
 } // namespace LegacySpecifikatorCrtezTests
