@@ -63,17 +63,15 @@ public:
 
     explicit operator bool() const { return m_pozicija != nullptr; }
     ClPozicijaSipkeBase* operator->() const { return m_pozicija; }
-    const ClPozicijaSipkeBase* get() const { return m_pozicija; }
     // Closed as written, or by the end of the transaction.
     void Zatvori()
     {
         if (m_pozicija && !m_transakcije) m_pozicija->close();
         Kraj();
     }
-    // Closed with nothing changed.
-    void Odustani() { Odustani(m_pozicija); }
 
 private:
+    // Closed with nothing changed.
     void Odustani(AcDbObject* o)
     {
         if (o)
@@ -643,7 +641,7 @@ void ClSpecifikator::UpdateHookLabelPositions(int startParam, int endParam)
 
 int ClSpecifikator::AttachToTarget()
 {
-    // Everything is opened first: a link that fails changes nothing.
+    // Everything is opened first, and a link that fails at the end is undone: it changes nothing.
     const AcDbObject* cilj = Otvori(m_targetId);
     const auto* ciljEntitet = S3DbEntity::cast(cilj);
     if (!ciljEntitet)
@@ -660,28 +658,36 @@ int ClSpecifikator::AttachToTarget()
     AcGePoint3d staroDno, staroVrh;
     GetExtents(staroDno, staroVrh);
     const AcGePoint3d staraSredina = staroDno + (staroVrh - staroDno) / 2;
-    CPisivaPozicija nova(novaId);
+    const ClPozicijaSipkeBase* nova = nullptr;
+    {
+        ClPozicijaSipkeBase* p = nullptr;
+        if (acdbOpenObject(p, novaId, AcDb::kForRead) == Acad::eOk) nova = p;
+    }
     AcDbObject* stara = nullptr;
     const bool bioPisiv = isWriteEnabled();
-    if (!nova || (!m_ParentId.isNull() && acdbOpenObject(stara, m_ParentId, AcDb::kForWrite) != Acad::eOk) ||
-        (!bioPisiv && upgradeOpen() != Acad::eOk))
+    // The old position as it was: opened for writing only to let the specifier go.
+    auto PustiStaru = [&]
     {
         if (stara) stara->downgradeOpen();
         Zatvori(stara);
-        nova.Odustani();
+    };
+    if (!nova || (!m_ParentId.isNull() && acdbOpenObject(stara, m_ParentId, AcDb::kForWrite) != Acad::eOk) ||
+        (!bioPisiv && upgradeOpen() != Acad::eOk))
+    {
+        PustiStaru();
+        Zatvori(nova);
         Zatvori(cilj);
         return 0;
     }
     assertWriteEnabled();
-    if (stara)
-    {
-        stara->removePersistentReactor(objectId());
-        stara->close();
-    }
+    // What the specifier holds, put back when the new position cannot take it.
+    AcDbDwgFiler pre;
+    pre.setDatabase(database());
+    dwgOutFields(&pre);
     m_ParentId = novaId;
 
     ClGePolyline3d oblik;
-    if (const auto* var = ClVarPozicijaSipke::cast(nova.get()))
+    if (const auto* var = ClVarPozicijaSipke::cast(nova))
         var->GetGeometryAt(oblik, 0.5, 1);
     else
         oblik = nova->GetGeometry();
@@ -776,9 +782,25 @@ int ClSpecifikator::AttachToTarget()
     m_direction = kX;
     m_labelPoint = GetDefaultLabelPoint();
     LayoutLabels();
+    Zatvori(nova);
+    CPisivaPozicija pisiva(novaId);
+    if (!pisiva)
+    {
+        AcDbDwgFiler nazad(pre.bytes());
+        nazad.setDatabase(database());
+        dwgInFields(&nazad);
+        PustiStaru();
+        if (!bioPisiv) downgradeOpen();
+        return 0;
+    }
+    if (stara)
+    {
+        stara->removePersistentReactor(objectId());
+        stara->close();
+    }
     // The position hears of its specifier's erasure from now on.
-    nova->addPersistentReactor(objectId());
-    nova.Zatvori();
+    pisiva->addPersistentReactor(objectId());
+    pisiva.Zatvori();
     if (!bioPisiv) downgradeOpen();
     return 1;
 }

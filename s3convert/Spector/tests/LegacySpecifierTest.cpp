@@ -765,7 +765,10 @@ TEST_F(LegacySpecifierTest, ApplicationContextOpensThePositionThroughTheTransact
         ASSERT_EQ(Acad::eOk, transakcije->endTransaction());
         EXPECT_EQ(slucaj.odgovor == 1, SOtvoren<ClPozicijaSipkeBase>(nova)->hasPersistentReactor(id));
         EXPECT_EQ(slucaj.odgovor == 0, SOtvoren<ClPozicijaSipkeBase>(stara)->hasPersistentReactor(id));
-        EXPECT_EQ(slucaj.odgovor == 1 ? nova : stara, SOtvoren<ClSpecifikator>(id)->GetParentId());
+        SOtvoren<ClSpecifikator> s(id);
+        EXPECT_EQ(slucaj.odgovor == 1 ? nova : stara, s->GetParentId());
+        // Laid out for the start hook and the two segments, or as it was.
+        EXPECT_EQ(slucaj.odgovor == 1 ? 3 : 0, s->GetSegmentLabelPointCount());
     }
 }
 } // namespace LegacySpecifierTests

@@ -326,6 +326,9 @@ TEST_F(LegacySpecifikatorCrtezTest, OpenedUnconvertedTheLabelsShowOnTheSecondPas
     EXPECT_NE(std::string::npos, out.find("Drawing plotted: legacy-specifiers.png")) << out;
     EXPECT_EQ(std::string::npos, out.find("Konverzija")) << out;
     EXPECT_EQ(std::string::npos, out.find("Script line")) << out;
+    // Re-attaching reads the target and its position while both are open for reading.
+    EXPECT_EQ(std::string::npos, out.find("does not open")) << out;
+    EXPECT_EQ(std::string::npos, out.find("S3 WARNING")) << out;
     const std::vector<long> prvi =
         GrafikaSpecifikatora(RedoviFajla(folder.Path() / "legacy-specifiers-first.dxf"));
     const std::vector<long> drugi =
