@@ -39,6 +39,8 @@ cp scripts/demo-s2000-bars.dxf "$demo/"
 cp scripts/demo-s2000-slab.dxf "$demo/"
 # The legacy drawing of a mesh position's meshes that the mesh conversion step opens.
 cp scripts/demo-s2000-meshes.dxf "$demo/"
+# The legacy drawing of a bar position's bars, series and specifiers that the specifiers conversion step opens.
+cp scripts/demo-s2000-specifiers.dxf "$demo/"
 (cd "$demo" && STV_REGISTRY_DIR="$demo/registry" TMP="$demo" STV_DRIVE_ROOT="$demo" \
     "$root/build/bin/cadhost" "$root/scripts/demo.scr") | tee "$demo/output.txt"
 

@@ -22,6 +22,15 @@ AcApDocument* AcApDocManager::curDocument()
     return m_noDocument ? nullptr : &m_document;
 }
 
+void AcApDocManager::executeInApplicationContext(void (*procAddr)(void*), void* pData)
+{
+    if (!procAddr) return;
+    const bool before = m_applicationContext;
+    m_applicationContext = true;
+    procAddr(pData);
+    m_applicationContext = before;
+}
+
 AcApDocument* AcApDocManager::mdiActiveDocument()
 {
     return &m_document;

@@ -125,6 +125,12 @@ public:
     std::vector<std::wstring> takeSentStrings();
     const std::vector<AcApDocManagerReactor*>& reactors() const { return m_reactors; }
 
+    // The application context: code run outside every document's command (a modeless window,
+    // a timer), where objects are fetched through the current document's transactions.
+    bool isApplicationContext() const { return m_applicationContext; }
+    // Runs the function with its data in the application context, and returns after it.
+    void executeInApplicationContext(void (*procAddr)(void*), void* pData);
+
     // The module whose resources dialogs and strings look in first, while pushed.
     void pushResourceHandle(HINSTANCE module);
     void popResourceHandle();
@@ -141,6 +147,7 @@ private:
     bool m_telling = false;
     bool m_refuseLocks = false;
     bool m_noDocument = false;
+    bool m_applicationContext = false;
 };
 
 // Locks the document of the object's drawing for the scope, when it is the current document and

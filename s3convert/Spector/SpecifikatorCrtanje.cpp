@@ -15,6 +15,7 @@
 
 #include "host/AcGiTextStyle.h"
 #include "host/AcGiWorldDraw.h"
+#include "host/DocManager.h"
 
 #include <cmath>
 #include <numbers>
@@ -34,6 +35,62 @@ const AcDbObject* Otvori(const AcDbObjectId& id)
     AcDbObject* o = nullptr;
     return acdbOpenObject(o, id, AcDb::kForRead) == Acad::eOk ? o : nullptr;
 }
+
+// A bar position opened for writing: in the host's application context through the current
+// document's transactions (a transaction of its own, inside any the caller runs), else directly.
+class CPisivaPozicija
+{
+public:
+    explicit CPisivaPozicija(const AcDbObjectId& id)
+    {
+        AcDbObject* o = nullptr;
+        if (acDocManager->isApplicationContext())
+        {
+            AcApDocument* dokument = curDoc();
+            m_transakcije = dokument ? dokument->transactionManager() : nullptr;
+            if (!m_transakcije) return;
+            m_transakcije->startTransaction();
+            if (m_transakcije->getObject(o, id, AcDb::kForWrite) != Acad::eOk) o = nullptr;
+        }
+        else if (acdbOpenObject(o, id, AcDb::kForWrite) != Acad::eOk)
+            o = nullptr;
+        m_pozicija = ClPozicijaSipkeBase::cast(o);
+        if (o && !m_pozicija) Odustani(o);
+    }
+    CPisivaPozicija(const CPisivaPozicija&) = delete;
+    CPisivaPozicija& operator=(const CPisivaPozicija&) = delete;
+    ~CPisivaPozicija() { Zatvori(); }
+
+    explicit operator bool() const { return m_pozicija != nullptr; }
+    ClPozicijaSipkeBase* operator->() const { return m_pozicija; }
+    // Closed as written, or by the end of the transaction.
+    void Zatvori()
+    {
+        if (m_pozicija && !m_transakcije) m_pozicija->close();
+        Kraj();
+    }
+
+private:
+    // Closed with nothing changed.
+    void Odustani(AcDbObject* o)
+    {
+        if (o)
+        {
+            o->downgradeOpen();
+            if (!m_transakcije) o->close();
+        }
+        Kraj();
+    }
+    void Kraj()
+    {
+        m_pozicija = nullptr;
+        if (m_transakcije) m_transakcije->endTransaction();
+        m_transakcije = nullptr;
+    }
+
+    AcDbTransactionManager* m_transakcije = nullptr;
+    ClPozicijaSipkeBase* m_pozicija = nullptr;
+};
 
 double Tol()
 {
@@ -584,7 +641,7 @@ void ClSpecifikator::UpdateHookLabelPositions(int startParam, int endParam)
 
 int ClSpecifikator::AttachToTarget()
 {
-    // Everything is opened first: a link that fails changes nothing.
+    // Everything is opened first, and a link that fails at the end is undone: it changes nothing.
     const AcDbObject* cilj = Otvori(m_targetId);
     const auto* ciljEntitet = S3DbEntity::cast(cilj);
     if (!ciljEntitet)
@@ -608,20 +665,25 @@ int ClSpecifikator::AttachToTarget()
     }
     AcDbObject* stara = nullptr;
     const bool bioPisiv = isWriteEnabled();
+    // The old position as it was: opened for writing only to let the specifier go.
+    auto PustiStaru = [&]
+    {
+        if (stara) stara->downgradeOpen();
+        Zatvori(stara);
+    };
     if (!nova || (!m_ParentId.isNull() && acdbOpenObject(stara, m_ParentId, AcDb::kForWrite) != Acad::eOk) ||
         (!bioPisiv && upgradeOpen() != Acad::eOk))
     {
-        Zatvori(stara);
+        PustiStaru();
         Zatvori(nova);
         Zatvori(cilj);
         return 0;
     }
     assertWriteEnabled();
-    if (stara)
-    {
-        stara->removePersistentReactor(objectId());
-        stara->close();
-    }
+    // What the specifier holds, put back when the new position cannot take it.
+    AcDbDwgFiler pre;
+    pre.setDatabase(database());
+    dwgOutFields(&pre);
     m_ParentId = novaId;
 
     ClGePolyline3d oblik;
@@ -721,14 +783,24 @@ int ClSpecifikator::AttachToTarget()
     m_labelPoint = GetDefaultLabelPoint();
     LayoutLabels();
     Zatvori(nova);
-    // The position hears of its specifier's erasure from now on.
-    AcDbObject* pisiva = nullptr;
-    const bool vezan = acdbOpenObject(pisiva, novaId, AcDb::kForWrite) == Acad::eOk;
-    if (vezan)
+    CPisivaPozicija pisiva(novaId);
+    if (!pisiva)
     {
-        pisiva->addPersistentReactor(objectId());
-        pisiva->close();
+        AcDbDwgFiler nazad(pre.bytes());
+        nazad.setDatabase(database());
+        dwgInFields(&nazad);
+        PustiStaru();
+        if (!bioPisiv) downgradeOpen();
+        return 0;
     }
+    if (stara)
+    {
+        stara->removePersistentReactor(objectId());
+        stara->close();
+    }
+    // The position hears of its specifier's erasure from now on.
+    pisiva->addPersistentReactor(objectId());
+    pisiva.Zatvori();
     if (!bioPisiv) downgradeOpen();
-    return vezan ? 1 : 0;
+    return 1;
 }

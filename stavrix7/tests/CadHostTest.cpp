@@ -101,6 +101,9 @@ protected:
         // A legacy drawing of a mesh position's meshes, for its conversion on opening.
         fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-s2000-meshes.dxf",
                       folder / "start" / "demo-s2000-meshes.dxf");
+        // A legacy drawing of a bar, a series and their specifiers, for its conversion on opening.
+        fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-s2000-specifiers.dxf",
+                      folder / "start" / "demo-s2000-specifiers.dxf");
     }
 
     fs::path folder, registry;
@@ -563,6 +566,10 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
         expectedFiles.push_back(file);
     // The schedule of the drawing converted from the legacy drawn bars.
     expectedFiles.push_back("demo-legacy-bars.rtf");
+    // The legacy drawing of specifiers and the drawing converted from it with its plot.
+    for (const char* file :
+         {"demo-s2000-specifiers.dxf", "demo-legacy-specifiers.dxf", "demo-legacy-specifiers.png"})
+        expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     // The imported slab: its meshes and its series in plan.

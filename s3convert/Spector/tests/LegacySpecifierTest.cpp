@@ -14,6 +14,7 @@
 #include "s3convert/Presek/ElemPPresek.h"
 #include "s3convert/Series/SerijaUPloci.h"
 #include "s3convert/Series/SerijaUzengija.h"
+#include "entitystore/Specifikator.h"
 #include "testkit/DodajUModel.h"
 #include "testkit/LegacyZapis.h"
 #include "host/AcDbIdMapping.h"
@@ -21,6 +22,7 @@
 #include "host/AcGiWorldDraw.h"
 #include "host/Arx.h"
 #include "host/DbDatabase.h"
+#include "host/DocManager.h"
 #include "host/HostAppServices.h"
 
 #include <gtest/gtest.h>
@@ -516,7 +518,7 @@ TEST_F(LegacySpecifierTest, StirrupHookLabelsTooClose)
 namespace LegacySpecifierTests
 {
 // The casts of the legacy classes answer an object of the class or of one derived from it, and
-// null for null and for every other object.
+// null for null and for every other object, a host object and a current specifier among them.
 TEST_F(LegacySpecifierTest, ClassCasts)
 {
     constexpr unsigned kInstancaBase = 1, kReprezent = 2, kElemPPresekBase = 4, kVarPozicija = 8,
@@ -543,6 +545,8 @@ TEST_F(LegacySpecifierTest, ClassCasts)
     ClVarPozicijaSipke var;
     ClPozicijaSipke pozicija;
     AcDbLine linija;
+    // A specifier of the current generation: an object of the drawing, no legacy one.
+    CSpecifikator tekuci;
     const struct
     {
         const AcRxObject* o;
@@ -559,11 +563,13 @@ TEST_F(LegacySpecifierTest, ClassCasts)
         {&var, kVarPozicija},
         {&pozicija, 0},
         {&linija, 0},
+        {&tekuci, 0},
     };
     for (size_t i = 0; i < std::size(redovi); ++i)
         EXPECT_EQ(redovi[i].prolazi, Prolazi(redovi[i].o)) << i;
     EXPECT_EQ(&specifikator, ClSpecifikator::cast(&specifikator));
     EXPECT_EQ(nullptr, ClSpecifikator::cast(&instanca));
+    EXPECT_EQ(nullptr, ClSpecifikator::cast(&tekuci));
 }
 } // namespace LegacySpecifierTests
 
@@ -704,5 +710,65 @@ TEST_F(LegacySpecifierTest, ShapeLettersOfVariableSegments)
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(i, segmenti[i]);
     EXPECT_EQ((std::vector<char>{'a', 'a', 'b'}), slova);
+}
+
+// The new position is made writable through the current document's transactions in the host's
+// application context, else opened directly. With a transaction of the document holding the new
+// position open for reading, the direct open is refused and nothing changes; in the application
+// context the held position is given for writing and takes the specifier, and the transaction
+// closes it. Without a document nothing changes either.
+TEST_F(LegacySpecifierTest, ApplicationContextOpensThePositionThroughTheTransactions)
+{
+    struct SSlucaj
+    {
+        bool kontekst, dokument;
+        int odgovor;
+    };
+    for (const SSlucaj& slucaj : {SSlucaj{false, true, 0}, SSlucaj{true, true, 1}, SSlucaj{true, false, 0}})
+    {
+        SCOPED_TRACE(std::to_string(slucaj.kontekst) + " " + std::to_string(slucaj.dokument));
+        const AcDbObjectId stara = Pozicija(new CPozicija(1, 0));
+        const AcDbObjectId nova = Pozicija(new CPozicija(1, 0));
+        const AcDbObjectId id = Specifikator(stara, Sipka<ClInstanca>(nova, 4), 1);
+        {
+            SOtvoren<ClPozicijaSipkeBase> p(stara, AcDb::kForWrite);
+            p->addPersistentReactor(id);
+        }
+        AcDbTransactionManager* transakcije = curDoc()->transactionManager();
+        transakcije->startTransaction();
+        AcDbObject* drzana = nullptr;
+        ASSERT_EQ(Acad::eOk, transakcije->getObject(drzana, nova, AcDb::kForRead));
+        acDocManager->setNoDocument(!slucaj.dokument);
+        struct SPoziv
+        {
+            AcDbObjectId id;
+            int odgovor = -1;
+        } poziv{id};
+        const auto Veza = [](void* p)
+        {
+            auto* v = static_cast<SPoziv*>(p);
+            ClSpecifikator* s = nullptr;
+            ASSERT_EQ(Acad::eOk, acdbOpenObject(s, v->id, AcDb::kForWrite));
+            v->odgovor = s->AttachToTarget();
+            s->close();
+        };
+        if (slucaj.kontekst)
+            acDocManager->executeInApplicationContext(Veza, &poziv);
+        else
+            Veza(&poziv);
+        acDocManager->setNoDocument(false);
+        EXPECT_FALSE(acDocManager->isApplicationContext());
+        EXPECT_EQ(slucaj.odgovor, poziv.odgovor);
+        // Held until the transaction ends: for writing when it was given so.
+        EXPECT_EQ(slucaj.odgovor == 1, drzana->isWriteEnabled());
+        EXPECT_EQ(slucaj.odgovor == 1, drzana->hasPersistentReactor(id));
+        ASSERT_EQ(Acad::eOk, transakcije->endTransaction());
+        EXPECT_EQ(slucaj.odgovor == 1, SOtvoren<ClPozicijaSipkeBase>(nova)->hasPersistentReactor(id));
+        EXPECT_EQ(slucaj.odgovor == 0, SOtvoren<ClPozicijaSipkeBase>(stara)->hasPersistentReactor(id));
+        SOtvoren<ClSpecifikator> s(id);
+        EXPECT_EQ(slucaj.odgovor == 1 ? nova : stara, s->GetParentId());
+        // Laid out for the start hook and the two segments, or as it was.
+        EXPECT_EQ(slucaj.odgovor == 1 ? 3 : 0, s->GetSegmentLabelPointCount());
+    }
 }
 } // namespace LegacySpecifierTests

@@ -1,6 +1,10 @@
 // A small legacy drawing of one bar position with a drawn bar, a stirrup series and two
 // specifiers that wait to re-attach to it from an older position, written by the legacy classes and saved as
 // the host saves (the example script's input); the host program opens it without converting and regenerates.
+// Converted whole, the specifiers land on the new bar and series of position 2; saved, their label
+// points come back in order.
+#include "s3convert/convert/LegacyDrawing.h"
+#include "s3convert/convert/Stavrix3InterfaceImp.h"
 #include "s3convert/DbSys/ClOplata.h"
 #include "s3convert/DbSys/ClS3App.h"
 #include "s3convert/DbSys/Instanca.h"
@@ -8,6 +12,13 @@
 #include "s3convert/DbSys/PozicijaSipke.h"
 #include "s3convert/Series/SerijaUzengija.h"
 #include "s3convert/Spector/Specifikator.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/EntityIterator.h"
+#include "entitystore/PozicijaSipke.h"
+#include "entitystore/Serija.h"
+#include "entitystore/Specifikator.h"
+#include "entitystore/creation/Otvoreno.h"
 #include "testkit/CommandLineFixture.h"
 #include "testkit/DodajUModel.h"
 #include "testkit/DrawingTestClasses.h"
@@ -16,6 +27,7 @@
 #include "testkit/Uzorak.h"
 #include "host/DbDatabase.h"
 #include "host/DbDictionary.h"
+#include "host/DxfDrawingReader.h"
 #include "host/HostAppServices.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +35,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -214,6 +229,51 @@ std::vector<long> GrafikaSpecifikatora(const std::vector<std::string>& l)
     return bajtova;
 }
 
+std::string Procitaj(const std::string& putanja)
+{
+    std::ifstream ulaz(std::string(STV_SOURCE_DIR) + "/" + putanja, std::ios::binary);
+    std::stringstream s;
+    s << ulaz.rdbuf();
+    return s.str();
+}
+
+// The legacy specifiers of model space, in drawing order.
+std::vector<AcDbObjectId> LegacySpecifikatori(AcDbDatabase& db)
+{
+    std::vector<AcDbObjectId> ids;
+    for (CEntityIterator it(&db, ACDB_MODEL_SPACE); !it.is_done(); it.next())
+    {
+        AcDbObject* o = nullptr;
+        if (acdbOpenObject(o, it.getId().GetObjectId(), AcDb::kForRead) != Acad::eOk) continue;
+        if (ClSpecifikator::cast(o)) ids.push_back(it.getId().GetObjectId());
+        o->close();
+    }
+    return ids;
+}
+
+// What each specifier of model space labels: the number of its entity's position, and whether
+// that entity is a series or a bar ("?" when the entity does not open).
+std::multiset<std::wstring> Specifikatori(AcDbDatabase& db)
+{
+    std::multiset<std::wstring> rezultat;
+    CBaseManager mgr(&db);
+    for (CEntityIterator it(&db, ACDB_MODEL_SPACE); !it.is_done(); it.next())
+    {
+        const TOtvoreno<const CSpecifikator> s{mgr, it.getId()};
+        if (!s) continue;
+        const TOtvoreno<const AInstanca> sipka{mgr, s->GetEntity()};
+        if (!sipka)
+        {
+            rezultat.insert(L"?");
+            continue;
+        }
+        const TOtvoreno<const APozicijaSipke> p{mgr, sipka->GetParent()};
+        rezultat.insert(std::to_wstring(p ? p->GetRedniBroj() : 0) +
+                        (dynamic_cast<const ASerija*>(sipka.get()) ? L" serija" : L" sipka"));
+    }
+    return rezultat;
+}
+
 class LegacySpecifikatorCrtezTest : public CommandLineFixture
 {
 protected:
@@ -266,6 +326,9 @@ TEST_F(LegacySpecifikatorCrtezTest, OpenedUnconvertedTheLabelsShowOnTheSecondPas
     EXPECT_NE(std::string::npos, out.find("Drawing plotted: legacy-specifiers.png")) << out;
     EXPECT_EQ(std::string::npos, out.find("Konverzija")) << out;
     EXPECT_EQ(std::string::npos, out.find("Script line")) << out;
+    // Re-attaching reads the target and its position while both are open for reading.
+    EXPECT_EQ(std::string::npos, out.find("does not open")) << out;
+    EXPECT_EQ(std::string::npos, out.find("S3 WARNING")) << out;
     const std::vector<long> prvi =
         GrafikaSpecifikatora(RedoviFajla(folder.Path() / "legacy-specifiers-first.dxf"));
     const std::vector<long> drugi =
@@ -282,5 +345,100 @@ TEST_F(LegacySpecifikatorCrtezTest, OpenedUnconvertedTheLabelsShowOnTheSecondPas
     if (!AuditWithIndependentReader((folder.Path() / "legacy-specifiers.dxf").string(), greske))
         GTEST_SKIP() << "python3-ezdxf is not installed";
     EXPECT_EQ("", greske);
+}
+
+// Opened and converted whole: the report lists nothing, nothing legacy is left, and both
+// specifiers, made for the old position 1, label the new bar and series of position 2; saved
+// and read again, the same.
+TEST_F(LegacySpecifikatorCrtezTest, ConvertedOntoTheNewBarsSavedAndReadAgain)
+{
+    AcDbDatabase db(false);
+    std::wstring zasto;
+    ASSERT_EQ(Acad::eOk, DxfDrawingReader(db).read(Procitaj(kDemo), &zasto)) << zasto;
+    acdbHostApplicationServices()->setWorkingDatabase(&db);
+    ASSERT_TRUE(IsLegacyDrawing(&db));
+    ASSERT_TRUE(CDokument::InitDocument(&db));
+    host::ClearCommandLineOutput();
+    CStavrix3InterfaceImp imp;
+    imp.Convert();
+    EXPECT_EQ(L"Konverzija baze iz Stavrix 2000 u Stavrix 7 format zavrsena uspesno.\n",
+              host::CommandLineOutput());
+    EXPECT_FALSE(IsLegacyDrawing(&db));
+    const std::multiset<std::wstring> specifikatori = Specifikatori(db);
+    EXPECT_EQ((std::multiset<std::wstring>{L"2 sipka", L"2 serija"}), specifikatori);
+
+    AcDbDatabase opet(false);
+    ASSERT_EQ(Acad::eOk, DxfDrawingReader(opet).read(Tekst(db), &zasto)) << zasto;
+    acdbHostApplicationServices()->setWorkingDatabase(&opet);
+    host::ClearCommandLineOutput();
+    ASSERT_TRUE(CDokument::InitDocument(&opet));
+    EXPECT_EQ(L"", host::CommandLineOutput());
+    EXPECT_EQ(specifikatori, Specifikatori(opet));
+}
+
+// The label points of a laid-out specifier (the start hook's and the two segments'), each moved
+// to a place of its own, come back in their order from the saved drawing read again.
+TEST_F(LegacySpecifikatorCrtezTest, LabelPointsKeepTheirOrderThroughASaveAndAnOpen)
+{
+    AcDbDatabase db;
+    acdbHostApplicationServices()->setWorkingDatabase(&db);
+    NapisiLegacyCrtez(db);
+    const std::vector<AcDbObjectId> ids = LegacySpecifikatori(db);
+    ASSERT_EQ(2u, ids.size());
+    const std::vector<AcGePoint3d> tacke = {AcGePoint3d(5, 6, 0), AcGePoint3d(-1, 2, 0),
+                                            AcGePoint3d(3, -4, 0)};
+    {
+        ClSpecifikator* s = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(s, ids[0], AcDb::kForWrite));
+        s->LayoutLabels();
+        const int n = s->GetSegmentLabelPointCount();
+        for (int i = 0; i < n && i < 3; ++i)
+            s->SetSegmentLabelPoint(i, tacke[i]);
+        s->close();
+        ASSERT_EQ(3, n);
+    }
+    AcDbDatabase opet(false);
+    std::wstring zasto;
+    ASSERT_EQ(Acad::eOk, DxfDrawingReader(opet).read(Tekst(db), &zasto)) << zasto;
+    acdbHostApplicationServices()->setWorkingDatabase(&opet);
+    const std::vector<AcDbObjectId> procitani = LegacySpecifikatori(opet);
+    ASSERT_EQ(2u, procitani.size());
+    ClSpecifikator* s = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(s, procitani[0], AcDb::kForRead));
+    std::vector<AcGePoint3d> dobijene;
+    for (int i = 0; i < s->GetSegmentLabelPointCount(); ++i)
+        dobijene.push_back(s->GetSegmentLabelPoint(i));
+    s->close();
+    ASSERT_EQ(tacke.size(), dobijene.size());
+    for (size_t i = 0; i < tacke.size(); ++i)
+        EXPECT_TRUE(dobijene[i].isEqualTo(tacke[i])) << i;
+}
+
+// A specifier whose bar is no longer named is not converted: the report gives it its line of
+// an error and the conversion is partial; the other specifier converts onto the series.
+TEST_F(LegacySpecifikatorCrtezTest, ASpecifierWithoutItsBarIsReportedNotConverted)
+{
+    AcDbDatabase db(false);
+    std::wstring zasto;
+    ASSERT_EQ(Acad::eOk, DxfDrawingReader(db).read(Procitaj(kDemo), &zasto)) << zasto;
+    acdbHostApplicationServices()->setWorkingDatabase(&db);
+    const std::vector<AcDbObjectId> ids = LegacySpecifikatori(db);
+    ASSERT_EQ(2u, ids.size());
+    {
+        ClSpecifikator* s = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(s, ids[0], AcDb::kForWrite));
+        s->SetTargetId(AcDbObjectId());
+        s->close();
+    }
+    ASSERT_TRUE(CDokument::InitDocument(&db));
+    host::ClearCommandLineOutput();
+    CStavrix3InterfaceImp imp;
+    imp.Convert();
+    const std::wstring ispis = host::CommandLineOutput();
+    EXPECT_NE(std::wstring::npos, ispis.find(L"Uradjena delimicna konverzija Stavrix baze.")) << ispis;
+    const size_t red = ispis.find(L"1.Greska-nije konvertovao: ");
+    EXPECT_NE(std::wstring::npos, red) << ispis;
+    EXPECT_EQ(std::wstring::npos, ispis.find(L"2.", red)) << ispis;
+    EXPECT_EQ((std::multiset<std::wstring>{L"2 serija"}), Specifikatori(db));
 }
 } // namespace LegacySpecifikatorCrtezTests
