@@ -110,6 +110,11 @@ Acad::ErrorStatus ClElemPPresekBase::dwgInFields(AcDbDwgFiler* filer)
     return Acad::eOk;
 }
 
+Acad::ErrorStatus ClElemPPresekBase::audit(AcDbAuditInfo* info)
+{
+    return AcDbEntity::audit(info);
+}
+
 Acad::ErrorStatus ClElemPPresekBase::subErase(bool erasing)
 {
     S3DbEntity::subErase(erasing);

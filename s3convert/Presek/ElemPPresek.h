@@ -39,6 +39,8 @@ public:
     // Versions 1 and 2; the reserve number of version 2 is only filed.
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    // The host entity's audit: the element keeps nothing of its own to check.
+    Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
 
 protected:
     // Erasing answers success whatever the host says.

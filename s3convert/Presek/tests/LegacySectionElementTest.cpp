@@ -9,6 +9,7 @@
 #include "testkit/DodajUModel.h"
 #include "testkit/LegacyZapis.h"
 #include "s3convert/Common/WorldDC.h"
+#include "host/AcDbAuditInfo.h"
 #include "host/AcDbBlockReference.h"
 #include "host/AcDbIdMapping.h"
 #include "host/AcDbOsnapMode.h"
@@ -589,5 +590,32 @@ TEST_F(LegacySectionElementTest, DrawDataFromThePosition)
     drzi.m_nBroj = 7;
     EXPECT_FALSE(sam.GetDrawData(0, drzi));
     EXPECT_EQ(7, drzi.m_nBroj);
+}
+
+// An audit of the drawing finds an element sound, open for reading or for writing, and whether
+// it is asked to fix or only to report; the element stays as it was.
+TEST_F(LegacySectionElementTest, AuditFindsItSound)
+{
+    SetUpPosition();
+    for (bool popravi : {false, true})
+    {
+        ClElemPPresek* e = Element({AcGePoint3d(1, 2, 0), AcGePoint3d(3, 4, 0)});
+        ASSERT_NE(nullptr, e);
+        for (bool zaPisanje : {false, true})
+        {
+            if (zaPisanje)
+            {
+                ASSERT_EQ(Acad::eOk, e->upgradeOpen());
+            }
+            AcDbAuditInfo info(popravi);
+            AcDbObject* objekat = e;
+            EXPECT_EQ(Acad::eOk, objekat->audit(&info)) << popravi << zaPisanje;
+            EXPECT_EQ(0, info.numErrors());
+            EXPECT_EQ(0, info.numFixes());
+            ASSERT_EQ(2u, e->GetPresek().size());
+            EXPECT_TRUE(e->GetPresek()[1].isEqualTo(AcGePoint3d(3, 4, 0)));
+        }
+        e->close();
+    }
 }
 } // namespace LegacySectionElementTests
