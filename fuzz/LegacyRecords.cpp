@@ -800,7 +800,7 @@ std::vector<SRecordCase> LegacyRecords()
             {{"dot-series-v1.dwg", uzengija + I32(1) + I32(1)},
              {"dot-series-v2.dwg", uzengija + I32(2) + I32(0) + I32(1)}});
     }
-    // The slab series of versions 4, 6, 9 and 11 along a line of 100 at 30 degrees.
+    // The slab series of versions 4 to 11 along a line of 100 at 30 degrees.
     {
         ClSerijaUPloci p;
         AcDbDwgFiler b;
@@ -832,7 +832,11 @@ std::vector<SRecordCase> LegacyRecords()
                                                      {{"slab-series-v4.dwg", Zapis(4)},
                                                       {"slab-series-v6.dwg", Zapis(6)},
                                                       {"slab-series-v9.dwg", Zapis(9)},
-                                                      {"slab-series-v11.dwg", Zapis(11)}});
+                                                      {"slab-series-v11.dwg", Zapis(11)},
+                                                      {"slab-series-v5.dwg", Zapis(5)},
+                                                      {"slab-series-v7.dwg", Zapis(7)},
+                                                      {"slab-series-v8.dwg", Zapis(8)},
+                                                      {"slab-series-v10.dwg", Zapis(10)}});
     }
     // The cross-section element of versions 1 (points and flag) and 2 (the label, no comment).
     {

@@ -11,6 +11,7 @@
 #include <vector>
 
 class AcDbObject;
+class AcDbAuditInfo;
 class AcDbIdMapping;
 class AcDbDatabase;
 class AcDbDwgFiler;
@@ -157,6 +158,10 @@ public:
     {
         return subDeepClone(owner, clone, idMap, isPrimary);
     }
+
+    // The object's check within an audit of its drawing: a class checks what it keeps, then
+    // calls its base's. The host keeps nothing here that can be wrong: eOk.
+    virtual Acad::ErrorStatus audit(AcDbAuditInfo* /*pAuditInfo*/) { return Acad::eOk; }
 
     // Filing: each class writes its base's data first, then its own; a read answers the
     // filer's status (or eInvalidDxfCode / eMakeMeProxy for data it cannot take).

@@ -296,6 +296,12 @@ void CheckMeshInPosition(const S3DbEntity& e, AcRxClass* cls, const wchar_t* lis
     o->close();
 }
 
+Acad::ErrorStatus AuditMeshEntity(AcDbEntity& e, AcDbAuditInfo* info)
+{
+    if (const Acad::ErrorStatus es = e.assertWriteEnabled(); es != Acad::eOk) return es;
+    return e.AcDbEntity::audit(info);
+}
+
 void AddCloneToPosition(const S3DbEntity& e, AcDbObject* clone, AcRxClass* cls)
 {
     AcDbObject* o = nullptr;
@@ -365,6 +371,11 @@ void ClMreza::CheckParentLinks()
 {
     S3DbEntity::CheckParentLinks();
     if (!isErased()) CheckMeshInPosition(*this, ClMreza::desc(), L"aMreza");
+}
+
+Acad::ErrorStatus ClMreza::audit(AcDbAuditInfo* info)
+{
+    return AuditMeshEntity(*this, info);
 }
 
 Acad::ErrorStatus ClMreza::subErase(bool erasing)

@@ -96,6 +96,8 @@ public:
     // count beyond the bytes left or the cap, a sheet refused.
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    // Open for writing, the host entity's audit; eNotOpenForWrite otherwise.
+    Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
 
     // The most sheets a record may carry.
     static constexpr int32_t kMaxTabli = 1000000;
@@ -157,6 +159,8 @@ private:
 int MeshPositionShown(const AcDbObjectId& pozicija);
 void CheckMeshInPosition(const S3DbEntity& e, AcRxClass* cls, const wchar_t* lista);
 void AddCloneToPosition(const S3DbEntity& e, AcDbObject* clone, AcRxClass* cls);
+// The audit of both: write access asserted (its refusal answered), then the host entity's.
+Acad::ErrorStatus AuditMeshEntity(AcDbEntity& e, AcDbAuditInfo* info);
 
 // Tiles the mesh's area with B x L sheets (centimetres) after its options, the status-bar
 // meter showing the phases; the sheets placed in the drawing and appended to out. False when

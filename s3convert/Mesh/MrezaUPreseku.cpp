@@ -205,6 +205,11 @@ Adesk::Boolean ClMrezaUPreseku::DrawWithLabel(AcGiWorldDraw* wd, const ClKotaMre
     return true;
 }
 
+Acad::ErrorStatus ClMrezaUPreseku::audit(AcDbAuditInfo* info)
+{
+    return AuditMeshEntity(*this, info);
+}
+
 Acad::ErrorStatus ClMrezaUPreseku::subErase(bool erasing)
 {
     S3DbPoly::subErase(erasing);

@@ -48,6 +48,8 @@ public:
     // fraction, point and direction; version 1 without the line type. Another version is refused.
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    // As the plan mesh's.
+    Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
 
     static constexpr wchar_t kTipLinije[] = L"S3LT1";
 

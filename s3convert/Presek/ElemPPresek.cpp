@@ -110,6 +110,11 @@ Acad::ErrorStatus ClElemPPresekBase::dwgInFields(AcDbDwgFiler* filer)
     return Acad::eOk;
 }
 
+Acad::ErrorStatus ClElemPPresekBase::audit(AcDbAuditInfo* info)
+{
+    return AcDbEntity::audit(info);
+}
+
 Acad::ErrorStatus ClElemPPresekBase::subErase(bool erasing)
 {
     S3DbEntity::subErase(erasing);
@@ -190,12 +195,20 @@ AcGePoint3dArray ClElemPPresek::GetWorldPoints() const
     return tacke;
 }
 
-bool ClElemPPresek::GetDrawnDiameter(double& diameter) const
+bool ClElemPPresek::GetDrawData(int podvrsta, SDrawData& data) const
 {
     SRoditelj roditelj(*this);
     const ClPozicijaSipkeBase* pozicija = roditelj.Pozicija();
     if (!pozicija) return false;
-    diameter = ScaleValue(pozicija->GetPrecnik());
+    data.m_dPrecnik = pozicija->GetPrecnik();
+    data.m_bUzengija = pozicija->GetUzengija();
+    data.m_nBroj = pozicija->GetRedniBroj();
+    data.m_dCrtaniPrecnik = ScaleValue(data.m_dPrecnik);
+    data.m_nCelik = pozicija->GetCelik();
+    const s3poly::ClGePolyline3d geometrija = pozicija->GetGeometry();
+    data.m_bSpirala = geometrija.GetType() == s3poly::ClGePolyline3d::typeSpirala;
+    data.m_dKorak = data.m_bSpirala ? geometrija.GetSpiralPitch() : 0.0;
+    data.m_nBoja = ClSettings::GetKind4(podvrsta);
     return true;
 }
 
@@ -214,9 +227,9 @@ Acad::ErrorStatus ClElemPPresek::transformBy(const AcGeMatrix3d& xform)
 Acad::ErrorStatus ClElemPPresek::GetExtents(AcGePoint3d& lower, AcGePoint3d& upper) const
 {
     if (m_presek.empty()) return Acad::eDegenerateGeometry;
-    double d = 0;
-    GetDrawnDiameter(d);
-    const double r = d / 2;
+    SDrawData podaci;
+    GetDrawData(0, podaci);
+    const double r = podaci.m_dCrtaniPrecnik / 2;
     const AcGePoint3dArray tacke = GetWorldPoints();
     lower = upper = tacke[0];
     for (int i = 0; i < tacke.length(); ++i)
@@ -247,8 +260,9 @@ Acad::ErrorStatus ClElemPPresek::getEndPoint(AcGePoint3d& p) const
 Adesk::Boolean ClElemPPresek::subWorldDraw(AcGiWorldDraw* wd)
 {
     if (!IsVisible()) return true;
-    double d = 0;
-    GetDrawnDiameter(d);
+    SDrawData podaci;
+    const bool imaRoditelja = GetDrawData(0, podaci);
+    const double d = podaci.m_dCrtaniPrecnik;
     wd->subEntityTraits().setColor((Adesk::UInt16)ClSettings::GetKind4(0));
     wd->subEntityTraits().setFillType(kAcGiFillAlways);
     const AcGePoint3dArray tacke = GetWorldPoints();
@@ -261,14 +275,15 @@ Adesk::Boolean ClElemPPresek::subWorldDraw(AcGiWorldDraw* wd)
         if (obod.MakeCircle(tacke[i], tacke[i] + AcGeVector3d(d / 2, 0, 0), 0, AcGeVector3d(0, 0, 1)))
             obod.WorldDraw(wd, 1);
     }
-    if (m_nTipKote != 0) CrtajKotu(wd, tacke);
+    if (m_nTipKote != 0 && imaRoditelja) CrtajKotu(wd, tacke, podaci);
     return true;
 }
 
 void ClElemPPresek::DrawToDC(ClWorldDC& dc, const SLegacyDrawData& data) const
 {
-    double d = 0;
-    GetDrawnDiameter(d);
+    SDrawData podaci;
+    GetDrawData(0, podaci);
+    const double d = podaci.m_dCrtaniPrecnik;
     const AcGePoint3dArray tacke = GetWorldPoints();
     for (const AcGeMatrix3d& m : ModelSpaceTransforms())
         for (int i = 0; i < tacke.length(); ++i)
@@ -289,11 +304,8 @@ Acad::ErrorStatus ClElemPPresek::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Ad
     return Acad::eOk;
 }
 
-void ClElemPPresek::CrtajKotu(AcGiWorldDraw* wd, const AcGePoint3dArray& tacke) const
+void ClElemPPresek::CrtajKotu(AcGiWorldDraw* wd, const AcGePoint3dArray& tacke, const SDrawData& podaci) const
 {
-    SRoditelj roditelj(*this);
-    const ClPozicijaSipkeBase* pozicija = roditelj.Pozicija();
-    if (!pozicija) return;
     // The bar label in the working drawing's style; no text while that drawing has no legacy root
     // (its label texts are not drawn then either).
     CString tekst;
@@ -301,13 +313,11 @@ void ClElemPPresek::CrtajKotu(AcGiWorldDraw* wd, const AcGePoint3dArray& tacke) 
     if (ClS3App::OpenRoot(koren, AcDb::kForRead, false) == Acad::eOk)
     {
         koren->close();
-        const s3poly::ClGePolyline3d geometrija = pozicija->GetGeometry();
-        const bool spirala = geometrija.GetType() == s3poly::ClGePolyline3d::typeSpirala;
-        tekst = FormatBarLabelText(0, (int)m_presek.size(), pozicija->GetCelik(), pozicija->GetUzengija(),
-                                   pozicija->GetPrecnik(), m_strKomentar.c_str(), spirala,
-                                   spirala ? geometrija.GetSpiralPitch() : 0.0);
+        tekst =
+            FormatBarLabelText(0, (int)m_presek.size(), podaci.m_nCelik, podaci.m_bUzengija,
+                               podaci.m_dPrecnik, m_strKomentar.c_str(), podaci.m_bSpirala, podaci.m_dKorak);
     }
-    ClOznakaPreseka oznaka(m_nTipKote, tacke, 0, pozicija->GetRedniBroj(), tekst, 0, AcGeVector3d(1, 0, 0));
+    ClOznakaPreseka oznaka(m_nTipKote, tacke, 0, podaci.m_nBroj, tekst, 0, AcGeVector3d(1, 0, 0));
     oznaka.SetTackaPreloma(AcGePoint3d(m_ptKota1).transformBy(m_Matrix));
     oznaka.SetTackaTeksta(AcGePoint3d(m_ptKota2).transformBy(m_Matrix));
     AcGePoint3dArray brojevi;

@@ -39,6 +39,8 @@ public:
     // Versions 1 and 2; the reserve number of version 2 is only filed.
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    // The host entity's audit: the element keeps nothing of its own to check.
+    Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
 
 protected:
     // Erasing answers success whatever the host says.
@@ -83,9 +85,21 @@ public:
     void GetKomentar(wchar_t* buffer) const;
     // The section points placed by the entity matrix.
     AcGePoint3dArray GetWorldPoints() const;
-    // The bar diameter of the parent position scaled by the entity matrix; false when the parent
-    // does not open.
-    bool GetDrawnDiameter(double& diameter) const;
+    // What the element is drawn with, read from its parent position.
+    struct SDrawData
+    {
+        double m_dPrecnik = 0;       // the bar diameter
+        int m_bUzengija = 0;         // the position's bars are stirrups
+        int m_nBroj = 0;             // the position's number
+        double m_dCrtaniPrecnik = 0; // the bar diameter scaled by the entity matrix
+        int m_nCelik = 0;            // the steel kind
+        bool m_bSpirala = false;     // the position's bar is a spiral
+        double m_dKorak = 0;         // its pitch
+        int m_nBoja = 0;             // the legacy colour of kind 4 of the sub-kind
+    };
+    // The parent position's bar data for drawing, the colour of the given sub-kind; false (the
+    // data left as they were) when the parent does not open.
+    bool GetDrawData(int podvrsta, SDrawData& data) const;
 
     void TransformMatrix(const AcGeMatrix3d& xform) override;
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
@@ -118,7 +132,7 @@ protected:
 
 private:
     // The label of the bars in its form through the host drawing context.
-    void CrtajKotu(AcGiWorldDraw* wd, const AcGePoint3dArray& tacke) const;
+    void CrtajKotu(AcGiWorldDraw* wd, const AcGePoint3dArray& tacke, const SDrawData& podaci) const;
 
     std::vector<AcGePoint3d> m_presek;
     int32_t m_bSpecifikacija = 0;

@@ -1,6 +1,7 @@
 // The legacy mesh: its records of every version, damaged records refused, the tiling at the
 // first draw and after a change of the area, a failed tiling, the numbering of the position's
 // sheets, selection markers, and the registration of the mesh classes.
+#include "host/AcDbAuditInfo.h"
 #include "host/AcEditor.h"
 #include "host/Aced.h"
 #include "host/AcDbLine.h"
@@ -13,6 +14,7 @@
 #include "s3convert/DbSys/EdReactor.h"
 #include "s3convert/DbSys/LegacyRegistration.h"
 #include "s3convert/Mesh/Mreza.h"
+#include "s3convert/Mesh/MrezaUPreseku.h"
 #include "s3convert/Mesh/PozicijaMreze.h"
 #include "s3convert/Mesh/Registracija.h"
 #include "s3convert/kernel/KernelGeometry.h"
@@ -471,6 +473,33 @@ TEST_F(MrezaTest, CheckPutsTheMeshBackIntoItsPositionsList)
         ASSERT_EQ(Acad::eOk, acdbOpenObject(p, m_pozicija, AcDb::kForRead));
         EXPECT_EQ(0, p->GetChildrenArray(ClMreza::desc())->Find(id));
         p->close();
+    }
+}
+
+// An audit of the drawing finds a plan mesh and a mesh in section sound when it opens them for
+// writing; open for reading, their audit is refused and changes nothing.
+TEST_F(MrezaTest, AuditAsksForWriteAccess)
+{
+    auto* uPreseku = new ClMrezaUPreseku;
+    s3poly::ClGePolyline3d trag;
+    trag.AppendPoint(AcGePoint3d(0, 0, 0));
+    trag.AppendPoint(AcGePoint3d(100, 0, 0));
+    uPreseku->SetGeometry(trag);
+    uPreseku->SetParentId(m_pozicija);
+    for (const AcDbObjectId& id : {Mreza(MrezaZapis(3)), DodajUModel(m_db, uPreseku)})
+    {
+        AcDbObject* o = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(o, id, AcDb::kForRead));
+        SCOPED_TRACE(testing::Message() << o->isA()->name());
+        AcDbAuditInfo info(true);
+        const uint64_t pre = o->changeStamp();
+        EXPECT_EQ(Acad::eNotOpenForWrite, o->audit(&info));
+        EXPECT_EQ(pre, o->changeStamp());
+        ASSERT_EQ(Acad::eOk, o->upgradeOpen());
+        EXPECT_EQ(Acad::eOk, o->audit(&info));
+        EXPECT_EQ(0, info.numErrors());
+        EXPECT_EQ(0, info.numFixes());
+        EXPECT_EQ(Acad::eOk, o->close());
     }
 }
 } // namespace MrezaTests

@@ -1,6 +1,7 @@
 // The legacy cross-section element: its record of each version and the records it refuses, the
 // root's display filter, its circles, box and bar count.
 #include "s3convert/Presek/ElemPPresek.h"
+#include "s3convert/Config/ClSettings.h"
 #include "s3convert/DbSys/ClOplata.h"
 #include "s3convert/DbSys/ClS3App.h"
 #include "s3convert/DbSys/LegacyRegistration.h"
@@ -8,6 +9,7 @@
 #include "testkit/DodajUModel.h"
 #include "testkit/LegacyZapis.h"
 #include "s3convert/Common/WorldDC.h"
+#include "host/AcDbAuditInfo.h"
 #include "host/AcDbBlockReference.h"
 #include "host/AcDbIdMapping.h"
 #include "host/AcDbOsnapMode.h"
@@ -35,6 +37,11 @@ public:
         m_nRedniBroj = 1;
         m_dPrecnik = d;
         m_Fi = ClFi(L"12", d, 0.888);
+    }
+    void SetCelikIUzengija(int celik, int uzengija)
+    {
+        m_nCelik = celik;
+        m_bUzengija = uzengija;
     }
 };
 
@@ -532,5 +539,83 @@ TEST_F(LegacySectionElementTest, ThePositionCountsItsSections)
     EXPECT_EQ(3, p->GetPieceCount(1));
     EXPECT_EQ(5, p->GetPieceCount(0));
     p->close();
+}
+
+// The data the element is drawn with come from its position: the diameter, scaled by the
+// element's matrix for drawing, the stirrup flag, number and steel, a spiral's pitch, and the
+// colour of the sub-kind asked for. Without its position it has none and keeps what it held.
+TEST_F(LegacySectionElementTest, DrawDataFromThePosition)
+{
+    SetUpPosition();
+    {
+        ClPozicijaSipkeBase* p = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(p, m_pozicija, AcDb::kForWrite));
+        static_cast<CPozicija*>(p)->SetCelikIUzengija(2, 1);
+        p->close();
+    }
+    ClElemPPresek* e = Element({AcGePoint3d(0, 0, 0)});
+    ASSERT_NE(nullptr, e);
+    ASSERT_EQ(Acad::eOk, e->upgradeOpen());
+    e->transformBy(AcGeMatrix3d::scaling(2.0));
+    ClElemPPresek::SDrawData d;
+    ASSERT_TRUE(e->GetDrawData(3, d));
+    EXPECT_DOUBLE_EQ(1.2, d.m_dPrecnik);
+    EXPECT_DOUBLE_EQ(2.4, d.m_dCrtaniPrecnik);
+    EXPECT_EQ(1, d.m_bUzengija);
+    EXPECT_EQ(1, d.m_nBroj);
+    EXPECT_EQ(2, d.m_nCelik);
+    EXPECT_FALSE(d.m_bSpirala);
+    EXPECT_EQ(0.0, d.m_dKorak);
+    EXPECT_EQ(ClSettings::GetKind4(3), d.m_nBoja);
+    const AcDbObjectId id = e->objectId();
+    e->close();
+
+    {
+        ClPozicijaSipke* p = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(p, m_pozicija, AcDb::kForWrite));
+        s3poly::ClGePolyline3d spirala;
+        ASSERT_EQ(1, spirala.MakeSpiral(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0), 15, 10,
+                                        AcGeVector3d(0, 0, 1)));
+        p->SetGeometry(spirala);
+        p->close();
+    }
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(e, id, AcDb::kForRead));
+    ASSERT_TRUE(e->GetDrawData(0, d));
+    EXPECT_TRUE(d.m_bSpirala);
+    EXPECT_DOUBLE_EQ(10.0, d.m_dKorak);
+    e->close();
+
+    ClElemPPresek sam;
+    ClElemPPresek::SDrawData drzi;
+    drzi.m_nBroj = 7;
+    EXPECT_FALSE(sam.GetDrawData(0, drzi));
+    EXPECT_EQ(7, drzi.m_nBroj);
+}
+
+// An audit of the drawing finds an element sound, open for reading or for writing, and whether
+// it is asked to fix or only to report; the element stays as it was.
+TEST_F(LegacySectionElementTest, AuditFindsItSound)
+{
+    SetUpPosition();
+    for (bool popravi : {false, true})
+    {
+        ClElemPPresek* e = Element({AcGePoint3d(1, 2, 0), AcGePoint3d(3, 4, 0)});
+        ASSERT_NE(nullptr, e);
+        for (bool zaPisanje : {false, true})
+        {
+            if (zaPisanje)
+            {
+                ASSERT_EQ(Acad::eOk, e->upgradeOpen());
+            }
+            AcDbAuditInfo info(popravi);
+            AcDbObject* objekat = e;
+            EXPECT_EQ(Acad::eOk, objekat->audit(&info)) << popravi << zaPisanje;
+            EXPECT_EQ(0, info.numErrors());
+            EXPECT_EQ(0, info.numFixes());
+            ASSERT_EQ(2u, e->GetPresek().size());
+            EXPECT_TRUE(e->GetPresek()[1].isEqualTo(AcGePoint3d(3, 4, 0)));
+        }
+        e->close();
+    }
 }
 } // namespace LegacySectionElementTests
