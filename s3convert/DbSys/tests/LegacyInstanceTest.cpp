@@ -517,6 +517,38 @@ TEST_F(LegacyInstanceTest, ChangePozicija)
     p->close();
 }
 
+// A representative's own erase answers success and does nothing more: the erase goes on, the
+// position drops it from its list as for any child, its other bars and the command line are
+// left alone; it comes back as it was.
+TEST_F(LegacyInstanceTest, ARepresentativeErasesPlainly)
+{
+    const AcDbObjectId pozicija = Pozicija(1);
+    ClInstanca* e = Dodaj<ClInstanca>(pozicija);
+    const AcDbObjectId idInstance = e->objectId();
+    e->close();
+    ClReprezent* r = Dodaj<ClReprezent>(pozicija);
+    r->SetBrojKomada(4);
+    const AcDbObjectId idReprezent = r->objectId();
+    host::ClearCommandLineOutput();
+    ASSERT_EQ(Acad::eOk, r->erase());
+    EXPECT_TRUE(r->isErased());
+    r->close();
+    EXPECT_EQ(L"", host::CommandLineOutput());
+    ClPozicijaSipke* p = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(p, pozicija, AcDb::kForRead));
+    EXPECT_EQ(0, p->GetReprezenti().Contains(idReprezent));
+    EXPECT_EQ(1, p->GetInstance().Contains(idInstance));
+    p->close();
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(e, idInstance, AcDb::kForRead));
+    EXPECT_FALSE(e->isErased());
+    e->close();
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(r, idReprezent, AcDb::kForWrite, true));
+    ASSERT_EQ(Acad::eOk, r->erase(false));
+    EXPECT_FALSE(r->isErased());
+    EXPECT_EQ(4, r->GetBrojKomada());
+    r->close();
+}
+
 // A primary copy of an instance or a representative joins its position's list with the position
 // as its only persistent reactor, while the working drawing is theirs; a secondary request makes
 // no copy.
