@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <numbers>
 #include <vector>
 #include <string>
 
@@ -180,6 +181,29 @@ TEST_F(LegacyPolyTest, SplitIntoCopies)
         EXPECT_TRUE(p.isEqualTo(r.parametri.size() == 1 ? AcGePoint3d(10, 2, 0) : AcGePoint3d(5, 0, 0)));
         for (int i = 0; i < krive.length(); ++i)
             delete static_cast<CPoly*>(krive[i]);
+    }
+    // A circle's ring likewise: the ring less a quarter with its chord, and the quarter.
+    CPoly prsten;
+    s3poly::ClGePolyline3d krug;
+    ASSERT_EQ(1, krug.MakeCircle(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0), 0, AcGeVector3d(0, 0, 1)));
+    prsten.SetGeometry(krug);
+    ASSERT_TRUE(prsten.isClosed());
+    double obim = 0;
+    ASSERT_EQ(Acad::eOk, prsten.getEndParam(obim));
+    EXPECT_NEAR(20 * std::numbers::pi, obim, 1e-9);
+    AcGeDoubleArray cetvrtina;
+    cetvrtina.append(obim / 4);
+    cetvrtina.append(obim / 2);
+    AcDbVoidPtrArray komadi;
+    ASSERT_EQ(Acad::eOk, prsten.getSplitCurves(cetvrtina, komadi));
+    ASSERT_EQ(2, komadi.length());
+    const double ocekivano[] = {obim * 3 / 4 + std::sqrt(200.0), obim / 4};
+    for (int i = 0; i < 2; ++i)
+    {
+        double kraj = 0;
+        ASSERT_EQ(Acad::eOk, static_cast<CPoly*>(komadi[i])->getEndParam(kraj));
+        EXPECT_NEAR(ocekivano[i], kraj, 1e-9) << i;
+        delete static_cast<CPoly*>(komadi[i]);
     }
     for (const std::vector<double>& losi : {std::vector<double>{}, {1, 2, 3}, {50}, {5, 55}})
     {
