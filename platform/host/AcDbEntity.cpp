@@ -305,6 +305,22 @@ Acad::ErrorStatus AcDbCurve::getArea(double&) const
 {
     return Acad::eNotApplicable;
 }
+Acad::ErrorStatus AcDbCurve::getSecondDeriv(double, AcGeVector3d&) const
+{
+    return Acad::eNotApplicable;
+}
+Acad::ErrorStatus AcDbCurve::getSecondDeriv(const AcGePoint3d&, AcGeVector3d&) const
+{
+    return Acad::eNotApplicable;
+}
+Acad::ErrorStatus AcDbCurve::getClosestPointTo(const AcGePoint3d&, const AcGeVector3d&, AcGePoint3d&) const
+{
+    return Acad::eNotApplicable;
+}
+Acad::ErrorStatus AcDbCurve::getSplitCurves(const AcArray<AcGePoint3d>&, AcArray<void*>&) const
+{
+    return Acad::eNotApplicable;
+}
 Acad::ErrorStatus AcDbCurve::extend(double)
 {
     return Acad::eNotApplicable;

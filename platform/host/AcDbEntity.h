@@ -180,6 +180,13 @@ public:
     // New curves appended to curves, which the caller deletes.
     virtual Acad::ErrorStatus getOffsetCurves(double offsetDist, AcArray<void*>& curves) const;
     virtual Acad::ErrorStatus getSplitCurves(const AcArray<double>& params, AcArray<void*>& curves) const;
+    // The second derivative, the nearest point as seen along a direction, and the split at points.
+    virtual Acad::ErrorStatus getSecondDeriv(double param, AcGeVector3d& deriv) const;
+    virtual Acad::ErrorStatus getSecondDeriv(const AcGePoint3d& p, AcGeVector3d& deriv) const;
+    virtual Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& given, const AcGeVector3d& direction,
+                                                AcGePoint3d& onCurve) const;
+    virtual Acad::ErrorStatus getSplitCurves(const AcArray<AcGePoint3d>& points,
+                                             AcArray<void*>& curves) const;
     virtual Acad::ErrorStatus getArea(double& area) const;
     virtual Acad::ErrorStatus extend(double newParam);
     virtual Acad::ErrorStatus extend(Adesk::Boolean extendStart, const AcGePoint3d& toPoint);

@@ -159,6 +159,7 @@ public:
 
     // Refused (eInvalidInput) while a drawn bar of the position lies on a frozen or locked
     // layer, or the position does not open.
+    using ClInstancaBase::getSplitCurves;
     Acad::ErrorStatus getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curves) const override;
     Acad::ErrorStatus extend(Adesk::Boolean extendStart, const AcGePoint3d& toPoint) override;
     Acad::ErrorStatus extend(double newParam) override;

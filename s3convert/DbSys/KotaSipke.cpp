@@ -229,6 +229,7 @@ Acad::ErrorStatus ClKotaSipke::transformBy(const AcGeMatrix3d& xform)
 Acad::ErrorStatus ClKotaSipke::GetExtents(AcGePoint3d& lower, AcGePoint3d& upper) const
 {
     const AcGePoint3d tacke[] = {AcGePoint3d(m_ptTekst).transformBy(m_Matrix),
+                                 AcGePoint3d(GetTekstEnd()).transformBy(m_Matrix),
                                  AcGePoint3d(m_ptKota).transformBy(m_Matrix)};
     lower = upper = tacke[0];
     for (const AcGePoint3d& p : tacke)

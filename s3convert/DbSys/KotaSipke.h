@@ -51,6 +51,7 @@ public:
     int IsVisible() const override;
     void SetArraysOwner() override {}
     int IsShownByFilter() const override { return 1; }
+    // The box of the text start, the text block's end and the label point, in the drawing.
     Acad::ErrorStatus GetExtents(AcGePoint3d& lower, AcGePoint3d& upper) const override;
     Acad::ErrorStatus getStartPoint(AcGePoint3d& p) const override;
     Acad::ErrorStatus getEndPoint(AcGePoint3d& p) const override;

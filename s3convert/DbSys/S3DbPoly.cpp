@@ -181,6 +181,52 @@ Acad::ErrorStatus S3DbPoly::getArea(double& area) const
     return World(*this).GetArea(area);
 }
 
+Acad::ErrorStatus S3DbPoly::getSecondDeriv(double param, AcGeVector3d& deriv) const
+{
+    return World(*this).GetSecondDeriv(param, deriv);
+}
+
+Acad::ErrorStatus S3DbPoly::getSecondDeriv(const AcGePoint3d& p, AcGeVector3d& deriv) const
+{
+    return World(*this).GetSecondDerivAtPoint(p, deriv);
+}
+
+Acad::ErrorStatus S3DbPoly::getClosestPointTo(const AcGePoint3d& given, const AcGeVector3d& direction,
+                                              AcGePoint3d& onCurve) const
+{
+    return World(*this).GetClosestPointToAlong(given, direction, onCurve);
+}
+
+Acad::ErrorStatus S3DbPoly::getOffsetCurves(double offsetDist, AcDbVoidPtrArray& curves) const
+{
+    return World(*this).GetOffsetCurves(offsetDist, curves);
+}
+
+Adesk::Boolean S3DbPoly::isPlanar() const
+{
+    return World(*this).IsPlanar() != 0;
+}
+
+Acad::ErrorStatus S3DbPoly::getPlane(AcGePlane& plane, AcDb::Planarity& planarity) const
+{
+    int planar = 0;
+    const Acad::ErrorStatus es = World(*this).GetPlane(plane, planar);
+    planarity = planar ? AcDb::kPlanar : AcDb::kNonPlanar;
+    return es;
+}
+
+Acad::ErrorStatus S3DbPoly::getSplitCurves(const AcGePoint3dArray& points, AcDbVoidPtrArray& curves) const
+{
+    AcGeDoubleArray params;
+    for (int i = 0; i < points.length(); ++i)
+    {
+        double param = 0;
+        if (getParamAtPoint(points[i], param) != Acad::eOk) return Acad::eInvalidInput;
+        params.append(param);
+    }
+    return getSplitCurves(params, curves);
+}
+
 Acad::ErrorStatus S3DbPoly::getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curves) const
 {
     if (params.length() != 1 && params.length() != 2) return Acad::eInvalidInput;

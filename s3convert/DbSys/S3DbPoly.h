@@ -54,11 +54,21 @@ public:
     Acad::ErrorStatus getFirstDeriv(const AcGePoint3d& p, AcGeVector3d& deriv) const override;
     Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& given, AcGePoint3d& onCurve) const override;
     Acad::ErrorStatus getArea(double& area) const override;
+    Acad::ErrorStatus getSecondDeriv(double param, AcGeVector3d& deriv) const override;
+    Acad::ErrorStatus getSecondDeriv(const AcGePoint3d& p, AcGeVector3d& deriv) const override;
+    Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& given, const AcGeVector3d& direction,
+                                        AcGePoint3d& onCurve) const override;
+    // Host polylines of the shape in the drawing at the distance, appended to curves.
+    Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& curves) const override;
+    Adesk::Boolean isPlanar() const override;
+    Acad::ErrorStatus getPlane(AcGePlane& plane, AcDb::Planarity& planarity) const override;
     // One parameter cuts the shape in two; two give the shape with the stretch between them
     // replaced by its chord, then that stretch. Each piece is the shape of a copy of this entity,
     // appended to curves (the caller owns them). eInvalidInput for another count of parameters
     // or one off the shape.
     Acad::ErrorStatus getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curves) const override;
+    // At the parameters of the points; eInvalidInput when one lies off the shape.
+    Acad::ErrorStatus getSplitCurves(const AcGePoint3dArray& points, AcDbVoidPtrArray& curves) const override;
     // A circle always, a spiral never, a polyline whose ends meet.
     bool isClosed() const override;
     bool isPeriodic() const override;

@@ -42,6 +42,13 @@ public:
 };
 ACRX_DXF_DEFINE_MEMBERS(CVarPozicija, ClPozicijaSipkeBase, 0, L"PROBAVARPOZICIJA", L"Proba")
 
+// A constant position of bars of 16.
+class CPozicija16 : public ClPozicijaSipke
+{
+public:
+    CPozicija16() { m_Fi = ClFi(L"16", 1.6, 1.58); }
+};
+
 // A concrete specifier labelling one entity.
 class CSpecifikator : public ClSpecifikatorBase
 {
@@ -517,6 +524,38 @@ TEST_F(LegacyInstanceTest, ChangePozicija)
     p->close();
 }
 
+// A representative's own erase answers success and does nothing more: the erase goes on, the
+// position drops it from its list as for any child, its other bars and the command line are
+// left alone; it comes back as it was.
+TEST_F(LegacyInstanceTest, ARepresentativeErasesPlainly)
+{
+    const AcDbObjectId pozicija = Pozicija(1);
+    ClInstanca* e = Dodaj<ClInstanca>(pozicija);
+    const AcDbObjectId idInstance = e->objectId();
+    e->close();
+    ClReprezent* r = Dodaj<ClReprezent>(pozicija);
+    r->SetBrojKomada(4);
+    const AcDbObjectId idReprezent = r->objectId();
+    host::ClearCommandLineOutput();
+    ASSERT_EQ(Acad::eOk, r->erase());
+    EXPECT_TRUE(r->isErased());
+    r->close();
+    EXPECT_EQ(L"", host::CommandLineOutput());
+    ClPozicijaSipke* p = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(p, pozicija, AcDb::kForRead));
+    EXPECT_EQ(0, p->GetReprezenti().Contains(idReprezent));
+    EXPECT_EQ(1, p->GetInstance().Contains(idInstance));
+    p->close();
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(e, idInstance, AcDb::kForRead));
+    EXPECT_FALSE(e->isErased());
+    e->close();
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(r, idReprezent, AcDb::kForWrite, true));
+    ASSERT_EQ(Acad::eOk, r->erase(false));
+    EXPECT_FALSE(r->isErased());
+    EXPECT_EQ(4, r->GetBrojKomada());
+    r->close();
+}
+
 // A primary copy of an instance or a representative joins its position's list with the position
 // as its only persistent reactor, while the working drawing is theirs; a secondary request makes
 // no copy.
@@ -670,6 +709,47 @@ TEST_F(LegacyInstanceTest, SnapsOnTheStoredSegments)
         ASSERT_EQ((int)r.tacke.size(), tacke.length());
         for (int i = 0; i < tacke.length(); ++i)
             EXPECT_TRUE(tacke[i].isEqualTo(r.tacke[(size_t)i])) << i;
+    }
+    e->close();
+}
+
+// Drawn with the bar's width: the segments, then one host polyline as wide as the position's
+// diameter carried into the drawing by the entity's scale; none for an explode or a proxy image,
+// none drawn plainly.
+TEST_F(LegacyInstanceTest, DrawnWithTheBarsWidth)
+{
+    ClInstanca* e = Dodaj<ClInstanca>(Pozicija<CPozicija16>(1));
+    e->TransformMatrix(AcGeMatrix3d::scaling(2.0));
+    const struct
+    {
+        int saDebljinom;
+        AcGiRegenType regen;
+        bool siroka;
+    } redovi[] = {
+        {1, kAcGiStandardDisplay, true},
+        {1, kAcGiForExplode, false},
+        {1, kAcGiSaveWorldDrawForProxy, false},
+        {0, kAcGiStandardDisplay, false},
+    };
+    for (const auto& r : redovi)
+    {
+        SCOPED_TRACE(testing::Message() << r.saDebljinom << " " << r.regen);
+        e->SetPrikazSaDebljinom(r.saDebljinom);
+        AcGiWorldDraw wd;
+        wd.setRegenType(r.regen);
+        ASSERT_TRUE(e->worldDraw(&wd));
+        const auto& prim = wd.geometry().primitives();
+        ASSERT_EQ(r.siroka ? 2u : 1u, prim.size());
+        EXPECT_EQ(AcGiWorldGeometry::Primitive::kPolyline, prim[0].kind);
+        EXPECT_TRUE(prim[0].points.back().isEqualTo(AcGePoint3d(200, 0, 0)));
+        if (!r.siroka) continue;
+        EXPECT_EQ(AcGiWorldGeometry::Primitive::kPline, prim[1].kind);
+        ASSERT_FALSE(prim[1].widths.empty());
+        for (const auto& [od, doKraja] : prim[1].widths)
+        {
+            EXPECT_DOUBLE_EQ(3.2, od);
+            EXPECT_DOUBLE_EQ(3.2, doKraja);
+        }
     }
     e->close();
 }

@@ -337,6 +337,11 @@ TEST_F(LegacyLabelTest, DrawsItsBlockLeaderAndTicks)
     EXPECT_GT(velicina.x, 0);
     EXPECT_GT(velicina.y, 0);
     EXPECT_TRUE(k->GetTekstEnd().isEqualTo(AcGePoint3d(50 + velicina.x, 30, 0)));
+    // The box reaches the end of the text block, not only the text start and the label point.
+    AcGePoint3d dole, gore;
+    ASSERT_EQ(Acad::eOk, k->GetExtents(dole, gore));
+    EXPECT_TRUE(dole.isEqualTo(AcGePoint3d(50, 0, 0)));
+    EXPECT_TRUE(gore.isEqualTo(AcGePoint3d(50 + velicina.x, 30, 0)));
     AcGiWorldDraw wd;
     ASSERT_TRUE(k->worldDraw(&wd));
     bool tekst = false;

@@ -6,15 +6,18 @@
 #include "gfx/CDC.h"
 #include "gfx/Gdi.h"
 #include "host/AcDbBlockReference.h"
+#include "host/AcDbPolyline.h"
 #include "host/DbDatabase.h"
 #include "host/DbSymbolTable.h"
 #include "host/Arx.h"
 #include "host/ge/AcGeLineSeg3d.h"
+#include "host/ge/AcGePlane.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
+#include <numbers>
 #include <vector>
 #include <string>
 
@@ -179,6 +182,29 @@ TEST_F(LegacyPolyTest, SplitIntoCopies)
         for (int i = 0; i < krive.length(); ++i)
             delete static_cast<CPoly*>(krive[i]);
     }
+    // A circle's ring likewise: the ring less a quarter with its chord, and the quarter.
+    CPoly prsten;
+    s3poly::ClGePolyline3d krug;
+    ASSERT_EQ(1, krug.MakeCircle(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0), 0, AcGeVector3d(0, 0, 1)));
+    prsten.SetGeometry(krug);
+    ASSERT_TRUE(prsten.isClosed());
+    double obim = 0;
+    ASSERT_EQ(Acad::eOk, prsten.getEndParam(obim));
+    EXPECT_NEAR(20 * std::numbers::pi, obim, 1e-9);
+    AcGeDoubleArray cetvrtina;
+    cetvrtina.append(obim / 4);
+    cetvrtina.append(obim / 2);
+    AcDbVoidPtrArray komadi;
+    ASSERT_EQ(Acad::eOk, prsten.getSplitCurves(cetvrtina, komadi));
+    ASSERT_EQ(2, komadi.length());
+    const double ocekivano[] = {obim * 3 / 4 + std::sqrt(200.0), obim / 4};
+    for (int i = 0; i < 2; ++i)
+    {
+        double kraj = 0;
+        ASSERT_EQ(Acad::eOk, static_cast<CPoly*>(komadi[i])->getEndParam(kraj));
+        EXPECT_NEAR(ocekivano[i], kraj, 1e-9) << i;
+        delete static_cast<CPoly*>(komadi[i]);
+    }
     for (const std::vector<double>& losi : {std::vector<double>{}, {1, 2, 3}, {50}, {5, 55}})
     {
         AcGeDoubleArray parametri;
@@ -188,6 +214,81 @@ TEST_F(LegacyPolyTest, SplitIntoCopies)
         EXPECT_EQ(Acad::eInvalidInput, e.getSplitCurves(parametri, krive)) << losi.size();
         EXPECT_EQ(0, krive.length());
     }
+}
+
+// The rest of the host's curve protocol on the square of 10 in the drawing, asked through the
+// host curve: its area, plane, offset, second derivative, nearest point along a direction, and
+// the split at points as at their parameters.
+TEST_F(LegacyPolyTest, AreaPlaneOffsetAndSplitAtPoints)
+{
+    CPoly e;
+    s3poly::ClGePolyline3d g;
+    const AcGePoint3d v[] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 0}};
+    for (int i = 0; i < 4; ++i)
+        g.AppendSegment(AcGeLineSeg3d(v[i], v[i + 1]));
+    e.SetGeometry(g);
+    AcGeMatrix3d pomak;
+    pomak.entry[0][3] = 100;
+    pomak.entry[1][3] = 50;
+    e.TransformMatrix(pomak);
+    const AcDbCurve& kriva = e;
+
+    double povrsina = 0;
+    ASSERT_EQ(Acad::eOk, kriva.getArea(povrsina));
+    EXPECT_NEAR(100.0, povrsina, 1e-9);
+    EXPECT_TRUE(kriva.isPlanar());
+    AcGePlane ravan;
+    AcDb::Planarity planarnost = AcDb::kNonPlanar;
+    ASSERT_EQ(Acad::eOk, kriva.getPlane(ravan, planarnost));
+    EXPECT_EQ(AcDb::kPlanar, planarnost);
+    EXPECT_TRUE(ravan.normal().isParallelTo(AcGeVector3d(0, 0, 1)));
+    EXPECT_TRUE(ravan.isOn(AcGePoint3d(105, 55, 0)));
+
+    AcDbVoidPtrArray pomereni;
+    ASSERT_EQ(Acad::eOk, kriva.getOffsetCurves(1.0, pomereni));
+    ASSERT_EQ(1, pomereni.length());
+    auto* pomerena = static_cast<AcDbPolyline*>(pomereni[0]);
+    // In the drawing, not in the entity's frame: its vertices lie 1 from the square there.
+    AcGePoint3d p, naKvadratu;
+    ASSERT_GE(pomerena->numVerts(), 4u);
+    for (unsigned i = 0; i < pomerena->numVerts(); ++i)
+    {
+        ASSERT_EQ(Acad::eOk, pomerena->getPointAt(i, p));
+        ASSERT_EQ(Acad::eOk, kriva.getClosestPointTo(p, naKvadratu));
+        EXPECT_NEAR(1.0, p.distanceTo(naKvadratu), 1e-9) << i;
+    }
+    delete pomerena;
+
+    AcGeVector3d druga(1, 1, 1);
+    ASSERT_EQ(Acad::eOk, kriva.getSecondDeriv(5.0, druga));
+    EXPECT_TRUE(druga.isZeroLength());
+    druga = AcGeVector3d(1, 1, 1);
+    ASSERT_EQ(Acad::eOk, kriva.getSecondDeriv(AcGePoint3d(110, 55, 0), druga));
+    EXPECT_TRUE(druga.isZeroLength());
+    ASSERT_EQ(Acad::eOk, kriva.getClosestPointTo(AcGePoint3d(104, 40, 0), AcGeVector3d(0, 0, 1), p));
+    EXPECT_TRUE(p.isEqualTo(AcGePoint3d(104, 50, 0)));
+
+    AcGePoint3dArray tacke;
+    tacke.append(AcGePoint3d(105, 50, 0));
+    tacke.append(AcGePoint3d(110, 55, 0));
+    AcDbVoidPtrArray delovi;
+    ASSERT_EQ(Acad::eOk, kriva.getSplitCurves(tacke, delovi));
+    ASSERT_EQ(2, delovi.length());
+    const double duzine[] = {30 + std::sqrt(50.0), 10};
+    for (int i = 0; i < 2; ++i)
+    {
+        double kraj = 0;
+        ASSERT_EQ(Acad::eOk, static_cast<CPoly*>(delovi[i])->getEndParam(kraj));
+        EXPECT_NEAR(duzine[i], kraj, 1e-9) << i;
+        delete static_cast<CPoly*>(delovi[i]);
+    }
+    tacke.append(AcGePoint3d(200, 200, 0)); // off the square
+    delovi.removeAll();
+    EXPECT_EQ(Acad::eInvalidInput, kriva.getSplitCurves(tacke, delovi));
+    EXPECT_EQ(0, delovi.length());
+    AcGePoint3dArray van;
+    van.append(AcGePoint3d(200, 200, 0));
+    EXPECT_EQ(Acad::eInvalidInput, kriva.getSplitCurves(van, delovi));
 }
 
 // Version 1 reads back the shape and the frame; another version is refused, nothing changed.

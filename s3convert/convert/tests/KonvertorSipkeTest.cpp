@@ -190,6 +190,24 @@ TEST_F(KonvertorSipkeTest, AMirroredStraightInstanceGetsTheMirror)
         EXPECT_EQ(zrcaljena, nova->GetTransform().Determinanta() < 0);
         e->close();
     }
+    // A bent instance drawn mirrored: the congruence places it, no mirror is added on top.
+    const AcDbObjectId savijena = Pozicija(Oblik(true));
+    ClGePolyline3d oblik = Oblik(true);
+    oblik.SetLCS(ogledalo);
+    ClInstanca* e = Sipka<ClInstanca>(savijena, oblik, Pomak(300, 200));
+    std::unique_ptr<ASipka> nova = Konvertuj(*e);
+    ASSERT_NE(nullptr, nova);
+    const AcGeMatrix3d T = nova->GetTransform().GetAcGeMatrix3d();
+    ClGePolyline3d svet;
+    e->GetWorldGeometry(svet);
+    for (int i = 0; i < 3; ++i)
+    {
+        AcGePoint3d naPoziciji, naCrtezu;
+        Oblik(true).PGetAt(i, naPoziciji);
+        svet.PGetAt(i, naCrtezu);
+        EXPECT_TRUE(naPoziciji.transformBy(T).isEqualTo(naCrtezu, AcGeTol())) << i;
+    }
+    e->close();
 }
 
 // Count, text, sides and flags; the specification only for a counted bar; a hook at an end
