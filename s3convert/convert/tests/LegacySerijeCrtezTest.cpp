@@ -270,7 +270,8 @@ std::multiset<SOznaka> Oznake(AcDbDatabase& db)
         for (int i = 0; i < k->CountEntities(); ++i)
         {
             TOtvoreno<const ASerija> s{mgr, k->GetEntity(i)};
-            o.serije.push_back(s ? typeid(*s.get()).name() : "");
+            const ASerija* serija = s.get();
+            o.serije.push_back(serija ? typeid(*serija).name() : "");
         }
         const AcGePoint3d sidro = k->CountEntities() > 0 ? k->GetTacka(0) : AcGePoint3d();
         o.sidroX = zaokruzi(sidro.x);
