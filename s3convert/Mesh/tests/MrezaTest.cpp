@@ -368,14 +368,15 @@ TEST_F(MrezaTest, SelectionMarkersRunOverTheSheets)
           });
 }
 
-// The mesh classes under their DXF names and application; a second set-up keeps them and adds
-// no second reactor; another class under one of the names registers nothing; the clean-up
-// takes them away.
+// The mesh classes under their DXF names, application, DWG version and release; a second set-up
+// sets the kernel's tolerance again, keeps the classes and adds no second reactor; another class under one of
+// the names registers nothing; the clean-up takes them away.
 TEST_F(MrezaTest, RegistrationOfTheMeshClasses)
 {
     for (auto [ime, roditelj, dxf] :
          {std::tuple{L"ClPozicijaMreze", L"ClPozicijaMrezeBase", L"DXFPOZICIJAMREZE"},
-          std::tuple{L"ClMreza", L"S3DbEntity", L"DXFMREZA"}})
+          std::tuple{L"ClMreza", L"S3DbEntity", L"DXFMREZA"},
+          std::tuple{L"ClMrezaUPreseku", L"S3DbPoly", L"DXFMREZAUPRESEKU"}})
     {
         SCOPED_TRACE(testing::Message() << ime);
         AcRxClass* k = acrxFindClass(ime);
@@ -384,10 +385,15 @@ TEST_F(MrezaTest, RegistrationOfTheMeshClasses)
         EXPECT_EQ(k, acrxFindClassByDxfName(dxf));
         EXPECT_STREQ(L"Stavrix3", k->appName());
         EXPECT_EQ(0, k->proxyFlags());
+        EXPECT_EQ(29, k->dwgVersion());
+        EXPECT_EQ(6, k->maintenanceVersion());
     }
-    EXPECT_EQ(1e-4, s3kernel::KernelTolerance());
+    // The kernel takes the module's equal-point tolerance at every set-up.
+    s3kernel::SetKernelTolerance(1e-2);
     AcRxClass* mreza = acrxFindClass(L"ClMreza");
     ASSERT_EQ(1, RegisterLegacyMeshClasses(&gLegacyAppData, nullptr));
+    EXPECT_EQ(gLegacyTol.equalPoint(), s3kernel::KernelTolerance());
+    EXPECT_EQ(1e-4, s3kernel::KernelTolerance());
     EXPECT_EQ(mreza, acrxFindClass(L"ClMreza"));
     int reaktora = 0;
     for (AcEditorReactor* r : acedEditor->reactors())
@@ -398,6 +404,7 @@ TEST_F(MrezaTest, RegistrationOfTheMeshClasses)
     UnregisterLegacyMeshClasses();
     EXPECT_EQ(nullptr, acrxFindClass(L"ClMreza"));
     EXPECT_EQ(nullptr, acrxFindClass(L"ClPozicijaMreze"));
+    EXPECT_EQ(nullptr, acrxFindClass(L"ClMrezaUPreseku"));
     for (AcEditorReactor* r : acedEditor->reactors())
         EXPECT_NE(r, &LegacyMeshEdReactor());
 
