@@ -15,6 +15,7 @@
 #include "entitystore/Dokument.h"
 #include "entitystore/Mreza.h"
 #include "entitystore/MrezaUPreseku.h"
+#include "entitystore/Referenca.h"
 #include "testkit/CommandLineFixture.h"
 #include "testkit/DodajUModel.h"
 #include "testkit/TestKlase.h"
@@ -264,15 +265,22 @@ TEST_F(LegacyMrezeCrtezTest, ConvertedIntoATiledMeshAndAMeshInSection)
         << ispis;
     EXPECT_FALSE(IsLegacyDrawing(&db));
     int mreza = 0, uPreseku = 0, tabli = 0;
+    AcDbObjectId idUPreseku;
+    std::vector<std::pair<int, CId>> kote;
     ZaSvaki(db,
             [&](AcDbEntity& e)
             {
                 if (const auto* m = dynamic_cast<const CMreza*>(&e))
                     ++mreza, tabli = m->GetArrTabli().GetSize();
-                uPreseku += dynamic_cast<const CMrezaUPreseku*>(&e) != nullptr;
+                if (dynamic_cast<const CMrezaUPreseku*>(&e)) ++uPreseku, idUPreseku = e.objectId();
+                if (const auto* k = dynamic_cast<const CKota*>(&e))
+                    kote.emplace_back((int)k->GetKlasaStilaKotiranja(),
+                                      k->CountEntities() == 1 ? k->GetEntity(0) : CId());
             });
     EXPECT_EQ(1, mreza);
     EXPECT_EQ(1, uPreseku);
     EXPECT_GT(tabli, 4);
+    // The mesh in section carries its label, a dimension of the mesh-in-section class.
+    EXPECT_EQ((std::vector<std::pair<int, CId>>{{6, CId(idUPreseku)}}), kote);
 }
 } // namespace LegacyMrezeCrtezTests
