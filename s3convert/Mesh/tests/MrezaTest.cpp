@@ -1,12 +1,14 @@
 // The legacy mesh: its records of every version, damaged records refused, the tiling at the
 // first draw and after a change of the area, a failed tiling, the numbering of the position's
-// sheets, selection markers, and the registration of the mesh classes.
+// sheets, selection markers, the regeneration of a position's children, the audit and the
+// registration of the mesh classes.
 #include "host/AcDbAuditInfo.h"
 #include "host/AcEditor.h"
 #include "host/Aced.h"
 #include "host/AcDbLine.h"
 #include "host/Arx.h"
 #include "host/DbDatabase.h"
+#include "host/DbSymbolTable.h"
 #include "host/HostAppServices.h"
 #include "s3convert/Config/LegacyTol.h"
 #include "s3convert/DbSys/ClOplata.h"
@@ -319,6 +321,72 @@ TEST_F(MrezaTest, SheetsAreNumberedAcrossThePositionsMeshes)
             ++i;
     EXPECT_EQ(oznake[0], oznake[1]);
     EXPECT_NE(std::vector<int32_t>(oznake[0].size(), 0), oznake[0]);
+}
+
+// Regenerating a position's children renumbers its meshes' sheets and opens its meshes in
+// section for writing, so that they draw again; a child on a locked layer stops it all.
+TEST_F(MrezaTest, RegeneratingThePositionsChildren)
+{
+    AcDbLayerTable* slojevi = nullptr;
+    ASSERT_EQ(Acad::eOk, m_db.getLayerTable(slojevi, AcDb::kForWrite));
+    auto* zakljucan = new AcDbLayerTableRecord;
+    zakljucan->setName(L"K");
+    zakljucan->setIsLocked(true);
+    ASSERT_EQ(Acad::eOk, slojevi->add(zakljucan));
+    zakljucan->close();
+    slojevi->close();
+    const AcDbObjectId mreza = Mreza(MrezaZapis(1));
+    Nacrtaj(mreza);
+    auto Oznake = [&]
+    {
+        std::vector<int32_t> o;
+        Citaj(mreza,
+              [&](const ClMreza& m)
+              {
+                  for (int k = 0; k < m.GetSheets().GetSize(); ++k)
+                      o.push_back(m.GetSheets().ElementAt(k).GetMark());
+              });
+        return o;
+    };
+    const std::vector<int32_t> oznake = Oznake();
+    ASSERT_NE(std::vector<int32_t>(oznake.size(), 0), oznake);
+    auto* u = new ClMrezaUPreseku;
+    s3poly::ClGePolyline3d trag;
+    trag.AppendPoint(AcGePoint3d(0, 0, 0));
+    trag.AppendPoint(AcGePoint3d(100, 0, 0));
+    u->SetGeometry(trag);
+    u->SetParentId(m_pozicija);
+    const AcDbObjectId uPreseku = DodajUModel(m_db, u);
+    {
+        ClPozicijaMreze* p = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(p, m_pozicija, AcDb::kForWrite));
+        p->GetChildrenArray(ClMrezaUPreseku::desc())->AddUnique(uPreseku);
+        p->close();
+    }
+    for (bool naZakljucanom : {true, false})
+    {
+        SCOPED_TRACE(naZakljucanom);
+        AcDbEntity* e = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(e, uPreseku, AcDb::kForWrite));
+        ASSERT_EQ(Acad::eOk, e->setLayer(naZakljucanom ? L"K" : L"0"));
+        e->close();
+        ClMreza* m = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(m, mreza, AcDb::kForWrite));
+        m->ClearSheetMarks();
+        m->close();
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(e, uPreseku, AcDb::kForRead));
+        const uint64_t pre = e->changeStamp();
+        e->close();
+        ClPozicijaMreze* p = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(p, m_pozicija, AcDb::kForRead));
+        p->RegenerateChildren();
+        p->close();
+        EXPECT_EQ(naZakljucanom ? std::vector<int32_t>(oznake.size(), 0) : oznake, Oznake());
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(e, uPreseku, AcDb::kForRead));
+        EXPECT_EQ(!naZakljucanom, e->changeStamp() != pre);
+        e->close();
+    }
+    EXPECT_EQ(L"", host::CommandLineOutput());
 }
 
 // Markers run over the sheets in order: 0 is the first sheet's diagonal, a marker past the last
