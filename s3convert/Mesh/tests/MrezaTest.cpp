@@ -290,6 +290,11 @@ TEST_F(MrezaTest, AFailedTilingKeepsTheMeshAndWarnsOnce)
 {
     const AcDbObjectId id = Mreza(MrezaZapis(1), Pozicija(10, 10, {TipskaMreza()}));
     Nacrtaj(id);
+    // The meter, when it showed, is restored on this path too.
+    if (!host::StatusBarCalls().empty())
+    {
+        EXPECT_EQ(L"restore", host::StatusBarCalls().back().kind);
+    }
     Nacrtaj(id);
     EXPECT_EQ(L"mesh: warning 016\n", host::CommandLineOutput());
     Citaj(id,
