@@ -200,12 +200,19 @@ bool AcRxObject::isKindOf(const AcRxClass* cls) const
     return cls && mine && mine->isDerivedFrom(cls);
 }
 
-AcRxClass* newAcRxClass(const wchar_t* className, const wchar_t* parentClassName, int, int, int proxyFlags,
-                        AcRxPseudoConstructor pseudoConstructor, const wchar_t* dxfName,
-                        const wchar_t* appName)
+AcRxClass* newAcRxClass(const wchar_t* className, const wchar_t* parentClassName, int dwgVersion,
+                        int maintenanceVersion, int proxyFlags, AcRxPseudoConstructor pseudoConstructor,
+                        const wchar_t* dxfName, const wchar_t* appName)
 {
     if (!parentClassName) return nullptr;
-    return Registry().add(className, parentClassName, pseudoConstructor, dxfName, appName, proxyFlags);
+    AcRxClass* cls =
+        Registry().add(className, parentClassName, pseudoConstructor, dxfName, appName, proxyFlags);
+    if (cls)
+    {
+        cls->m_dwgVersion = dwgVersion;
+        cls->m_maintenanceVersion = maintenanceVersion;
+    }
+    return cls;
 }
 
 void deleteAcRxClass(AcRxClass* cls)

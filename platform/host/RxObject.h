@@ -42,6 +42,10 @@ public:
     const wchar_t* appName() const { return m_appName; }
     AcRxClass* myParent() const { return m_parent; }
     int proxyFlags() const { return m_proxyFlags; }
+    // The DWG version and maintenance release a module registered the class with; 0 for the
+    // host's own classes.
+    int dwgVersion() const { return m_dwgVersion; }
+    int maintenanceVersion() const { return m_maintenanceVersion; }
     // Whether a saved drawing carries the binary record of the class's objects after their groups.
     bool filesDwgRecordInDxf() const { return m_dwgRecordInDxf; }
     void setFilesDwgRecordInDxf(bool on) { m_dwgRecordInDxf = on; }
@@ -50,12 +54,16 @@ public:
     AcRxObject* create() const { return m_constructor ? m_constructor() : nullptr; }
 
 private:
+    friend AcRxClass* newAcRxClass(const wchar_t*, const wchar_t*, int, int, int, AcRxPseudoConstructor,
+                                   const wchar_t*, const wchar_t*);
     wchar_t m_name[64] = {};
     wchar_t m_dxfName[64] = {};
     wchar_t m_appName[64] = {};
     AcRxClass* m_parent;
     AcRxPseudoConstructor m_constructor;
     int m_proxyFlags;
+    int m_dwgVersion = 0;
+    int m_maintenanceVersion = 0;
     bool m_dwgRecordInDxf = false;
 };
 

@@ -1,12 +1,14 @@
 // The legacy mesh: its records of every version, damaged records refused, the tiling at the
 // first draw and after a change of the area, a failed tiling, the numbering of the position's
-// sheets, selection markers, and the registration of the mesh classes.
+// sheets, selection markers, the regeneration of a position's children, the audit and the
+// registration of the mesh classes.
 #include "host/AcDbAuditInfo.h"
 #include "host/AcEditor.h"
 #include "host/Aced.h"
 #include "host/AcDbLine.h"
 #include "host/Arx.h"
 #include "host/DbDatabase.h"
+#include "host/DbSymbolTable.h"
 #include "host/HostAppServices.h"
 #include "s3convert/Config/LegacyTol.h"
 #include "s3convert/DbSys/ClOplata.h"
@@ -288,6 +290,11 @@ TEST_F(MrezaTest, AFailedTilingKeepsTheMeshAndWarnsOnce)
 {
     const AcDbObjectId id = Mreza(MrezaZapis(1), Pozicija(10, 10, {TipskaMreza()}));
     Nacrtaj(id);
+    // The meter, when it showed, is restored on this path too.
+    if (!host::StatusBarCalls().empty())
+    {
+        EXPECT_EQ(L"restore", host::StatusBarCalls().back().kind);
+    }
     Nacrtaj(id);
     EXPECT_EQ(L"mesh: warning 016\n", host::CommandLineOutput());
     Citaj(id,
@@ -319,6 +326,72 @@ TEST_F(MrezaTest, SheetsAreNumberedAcrossThePositionsMeshes)
             ++i;
     EXPECT_EQ(oznake[0], oznake[1]);
     EXPECT_NE(std::vector<int32_t>(oznake[0].size(), 0), oznake[0]);
+}
+
+// Regenerating a position's children renumbers its meshes' sheets and opens its meshes in
+// section for writing, so that they draw again; a child on a locked layer stops it all.
+TEST_F(MrezaTest, RegeneratingThePositionsChildren)
+{
+    AcDbLayerTable* slojevi = nullptr;
+    ASSERT_EQ(Acad::eOk, m_db.getLayerTable(slojevi, AcDb::kForWrite));
+    auto* zakljucan = new AcDbLayerTableRecord;
+    zakljucan->setName(L"K");
+    zakljucan->setIsLocked(true);
+    ASSERT_EQ(Acad::eOk, slojevi->add(zakljucan));
+    zakljucan->close();
+    slojevi->close();
+    const AcDbObjectId mreza = Mreza(MrezaZapis(1));
+    Nacrtaj(mreza);
+    auto Oznake = [&]
+    {
+        std::vector<int32_t> o;
+        Citaj(mreza,
+              [&](const ClMreza& m)
+              {
+                  for (int k = 0; k < m.GetSheets().GetSize(); ++k)
+                      o.push_back(m.GetSheets().ElementAt(k).GetMark());
+              });
+        return o;
+    };
+    const std::vector<int32_t> oznake = Oznake();
+    ASSERT_NE(std::vector<int32_t>(oznake.size(), 0), oznake);
+    auto* u = new ClMrezaUPreseku;
+    s3poly::ClGePolyline3d trag;
+    trag.AppendPoint(AcGePoint3d(0, 0, 0));
+    trag.AppendPoint(AcGePoint3d(100, 0, 0));
+    u->SetGeometry(trag);
+    u->SetParentId(m_pozicija);
+    const AcDbObjectId uPreseku = DodajUModel(m_db, u);
+    {
+        ClPozicijaMreze* p = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(p, m_pozicija, AcDb::kForWrite));
+        p->GetChildrenArray(ClMrezaUPreseku::desc())->AddUnique(uPreseku);
+        p->close();
+    }
+    for (bool naZakljucanom : {true, false})
+    {
+        SCOPED_TRACE(naZakljucanom);
+        AcDbEntity* e = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(e, uPreseku, AcDb::kForWrite));
+        ASSERT_EQ(Acad::eOk, e->setLayer(naZakljucanom ? L"K" : L"0"));
+        e->close();
+        ClMreza* m = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(m, mreza, AcDb::kForWrite));
+        m->ClearSheetMarks();
+        m->close();
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(e, uPreseku, AcDb::kForRead));
+        const uint64_t pre = e->changeStamp();
+        e->close();
+        ClPozicijaMreze* p = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(p, m_pozicija, AcDb::kForRead));
+        p->RegenerateChildren();
+        p->close();
+        EXPECT_EQ(naZakljucanom ? std::vector<int32_t>(oznake.size(), 0) : oznake, Oznake());
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(e, uPreseku, AcDb::kForRead));
+        EXPECT_EQ(!naZakljucanom, e->changeStamp() != pre);
+        e->close();
+    }
+    EXPECT_EQ(L"", host::CommandLineOutput());
 }
 
 // Markers run over the sheets in order: 0 is the first sheet's diagonal, a marker past the last
@@ -368,14 +441,15 @@ TEST_F(MrezaTest, SelectionMarkersRunOverTheSheets)
           });
 }
 
-// The mesh classes under their DXF names and application; a second set-up keeps them and adds
-// no second reactor; another class under one of the names registers nothing; the clean-up
-// takes them away.
+// The mesh classes under their DXF names, application, DWG version and release; a second set-up
+// sets the kernel's tolerance again, keeps the classes and adds no second reactor; another class under one of
+// the names registers nothing; the clean-up takes them away.
 TEST_F(MrezaTest, RegistrationOfTheMeshClasses)
 {
     for (auto [ime, roditelj, dxf] :
          {std::tuple{L"ClPozicijaMreze", L"ClPozicijaMrezeBase", L"DXFPOZICIJAMREZE"},
-          std::tuple{L"ClMreza", L"S3DbEntity", L"DXFMREZA"}})
+          std::tuple{L"ClMreza", L"S3DbEntity", L"DXFMREZA"},
+          std::tuple{L"ClMrezaUPreseku", L"S3DbPoly", L"DXFMREZAUPRESEKU"}})
     {
         SCOPED_TRACE(testing::Message() << ime);
         AcRxClass* k = acrxFindClass(ime);
@@ -384,10 +458,15 @@ TEST_F(MrezaTest, RegistrationOfTheMeshClasses)
         EXPECT_EQ(k, acrxFindClassByDxfName(dxf));
         EXPECT_STREQ(L"Stavrix3", k->appName());
         EXPECT_EQ(0, k->proxyFlags());
+        EXPECT_EQ(29, k->dwgVersion());
+        EXPECT_EQ(6, k->maintenanceVersion());
     }
-    EXPECT_EQ(1e-4, s3kernel::KernelTolerance());
+    // The kernel takes the module's equal-point tolerance at every set-up.
+    s3kernel::SetKernelTolerance(1e-2);
     AcRxClass* mreza = acrxFindClass(L"ClMreza");
     ASSERT_EQ(1, RegisterLegacyMeshClasses(&gLegacyAppData, nullptr));
+    EXPECT_EQ(gLegacyTol.equalPoint(), s3kernel::KernelTolerance());
+    EXPECT_EQ(1e-4, s3kernel::KernelTolerance());
     EXPECT_EQ(mreza, acrxFindClass(L"ClMreza"));
     int reaktora = 0;
     for (AcEditorReactor* r : acedEditor->reactors())
@@ -398,6 +477,7 @@ TEST_F(MrezaTest, RegistrationOfTheMeshClasses)
     UnregisterLegacyMeshClasses();
     EXPECT_EQ(nullptr, acrxFindClass(L"ClMreza"));
     EXPECT_EQ(nullptr, acrxFindClass(L"ClPozicijaMreze"));
+    EXPECT_EQ(nullptr, acrxFindClass(L"ClMrezaUPreseku"));
     for (AcEditorReactor* r : acedEditor->reactors())
         EXPECT_NE(r, &LegacyMeshEdReactor());
 

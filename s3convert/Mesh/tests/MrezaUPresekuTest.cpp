@@ -199,7 +199,7 @@ TEST_F(MrezaUPresekuTest, TheTraceDrawsInItsLineTypeMadeOrSetRight)
 }
 
 // The anchor lies at the fraction of the trace's length: 0 its start, 1 its end; the tick
-// crosses it.
+// crosses it where a segment holds it.
 TEST_F(MrezaUPresekuTest, TheAnchorFollowsTheFractionAndCarriesTheTick)
 {
     const std::vector<AcGePoint3d> trag = {AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0),
@@ -207,17 +207,20 @@ TEST_F(MrezaUPresekuTest, TheAnchorFollowsTheFractionAndCarriesTheTick)
     struct SSlucaj
     {
         double udeo;
+        std::vector<AcGePoint3d> trag;
         AcGePoint3d sidro;
         bool crtica;
     } slucajevi[] = {
-        {0, AcGePoint3d(0, 0, 0), true},
-        {0.5, AcGePoint3d(75, 0, 0), true},
-        {1, AcGePoint3d(100, 50, 0), true},
+        {0, trag, AcGePoint3d(0, 0, 0), true},
+        {0.5, trag, AcGePoint3d(75, 0, 0), true},
+        {1, trag, AcGePoint3d(100, 50, 0), true},
+        // A trace of one point has no segment to hold the anchor: no tick.
+        {0.5, {AcGePoint3d(20, 10, 0)}, AcGePoint3d(20, 10, 0), false},
     };
     for (const SSlucaj& s : slucajevi)
     {
-        SCOPED_TRACE(s.udeo);
-        const AcDbObjectId id = UPreseku(trag, s.udeo, AcGePoint3d(30, 80, 0));
+        SCOPED_TRACE(testing::Message() << s.udeo << ", " << s.trag.size() << " points");
+        const AcDbObjectId id = UPreseku(s.trag, s.udeo, AcGePoint3d(30, 80, 0));
         ClMrezaUPreseku* m = nullptr;
         ASSERT_EQ(Acad::eOk, acdbOpenObject(m, id, AcDb::kForRead));
         EXPECT_TRUE(m->GetLabelAnchor().isEqualTo(s.sidro));

@@ -344,6 +344,42 @@ TEST_F(KonvertorMrezeTest, TheDriverPutsMeshesIntoTheirConvertedPosition)
     UnregisterLegacyMeshClasses();
 }
 
+// A mesh whose position is missing, or is no mesh position the conversion made, converts to
+// nothing and is reported not converted.
+TEST_F(KonvertorMrezeTest, AMeshWithoutItsPositionConvertsToNothing)
+{
+    ASSERT_EQ(1, RegisterLegacyMeshClasses(&gLegacyAppData, nullptr));
+    PostaviRazmeru(50, 0.01);
+    CDefaultBaseAutoSwitch podrazumevana(&m_db);
+    AcDbObject* o = nullptr;
+    ASSERT_EQ(Acad::eOk, ClS3App::OpenRoot(o, AcDb::kForWrite, true, &m_db));
+    o->close();
+    std::vector<AcDbObjectId> mreze;
+    for (bool postoji : {false, true})
+    {
+        auto* m = new ClMreza;
+        m->CopyFrom(Mreza(0, 0));
+        // A position that is not in the drawing's formworks.
+        if (postoji) m->SetParentId(Pozicija(1, 215, 455, 15, 25));
+        mreze.push_back(DodajUModel(m_db, m));
+    }
+    CKonvGreske izvestaj;
+    KonvertujBazu(&m_db, &m_db, false, nullptr, nullptr, &izvestaj);
+    for (const AcDbObjectId& id : mreze)
+    {
+        EKonvGreska vrsta = ekgPriblizno;
+        EXPECT_TRUE(izvestaj.DajVrstu(CId(id), vrsta));
+        EXPECT_EQ(ekgNijeKonvertovan, vrsta);
+    }
+    CBaseManager mgr;
+    for (CEntityIterator it(&m_db, L"*Model_Space"); !it.is_done(); it.next())
+        if (TOtvoreno<const S4Entity> e{mgr, it.getId()})
+        {
+            EXPECT_EQ(nullptr, dynamic_cast<const CMreza*>(&*e));
+        }
+    UnregisterLegacyMeshClasses();
+}
+
 // A mesh in section carries a dimension of class 6, attached where its label parameter, clamped
 // to the trace's ends, falls on the trace; its text at the label point.
 TEST_F(KonvertorMrezeTest, AMeshInSectionsLabelAttachesAtTheClampedParameter)

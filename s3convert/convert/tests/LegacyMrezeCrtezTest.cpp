@@ -1,7 +1,8 @@
 // A small legacy drawing of one mesh position with a mesh in plan (no sheets yet, as an old
 // record reads) and a mesh in section, written by the legacy classes and saved as the host saves
 // (the example script's input): drawn unconverted it tiles itself and draws its sheets, saved and
-// read again it is the same; converted it becomes a tiled mesh and a mesh in section.
+// read again it is the same; converted it becomes a tiled mesh and a mesh in section with its
+// label. A section with two meshes, unconverted, is plotted.
 #include "s3convert/convert/Stavrix3InterfaceImp.h"
 #include "s3convert/convert/LegacyDrawing.h"
 #include "s3convert/DbSys/ClOplata.h"
@@ -15,10 +16,13 @@
 #include "entitystore/Dokument.h"
 #include "entitystore/Mreza.h"
 #include "entitystore/MrezaUPreseku.h"
+#include "entitystore/Referenca.h"
 #include "testkit/CommandLineFixture.h"
 #include "testkit/DodajUModel.h"
+#include "testkit/SkriptaHosta.h"
 #include "testkit/TestKlase.h"
 #include "testkit/Uzorak.h"
+#include "host/AcDbPolyline.h"
 #include "host/AcGiWorldDraw.h"
 #include "host/Arx.h"
 #include "host/DbDatabase.h"
@@ -29,7 +33,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -264,15 +272,129 @@ TEST_F(LegacyMrezeCrtezTest, ConvertedIntoATiledMeshAndAMeshInSection)
         << ispis;
     EXPECT_FALSE(IsLegacyDrawing(&db));
     int mreza = 0, uPreseku = 0, tabli = 0;
+    AcDbObjectId idUPreseku;
+    std::vector<std::pair<int, CId>> kote;
     ZaSvaki(db,
             [&](AcDbEntity& e)
             {
                 if (const auto* m = dynamic_cast<const CMreza*>(&e))
                     ++mreza, tabli = m->GetArrTabli().GetSize();
-                uPreseku += dynamic_cast<const CMrezaUPreseku*>(&e) != nullptr;
+                if (dynamic_cast<const CMrezaUPreseku*>(&e)) ++uPreseku, idUPreseku = e.objectId();
+                if (const auto* k = dynamic_cast<const CKota*>(&e))
+                    kote.emplace_back((int)k->GetKlasaStilaKotiranja(),
+                                      k->CountEntities() == 1 ? k->GetEntity(0) : CId());
             });
     EXPECT_EQ(1, mreza);
     EXPECT_EQ(1, uPreseku);
     EXPECT_GT(tabli, 4);
+    // The mesh in section carries its label, a dimension of the mesh-in-section class.
+    EXPECT_EQ((std::vector<std::pair<int, CId>>{{6, CId(idUPreseku)}}), kote);
+}
+
+// A slab 400 x 20 cut by a section, its lower mesh (position I) and its upper mesh (position II)
+// in section, opened without conversion and plotted: both traces show along the slab and
+// their leaders run from their anchors to labels put below and above the slab.
+TEST_F(LegacyMrezeCrtezTest, TwoMeshesInASectionPlotted)
+{
+    // Each mesh's position number, the height of its trace, its label's fraction and point.
+    struct SMreza
+    {
+        int broj;
+        double y, udeo;
+        AcGePoint3d oznaka;
+    } mreze[] = {{1, 3, 0.25, AcGePoint3d(40, -40, 0)}, {2, 17, 0.7, AcGePoint3d(240, 60, 0)}};
+    CScratchFolder folder;
+    {
+        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+        AcDbDatabase db;
+        ASSERT_EQ(Acad::eOk, ClS3App::EnsureLegacyData(&db));
+        AcDbObject* o = nullptr;
+        ASSERT_EQ(Acad::eOk, ClS3App::OpenRoot(o, AcDb::kForWrite, false, &db));
+        auto* koren = static_cast<ClS3App*>(o);
+        koren->SetMatrix(AcGeMatrix3d::scaling(1.0 / 20));
+        ClOplata* oplata = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(oplata, koren->GetChildrenArray(ClOplata::desc())->GetAt(0),
+                                            AcDb::kForWrite));
+        std::vector<AcDbObjectId> pozicije;
+        for (const SMreza& m : mreze)
+        {
+            auto* p = new ClPozicijaMreze;
+            p->SetNumber(m.broj);
+            p->SetMeshTypes({ClTipMreze(TipskaMreza(), 1)});
+            p->SetSheet(215, 455, 15, 25);
+            ASSERT_EQ(Acad::eOk, oplata->GetChildrenArray(ClPozicijaMreze::desc())->Append(p));
+            pozicije.push_back(p->objectId());
+            p->close();
+        }
+        oplata->close();
+        koren->close();
+        auto* ploca = new AcDbPolyline;
+        for (auto [x, y] : {std::pair{0.0, 0.0}, {400.0, 0.0}, {400.0, 20.0}, {0.0, 20.0}})
+            ploca->addVertexAt(ploca->numVerts(), AcGePoint2d(x, y));
+        ploca->setClosed(true);
+        DodajUModel(db, ploca);
+        for (size_t i = 0; i < std::size(mreze); ++i)
+        {
+            auto* u = new ClMrezaUPreseku;
+            s3poly::ClGePolyline3d trag;
+            for (double x : {3.0, 397.0})
+                trag.AppendPoint(AcGePoint3d(x, mreze[i].y, 0));
+            u->SetGeometry(trag);
+            u->SetLabel(mreze[i].udeo, mreze[i].oznaka, AcGeVector3d(1, 0, 0));
+            u->SetParentId(pozicije[i]);
+            const AcDbObjectId id = DodajUModel(db, u);
+            ClPozicijaMreze* pm = nullptr;
+            ASSERT_EQ(Acad::eOk, acdbOpenObject(pm, pozicije[i], AcDb::kForWrite));
+            pm->GetChildrenArray(ClMrezaUPreseku::desc())->AddUnique(id);
+            pm->close();
+        }
+        std::ofstream(folder.Path() / "legacy-section-meshes.dxf") << Tekst(db);
+    }
+    std::ofstream(folder.Path() / "meshes.scr")
+        << "OPEN legacy-section-meshes.dxf\nPLOT legacy-section-meshes.png -20,-80 420,100\n";
+    setenv("STV_LEGACY_NO_CONVERT", "1", 1);
+    int kod = -1;
+    const std::string out =
+        RunProgram("cd '" + folder.Path().string() + "' && STV_REGISTRY_DIR='" + folder.Path().string() +
+                       "/registry' " + STV_BIN_DIR + "/cadhost meshes.scr 2>&1",
+                   kod);
+    unsetenv("STV_LEGACY_NO_CONVERT");
+    ASSERT_EQ(0, kod) << out;
+    ASSERT_NE(std::string::npos, out.find("Drawing plotted: legacy-section-meshes.png")) << out;
+    cairo_surface_t* png =
+        cairo_image_surface_create_from_png((folder.Path() / "legacy-section-meshes.png").c_str());
+    ASSERT_EQ(CAIRO_STATUS_SUCCESS, cairo_surface_status(png));
+    cairo_surface_flush(png);
+    // Whether a pixel within two of the point is of the kind (the window of 440 x 180 fills the
+    // picture but its margin of 100 pixels).
+    const double s = (cairo_image_surface_get_width(png) - 200) / 440.0;
+    auto Ima = [&](double x, double y, auto vrsta)
+    {
+        const int cx = (int)std::lround(100 + (x + 20) * s), cy = (int)std::lround(100 + (100 - y) * s);
+        for (int py = cy - 2; py <= cy + 2; ++py)
+            for (int px = cx - 2; px <= cx + 2; ++px)
+            {
+                const unsigned char* red =
+                    cairo_image_surface_get_data(png) + (size_t)py * cairo_image_surface_get_stride(png);
+                const uint32_t c = ((const uint32_t*)red)[px] & 0xFFFFFF;
+                if (vrsta(c >> 16, (c >> 8) & 0xFF, c & 0xFF)) return true;
+            }
+        return false;
+    };
+    // The thin traces blend with the paper: red and blue well above green.
+    auto Ljubicasta = [](unsigned r, unsigned g, unsigned b) { return r > g + 0x40 && b > g + 0x40; };
+    auto Tamna = [](unsigned r, unsigned g, unsigned b) { return r < 0x60 && g < 0x60 && b < 0x60; };
+    for (const SMreza& m : mreze)
+    {
+        SCOPED_TRACE(m.broj);
+        for (double x : {20.0, 200.0, 380.0})
+            EXPECT_TRUE(Ima(x, m.y, Ljubicasta)) << x;
+        // The leader half-way from its anchor on the trace to the label.
+        const AcGePoint3d sidro(3 + m.udeo * 394, m.y, 0);
+        EXPECT_TRUE(Ima((sidro.x + m.oznaka.x) / 2, (sidro.y + m.oznaka.y) / 2, Tamna));
+    }
+    EXPECT_FALSE(Ima(200, 10, Ljubicasta));
+    EXPECT_FALSE(Ima(200, 10, Tamna));
+    cairo_surface_destroy(png);
 }
 } // namespace LegacyMrezeCrtezTests
