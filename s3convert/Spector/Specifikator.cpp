@@ -7,6 +7,7 @@
 #include "s3convert/DbSys/PozicijaSipke.h"
 #include "s3convert/DbSys/Serija.h"
 #include "s3convert/DbSys/VarPozicijaSipke.h"
+#include "s3convert/Mesh/PozicijaMreze.h"
 #include "s3convert/Presek/ElemPPresek.h"
 
 #include "host/Arx.h"
@@ -503,4 +504,12 @@ Acad::ErrorStatus ClSpecifikator::dwgInFields(AcDbDwgFiler* filer)
     m_direction = smer;
     m_segmentLabelPoints = tacke;
     return Acad::eOk;
+}
+
+CString ClSpecifikator::GetTreeText() const
+{
+    CString tekst;
+    tekst.Format(L"ClSpecifikator [%s], %s", getDbHandle().text().c_str(),
+                 (const wchar_t*)FormatTimeText(GetTimeStamp(), L"%d %B %Y"));
+    return tekst;
 }

@@ -18,10 +18,17 @@ class ClKotaSipkeString;
 class ClPozicijaSipkeBase;
 class ClSerija;
 
+class CTreeCtrl;
+typedef struct _TREEITEM* HTREEITEM;
+
 class ClSpecifikator : public ClSpecifikatorBase
 {
 public:
     ACRX_DXF_DECLARE_MEMBERS(ClSpecifikator)
+
+    // The item of the tree window of the legacy objects: "ClSpecifikator [handle], date".
+    CString GetTreeText() const;
+    HTREEITEM AddToTree(CTreeCtrl* tree, HTREEITEM parent);
 
     // Label points above this count refuse a record.
     static constexpr int32_t kMaxLabelPoints = 100000;

@@ -2,17 +2,15 @@
 #include "s3convert/Mesh/Mreza.h"
 #include "s3convert/Mesh/MrezaUPreseku.h"
 #include "s3convert/Mesh/PozicijaMreze.h"
+#include "s3convert/Mesh/ui/StavkaStabla.h"
 #include "ui/CTreeCtrl.h"
 
-namespace
-{
-HTREEITEM Stavka(CTreeCtrl* tree, const CString& tekst, HTREEITEM parent, DWORD_PTR podatak = 0)
+HTREEITEM StavkaStabla(CTreeCtrl* tree, const CString& tekst, HTREEITEM parent, DWORD_PTR podatak)
 {
     return tree->InsertItem(TVIF_TEXT | TVIF_PARAM, tekst, 0, 0, 0, 0, (LPARAM)podatak, parent, TVI_LAST);
 }
 
-// The entity's item with its handle; " stat: " when it cannot be made writable.
-HTREEITEM StavkaEntiteta(CTreeCtrl* tree, AcDbObject& o, CString tekst, HTREEITEM parent)
+HTREEITEM StavkaObjekta(CTreeCtrl* tree, AcDbObject& o, CString tekst, HTREEITEM parent)
 {
     if (!tree) return nullptr;
     if (!o.isWriteEnabled())
@@ -25,36 +23,24 @@ HTREEITEM StavkaEntiteta(CTreeCtrl* tree, AcDbObject& o, CString tekst, HTREEITE
         else
             o.downgradeOpen();
     }
-    return Stavka(tree, tekst, parent, (DWORD_PTR)o.getDbHandle().value());
+    return StavkaStabla(tree, tekst, parent, (DWORD_PTR)o.getDbHandle().value());
 }
-} // namespace
 
 HTREEITEM ClMreza::AddToTree(CTreeCtrl* tree, HTREEITEM parent)
 {
-    return StavkaEntiteta(tree, *this, GetTreeText(), parent);
+    return StavkaObjekta(tree, *this, GetTreeText(), parent);
 }
 
 HTREEITEM ClMrezaUPreseku::AddToTree(CTreeCtrl* tree, HTREEITEM parent)
 {
-    return StavkaEntiteta(tree, *this, GetTreeText(), parent);
+    return StavkaObjekta(tree, *this, GetTreeText(), parent);
 }
 
 HTREEITEM ClPozicijaMreze::AddToTree(CTreeCtrl* tree, HTREEITEM parent)
 {
     if (!tree) return nullptr;
-    CString tekst = GetTreeText();
-    if (!isWriteEnabled())
-    {
-        // Told when another holds the position open: it could not be changed from the tree.
-        if (Acad::ErrorStatus es = upgradeOpen())
-        {
-            tekst += L" stat: ";
-            tekst += acadErrorStatusText(es);
-        }
-        else
-            downgradeOpen();
-    }
-    const HTREEITEM stavka = Stavka(tree, tekst, parent, (DWORD_PTR)getDbHandle().value());
+    // Told when another holds the position open: it could not be changed from the tree.
+    const HTREEITEM stavka = StavkaObjekta(tree, *this, GetTreeText(), parent);
     const struct
     {
         const wchar_t* naziv;
@@ -62,13 +48,13 @@ HTREEITEM ClPozicijaMreze::AddToTree(CTreeCtrl* tree, HTREEITEM parent)
     } grupe[] = {{L"M", &m_aMreza}, {L"MUP", &m_aMrezaUPreseku}};
     for (const auto& g : grupe)
     {
-        const HTREEITEM grupa = Stavka(tree, g.naziv, stavka);
+        const HTREEITEM grupa = StavkaStabla(tree, g.naziv, stavka);
         for (int i = 0; i < g.niz->GetCount(); ++i)
         {
             AcDbObject* dete = nullptr;
             if (Acad::ErrorStatus es = acdbOpenObject(dete, g.niz->GetAt(i), AcDb::kForRead))
             {
-                Stavka(tree, CString(L"Opening Error: ") + acadErrorStatusText(es), grupa);
+                StavkaStabla(tree, CString(L"Opening Error: ") + acadErrorStatusText(es), grupa);
                 continue;
             }
             if (auto* m = dynamic_cast<ClMreza*>(dete))
