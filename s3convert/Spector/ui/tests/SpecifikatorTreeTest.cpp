@@ -3,6 +3,7 @@
 #include "s3convert/DbSys/ClS3App.h"
 #include "s3convert/DbSys/LegacyRegistration.h"
 #include "s3convert/Mesh/PozicijaMreze.h"
+#include "s3convert/Presek/ElemPPresek.h"
 #include "s3convert/Spector/Specifikator.h"
 #include "testkit/DodajUModel.h"
 #include "host/DbDatabase.h"
