@@ -262,7 +262,8 @@ public:
         {
             std::vector<wchar_t> bafer(kMaxKomentar + 1, L'#');
             GetKomentar(bafer.data());
-            fuzz::Check(std::wmemchr(bafer.data(), L'\0', bafer.size()) != nullptr, "a comment overruns its buffer");
+            fuzz::Check(std::wmemchr(bafer.data(), L'\0', bafer.size()) != nullptr,
+                        "a comment overruns its buffer");
             AcGePoint3d dole, gore;
             fuzz::Check((GetExtents(dole, gore) == Acad::eOk) == !GetPresek().empty(),
                         "a box without points");
@@ -711,7 +712,12 @@ std::vector<SRecordCase> LegacyRecords()
             const Acad::ErrorStatus es = SLegacyObjekat<ClPozicijaMreze>::ReadFromDWG(f);
             if (es == Acad::eOk)
             {
-                fuzz::Check(o->IsEqualTo(*o) == 1, "a position read differs from itself");
+                // A value read may be NaN, which equals nothing: then the position is not
+                // equal to itself either.
+                bool sebi = !std::isnan(o->GetB()) && !std::isnan(o->GetL());
+                for (const ClTipMreze& t : o->GetMeshTypes())
+                    sebi = sebi && t == t;
+                fuzz::Check(o->IsEqualTo(*o) == (sebi ? 1 : 0), "a position read differs from itself");
                 o->AreAllTypesIsotropic();
             }
             return es;
@@ -845,8 +851,8 @@ std::vector<SRecordCase> LegacyRecords()
         AddLegacyCases<SLegacyObjekat<CPresek>>(
             cases, "section-element",
             {{"section-element-v1.dwg", presek + I32(1) + tacke2},
-             {"section-element-v2.dwg", presek + I32(2) + tacke2 + I32(3) + tacke.substr(0, 48) + I32(1) +
-                                            tacke.substr(48)}});
+             {"section-element-v2.dwg",
+              presek + I32(2) + tacke2 + I32(3) + tacke.substr(0, 48) + I32(1) + tacke.substr(48)}});
     }
     // The specifier of versions 1 (no count nor flags) and 4 over the specifier base, one label
     // point each. A record that reads is shaped, labelled and lettered outside a drawing.
